@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine, builds in Release and starts Tessar against the bundled demo recorder.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+BUILD=build-release
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSAR_BENCH=OFF >/dev/null
+cmake --build "$BUILD" -j "$(nproc)"
+exec scripts/start-demo.sh "$BUILD"
