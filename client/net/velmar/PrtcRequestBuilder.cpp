@@ -1,0 +1,101 @@
+#include "client/net/velmar/PrtcRequestBuilder.h"
+
+#include "client/net/velmar/PrtcFrame.h"
+#include "client/net/velmar/PrtcFrameType.h"
+#include "client/net/velmar/PrtcLoginDigest.h"
+#include "client/net/velmar/PrtcPtzCommand.h"
+#include "client/net/velmar/PrtcText.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+PrtcHeader head(quint16 type, quint8 sequence)
+{
+    PrtcHeader header(type);
+    header.setSequence(sequence);
+    return header;
+}
+
+}
+
+QByteArray PrtcRequestBuilder::login(const QString& user, const QByteArray& digest)
+{
+    m_counter = 0;
+    QByteArray payload(2 * PrtcText::kFieldBytes, '\0');
+    auto* data = reinterpret_cast<uchar*>(payload.data());
+    PrtcText::writeField(data, user);
+    std::memcpy(data + PrtcText::kFieldBytes, digest.constData(),
+                std::min<qsizetype>(digest.size(), PrtcLoginDigest::kDigestBytes));
+    QByteArray frame = PrtcFrame::build(head(VLM_COMM_REQ_LOGIN, 0), payload);
+    payload.fill('\0');
+    return frame;
+}
+
+QByteArray PrtcRequestBuilder::liveStream(quint32 videoMask, quint32 audioMask, quint32 secondStreamMask)
+{
+    PrtcHeader header = head(VLM_COMM_REQ_LIVE_STREAM, next());
+    header.setU32(12, videoMask);
+    header.setU32(16, audioMask);
+    header.setU32(20, secondStreamMask);
+    return PrtcFrame::build(header);
+}
+
+QByteArray PrtcRequestBuilder::ptz(const PrtcPtzCommand& command)
+{
+    PrtcHeader header = head(VLM_COMM_REQ_PTZ, command.numbered ? next() : m_counter);
+    header.setParameter(command.group);
+    header.setU8(12, command.channel);
+    header.setU32(16, command.code);
+    header.setU32(20, command.speed);
+    return PrtcFrame::build(header);
+}
+
+QByteArray PrtcRequestBuilder::alarmOut(quint8 output, bool on)
+{
+    PrtcHeader header = head(VLM_COMM_REQ_ALARM_OUT, m_counter);
+    header.setU8(12, output);
+    header.setU8(13, on ? 1 : 0);
+    return PrtcFrame::build(header);
+}
+
+QByteArray PrtcRequestBuilder::setupInfo()
+{
+    return PrtcFrame::build(head(VLM_COMM_REQ_SETUP_INFO, m_counter));
+}
+
+QByteArray PrtcRequestBuilder::dvrStatus()
+{
+    return PrtcFrame::build(head(VLM_COMM_REQ_DVR_STATUS, m_counter));
+}
+
+QByteArray PrtcRequestBuilder::keepAlive()
+{
+    return PrtcFrame::build(head(VLM_COMM_REQ_KEEP_ALIVE, m_counter));
+}
+
+QByteArray PrtcRequestBuilder::audioOpen()
+{
+    return PrtcFrame::build(head(VLM_COMM_REQ_AUDIO_OPEN, m_counter));
+}
+
+QByteArray PrtcRequestBuilder::audioData(QByteArrayView block)
+{
+    return PrtcFrame::build(head(VLM_COMM_REQ_AUDIO_DATA, m_counter), block);
+}
+
+QByteArray PrtcRequestBuilder::audioClose()
+{
+    return PrtcFrame::build(head(VLM_COMM_REQ_AUDIO_CLOSE, m_counter));
+}
+
+QByteArray PrtcRequestBuilder::playLogin()
+{
+    return PrtcFrame::build(head(VLM_COMM_REQ_PLAY_LOGIN, next()));
+}
+
+QByteArray PrtcRequestBuilder::playInfo()
+{
+    return PrtcFrame::build(head(VLM_COMM_REQ_PLAY_INFO, next()));
+}
