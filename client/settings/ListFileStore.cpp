@@ -1,0 +1,95 @@
+#include "client/settings/ListFileStore.h"
+
+#include "platform/DocumentsFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace settings {
+
+namespace {
+
+QString baseName(const QString &fileName)
+{
+    return fileName.endsWith(QLatin1String(".xml")) ? fileName.chopped(4) : fileName;
+}
+
+} // namespace
+
+ListFileStore::ListFileStore(QString folder, Clock clock)
+    : m_folder(std::move(folder))
+    , m_clock(std::move(clock))
+{
+    if (m_folder.isEmpty()) {
+        m_folder = platform::DocumentsFolder::path();
+        if (m_folder.isEmpty()) // the documents folder could not be made; keep its name for the messages
+            m_folder = QDir::homePath() + QStringLiteral("/Documents/Tessar/");
+    }
+    if (!m_folder.endsWith(QLatin1Char('/')))
+        m_folder += QLatin1Char('/');
+    if (!m_clock)
+        m_clock = [] { return QDateTime::currentDateTime(); };
+}
+
+bool ListFileStore::ensureFolder() const
+{
+    return platform::DocumentsFolder::ensurePrivate(m_folder);
+}
+
+ListFileStore::Content ListFileStore::read(const QString &fileName) const
+{
+    Content c;
+    QFile f(path(fileName));
+    if (!f.exists())
+        return c;
+    if (!f.open(QIODevice::ReadOnly)) {
+        c.state = State::Unreadable;
+        m_error = f.errorString();
+        return c;
+    }
+    c.bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        c.state = State::Unreadable;
+        m_error = f.errorString();
+        c.bytes.clear();
+        return c;
+    }
+    c.state = c.bytes.isEmpty() ? State::Empty : State::Read;
+    return c;
+}
+
+bool ListFileStore::write(const QString &fileName, const QByteArray &bytes) const
+{
+    QSaveFile f(path(fileName));
+    if (!f.open(QIODevice::WriteOnly)) {
+        m_error = f.errorString();
+        return false;
+    }
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    if (f.write(bytes) != bytes.size() || !f.commit()) {
+        m_error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    m_error.clear();
+    return true;
+}
+
+QString ListFileStore::stamp() const
+{
+    return m_clock().toString(QStringLiteral("yyMMdd_hhmmss"));
+}
+
+QString ListFileStore::versionCopyName(const QString &fileName, int version) const
+{
+    return QStringLiteral("%1(Ver_%2_%3).xml").arg(baseName(fileName)).arg(version).arg(stamp());
+}
+
+QString ListFileStore::unreadableCopyName(const QString &fileName) const
+{
+    return QStringLiteral("%1(Unreadable_%2).xml").arg(baseName(fileName), stamp());
+}
+
+} // namespace settings

@@ -1,0 +1,3 @@
+#include "client/settings/SettingsLog.h"
+
+Q_LOGGING_CATEGORY(lcSettings, "tessar.settings")
