@@ -1,0 +1,84 @@
+#include "client/net/QSecretDefaults.h"
+
+#include "client/net/ModelType.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr char kPrtcLoginConstant[] = "31415926";
+constexpr char kFactoryPasswordRecorder[] = "482957";
+constexpr char kFactoryPasswordCamera[] = "8609";
+constexpr int kMaxPasswordBytes = 35;
+
+bool isEightDigits(const QByteArray &v)
+{
+    if (v.size() != 8)
+        return false;
+    for (char c : v)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+QSecretDefaults::QSecretDefaults(const QString &iniPath)
+    : m_path(iniPath.isEmpty() ? DefaultSettingsPath() : iniPath)
+{
+}
+
+QString QSecretDefaults::DefaultSettingsPath()
+{
+    const QByteArray env = qgetenv("TESSAR_SECRETS_FILE");
+    if (!env.isEmpty())
+        return QString::fromLocal8Bit(env);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Tessar/Secrets.ini");
+}
+
+QByteArray QSecretDefaults::readValue(const QString &key) const
+{
+    if (!QFileInfo::exists(m_path))
+        return QByteArray();
+    QSettings s(m_path, QSettings::IniFormat);
+    return s.value(key).toString().toUtf8();
+}
+
+QByteArray QSecretDefaults::PrtcLoginConstant() const
+{
+    const QByteArray v = readValue(QStringLiteral("PrtcLoginConstant"));
+    if (isEightDigits(v))
+        return v;
+    if (!v.isEmpty())
+        qDebug() << "QSecretDefaults: PrtcLoginConstant setting ignored (not 8 digits)";
+    return QByteArray(kPrtcLoginConstant);
+}
+
+QByteArray QSecretDefaults::FactoryPassword(int iModelType) const
+{
+    QByteArray fallback;
+    switch (iModelType) {
+    case DEVICE_SERIES_BRENIK:
+    case DEVICE_SERIES_PELLAM:
+    case DEVICE_SERIES_VELMAR:
+        fallback = kFactoryPasswordRecorder;
+        break;
+    case DEVICE_SERIES_VISION:
+    case DEVICE_SERIES_MB40NN:
+    case DEVICE_SERIES_NVR:
+    case DEVICE_SERIES_MC60NN:
+        fallback = kFactoryPasswordCamera;
+        break;
+    default:
+        return QByteArray();
+    }
+    const QByteArray v = readValue(QStringLiteral("FactoryPassword/%1").arg(iModelType));
+    if (!v.isEmpty() && v.size() <= kMaxPasswordBytes)
+        return v;
+    if (!v.isEmpty())
+        qDebug() << "QSecretDefaults: factory password setting of model type" << iModelType << "ignored (too long)";
+    return fallback;
+}
