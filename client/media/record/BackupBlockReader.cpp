@@ -1,0 +1,141 @@
+#include "client/media/record/BackupBlockReader.h"
+
+#include <QIODevice>
+#include <vector>
+
+namespace record {
+
+bool BackupBlockReader::fail(Error e)
+{
+    m_error = e;
+    return false;
+}
+
+bool BackupBlockReader::readAt(qint64 offset, char *out, qint64 size)
+{
+    return offset >= 0 && m_device->seek(offset) && m_device->read(out, size) == size;
+}
+
+bool BackupBlockReader::open(QIODevice *device)
+{
+    m_device = device;
+    m_error = Error::None;
+    m_header = BACKUP_FILE_HEADER();
+    m_trailer = BACKUP_FILE_TRAILER();
+    m_indexTrailer = BACKUP_INDEX_TRAILER();
+    m_entries.clear();
+    m_hasTrailer = m_hasIndex = false;
+    m_position = backup::DataStart;
+    m_recordsEnd = 0;
+    if (!device || !device->isReadable())
+        return fail(Error::Read);
+
+    const qint64 size = device->size();
+    char head[BACKUP_FILE_HEADER::Size];
+    if (size < backup::FileHeaderSize || !readAt(0, head, sizeof head))
+        return fail(Error::NotABlock);
+    m_header = BACKUP_FILE_HEADER::read(head);
+    if (!m_header.isValid())
+        return fail(Error::NotABlock);
+
+    // Without a valid trailer at its end the block was never finalized: its records run to the end.
+    m_recordsEnd = size;
+    if (size < backup::EmptyBlockSize)
+        return true;
+    std::vector<char> bytes(BACKUP_FILE_TRAILER::Size);
+    if (!readAt(size - BACKUP_FILE_TRAILER::Size, bytes.data(), BACKUP_FILE_TRAILER::Size))
+        return fail(Error::Read);
+    const BACKUP_FILE_TRAILER t = BACKUP_FILE_TRAILER::read(bytes.data());
+    if (t.magic != backup::MagicWord)
+        return true;
+    if ((t.version != backup::Version && t.version != backup::Version + 1) || t.endOffset != size || t.dataStart != backup::DataStart)
+        return fail(Error::BadTrailer);
+    m_trailer = t;
+    m_hasTrailer = true;
+    m_recordsEnd = size - BACKUP_FILE_TRAILER::Size;
+    if (!t.hasIndexCopy())
+        return true;
+    return parseIndexCopy(size);
+}
+
+bool BackupBlockReader::parseIndexCopy(qint64 fileSize)
+{
+    const qint64 indexEnd = fileSize - BACKUP_FILE_TRAILER::Size;
+    const qint64 copyAt = m_trailer.indexCopyOffset;
+    char bytes[BACKUP_INDEX_TRAILER::Size];
+    if (copyAt < backup::DataStart || indexEnd - copyAt < backup::FileHeaderSize + BACKUP_INDEX_TRAILER::Size
+        || !readAt(indexEnd - BACKUP_INDEX_TRAILER::Size, bytes, sizeof bytes))
+        return fail(Error::BadIndex);
+    const BACKUP_INDEX_TRAILER it = BACKUP_INDEX_TRAILER::read(bytes);
+    const qint64 entryBytes = qint64(it.count) * BACKUP_INDEX_ENTRY::Size;
+    if (!it.isValid() || it.fileSize != indexEnd - copyAt
+        || entryBytes != indexEnd - copyAt - backup::FileHeaderSize - BACKUP_INDEX_TRAILER::Size)
+        return fail(Error::BadIndex);
+    QByteArray raw(entryBytes, Qt::Uninitialized);
+    if (!readAt(copyAt + backup::FileHeaderSize, raw.data(), entryBytes))
+        return fail(Error::Read);
+    m_entries.reserve(it.count);
+    for (qint64 i = 0; i < entryBytes; i += BACKUP_INDEX_ENTRY::Size)
+        m_entries.append(BACKUP_INDEX_ENTRY::read(raw.constData() + i));
+    m_indexTrailer = it;
+    m_hasIndex = true;
+    m_recordsEnd = copyAt;
+    return true;
+}
+
+std::optional<BackupBlockReader::Record> BackupBlockReader::recordAt(qint64 offset)
+{
+    if (!m_device || offset < backup::DataStart || offset + BACKUP_FRAME_HEADER::Size > m_recordsEnd)
+        return std::nullopt;
+    char head[BACKUP_FRAME_HEADER::Size];
+    if (!readAt(offset, head, sizeof head))
+        return std::nullopt;
+    Record r;
+    r.offset = offset;
+    r.header = BACKUP_FRAME_HEADER::read(head);
+    if (!r.header.isVideo() && !r.header.isAudio())
+        return std::nullopt;
+    const qint64 end = offset + BACKUP_FRAME_HEADER::Size + r.header.length;
+    if (end > m_recordsEnd)
+        return std::nullopt;
+    r.payload.resize(r.header.length);
+    if (r.header.length > 0 && m_device->read(r.payload.data(), r.header.length) != r.header.length)
+        return std::nullopt;
+    m_position = end;
+    return r;
+}
+
+std::optional<BackupBlockReader::Record> BackupBlockReader::next()
+{
+    return recordAt(m_position);
+}
+
+bool BackupBlockReader::readIndexFile(QIODevice *device, BACKUP_FILE_HEADER &header,
+                                      QList<BACKUP_INDEX_ENTRY> &entries, std::optional<BACKUP_INDEX_TRAILER> &trailer)
+{
+    entries.clear();
+    trailer.reset();
+    if (!device || !device->seek(0))
+        return false;
+    const QByteArray all = device->readAll();
+    if (all.size() < BACKUP_FILE_HEADER::Size)
+        return false;
+    header = BACKUP_FILE_HEADER::read(all.constData());
+    if (!header.isValid())
+        return false;
+    qint64 end = all.size();
+    const qint64 body = end - BACKUP_FILE_HEADER::Size;
+    if (body % BACKUP_INDEX_ENTRY::Size == BACKUP_INDEX_TRAILER::Size % BACKUP_INDEX_ENTRY::Size
+        && body >= BACKUP_INDEX_TRAILER::Size) {
+        const BACKUP_INDEX_TRAILER t = BACKUP_INDEX_TRAILER::read(all.constData() + end - BACKUP_INDEX_TRAILER::Size);
+        if (t.isValid() && t.fileSize == end) {
+            trailer = t;
+            end -= BACKUP_INDEX_TRAILER::Size;
+        }
+    }
+    for (qint64 at = BACKUP_FILE_HEADER::Size; at + BACKUP_INDEX_ENTRY::Size <= end; at += BACKUP_INDEX_ENTRY::Size)
+        entries.append(BACKUP_INDEX_ENTRY::read(all.constData() + at));
+    return !trailer || qint64(trailer->count) == entries.size();
+}
+
+} // namespace record

@@ -1,0 +1,317 @@
+#include "BackupTestSupport.h"
+#include "FakeDiskSpace.h"
+#include "client/media/record/BackupFileWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+using namespace backuptest;
+using record::BackupBlockReader;
+
+namespace {
+
+class BackupWriter : public ::testing::Test
+{
+protected:
+    QTemporaryDir tmp;
+    FakeDiskSpace disk;
+    FrameMaker frames;
+    QString dir() const { return tmp.path() + QStringLiteral("/Backup/"); }
+    QStringList files() const { return QDir(dir()).entryList(QDir::Files, QDir::Name); }
+};
+
+} // namespace
+
+// A short backup in single-file mode, read back record by record through the reader.
+TEST_F(BackupWriter, SingleFileBlockReadsBackWhole)
+{
+    BackupFileWriter w(&disk);
+    BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"));
+    ASSERT_EQ(w.Start(t, true), 1);
+
+    const QList<BACKUP_FRAME_INFO> in = {
+        frames.audio(1, 1000, 0),            // audio before any key frame: reference 0
+        frames.video(0, 0, 1000, 40),        // key frame -> entry 0
+        frames.video(0, 1, 1000, 80, 99),    // odd payload, not padded
+        frames.video(40, 0, 1000, 120),      // channel 40 -> entry 1, second mask word
+        frames.audio(1, 1000, 130),          // newest entry 1
+        frames.video(0, 2, 1000, 160),
+        frames.video(63, 5, 1001, 0),        // no key frame yet on 63
+    };
+    for (const BACKUP_FRAME_INFO &f : in)
+        ASSERT_EQ(w.WriteFrame(f), 1);
+    BACKUP_FRAME_INFO event = frames.base(2, 1001, 500, 0);
+    event.kind = BACKUP_FRAME_INFO::Event;
+    ASSERT_EQ(w.WriteFrame(event), 1);
+    EXPECT_EQ(w.Close(), 1);
+
+    EXPECT_EQ(files(), QStringList{QStringLiteral("X.vqb")}) << "the index copy replaces the .idx file";
+    OpenBlock b(dir() + QStringLiteral("X.vqb"));
+    ASSERT_TRUE(b.ok);
+    const BACKUP_FILE_TRAILER &tr = b.reader.trailer();
+    EXPECT_EQ(b.reader.header().sourceId, t.sourceId);
+    EXPECT_EQ(tr.flags, 3u);
+    EXPECT_EQ(tr.endOffset, b.file.size());
+    EXPECT_EQ(tr.firstSeconds, 1000u);
+    EXPECT_EQ(tr.lastSeconds, 1001u);
+    EXPECT_EQ(tr.lastMilliseconds, 500);
+    EXPECT_EQ(tr.channelMask, (quint64(1) << 0) | (1 << 1) | (1 << 2) | (quint64(1) << 40) | (quint64(1) << 63));
+    EXPECT_EQ(tr.channelCount, 16u);
+    EXPECT_EQ(tr.indexName, QStringLiteral("X.idx"));
+    EXPECT_EQ(tr.ownPath, dir() + QStringLiteral("X.vqb"));
+    EXPECT_EQ(tr.previousPath, tr.ownPath);
+    EXPECT_EQ(tr.nextPath, tr.ownPath);
+    EXPECT_EQ(tr.audio[1], (BACKUP_AUDIO_INFO{1, 1, 16, 8000, 640}));
+    EXPECT_EQ(tr.audio[0], BACKUP_AUDIO_INFO{});
+
+    // The index copy closes 2788 bytes before the end and its size field counts header and trailer.
+    ASSERT_TRUE(b.reader.hasIndex());
+    const auto &entries = b.reader.entries();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(tr.indexCopyOffset + 72 + 16 * 3 + 32, b.file.size() - 2788);
+    EXPECT_EQ(b.reader.indexTrailer().fileSize, 104u + 16 * 3);
+    EXPECT_EQ(b.reader.indexTrailer().count, 3u);
+    EXPECT_EQ(entries[2].marker, 0xABAB);
+    EXPECT_EQ(entries[2].offset, 0u);
+    EXPECT_EQ(entries[2].kind, 2);
+    for (int i = 0; i < 2; ++i) {
+        const auto rec = b.reader.recordAt(entries[i].offset);
+        ASSERT_TRUE(rec);
+        EXPECT_TRUE(rec->header.isVideo());
+        EXPECT_EQ(rec->header.gopPosition, 0);
+        EXPECT_EQ(rec->header.indexRef, quint32(i));
+        EXPECT_EQ(entries[i].eventBits, 8);
+    }
+
+    // Records in order, chained by their previous-record offsets; payloads byte for byte.
+    b.reader.rewind();
+    qint64 previous = 72;
+    const quint32 wantRef[] = {0, 0, 0, 1, 1, 0, 0x3FFFFF};
+    for (int i = 0; i < in.size(); ++i) {
+        const auto rec = b.reader.next();
+        ASSERT_TRUE(rec) << i;
+        EXPECT_EQ(rec->header.previousOffset, previous);
+        previous = rec->offset;
+        EXPECT_EQ(rec->payload, frames.payloads[i]);
+        EXPECT_EQ(rec->header.channel, in[i].channel);
+        EXPECT_EQ(rec->header.indexRef, wantRef[i]) << i;
+        if (rec->header.isVideo()) {
+            EXPECT_EQ(rec->header.flags, 0x52);
+            EXPECT_EQ(rec->header.gopPosition, in[i].gopPosition);
+            EXPECT_EQ(rec->header.width, 704);
+        } else {
+            EXPECT_EQ(rec->header.flags, 0x03);
+            EXPECT_EQ(rec->header.width, 0);
+        }
+    }
+    EXPECT_FALSE(b.reader.next()) << "the records end where the index copy starts";
+    EXPECT_EQ(b.reader.recordsEnd(), tr.indexCopyOffset);
+}
+
+TEST_F(BackupWriter, CloseWithoutFramesWritesNothing)
+{
+    BackupFileWriter w(&disk);
+    BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"));
+    EXPECT_EQ(w.WriteFrame(frames.video(0, 0, 1, 0)), 11) << "not started";
+    w.Start(t, true);
+    EXPECT_EQ(w.Close(), 11);
+    EXPECT_TRUE(files().isEmpty());
+}
+
+TEST_F(BackupWriter, RollsOverAtTheBlockLimitAndChainsTheBlocks)
+{
+    BackupFileWriter w(&disk, {4096, 1 << 20});
+    BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"));
+    w.Start(t, true);
+    QList<int> results;
+    for (int i = 0; i < 20; ++i)
+        results << w.WriteFrame(frames.video(0, i % 4, 2000 + i / 10, (i % 10) * 100, 500));
+    EXPECT_EQ(w.Close(), 1);
+    EXPECT_EQ(results.count(2), 2);
+    EXPECT_EQ(results.count(1), 18);
+
+    const QStringList want = {QStringLiteral("X-0001.vqb"), QStringLiteral("X-0002.vqb"), QStringLiteral("X.vqb")};
+    ASSERT_EQ(files(), want);
+    const QString paths[] = {dir() + want[2], dir() + want[0], dir() + want[1]};
+    int records = 0;
+    for (int i = 0; i < 3; ++i) {
+        OpenBlock b(paths[i]);
+        ASSERT_TRUE(b.ok && b.reader.hasIndex()) << i;
+        EXPECT_LE(b.reader.recordsEnd(), 4096);
+        EXPECT_EQ(b.reader.trailer().previousPath, paths[qMax(0, i - 1)]);
+        EXPECT_EQ(b.reader.trailer().nextPath, paths[qMin(2, i + 1)]);
+        EXPECT_EQ(b.reader.indexTrailer().location >> 5 & 0x3FFF, quint32(i));
+        // A block opened on a P-frame has no key-frame entry of its own yet.
+        const auto first = b.reader.next();
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->header.indexRef, first->header.gopPosition == 0 ? 0u : 0x3FFFFFu);
+        for (auto r = first; r; r = b.reader.next())
+            ++records;
+    }
+    EXPECT_EQ(records, 20);
+}
+
+TEST_F(BackupWriter, SecondBackupOfTheSameNameNeverTouchesExistingBlocks)
+{
+    {
+        BackupFileWriter w(&disk);
+        BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"));
+        w.Start(t, true);
+        w.WriteFrame(frames.video(0, 0, 10, 0));
+        ASSERT_EQ(w.Close(), 1);
+    }
+    QFile other(dir() + QStringLiteral("X10.vqb")); // another backup whose name starts with ours
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    BackupFileWriter w(&disk);
+    BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"));
+    w.Start(t, true);
+    // A file that appears between the scan and the first frame is skipped, not emptied.
+    QFile squatter(dir() + QStringLiteral("X-0001.vqb"));
+    ASSERT_TRUE(squatter.open(QIODevice::WriteOnly));
+    squatter.write("keep");
+    squatter.close();
+    ASSERT_EQ(w.WriteFrame(frames.video(0, 0, 20, 0)), 1);
+    EXPECT_EQ(w.currentBlockPath(), dir() + QStringLiteral("X-0002.vqb"));
+    EXPECT_EQ(w.Close(), 1);
+    EXPECT_EQ(QFileInfo(dir() + QStringLiteral("X-0001.vqb")).size(), 4);
+}
+
+TEST_F(BackupWriter, EarlierMinuteFinalizesTheBlock)
+{
+    BackupFileWriter w(&disk);
+    BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"));
+    w.Start(t, true);
+    EXPECT_EQ(w.WriteFrame(frames.video(0, 0, 600, 500)), 1);
+    EXPECT_EQ(w.WriteFrame(frames.video(0, 1, 600, 100)), 1) << "earlier, same minute";
+    EXPECT_EQ(w.WriteFrame(frames.audio(1, 660, 0)), 1);
+    EXPECT_EQ(w.WriteFrame(frames.video(0, 2, 659, 900)), 3) << "earlier than the audio, previous minute";
+    EXPECT_EQ(w.sequence(), 1u);
+    EXPECT_EQ(w.WriteFrame(frames.video(0, 0, 659, 950)), 1);
+    EXPECT_EQ(w.Close(), 1);
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("X-0001.vqb"), QStringLiteral("X.vqb")}));
+    OpenBlock first(dir() + QStringLiteral("X.vqb"));
+    OpenBlock second(dir() + QStringLiteral("X-0001.vqb"));
+    ASSERT_TRUE(first.ok && second.ok);
+    EXPECT_EQ(first.reader.trailer().lastSeconds, 659u) << "the frame that went back is the block's last";
+    EXPECT_EQ(second.reader.trailer().sequence, 1u);
+    EXPECT_EQ(second.reader.indexTrailer().location >> 19, 1u);
+}
+
+TEST_F(BackupWriter, RefusalsAndLackOfRoom)
+{
+    BackupFileWriter w(&disk);
+    BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"));
+    w.Start(t, true);
+    BACKUP_FRAME_INFO big = frames.video(0, 0, 5, 0);
+    big.length = 1u << 24; // refused before the payload is touched
+    EXPECT_EQ(w.WriteFrame(big), 18);
+    EXPECT_EQ(w.WriteFrame(frames.video(64, 0, 5, 0)), 18);
+    disk.free = (qint64(1) << 31) - 1;
+    EXPECT_EQ(w.WriteFrame(frames.video(0, 0, 5, 0)), 24);
+    EXPECT_EQ(w.WriteFrame(frames.audio(0, 5, 0)), 24);
+    EXPECT_EQ(w.Close(), 11);
+    EXPECT_TRUE(files().isEmpty());
+
+    BACKUP_TARGET longName = target(tmp.path(), QString(30, QLatin1Char('n')));
+    disk.free = qint64(1) << 40;
+    w.Start(longName, true);
+    EXPECT_EQ(w.WriteFrame(frames.video(0, 0, 5, 0)), 16) << "index name longer than its trailer field";
+
+    BACKUP_TARGET deep = target(tmp.path() + QLatin1Char('/') + QString(250, QLatin1Char('d')), QStringLiteral("X"));
+    QDir().mkpath(deep.driveRoots[0]);
+    w.Start(deep, true);
+    EXPECT_EQ(w.WriteFrame(frames.video(0, 0, 5, 0)), 16) << "path longer than its trailer field";
+    EXPECT_EQ(w.Close(), 11);
+
+    BACKUP_TARGET disabled = target(tmp.path(), QStringLiteral("Y"));
+    w.Start(disabled, false);
+    EXPECT_EQ(w.WriteFrame(frames.video(0, 0, 5, 0)), 1);
+    EXPECT_EQ(w.Close(), 11);
+    EXPECT_TRUE(files().isEmpty());
+}
+
+// A write that the file system refuses (here: the process file-size limit) fails the backup instead of
+// being reported as completed, and the block is not left looking whole.
+TEST_F(BackupWriter, FailedWriteIsReportedAndLeavesNoFinalizedBlock)
+{
+    BackupFileWriter w(&disk);
+    BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"));
+    w.Start(t, true);
+    ASSERT_EQ(w.WriteFrame(frames.video(0, 0, 100, 0, 2000)), 1);
+
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 8192;
+    setrlimit(RLIMIT_FSIZE, &small);
+    QList<int> results;
+    for (int i = 1; i < 10; ++i)
+        results << w.WriteFrame(frames.video(0, i, 100, i * 10, 2000));
+    const int closed = w.Close();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_TRUE(results.contains(17));
+    EXPECT_EQ(results.last(), 17) << "a failed backup stays failed";
+    EXPECT_EQ(closed, 17);
+    OpenBlock b(dir() + QStringLiteral("X.vqb"));
+    ASSERT_TRUE(b.ok);
+    EXPECT_FALSE(b.reader.hasTrailer());
+    EXPECT_LE(b.file.size(), 8192);
+    int whole = 0;
+    while (b.reader.next())
+        ++whole;
+    EXPECT_EQ(b.reader.recordsEnd(), 72 + whole * (24 + 2000)) << "cut back to the last whole record";
+}
+
+// Mode 0 spreads blocks over the roots; a root is full when its quota is used.
+TEST_F(BackupWriter, SpreadModeMovesToTheNextRootAndKeepsIndexFiles)
+{
+    QTemporaryDir second;
+    BackupFileWriter w(&disk, {4096, 1 << 20});
+    BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"), BACKUP_TARGET::SpreadOverDrives);
+    t.driveRoots[2] = second.path();
+    t.driveMask = 0b101;
+    t.driveCount = 2;
+    t.driveQuota[2] = 8192; // writing starts on the last root of the mask
+    ASSERT_EQ(w.Start(t, true), 1);
+    for (int i = 0; i < 8; ++i)
+        w.WriteFrame(frames.video(0, 0, 3000 + i, 0, 1000));
+    EXPECT_EQ(w.Close(), 1);
+    const QStringList full = {QStringLiteral("X-0001.idx"), QStringLiteral("X-0001.vqb"), QStringLiteral("X.idx"),
+                              QStringLiteral("X.vqb")};
+    EXPECT_EQ(QDir(second.path() + QStringLiteral("/Backup")).entryList(QDir::Files, QDir::Name), full);
+    EXPECT_TRUE(files().contains(QStringLiteral("X.vqb")));
+    OpenBlock b(dir() + QStringLiteral("X.vqb"));
+    ASSERT_TRUE(b.ok && b.reader.hasTrailer());
+    EXPECT_EQ(b.reader.trailer().flags, 1u) << "no index copy in a multi-root block";
+
+    QFile idx(dir() + QStringLiteral("X.idx"));
+    ASSERT_TRUE(idx.open(QIODevice::ReadOnly));
+    BACKUP_FILE_HEADER h;
+    QList<BACKUP_INDEX_ENTRY> entries;
+    std::optional<BACKUP_INDEX_TRAILER> it;
+    ASSERT_TRUE(BackupBlockReader::readIndexFile(&idx, h, entries, it));
+    ASSERT_TRUE(it);
+    EXPECT_EQ(it->fileSize, idx.size());
+    EXPECT_EQ(qint64(it->fileSize), 104 + 16 * entries.size());
+    for (const auto &e : entries)
+        EXPECT_TRUE(b.reader.recordAt(e.offset)) << e.offset;
+
+    // A root without a medium is removed from the caller's record.
+    t.driveRoots[5] = QStringLiteral("/nonexistent");
+    t.driveMask |= 1 << 5;
+    t.driveCount = 3;
+    disk.total = 0;
+    EXPECT_EQ(w.Start(t, true), 22);
+    EXPECT_EQ(t.driveMask, 0u);
+    EXPECT_EQ(t.driveCount, 0u);
+    EXPECT_EQ(w.WriteFrame(frames.video(0, 0, 1, 0)), 13);
+}
