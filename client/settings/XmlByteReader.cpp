@@ -1,0 +1,51 @@
+#include "client/settings/XmlByteReader.h"
+
+#include "client/settings/XmlText.h"
+
+namespace settings {
+
+bool XmlByteReader::parse(const QByteArray &bytes, QDomDocument &doc)
+{
+    doc = QDomDocument();
+    if (doc.setContent(QString::fromLatin1(bytes)))
+        return true;
+    doc = QDomDocument();
+    return false;
+}
+
+int XmlByteReader::firstNodeAttribute(const QDomDocument &doc, const char *name)
+{
+    return static_cast<int>(toNumber(doc.firstChild().toElement().attribute(QLatin1String(name))));
+}
+
+QByteArray XmlByteReader::attribute(const QDomElement &e, const char *name)
+{
+    return XmlText::toBytes(e.attribute(QLatin1String(name)));
+}
+
+qint64 XmlByteReader::number(const QDomElement &e, const char *name)
+{
+    return toNumber(e.attribute(QLatin1String(name)));
+}
+
+QByteArray XmlByteReader::text(const QDomElement &e)
+{
+    const QDomNode first = e.firstChild();
+    return (first.isText() || first.isCDATASection()) ? XmlText::toBytes(first.nodeValue()) : QByteArray();
+}
+
+qint64 XmlByteReader::textNumber(const QDomElement &e)
+{
+    const QDomNode first = e.firstChild();
+    return (first.isText() || first.isCDATASection()) ? toNumber(first.nodeValue()) : 0;
+}
+
+qint64 XmlByteReader::toNumber(const QString &s)
+{
+    // 32-bit values, signed or unsigned; callers keep the bits their field has.
+    bool ok = false;
+    const qint64 v = s.trimmed().toLongLong(&ok);
+    return (ok && v >= -2147483648LL && v <= 4294967295LL) ? v : 0;
+}
+
+} // namespace settings
