@@ -1,0 +1,122 @@
+#include "client/media/audio/device/CAudioOutputMgr.h"
+
+#include <QIODevice>
+#include <QMetaObject>
+#include <QThread>
+
+CAudioOutputMgr::CAudioOutputMgr(QObject* parent, std::shared_ptr<IAudioDevices> devices)
+    : QObject(parent), devices_(devices ? std::move(devices) : IAudioDevices::system())
+{
+}
+
+CAudioOutputMgr::~CAudioOutputMgr() { stop(); }
+
+bool CAudioOutputMgr::isAvailable() const { return devices_->hasOutput(); }
+
+void CAudioOutputMgr::initialize(uint8_t channels, uint8_t sampleSize, uint16_t sampleRate, uint16_t bufferSize,
+                                 uint8_t sampleType)
+{
+    PcmFormat f;
+    f.channels = channels;
+    f.sampleBits = sampleSize;
+    f.sampleRate = sampleRate;
+    f.sampleType = PcmFormat::sampleTypeFromCode(sampleType);
+    initialize(f, bufferSize);
+}
+
+void CAudioOutputMgr::initialize(const PcmFormat& format, uint16_t bufferSize)
+{
+    stop();
+    format_ = format;
+    device_ = QtPcmFormat::map(format);
+    if (!device_.qt.isValid() || !devices_->isOutputFormatSupported(device_.qt)) {
+        // As the sound system would: play in the device's own format. The bytes are not resampled, so an
+        // unplayable recorder format sounds wrong rather than not at all.
+        const QAudioFormat preferred = devices_->preferredOutputFormat();
+        if (preferred.isValid()) {
+            device_ = QtPcmFormat {preferred, {}};
+            format_ = QtPcmFormat::fromQt(preferred);
+        }
+    }
+    if (const uint16_t max = format_.maxAmplitude())
+        maxAmplitude_ = max;
+    if (!device_.qt.isValid())
+        return;
+    sink_ = devices_->createSink(device_.qt);
+    if (sink_)
+        sink_->setBufferSize(bufferSize);
+}
+
+QIODevice* CAudioOutputMgr::start()
+{
+    if (!sink_)
+        return nullptr;
+    QIODevice* push = sink_->start();
+    std::lock_guard guard(pushLock_);
+    push_ = push;
+    pending_.clear();
+    return push;
+}
+
+void CAudioOutputMgr::stop()
+{
+    {
+        std::lock_guard guard(pushLock_);
+        push_ = nullptr;
+        pending_.clear();
+    }
+    if (sink_) {
+        sink_->stop();
+        sink_.reset();
+    }
+}
+
+bool CAudioOutputMgr::isRunning() const
+{
+    if (!sink_)
+        return false;
+    const QAudio::State s = sink_->state();
+    return s == QAudio::ActiveState || s == QAudio::IdleState;
+}
+
+qint64 CAudioOutputMgr::writeData(const char* data, qint64 len)
+{
+    if (!data || len <= 0)
+        return 0;
+    level_.store(PeakLevel(format_, maxAmplitude_, data, len));
+
+    const bool ownerThread = QThread::currentThread() == thread();
+    std::unique_lock guard(pushLock_);
+    if (!push_ || !push_->isWritable())
+        return 0;
+    if (ownerThread && pending_.isEmpty() && device_.conversion.isIdentity())
+        return push_->write(data, len);
+    if (pending_.size() + len > kMaxPending)
+        return 0;
+    const qsizetype at = pending_.size();
+    pending_.append(data, len);
+    device_.conversion.toDevice(pending_.data() + at, len);
+    if (ownerThread) {
+        guard.unlock();
+        flush();
+    } else if (!flushPosted_) {
+        flushPosted_ = true;
+        QMetaObject::invokeMethod(this, [this] { flush(); }, Qt::QueuedConnection);
+    }
+    return len;
+}
+
+void CAudioOutputMgr::flush()
+{
+    // Runs on the owner's thread only, where stop() also runs, so push_ cannot vanish during the write.
+    QByteArray block;
+    QIODevice* push = nullptr;
+    {
+        std::lock_guard guard(pushLock_);
+        flushPosted_ = false;
+        block.swap(pending_);
+        push = push_;
+    }
+    if (push && !block.isEmpty())
+        push->write(block);
+}

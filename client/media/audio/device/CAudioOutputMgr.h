@@ -1,0 +1,64 @@
+#pragma once
+
+#include "client/media/audio/PcmFormat.h"
+#include "client/media/audio/device/IAudioDevices.h"
+#include "client/media/audio/device/QtPcmFormat.h"
+
+#include <QByteArray>
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+// Plays 16-bit (or other) PCM through the default sound output in push mode and measures the peak level of
+// what it is given. initialize, start and stop belong to the owner's thread; writeData may come from any
+// thread (live audio arrives on client threads) and is handed over to the owner's thread.
+class CAudioOutputMgr : public QObject
+{
+public:
+    explicit CAudioOutputMgr(QObject* parent = nullptr, std::shared_ptr<IAudioDevices> devices = {});
+    ~CAudioOutputMgr() override;
+
+    // False on a machine without a sound output: the manager then plays nothing but still measures levels.
+    bool isAvailable() const;
+
+    // Sample type code: 0 unknown, 1 signed, 2 unsigned, 3 float, anything else signed. Samples are
+    // little-endian. A format the device cannot play is replaced by the device's preferred one.
+    void initialize(uint8_t channels, uint8_t sampleSize, uint16_t sampleRate, uint16_t bufferSize, uint8_t sampleType);
+    // Same, with a format that may also be big-endian.
+    void initialize(const PcmFormat& format, uint16_t bufferSize);
+
+    // Starts playing; returns the device's push stream, or null without an output. Write through writeData,
+    // which converts to what the device plays.
+    QIODevice* start();
+    void stop();
+    bool isRunning() const;
+
+    // Measures the level of the block, then queues it for playing. Returns the bytes taken, 0 when nothing
+    // plays (before start, after stop, without a device) or the queue is full.
+    qint64 writeData(const char* data, qint64 len);
+
+    double level() const { return level_.load(); }
+    PcmFormat format() const { return format_; }
+    QAudioFormat deviceFormat() const { return device_.qt; }
+    uint16_t maxAmplitude() const { return maxAmplitude_; }
+
+    // Bytes waiting for the owner's thread; beyond this, blocks are dropped rather than piling up.
+    static constexpr qsizetype kMaxPending = 256 * 1024;
+
+private:
+    void flush();
+
+    std::shared_ptr<IAudioDevices> devices_;
+    std::unique_ptr<IAudioDevices::Sink> sink_;
+    PcmFormat format_;
+    QtPcmFormat device_;
+    uint16_t maxAmplitude_ = 0;
+    std::atomic<double> level_ {0.0};
+
+    std::mutex pushLock_; // guards push_, pending_ and flushPosted_ across threads
+    QIODevice* push_ = nullptr;
+    QByteArray pending_;
+    bool flushPosted_ = false;
+};

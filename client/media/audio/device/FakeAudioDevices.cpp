@@ -1,0 +1,52 @@
+#include "client/media/audio/device/FakeAudioDevices.h"
+
+FakeAudioDevices::FakeSink::~FakeSink()
+{
+    if (owner_.sink == this)
+        owner_.sink = nullptr;
+}
+
+QIODevice* FakeAudioDevices::FakeSink::start()
+{
+    buffer_.close();
+    buffer_.setBuffer(&owner_.played);
+    buffer_.open(QIODevice::WriteOnly | QIODevice::Append);
+    state_ = QAudio::IdleState;
+    return &buffer_;
+}
+
+void FakeAudioDevices::FakeSink::stop()
+{
+    buffer_.close();
+    state_ = QAudio::StoppedState;
+}
+
+FakeAudioDevices::FakeSource::~FakeSource()
+{
+    if (owner_.source == this)
+        owner_.source = nullptr;
+}
+
+qint64 FakeAudioDevices::FakeSource::push(const QByteArray& pcm)
+{
+    return sink_ ? sink_->write(pcm) : -1;
+}
+
+std::unique_ptr<IAudioDevices::Sink> FakeAudioDevices::createSink(const QAudioFormat& format)
+{
+    if (!output)
+        return nullptr;
+    lastSinkFormat = format;
+    auto s = std::make_unique<FakeSink>(*this);
+    sink = s.get();
+    return s;
+}
+
+std::unique_ptr<IAudioDevices::Source> FakeAudioDevices::createSource(const QAudioFormat&)
+{
+    if (!input)
+        return nullptr;
+    auto s = std::make_unique<FakeSource>(*this);
+    source = s.get();
+    return s;
+}
