@@ -475,6 +475,7 @@ void ScreenModel::ClearTileImage(int tile, bool) {
   if (!Valid(tile)) return;
   m_frames.Clear(tile);
   MarkDirty(tile);
+  RequestPaint();  // otherwise the mark waits for some other change to be painted
 }
 
 void ScreenModel::ClearAllTileImages() {
@@ -588,6 +589,7 @@ void ScreenModel::RunGeometryPass(QSize contents) {
     }
   }
   m_geometryRan = true;
+  RequestPaint();
 }
 
 ScreenModel::PaintPass ScreenModel::BeginPaint(QSize contents) {

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "client/screen/ScreenInput.h"
+#include "client/screen/ScreenModel.h"
+#include "client/screen/ScreenRenderer.h"
+
+#include <QOpenGLWidget>
+#include <memory>
+
+// The video canvas of every view: a thin OpenGL widget around the screen model, its renderer and its
+// input handler. Pages call the operations below (and the rest through Model()) on the GUI thread;
+// SetTileImage may be called from any thread.
+class QDrawScreen : public QOpenGLWidget {
+  Q_OBJECT
+
+public:
+  explicit QDrawScreen(QWidget *parent = nullptr);
+  ~QDrawScreen() override;
+
+  ScreenModel &Model() { return *m_model; }
+  ScreenInput &Input() { return *m_input; }
+
+  // Layouts and pages.
+  int ChangeLayout(int layout, bool pageMode, int page) { return m_model->ChangeLayout(layout, pageMode, page); }
+  int ApplyLayout(int layout, bool pageMode, int page) { return m_model->ApplyLayout(layout, pageMode, page); }
+  int GetLayout() const { return m_model->GetLayout(); }
+  int GetPrevLayout() const { return m_model->GetPrevLayout(); }
+  int GetPage() const { return m_model->GetPage(); }
+  int GetPageFirstTile() const { return m_model->GetPageFirstTile(); }
+  int GetSelectedTile() const { return m_model->GetSelectedTile(); }
+  void SetSelectedTile(int tile) { m_model->SetSelectedTile(tile); }
+  int GetSelectedTilePage(int layout) const { return m_model->GetSelectedTilePage(layout); }
+  int GetNextPage(int tileCount) const { return m_model->GetNextPage(tileCount); }
+  void SetTileCount(int count) { m_model->SetTileCount(count); }
+  bool IsTileVisible(int tile) const { return m_model->IsTileVisible(tile); }
+  QRect GetTileRect(int tile) const { return m_model->GetTileRect(tile); }
+  void InitializeScreen(const QString &tabName, const ScreenTabDescription &tab, int width, int height) {
+    m_model->InitializeScreen(tabName, tab, width, height);
+  }
+  void ReInitializeScreen(const ScreenTabDescription &tab) { m_model->ReInitializeScreen(tab); }
+  void SetSearchMode() { m_model->SetSearchMode(); }
+
+  // Pictures and the tile state the pages use most.
+  void SetTileImage(int layout, int tile, int imageType, int decodedWidth, int decodedHeight, int offset,
+                    const unsigned char *data, int srcWidth, int srcHeight, int sec, int msec, bool localTime) {
+    m_model->SetTileImage(layout, tile, imageType, decodedWidth, decodedHeight, offset, data, srcWidth, srcHeight,
+                          sec, msec, localTime);
+  }
+  void SetTileFreeze(int tile, bool freeze, const char *rgb24, int width, int height) {
+    m_model->SetTileFreeze(tile, freeze, rgb24, width, height);
+  }
+  bool IsTileFrozen(int tile) const { return m_model->IsTileFrozen(tile); }
+  void ClearTileImage(int tile, bool takeLock = true) { m_model->ClearTileImage(tile, takeLock); }
+  void ClearAllTileImages() { m_model->ClearAllTileImages(); }
+  QImage GetTileImage(int tile) const { return m_model->GetTileImage(tile); }
+  QString GetCurrentPlayTime(int tile, const QString &format) const { return m_model->GetCurrentPlayTime(tile, format); }
+  void InitializeTile(int tile) { m_model->InitializeTile(tile); }
+  void SetTileDeviceName(int tile, const QString &name) { m_model->SetTileDeviceName(tile, name); }
+  void SetTileCameraName(int tile, const QString &name) { m_model->SetTileCameraName(tile, name); }
+  void SetTileColor(int tile, int r, int g, int b) { m_model->SetTileColor(tile, r, g, b); }
+  void SetTileVideoLoss(int tile, bool on) { m_model->SetTileVideoLoss(tile, on); }
+  void SetTileMotion(int tile, bool on) { m_model->SetTileMotion(tile, on); }
+  void SetTileDualStream(int tile, bool on) { m_model->SetTileDualStream(tile, on); }
+  void SetTileAudio(int tile, bool on) { m_model->SetTileAudio(tile, on); }
+  void SetTileAudioPlaying(int tile, bool on) { m_model->SetTileAudioPlaying(tile, on); }
+  int GetAudioPlayingTile() const { return m_model->GetAudioPlayingTile(); }
+  void SetTilePTZ(int tile, bool on) { m_model->SetTilePTZ(tile, on); }
+  void SetTileAviRecording(int tile, bool on) { m_model->SetTileAviRecording(tile, on); }
+
+  // PTZ mouse mode and digital zoom around the pointer.
+  void SetPTZMode(bool on);
+  bool IsPTZMode() const { return m_model->IsPTZMode(); }
+  void SetZoomMode(int factor);
+  int GetZoomMode() const { return m_model->GetZoomMode(); }
+
+signals:
+  void sig_ScreenEvent(int iEventType, int iValue1, int iValue2, int iValue3);
+  void sig_RequestTabMappingCamera(unsigned short wDeviceID, int iCamera, int iMappingCameo);
+  void sig_RequestTabMappingDevice(unsigned short wDeviceID, int iMappingCameo);
+
+protected:
+  void timerEvent(QTimerEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void wheelEvent(QWheelEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void leaveEvent(QEvent *event) override;
+  void paintGL() override;
+  void resizeGL(int w, int h) override;
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  void changeEvent(QEvent *event) override;
+
+private:
+  void ApplyCursor();
+
+  ScreenModel *m_model;  // child QObject
+  ScreenInput *m_input;  // child QObject
+  std::unique_ptr<ScreenRenderer> m_renderer;
+  int m_repaintTimer = 0;
+  ScreenModel::CursorState m_shownCursor;
+  QString m_applicationFolder;
+};

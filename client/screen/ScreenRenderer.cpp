@@ -1,0 +1,317 @@
+#include "client/screen/ScreenRenderer.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <algorithm>
+
+Q_DECLARE_LOGGING_CATEGORY(lcScreen)
+
+const QColor ScreenRenderer::kGridColor(52, 52, 52);
+const QColor ScreenRenderer::kSelectionColor(230, 190, 0);
+
+namespace {
+
+// Pictures beyond this size would only come from a broken size; the off-screen picture stays bounded.
+constexpr int kMaxOffscreenSide = 8192;
+
+QString tr(const char *text) { return QCoreApplication::translate("QDrawScreen", text); }
+
+}  // namespace
+
+ScreenRenderer::ScreenRenderer(ScreenModel &model, const QString &applicationFolder) : m_model(model) {
+  m_icons = ScreenIcons::LoadStatusIcons(applicationFolder, ScreenModel::kIconSize);
+}
+
+void ScreenRenderer::EnsureOffscreen(QSize contents) {
+  QSize want = m_model.FullPictureSize();
+  if (!want.isValid() || want.isEmpty()) {
+    want = contents;
+  }
+  // The desktop may grow while the program runs: the picture follows the largest contents seen.
+  want = want.expandedTo(contents).boundedTo(QSize(kMaxOffscreenSide, kMaxOffscreenSide));
+  if (!m_offscreen.isNull() && m_offscreen.width() >= want.width() && m_offscreen.height() >= want.height()) {
+    return;
+  }
+  QImage grown(want.expandedTo(m_offscreen.size()), QImage::Format_RGB32);
+  grown.fill(m_model.BackgroundColor());
+  if (!m_offscreen.isNull()) {
+    QPainter p(&grown);
+    p.drawImage(0, 0, m_offscreen);
+  }
+  m_offscreen = std::move(grown);
+}
+
+void ScreenRenderer::Paint(QPainter &target, QSize contents) {
+  EnsureOffscreen(contents);
+  const ScreenModel::PaintPass pass = m_model.BeginPaint(contents);
+  if (pass.fillBackground) {
+    m_offscreen.fill(m_model.BackgroundColor());
+  }
+  if (pass.drawTiles) {
+    QPainter p(&m_offscreen);
+    DrawTiles(p, pass);
+  }
+  target.drawImage(QPoint(0, 0), m_offscreen, QRect(QPoint(0, 0), contents));
+  if (m_model.GetZoomMode() > 0 && m_model.GetLayout() == ScreenLayout::kLayout1x1) {
+    DrawNavigator(target);
+  }
+  m_model.EndPaint();
+}
+
+const QImage *ScreenRenderer::Picture(int tile, const TileFrameStore::View &view) {
+  if (view.bits == nullptr) {
+    return nullptr;
+  }
+  auto &cache = m_wrappers[tile];
+  for (Wrapper &w : cache) {
+    if (w.bits == view.bits && w.width == view.width && w.height == view.height) {
+      return &w.image;
+    }
+  }
+  // A new buffer (or size): wrap it once; the next frames in the same buffers reuse the wrappers.
+  Wrapper &w = cache[m_nextWrapper[tile]];
+  m_nextWrapper[tile] = (m_nextWrapper[tile] + 1) % int(cache.size());
+  w.bits = view.bits;
+  w.width = view.width;
+  w.height = view.height;
+  w.image = QImage(reinterpret_cast<const uchar *>(view.bits), view.width, view.height, view.width * 4,
+                   QImage::Format_RGB32);
+  return &w.image;
+}
+
+void ScreenRenderer::DrawTiles(QPainter &p, const ScreenModel::PaintPass &pass) {
+  const ScreenModel &m = m_model;
+  const int F = m.m_fontSize;
+  QFont base = p.font();
+  m_titleFont = QFont(base.family(), std::max(1, F - 4), QFont::Normal);
+  m_colourFont = QFont(base.family(), std::max(1, F - 4), QFont::Bold);
+  m_videoLossFont = QFont(base.family(), F, QFont::Black);
+  m_aviFont = m_titleFont;
+  m_aviFont.setWeight(QFont::Black);
+  m_zoomFont = QFont(base.family(), 2 * F, QFont::Black);
+  p.setFont(m_titleFont);
+
+  auto lock = m.m_frames.LockForReading();
+  for (int pos = 0; pos < m.m_tilesOnPage; ++pos) {
+    const QRect r = m.m_geometry[pos].tile;
+    const int t = m.m_firstTile + pos;
+    if (r.isNull()) continue;
+    if (t >= m.m_tileCount || t >= ScreenModel::kTiles) {
+      p.fillRect(r, m.m_background);
+      continue;
+    }
+    if (!pass.dirty[t]) continue;
+    if (m.IsTileVideoLoss(t)) {
+      p.fillRect(r, Qt::black);
+      p.setFont(m_videoLossFont);
+      p.setPen(QColor(255, 0, 0));
+      p.drawText(r, Qt::AlignCenter, tr("Video loss"));
+      p.setFont(m_titleFont);
+      continue;
+    }
+    DrawPicture(p, t, r);
+    DrawOverlays(p, t, r);
+  }
+  const QSize c = m.m_contents;
+  p.setPen(kGridColor);
+  p.drawLine(c.width() - 1, 0, c.width() - 1, c.height() - 1);
+  p.drawLine(c.width() - 1, c.height() - 1, 0, c.height() - 1);
+
+  for (int pos = 0; pos < m.m_tilesOnPage; ++pos) {
+    const TileGeometry &g = m.m_geometry[pos];
+    const int t = m.m_firstTile + pos;
+    if (g.tile.isNull()) continue;
+    if (t < m.m_tileCount && t < ScreenModel::kTiles) {
+      DrawOsd(p, t, g, pass.dirty[t]);
+    }
+    const QRect &r = g.tile;
+    p.setPen(kGridColor);
+    p.drawLine(r.left(), r.top(), r.right(), r.top());
+    p.drawLine(r.left(), r.top(), r.left(), r.bottom());
+    if (t == m.m_selectedTile) {
+      p.setPen(kSelectionColor);
+      p.drawLine(r.left() + 1, r.top() + 1, r.right(), r.top() + 1);
+      p.drawLine(r.right(), r.top() + 1, r.right(), r.bottom());
+      p.drawLine(r.right(), r.bottom(), r.left() + 1, r.bottom());
+      p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom());
+    }
+  }
+}
+
+void ScreenRenderer::DrawPicture(QPainter &p, int t, const QRect &r) {
+  const ScreenModel &m = m_model;
+  const TileFrameStore::View view = m.m_frames.Peek(t);
+  const QImage *picture = Picture(t, view);
+  const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
+  const int Rw = r.width(), Rh = r.height();
+  const QColor bg = m.m_background;
+
+  if (m.m_displayRatio == 1) {
+    if (picture == nullptr || view.srcWidth <= 0 || view.srcHeight <= 0) {
+      p.fillRect(r, bg);
+      return;
+    }
+    const int h = int(qint64(Rw) * view.srcHeight / view.srcWidth);
+    if (h > Rh - 1) {
+      const int w = int(qint64(Rh) * view.srcWidth / view.srcHeight);
+      const int b = (Rw - w) / 2;
+      p.fillRect(QRect(QPoint(x1, y1), QPoint(x1 + b - 1, y2)), bg);
+      p.drawImage(QRect(x1 + b, y1, w, Rh), *picture);
+      p.fillRect(QRect(QPoint(x1 + b + w, y1), QPoint(x2, y2)), bg);
+    } else {
+      const int b = (Rh - h) / 2;
+      p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y1 + b - 1)), bg);
+      p.drawImage(QRect(x1, y1 + b, Rw, h), *picture);
+      p.fillRect(QRect(QPoint(x1, y1 + b + h), QPoint(x2, y2)), bg);
+    }
+    return;
+  }
+
+  if (picture == nullptr) {
+    p.fillRect(r, bg);
+    return;
+  }
+  const int z = m.m_zoom;
+  if (z < 1) {
+    if (picture->width() == Rw && picture->height() == Rh) {
+      p.drawImage(QPoint(x1, y1), *picture);
+    } else {
+      p.drawImage(r, *picture);
+    }
+    return;
+  }
+  QRect src = m.m_zoomRect;
+  const QSize full = m.m_fullSize;
+  if (picture->width() != full.width() && full.width() > 0 && full.height() > 0) {
+    src = QRect(src.left() * picture->width() / full.width(), src.top() * picture->height() / full.height(),
+                src.width() * picture->width() / full.width(), src.height() * picture->height() / full.height());
+  }
+  p.drawImage(r, *picture, src);
+  p.setFont(m_zoomFont);
+  p.setPen(QColor(255, 0, 0, 64));
+  p.drawText(r, Qt::AlignCenter, tr("Zoom X%1").arg(z));
+  p.setFont(m_titleFont);
+}
+
+void ScreenRenderer::DrawOverlays(QPainter &p, int t, const QRect &r) {
+  const ScreenModel &m = m_model;
+  if (m.m_ptzMode) {
+    // Four corner brackets and a small cross around the centre; PTZ mode exists only in 1x1.
+    const int W = r.width(), H = r.height();
+    const int l = 5 * W / 12, rr = 7 * W / 12, tp = 5 * H / 12, bt = 7 * H / 12;
+    p.setPen(QPen(QColor(255, 255, 255, 64), 2));
+    const QLine lines[] = {
+        {l, tp, l + W / 24, tp},           {rr - W / 24, tp, rr, tp},     {11 * W / 24, H / 2, 13 * W / 24, H / 2},
+        {l, bt, l + W / 24, bt},           {rr - W / 24, bt, rr, bt},     {l, tp, l, tp + H / 24},
+        {l, bt - H / 24, l, bt},           {W / 2, 11 * H / 24, W / 2, 13 * H / 24},
+        {rr, tp, rr, tp + H / 24},         {rr, bt - H / 24, rr, bt},
+    };
+    p.drawLines(lines, int(std::size(lines)));
+    p.setPen(QPen(Qt::white, 1));
+  }
+  const ScreenTileMask &mask = m.m_tiles[t].mask;
+  if (mask.enable != 0) {
+    const int Rw = r.width(), Rh = r.height();
+    const QRect area(QPoint(r.left() + Rw * mask.left / 100, r.top() + Rh * mask.top / 100),
+                     QPoint(r.left() + Rw * mask.right / 100, r.top() + Rh * mask.bottom / 100));
+    p.fillRect(area, QColor::fromRgb(mask.color | 0xFF000000u));
+  }
+}
+
+void ScreenRenderer::ShadowText(QPainter &p, const QRect &r, int flags, const QString &text, const QColor &colour) {
+  p.setPen(Qt::black);
+  p.drawText(r.translated(-1, 0), flags, text);
+  p.drawText(r.translated(0, -1), flags, text);
+  p.setPen(colour);
+  p.drawText(r, flags, text);
+}
+
+void ScreenRenderer::DrawOsd(QPainter &p, int t, const TileGeometry &g, bool dirty) {
+  const ScreenModel &m = m_model;
+  const ScreenTile &tile = m.m_tiles[t];
+  const bool white = tile.color == QColor(Qt::white);
+  const QColor textColour = white ? QColor(Qt::white) : tile.color;
+  if (!white) p.setFont(m_colourFont);
+  const int vcenterLeft = Qt::AlignLeft | Qt::AlignVCenter;
+  ShadowText(p, g.title.adjusted(-20, 0, 0, 0), vcenterLeft, QStringLiteral("%1.").arg(t + 1), textColour);
+
+  if (dirty) {
+    const int Rw = g.tile.width();
+    const QString title = BuildTitle(p.fontMetrics(), Rw, tile.deviceName, tile.cameraName, m.m_showDeviceTitle,
+                                     m.m_showCameraTitle);
+    if (!title.isEmpty()) {
+      ShadowText(p, g.title.adjusted(0, 0, -10, 0), vcenterLeft, title, textColour);
+    }
+  }
+  if (!white) p.setFont(m_titleFont);
+  if (!dirty || m.IsTileVideoLoss(t)) {
+    return;
+  }
+  if (m.m_showStatus) {
+    if (tile.aviRecording) {
+      p.setFont(m_aviFont);
+      ShadowText(p, g.time.translated(0, -15), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("AVI"),
+                 QColor(255, 0, 0));
+      p.setFont(m_titleFont);
+    }
+    auto icon = [&](const QImage &img, const QRect &at) {
+      if (!img.isNull()) p.drawImage(at.topLeft(), img);
+    };
+    if (tile.motion) icon(m_icons[ScreenIcons::Motion], g.motion);
+    if (tile.ptz) icon(m_icons[ScreenIcons::Ptz], g.ptz);
+    if (tile.audio) icon(m_icons[tile.audioPlaying ? ScreenIcons::AudioPlaying : ScreenIcons::Audio], g.audio);
+    if (tile.dualStream) icon(m_icons[ScreenIcons::DualStream], g.dualStream);
+    if (m.m_frames.Peek(t).frozen) {
+      ShadowText(p, g.tile, Qt::AlignCenter, tr("Freeze"), QColor(255, 0, 0));
+    }
+  }
+  if (m.m_showTime && !tile.timeText.isEmpty()) {
+    ShadowText(p, g.time, Qt::AlignRight | Qt::AlignVCenter, tile.timeText, Qt::white);
+  }
+}
+
+QString ScreenRenderer::BuildTitle(const QFontMetrics &fm, int tileWidth, const QString &device,
+                                   const QString &camera, bool showDevice, bool showCamera) {
+  QString title;
+  if (showDevice && !device.isEmpty()) {
+    QString name = device;
+    title = "[" + name + "]";
+    while (!name.isEmpty() && tileWidth / 2 < fm.horizontalAdvance(title) + 20) {
+      name.chop(1);
+      title = "[" + name + "..]";
+    }
+    if (showCamera && !camera.isEmpty()) {
+      title += " " + camera;
+    }
+  } else if (showCamera && !camera.isEmpty()) {
+    title = camera;
+  }
+  return title;
+}
+
+std::pair<QRect, QRect> ScreenRenderer::NavigatorFrames(QSize tile, QSize full, QPoint zoomTopLeft, int zoom) {
+  const int nw = tile.width() / 5;
+  const int nh = tile.height() / 5;
+  const QRect outer(tile.width() - 20 - nw, tile.height() - 20 - nh, nw, nh);
+  if (full.width() <= 0 || full.height() <= 0 || zoom <= 0) {
+    return {outer, QRect()};
+  }
+  const QRect inner(outer.left() + zoomTopLeft.x() * nw / full.width(),
+                    outer.top() + zoomTopLeft.y() * nh / full.height(), nw / zoom, nh / zoom);
+  return {outer, inner};
+}
+
+void ScreenRenderer::DrawNavigator(QPainter &p) {
+  const ScreenModel &m = m_model;
+  const QRect tile = m.GetTileRect(m.m_selectedTile);
+  const auto [outer, inner] = NavigatorFrames(tile.size(), m.m_fullSize, m.m_zoomRect.topLeft(), m.m_zoom);
+  const QPen saved = p.pen();
+  p.setBrush(Qt::NoBrush);
+  p.setPen(Qt::black);
+  p.drawRect(outer);
+  p.drawRect(inner);
+  p.setPen(QColor(Qt::lightGray));
+  p.drawRect(outer.adjusted(-1, -1, 1, 1));
+  p.drawRect(inner.adjusted(-1, -1, 1, 1));
+  p.setPen(saved);
+}

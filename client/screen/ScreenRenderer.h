@@ -1,0 +1,59 @@
+#pragma once
+
+#include "client/screen/ScreenIcons.h"
+#include "client/screen/ScreenModel.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <array>
+#include <cstdint>
+
+// Paints a ScreenModel. Tiles are drawn into an off-screen picture, only those marked dirty, and the
+// covered part is copied to whatever device the caller paints: the widget, or a QImage in tests.
+class ScreenRenderer {
+public:
+  static const QColor kGridColor;
+  static const QColor kSelectionColor;
+
+  explicit ScreenRenderer(ScreenModel &model, const QString &applicationFolder = ScreenIcons::ApplicationFolder());
+
+  // One paint cycle for a contents rectangle of `contents` at the target's origin.
+  void Paint(QPainter &target, QSize contents);
+  const QImage &Offscreen() const { return m_offscreen; }
+
+  // The title of a tile: "[device] camera", the device name shortened to "[devi..]" until it fits
+  // in half the tile.
+  static QString BuildTitle(const QFontMetrics &fm, int tileWidth, const QString &device, const QString &camera,
+                            bool showDevice, bool showCamera);
+  // Outer and inner frame of the zoom navigator for a tile of `tile` size.
+  static std::pair<QRect, QRect> NavigatorFrames(QSize tile, QSize full, QPoint zoomTopLeft, int zoom);
+
+private:
+  struct Wrapper {
+    const uint32_t *bits = nullptr;
+    int width = 0;
+    int height = 0;
+    QImage image;
+  };
+
+  void EnsureOffscreen(QSize contents);
+  void DrawTiles(QPainter &p, const ScreenModel::PaintPass &pass);
+  void DrawPicture(QPainter &p, int tile, const QRect &r);
+  void DrawOverlays(QPainter &p, int tile, const QRect &r);
+  void DrawOsd(QPainter &p, int tile, const TileGeometry &g, bool dirty);
+  void DrawNavigator(QPainter &p);
+  const QImage *Picture(int tile, const TileFrameStore::View &view);
+  static void ShadowText(QPainter &p, const QRect &r, int flags, const QString &text, const QColor &colour);
+
+  ScreenModel &m_model;
+  QImage m_offscreen;
+  std::array<QImage, ScreenIcons::StatusCount> m_icons;
+  std::array<std::array<Wrapper, 3>, ScreenModel::kTiles> m_wrappers;
+  std::array<int, ScreenModel::kTiles> m_nextWrapper{};
+  QFont m_titleFont;
+  QFont m_colourFont;
+  QFont m_videoLossFont;
+  QFont m_aviFont;
+  QFont m_zoomFont;
+};
