@@ -1,0 +1,67 @@
+#pragma once
+
+#include "tools/recsim/H264Encoder.h"
+#include "tools/recsim/TestPicture.h"
+#include "tools/recsim/ToneSource.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+// The recorder's cameras and microphones. A channel is encoded only while some connection
+// watches it; a new watcher gets a key frame at once. In loop mode each channel encodes one
+// group of pictures at its first use and then repeats it, which lets one machine feed many
+// channels at a high bit rate (for load tests).
+class CameraBank : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options {
+        int channels = 4;
+        int width = 704;
+        int height = 480;
+        int fps = 30;
+        int kbitPerSecond = 2000;
+        bool noise = false;
+        bool loop = false;
+        int audioBlockSamples = 320;
+    };
+
+    CameraBank(const Options& options, QObject* parent = nullptr);
+    ~CameraBank() override;
+
+    const Options& options() const { return m_options; }
+    void watchVideo(int channel, int delta);
+    void watchAudio(int channel, int delta);
+
+signals:
+    void videoFrame(int channel, const QByteArray& data, bool key, qint64 msSinceEpoch);
+    void audioBlock(int channel, const QByteArray& data, qint64 msSinceEpoch);
+    void failed(const QString& error);
+
+private:
+    struct Channel {
+        int videoWatchers = 0;
+        int audioWatchers = 0;
+        bool keyWanted = true;
+        std::unique_ptr<H264Encoder> encoder;
+        std::unique_ptr<TestPicture> picture;
+        std::vector<H264Encoder::Packet> loopPackets;
+        quint32 frameNumber = 0;
+        ToneSource tone;
+    };
+
+    void tick();
+    bool produceVideo(int index, Channel& channel, qint64 now);
+    bool openEncoder(int index, Channel& channel);
+
+    Options m_options;
+    std::vector<Channel> m_channels;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_videoTicks = 0;
+    qint64 m_audioTicks = 0;
+};
