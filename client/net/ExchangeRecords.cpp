@@ -20,4 +20,5 @@ void RegisterExchangeRecordMetaTypes()
     qRegisterMetaType<const LOG_DATA *>("const LOG_DATA*");
     qRegisterMetaType<DEVICEINFO>("DEVICEINFO");
     qRegisterMetaType<GROUPINFO>("GROUPINFO");
+    qRegisterMetaType<unsigned long long *>("unsigned long long*");
 }

@@ -1,0 +1,59 @@
+#include "client/net/QClientSocket.h"
+
+QClientSocket::QClientSocket(QObject *parent)
+    : QThread(parent)
+{
+    RegisterExchangeRecordMetaTypes();
+}
+
+QClientSocket::~QClientSocket()
+{
+    // Last resort only: by now the family's part is gone, so its run() must have been stopped already.
+    StopWorker();
+}
+
+void QClientSocket::StopWorker()
+{
+    if (!isRunning())
+        return;
+    requestInterruption();
+    quit();
+    wait();
+}
+
+int QClientSocket::GetDeviceType() { return 0; }
+void QClientSocket::RequestDeviceType(unsigned short, QString, QString, int, QString, QString) {}
+bool QClientSocket::IsLiveConnected() { return false; }
+void QClientSocket::ConnectToServerLive(const DEVICEINFO *) {}
+QString QClientSocket::GetLiveErrorString() { return QString(); }
+void QClientSocket::RequestUpgrade(QString) {}
+void QClientSocket::RequestSetupInfo() {}
+void QClientSocket::RequestLogList(TIMESTRUCT, TIMESTRUCT, int, int) {}
+void QClientSocket::RequestLiveVideo(int, int) {}
+void QClientSocket::RequestLiveAudio(int) {}
+void QClientSocket::RequestAlarmOut(unsigned char, bool) {}
+void QClientSocket::RequestPTZControl(int, int, int, int, int) {}
+const char *QClientSocket::ReadLiveVideoFrame(int, STREAM_FRAME_HEADER *) { return nullptr; }
+const char *QClientSocket::ReadLiveAudioFrame(int, STREAM_FRAME_HEADER *) { return nullptr; }
+void QClientSocket::RequestLiveTwoWayAudioConnect() {}
+void QClientSocket::SendLiveTwoWayAudioSendData(const short *, int) {}
+void QClientSocket::RequestLiveTwoWayAudioDisconnect() {}
+void QClientSocket::DisconnectToServerLive() {}
+bool QClientSocket::IsVodConnected() { return false; }
+void QClientSocket::ConnectToServerVod(const DEVICEINFO *, TIMESTRUCT, TIMESTRUCT, bool) {}
+QString QClientSocket::GetVodErrorString() { return QString(); }
+const TIMESTRUCT_LIST *QClientSocket::GetVodRecDates() { return nullptr; }
+const RECORD_TABLE *QClientSocket::GetVodRecHours(TIMESTRUCT) { return nullptr; }
+void QClientSocket::RequestVodChannel(bool, int) {}
+void QClientSocket::RequestVodAudio(int) {}
+void QClientSocket::RequestVodRecDates() {}
+void QClientSocket::RequestVodRecHours(TIMESTRUCT) {}
+void QClientSocket::RequestVodPlayNearTime(TIMESTRUCT) {}
+void QClientSocket::RequestVodReserved(TIMESTRUCT) {}
+void QClientSocket::RequestVodPlayTime(TIMESTRUCT) {}
+void QClientSocket::RequestVodPlayControl(int) {}
+const char *QClientSocket::ReadVodVideoFrame(int, STREAM_FRAME_HEADER *) { return nullptr; }
+const char *QClientSocket::ReadVodAudioFrame(int, STREAM_FRAME_HEADER *) { return nullptr; }
+void QClientSocket::RequestVodBackupIndex(TIMESTRUCT, TIMESTRUCT, int, bool) {}
+void QClientSocket::RequestVodBackup(TIMESTRUCT, TIMESTRUCT, int, bool) {}
+void QClientSocket::DisconnectToServerVod() {}
