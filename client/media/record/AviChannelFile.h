@@ -1,0 +1,79 @@
+#pragma once
+
+#include "client/media/record/AviRecordingFormat.h"
+#include "client/media/record/PositionedFile.h"
+
+#include <QString>
+#include <QTemporaryFile>
+#include <memory>
+
+namespace platform {
+class DiskSpace;
+}
+
+namespace record {
+
+// The recording of one camera channel into a series of AVI parts: paces the video at a nominal 30 chunks
+// per second with empty chunks, collects the index in a temporary side file and completes the file's
+// headers and idx1 chunk when it is closed.
+class AviChannelFile
+{
+public:
+    enum State { Recording = 0, NotOpen = 1, TimeLimit = 2, SizeLimit = 3, DiskFull = 4, WriteError = 5,
+                 SizeChanged = 6, PartLimit = 7 };
+    static constexpr int MaxParts = 998;
+
+    AviChannelFile(const platform::DiskSpace &space, const AviLimits &limits, AviRecordingFormat &format);
+    ~AviChannelFile();
+
+    bool open(const QString &folder, const QString &baseName, int timeLimitMinutes);
+    bool writeVideo(const char *data, int length, int width, int height, int gopPosition, uint seconds,
+                    int milliseconds);
+    bool writeAudio(const char *data, int length, uint seconds, int milliseconds);
+    void stop();
+
+    bool isOpen() const { return m_file.isOpen(); }
+    int state() const { return m_state; }
+    QString fileName() const { return m_file.path(); }
+
+private:
+    bool openPart();
+    void closePart();
+    bool writeChunk(const char *fourcc, const char *data, int length, quint32 indexFlags, bool video);
+    bool writeEmptyChunks(int count);
+    bool fail(State s);
+    void resetCounters();
+
+    const platform::DiskSpace &m_space;
+    const AviLimits &m_limits;
+    AviRecordingFormat &m_format;
+
+    PositionedFile m_file;
+    std::unique_ptr<QTemporaryFile> m_side;
+    QString m_folder;
+    QString m_baseName;
+    int m_timeLimit = -1;
+    int m_parts = 0;
+    int m_state = Recording;
+
+    quint32 m_moviSize = 0; // "movi" fourcc and chunks
+    quint32 m_indexSize = 0;
+    quint32 m_videoChunks = 0;
+    quint32 m_audioChunks = 0;
+    quint64 m_audioBytes = 0;
+    bool m_moviWritten = false;
+    bool m_sawFirstSecond = false;
+    uint m_firstSecond = 0;
+    bool m_videoStarted = false;
+    uint m_firstVideoSec = 0;
+    int m_firstVideoMs = 0;
+    bool m_wroteVideo = false;
+    uint m_lastSecond = 0;
+    int m_lastPosition = -1;
+    int m_chunksThisSecond = 0;
+    int m_frameRate = 30;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+} // namespace record

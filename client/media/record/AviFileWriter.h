@@ -1,0 +1,49 @@
+#pragma once
+
+#include "client/media/record/AviChannelFile.h"
+#include "client/media/record/AviRecordingFormat.h"
+
+#include <array>
+#include <memory>
+
+namespace platform {
+class DiskSpace;
+}
+
+// Records the compressed video of up to 16 camera channels, each into its own AVI file with the camera's
+// audio as a second stream, as it came: no decoding. Takes no lock: a channel must not be stopped or
+// reopened while a write to it runs.
+class AviFileWriter
+{
+public:
+    static constexpr int Channels = 16;
+
+    explicit AviFileWriter(const platform::DiskSpace *space = nullptr);
+    AviFileWriter(const platform::DiskSpace *space, record::AviLimits limits);
+    AviFileWriter(const AviFileWriter &) = delete;
+    AviFileWriter &operator=(const AviFileWriter &) = delete;
+    ~AviFileWriter();
+
+    bool OpenAviFile(int channel, const QString &folder, const QString &baseName, int timeLimitMinutes);
+    // nominalRate is ignored: files are paced at 30 chunks per second. codecFlag 3 is MPEG-4, else H.264.
+    bool WriteVideo(int channel, const char *data, int length, int width, int height, int nominalRate,
+                    int gopPosition, uint seconds, int milliseconds, int codecFlag);
+    bool WriteAudio(int channel, const char *data, int length, uint seconds, int milliseconds, int channels,
+                    int sampleRate, int bitsPerSample);
+    bool IsOpenAviFile(int channel) const;
+    // The channel's state code (AviChannelFile::State).
+    int GetLastError(int channel) const;
+    void StopAviFile(int channel);
+    void StopAll();
+
+    // Path of the channel's current part (empty when none is open).
+    QString fileName(int channel) const;
+
+private:
+    record::AviChannelFile *slot(int channel) const;
+
+    const platform::DiskSpace &m_space;
+    const record::AviLimits m_limits;
+    record::AviRecordingFormat m_format;
+    std::array<std::unique_ptr<record::AviChannelFile>, Channels> m_slots;
+};

@@ -1,0 +1,314 @@
+#include "FakeDiskSpace.h"
+#include "client/media/record/AviFileWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Compressed frames made by the ffmpeg tool, one file per packet: 10 frames per second, a key frame
+// every 10 frames, no B-frames. Their time base is that of the file (1/30 s), so that decoders that take it
+// from the stream do not fold the gaps left by empty chunks.
+QList<QByteArray> makeFrames(const QString &dir, const QString &codec, const QString &ext, int count)
+{
+    const QStringList args = {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                              QStringLiteral("lavfi"), QStringLiteral("-i"),
+                              QStringLiteral("testsrc=size=320x240:rate=10"), QStringLiteral("-frames:v"),
+                              QString::number(count), QStringLiteral("-c:v"), codec, QStringLiteral("-g"),
+                              QStringLiteral("10"), QStringLiteral("-keyint_min"), QStringLiteral("10"),
+                              QStringLiteral("-sc_threshold"), QStringLiteral("0"), QStringLiteral("-bf"),
+                              QStringLiteral("0"), QStringLiteral("-enc_time_base"), QStringLiteral("1:30"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                              QStringLiteral("-f"), QStringLiteral("image2"),
+                              dir + QStringLiteral("/f%03d.") + ext};
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    QList<QByteArray> frames;
+    for (int i = 1; i <= count; ++i) {
+        QFile f(dir + QStringLiteral("/f%1.").arg(i, 3, 10, QLatin1Char('0')) + ext);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        frames << f.readAll();
+    }
+    return frames;
+}
+
+QByteArray run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return p.readAll();
+}
+
+QJsonArray probeStreams(const QString &path)
+{
+    const QByteArray out = run(QStringLiteral("ffprobe"),
+                               {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_packets"),
+                                QStringLiteral("-count_frames"), QStringLiteral("-show_streams"), QStringLiteral("-of"),
+                                QStringLiteral("json"), path});
+    return QJsonDocument::fromJson(out).object().value(QStringLiteral("streams")).toArray();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+quint32 u32(const QByteArray &b, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+
+QByteArray pcmTone(int samples)
+{
+    QByteArray pcm(samples * 2, Qt::Uninitialized);
+    for (int i = 0; i < samples; ++i)
+        qToLittleEndian<qint16>(qint16(8000 * std::sin(i * 0.05)), pcm.data() + 2 * i);
+    return pcm;
+}
+
+class AviWriter : public ::testing::Test
+{
+protected:
+    static inline QTemporaryDir *fixtures = nullptr;
+    static inline QList<QByteArray> h264;
+    static inline QList<QByteArray> mpeg4;
+
+    static void SetUpTestSuite()
+    {
+        fixtures = new QTemporaryDir;
+        QDir(fixtures->path()).mkdir(QStringLiteral("h264"));
+        QDir(fixtures->path()).mkdir(QStringLiteral("mpeg4"));
+        h264 = makeFrames(fixtures->path() + QStringLiteral("/h264"), QStringLiteral("libx264"), QStringLiteral("264"), 40);
+        mpeg4 = makeFrames(fixtures->path() + QStringLiteral("/mpeg4"), QStringLiteral("mpeg4"), QStringLiteral("m4v"), 40);
+    }
+    static void TearDownTestSuite()
+    {
+        delete fixtures;
+        fixtures = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_EQ(h264.size(), 40) << "ffmpeg could not make the H.264 fixture";
+        ASSERT_EQ(mpeg4.size(), 40) << "ffmpeg could not make the MPEG-4 fixture";
+    }
+
+    QTemporaryDir out;
+    FakeDiskSpace disk;
+
+    // One frame in the second before the recording, then frames i of the fixture at 10 per second from
+    // second 100 on, frame i with place i % 10 in its group.
+    static void feed(AviFileWriter &w, const QList<QByteArray> &frames, int codecFlag, const QByteArray &pcm)
+    {
+        w.WriteVideo(0, frames[0].constData(), int(frames[0].size()), 320, 240, 30, 0, 99, 900, codecFlag);
+        for (int i = 0; i < frames.size(); ++i) {
+            const uint sec = 100 + i / 10;
+            const int ms = (i % 10) * 100;
+            EXPECT_TRUE(w.WriteVideo(0, frames[i].constData(), int(frames[i].size()), 320, 240, 30, i % 10, sec, ms,
+                                     codecFlag));
+            if (!pcm.isEmpty()) {
+                EXPECT_TRUE(w.WriteAudio(0, pcm.constData(), int(pcm.size()), sec, ms, 1, 16000, 16));
+            }
+        }
+    }
+};
+
+} // namespace
+
+// Chunks per second: 30 for each full second; the last second (frames up to 900 ms) holds 900 / 35 = 25.
+constexpr int ChunksFor4s = 30 + 30 + 30 + 25;
+
+TEST_F(AviWriter, H264WithAudioIsPacedAt30AndDecodesClean)
+{
+    AviFileWriter w(&disk);
+    ASSERT_TRUE(w.OpenAviFile(0, out.path() + QLatin1Char('/'), QStringLiteral("cam"), -1));
+    EXPECT_TRUE(w.WriteAudio(0, "xx", 2, 99, 0, 1, 16000, 16)) << "audio before the first video is skipped";
+    feed(w, h264, 1, pcmTone(1600));
+    const QString path = w.fileName(0);
+    EXPECT_EQ(path, out.path() + QStringLiteral("/cam_0000.avi"));
+    w.StopAviFile(0);
+    EXPECT_FALSE(w.IsOpenAviFile(0));
+
+    const QJsonArray streams = probeStreams(path);
+    ASSERT_EQ(streams.size(), 2) << run(QStringLiteral("ffprobe"), {path}).constData();
+    const QJsonObject v = streams[0].toObject();
+    EXPECT_EQ(v[QStringLiteral("codec_name")].toString(), QStringLiteral("h264"));
+    EXPECT_EQ(v[QStringLiteral("r_frame_rate")].toString(), QStringLiteral("30/1"));
+    EXPECT_EQ(v[QStringLiteral("nb_frames")].toString().toInt(), ChunksFor4s);
+    EXPECT_EQ(v[QStringLiteral("duration_ts")].toInt(), ChunksFor4s);
+    // The demuxer drops empty chunks, so only the real frames are read.
+    EXPECT_EQ(v[QStringLiteral("nb_read_packets")].toString().toInt(), 40);
+    EXPECT_EQ(v[QStringLiteral("nb_read_frames")].toString().toInt(), 40);
+    EXPECT_EQ(v[QStringLiteral("width")].toInt(), 320);
+    const QJsonObject a = streams[1].toObject();
+    EXPECT_EQ(a[QStringLiteral("codec_name")].toString(), QStringLiteral("pcm_s16le"));
+    EXPECT_EQ(a[QStringLiteral("sample_rate")].toString(), QStringLiteral("16000"));
+    EXPECT_EQ(a[QStringLiteral("channels")].toInt(), 1);
+    EXPECT_EQ(a[QStringLiteral("nb_frames")].toString().toInt(), 39 * 1600) << "audio at the first video time is skipped";
+
+    EXPECT_EQ(run(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+                                             QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")}),
+              QByteArray());
+
+    const QByteArray b = fileBytes(path);
+    ASSERT_GT(b.size(), 2100);
+    EXPECT_EQ(u32(b, 4), quint32(b.size() - 8));
+    EXPECT_EQ(b.mid(12, 4), "LIST");
+    EXPECT_EQ(u32(b, 16), 4u + 64 + 124 + 102);
+    EXPECT_EQ(u32(b, 24 + 8 + 12), 0x810u) << "avih flags";
+    EXPECT_EQ(u32(b, 24 + 8 + 16), quint32(ChunksFor4s));
+    EXPECT_EQ(b.mid(88 + 124 + 102, 4), "JUNK");
+    EXPECT_EQ(b.mid(2036, 4), "LIST");
+    EXPECT_EQ(b.mid(2044, 4), "movi");
+    EXPECT_EQ(b.mid(2048, 4), "00db");
+    const qsizetype idx1 = 2044 + u32(b, 2040);
+    ASSERT_EQ(b.mid(idx1, 4), "idx1");
+    const quint32 entries = u32(b, idx1 + 4) / 16;
+    EXPECT_EQ(entries, quint32(ChunksFor4s + 39));
+    EXPECT_EQ(idx1 + 8 + entries * 16, b.size());
+    EXPECT_EQ(u32(b, idx1 + 8 + 4), 0x10u) << "first chunk is a key frame";
+    EXPECT_EQ(u32(b, idx1 + 8 + 8), 4u) << "offsets count from the movi fourcc";
+    for (quint32 e = 0; e < entries; ++e) {
+        const qsizetype at = idx1 + 8 + e * 16;
+        const qsizetype chunk = 2044 + u32(b, at + 8);
+        ASSERT_EQ(b.mid(chunk, 4), b.mid(at, 4)) << e;
+        ASSERT_EQ(u32(b, chunk + 4), u32(b, at + 12)) << e;
+    }
+}
+
+// A lost frame turns the rest of its group into empty chunks; MPEG-4 is labelled XVID.
+TEST_F(AviWriter, LostFrameEmptiesTheRestOfTheGroup)
+{
+    AviFileWriter w(&disk);
+    ASSERT_TRUE(w.OpenAviFile(3, out.path(), QStringLiteral("m4"), -1));
+    w.WriteVideo(3, mpeg4[0].constData(), int(mpeg4[0].size()), 320, 240, 30, 0, 99, 0, 3);
+    for (int i = 0; i < 20; ++i) {
+        if (i == 13)
+            continue; // frames 14-19 cannot be decoded without it
+        ASSERT_TRUE(w.WriteVideo(3, mpeg4[i].constData(), int(mpeg4[i].size()), 320, 240, 30, i % 10, 100 + i / 10,
+                                 (i % 10) * 100, 3));
+    }
+    const QString path = w.fileName(3);
+    w.StopAll();
+    const QJsonArray streams = probeStreams(path);
+    ASSERT_EQ(streams.size(), 1);
+    const QJsonObject v = streams[0].toObject();
+    EXPECT_EQ(v[QStringLiteral("codec_name")].toString(), QStringLiteral("mpeg4"));
+    EXPECT_EQ(v[QStringLiteral("nb_frames")].toString().toInt(), 30 + 25);
+    EXPECT_EQ(v[QStringLiteral("nb_read_frames")].toString().toInt(), 13);
+    EXPECT_EQ(run(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
+                                             QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")}),
+              QByteArray());
+    EXPECT_EQ(fileBytes(path).mid(88 + 84 + 16, 4), "XVID");
+}
+
+TEST_F(AviWriter, PartsRollAtTheSizeLimit)
+{
+    record::AviLimits limits;
+    limits.partBytes = 20 * 1024;
+    AviFileWriter w(&disk, limits);
+    ASSERT_TRUE(w.OpenAviFile(0, out.path(), QStringLiteral("cam"), -1));
+    for (int round = 0; round < 4; ++round)
+        for (int i = 0; i < h264.size(); ++i)
+            ASSERT_TRUE(w.WriteVideo(0, h264[i].constData(), int(h264[i].size()), 320, 240, 30, i % 10,
+                                     100 + round * 4 + i / 10, (i % 10) * 100, 1))
+                << round << " " << i;
+    EXPECT_EQ(w.GetLastError(0), 0);
+    w.StopAll();
+    const QStringList parts = QDir(out.path()).entryList({QStringLiteral("*.avi")}, QDir::Files, QDir::Name);
+    ASSERT_GE(parts.size(), 3);
+    for (int n = 0; n < parts.size(); ++n) {
+        EXPECT_EQ(parts[n], QStringLiteral("cam_%1.avi").arg(n, 4, 10, QLatin1Char('0')));
+        const QString path = out.filePath(parts[n]);
+        EXPECT_LT(QFileInfo(path).size(), limits.partBytes);
+        const QJsonArray streams = probeStreams(path);
+        if (streams.isEmpty())
+            continue; // the last part may hold nothing yet
+        EXPECT_EQ(streams[0].toObject()[QStringLiteral("codec_name")].toString(), QStringLiteral("h264")) << n;
+        EXPECT_EQ(run(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                                                 path, QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")}),
+                  QByteArray())
+            << n;
+    }
+}
+
+TEST_F(AviWriter, FailuresSetTheirStateCodes)
+{
+    AviFileWriter w(&disk);
+    const char *key = h264[0].constData();
+    const int keyLen = int(h264[0].size());
+
+    // Time limit: one key frame per second; the file stops at the first frame more than 60 s after the first.
+    ASSERT_TRUE(w.OpenAviFile(1, out.path(), QStringLiteral("timed"), 1));
+    EXPECT_EQ(w.fileName(1), out.path() + QStringLiteral("/timed.avi"));
+    uint sec = 1000;
+    for (; sec < 1100; ++sec)
+        if (!w.WriteVideo(1, key, keyLen, 320, 240, 30, 0, sec, 0, 1))
+            break;
+    EXPECT_EQ(w.GetLastError(1), 2);
+    EXPECT_EQ(sec, 1000u + 1 + 61);
+    w.StopAviFile(1);
+    EXPECT_EQ(w.GetLastError(1), 0);
+
+    // Picture size change: the file is completed and closed.
+    ASSERT_TRUE(w.OpenAviFile(2, out.path(), QStringLiteral("size"), -1));
+    w.WriteVideo(2, key, keyLen, 320, 240, 30, 0, 10, 0, 1);
+    EXPECT_TRUE(w.WriteVideo(2, key, keyLen, 320, 240, 30, 0, 11, 0, 1));
+    EXPECT_FALSE(w.WriteVideo(2, key, keyLen, 640, 480, 30, 0, 11, 500, 1));
+    EXPECT_EQ(w.GetLastError(2), 6);
+    EXPECT_FALSE(w.IsOpenAviFile(2));
+    EXPECT_EQ(probeStreams(out.path() + QStringLiteral("/size_0000.avi")).size(), 1);
+
+    // Audio that starts after 30 video chunks is refused.
+    ASSERT_TRUE(w.OpenAviFile(4, out.path(), QStringLiteral("late"), -1));
+    w.WriteVideo(4, key, keyLen, 320, 240, 30, 0, 10, 0, 1);
+    w.WriteVideo(4, key, keyLen, 320, 240, 30, 0, 11, 0, 1);
+    w.WriteVideo(4, key, keyLen, 320, 240, 30, 0, 12, 0, 1);
+    EXPECT_FALSE(w.WriteAudio(4, "abcd", 4, 12, 100, 1, 8000, 16));
+
+    // Disk floors: at opening without a time limit, and while recording.
+    disk.free = (qint64(1) << 31) - 1;
+    EXPECT_FALSE(w.OpenAviFile(5, out.path(), QStringLiteral("full"), -1));
+    EXPECT_EQ(w.GetLastError(5), 4);
+    EXPECT_TRUE(w.OpenAviFile(5, out.path(), QStringLiteral("full"), 5)) << "no floor at opening with a time limit";
+    disk.free = 51200 * 1024 - 1;
+    w.WriteVideo(5, key, keyLen, 320, 240, 30, 0, 10, 0, 1);
+    EXPECT_TRUE(w.WriteVideo(5, key, keyLen, 320, 240, 30, 0, 11, 0, 1));
+    EXPECT_FALSE(w.WriteVideo(5, key, keyLen, 320, 240, 30, 0, 12, 0, 1));
+    EXPECT_EQ(w.GetLastError(5), 4);
+
+    // Unopenable folder.
+    EXPECT_FALSE(w.OpenAviFile(6, QStringLiteral("/proc/nonexistent"), QStringLiteral("x"), 5));
+    EXPECT_EQ(w.GetLastError(6), 1);
+    EXPECT_FALSE(w.WriteVideo(16, key, keyLen, 320, 240, 30, 0, 12, 0, 1));
+}
+
+TEST_F(AviWriter, FileWithoutVideoKeepsABareHeader)
+{
+    AviFileWriter w(&disk);
+    ASSERT_TRUE(w.OpenAviFile(0, out.path(), QStringLiteral("empty"), -1));
+    w.WriteVideo(0, h264[1].constData(), int(h264[1].size()), 320, 240, 30, 1, 5, 0, 1);
+    w.WriteVideo(0, h264[1].constData(), int(h264[1].size()), 320, 240, 30, 1, 6, 0, 1); // no key frame yet
+    w.StopAll();
+    const QByteArray b = fileBytes(out.path() + QStringLiteral("/empty_0000.avi"));
+    ASSERT_EQ(b.size(), 2048);
+    EXPECT_EQ(u32(b, 4), 2040u);
+    EXPECT_EQ(u32(b, 16), 68u);
+    EXPECT_EQ(u32(b, 24 + 8 + 24), 0u) << "no streams";
+    EXPECT_EQ(b.mid(88, 4), "JUNK");
+    EXPECT_EQ(u32(b, 92), 1940u);
+    EXPECT_EQ(b.mid(2036, 4), "LIST");
+    EXPECT_EQ(u32(b, 2040), 4u);
+}
