@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/settings/AdminPasswordSetting.h"
 #include "client/settings/ListFilePrompts.h"
 #include "client/settings/ListFileStore.h"
 #include "client/settings/SystemSetupInfo.h"
@@ -22,11 +23,11 @@ public:
 
     struct Options
     {
-        ListFileStore store;
-        PasswordCoder passwordCoder;
-        KeyMaker keyMaker;                 // empty: random UUIDs
-        QByteArray initialAdminPassword;   // password of the ADMIN account a first start creates
-        QString programFolder;             // for rc/lang/; empty leaves translations alone
+        ListFileStore store;                // default: the documents folder
+        PasswordCoder passwordCoder;        // empty: the client's password code
+        KeyMaker keyMaker;                  // empty: random UUIDs
+        QByteArray initialAdminPassword = AdminPasswordSetting::value(); // of the ADMIN account of a first start
+        QString programFolder;              // for rc/lang/; empty leaves translations alone
     };
 
     enum class LoadResult {

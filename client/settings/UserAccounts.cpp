@@ -1,5 +1,7 @@
 #include "client/settings/UserAccounts.h"
 
+#include "client/net/PasswordCode.h"
+
 #include <QSet>
 #include <QUuid>
 
@@ -8,9 +10,16 @@
 namespace settings {
 
 UserAccounts::UserAccounts(PasswordCoder coder, KeyMaker keyMaker)
-    : m_coder(std::move(coder))
+    : m_coder(coder ? std::move(coder) : PasswordCoder(&UserAccounts::passwordCode))
     , m_keyMaker(keyMaker ? std::move(keyMaker) : KeyMaker(&UserAccounts::newKey))
 {
+}
+
+QByteArray UserAccounts::passwordCode(const QByteArray &name, const QByteArray &password, const QByteArray &key)
+{
+    char out[36] = {};
+    MakePasswordDigest(name.constData(), password.constData(), key.constData(), out, sizeof out);
+    return QByteArray(out);
 }
 
 QByteArray UserAccounts::newKey()
@@ -28,10 +37,16 @@ USERINFO UserAccounts::makeDefaultAccount(const QByteArray &password) const
     return u;
 }
 
-void UserAccounts::setPassword(USERINFO &user, const QByteArray &password) const
+bool UserAccounts::setPassword(USERINFO &user, const QByteArray &password) const
 {
-    user.setKey(m_keyMaker());
-    user.setPassword(m_coder(user.name(), password, user.key()));
+    USERINFO changed = user;
+    changed.setKey(m_keyMaker());
+    const QByteArray code = m_coder(changed.name(), password, changed.key());
+    if (code.isEmpty())
+        return false;
+    changed.setPassword(code);
+    user = changed;
+    return true;
 }
 
 bool UserAccounts::check(QList<USERINFO> &users, const QByteArray &name, const QByteArray &password) const
@@ -42,7 +57,8 @@ bool UserAccounts::check(QList<USERINFO> &users, const QByteArray &name, const Q
     if (it->key().isEmpty())
         it->setKey(m_keyMaker());
     const QByteArray stored = it->password();
-    return !stored.isEmpty() && m_coder(it->name(), password, it->key()) == stored;
+    const QByteArray code = m_coder(it->name(), password, it->key());
+    return !stored.isEmpty() && !code.isEmpty() && code == stored;
 }
 
 qint32 UserAccounts::nextId(const QList<USERINFO> &users)

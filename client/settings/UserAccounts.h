@@ -19,13 +19,15 @@ using KeyMaker = std::function<QByteArray()>;
 class UserAccounts
 {
 public:
-    UserAccounts(PasswordCoder coder, KeyMaker keyMaker = {});
+    // An empty coder selects the client's password code (salted MD5).
+    explicit UserAccounts(PasswordCoder coder = {}, KeyMaker keyMaker = {});
 
     // The account a first start creates: number 1, "ADMIN", all rights, with the given password.
     USERINFO makeDefaultAccount(const QByteArray &password) const;
 
-    // Gives the account a new key and the code of the password (an empty password is valid).
-    void setPassword(USERINFO &user, const QByteArray &password) const;
+    // Gives the account a new key and the code of the password (an empty password is valid). False, with
+    // the account unchanged, when no code can be made (name, key and password together over 255 bytes).
+    bool setPassword(USERINFO &user, const QByteArray &password) const;
 
     // Login check: the first account of exactly that name, and its code of the password. An account
     // stored without key (never given a password) gets one here and then matches no password.
@@ -39,6 +41,7 @@ public:
     static bool isUndeletable(const USERINFO &user);
 
     static QByteArray newKey();
+    static QByteArray passwordCode(const QByteArray &name, const QByteArray &password, const QByteArray &key);
 
 private:
     PasswordCoder m_coder;

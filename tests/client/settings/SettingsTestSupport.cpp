@@ -1,6 +1,5 @@
 #include "SettingsTestSupport.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -15,14 +14,6 @@ QByteArray md5sumCode(const QByteArray &name, const QByteArray &password, const 
     p.closeWriteChannel();
     p.waitForFinished();
     return p.readAllStandardOutput().left(32);
-}
-
-settings::PasswordCoder testCoder()
-{
-    return [](const QByteArray &name, const QByteArray &password, const QByteArray &key) {
-        return QCryptographicHash::hash(name + ':' + key + ":*mbvtrozpe!!(!*:" + password, QCryptographicHash::Md5)
-            .toHex();
-    };
 }
 
 QString xmllintErrors(const QString &path)

@@ -12,8 +12,6 @@ namespace settingstest {
 
 // The password code as the accounts define it, computed by md5sum (the real peer), not by our code.
 QByteArray md5sumCode(const QByteArray &name, const QByteArray &password, const QByteArray &key);
-// A fast in-process coder for tests that only need some code of the right form.
-settings::PasswordCoder testCoder();
 
 // xmllint --noout; returns its complaint, empty when the file is well-formed.
 QString xmllintErrors(const QString &path);

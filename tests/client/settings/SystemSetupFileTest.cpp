@@ -23,10 +23,13 @@ protected:
     QTemporaryDir tmp;
     QString folder = tmp.path() + QStringLiteral("/Tessar/");
     RecordingPrompts answers;
+    QString secrets = tmp.path() + QStringLiteral("/Secrets.ini");
 
     SystemSetupFile::Options options()
     {
-        return {ListFileStore(folder, fixedClock), testCoder(), [] { return kKey; }, "482957", {}};
+        SystemSetupFile::Options o{ListFileStore(folder, fixedClock), {}, [] { return kKey; }, {}, {}};
+        o.initialAdminPassword = AdminPasswordSetting::value(secrets);
+        return o;
     }
     QString file() const { return folder + SystemSetupFile::kFileName; }
 
@@ -92,6 +95,42 @@ TEST_F(SystemSetupFileTest, FirstStartWritesTheGoldenFileAndTheAdminAccount)
     EXPECT_EQ(info.Language, "English");
     EXPECT_EQ(info.SaveAviPath, folder);
     EXPECT_TRUE(answers.questions.isEmpty());
+}
+
+QStringList g_log;
+void keepLog(QtMsgType, const QMessageLogContext &, const QString &text) { g_log << text; }
+
+TEST_F(SystemSetupFileTest, InitialAdminPasswordIsASettingAndNeverLogged)
+{
+    struct Case { QByteArray ini; QByteArray password; };
+    const Case cases[] = {
+        {"", "482957"},
+        {"InitialAdminPassword=731904\n", "731904"},
+        {"InitialAdminPassword=12345x\n", "482957"},
+        {"InitialAdminPassword=1234567\n", "482957"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.ini.constData());
+        QDir(folder).removeRecursively();
+        QFile::remove(secrets);
+        if (!c.ini.isEmpty())
+            writeAll(secrets, c.ini);
+        g_log.clear();
+        const QtMessageHandler before = qInstallMessageHandler(keepLog);
+        SYSTEMSETUPINFO info;
+        QList<USERINFO> users;
+        const auto result = load(info, users);
+        qInstallMessageHandler(before);
+        ASSERT_EQ(result, SystemSetupFile::LoadResult::Loaded);
+        ASSERT_EQ(users.size(), 1);
+        EXPECT_EQ(users[0].password(), md5sumCode("ADMIN", c.password, kKey));
+        EXPECT_FALSE(g_log.isEmpty());
+        for (const QString &line : g_log) {
+            EXPECT_FALSE(line.contains(QLatin1String(c.password))) << qPrintable(line);
+            EXPECT_FALSE(line.contains(QLatin1String(users[0].password()))) << qPrintable(line);
+            EXPECT_FALSE(line.contains(QLatin1String(kKey))) << qPrintable(line);
+        }
+    }
 }
 
 TEST_F(SystemSetupFileTest, FirstStartTakesTheLanguageFromMarkerFilesAndRemovesThem)

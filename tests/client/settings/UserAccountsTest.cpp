@@ -21,7 +21,7 @@ USERINFO account(qint32 id, const QByteArray &name)
 TEST(UserAccounts, LoginCheck)
 {
     int keys = 0;
-    const UserAccounts accounts(testCoder(), [&] { return "{key-" + QByteArray::number(++keys) + '}'; });
+    const UserAccounts accounts({}, [&] { return "{key-" + QByteArray::number(++keys) + '}'; });
     QList<USERINFO> users{accounts.makeDefaultAccount("482957"), account(2, "admin"), account(3, "fresh"),
                           account(4, "empty"), account(5, "admin")};
     accounts.setPassword(users[1], "lower");
@@ -29,6 +29,12 @@ TEST(UserAccounts, LoginCheck)
     accounts.setPassword(users[4], "second");
     EXPECT_EQ(users[0].key(), "{key-1}");
     EXPECT_EQ(users[0].password(), md5sumCode("ADMIN", "482957", "{key-1}"));
+    EXPECT_EQ(users[1].password(), md5sumCode("admin", "lower", "{key-2}"));
+    EXPECT_EQ(users[3].password(), md5sumCode("empty", "", "{key-3}"));
+    // A password too long to make a code from is refused and leaves the account as it was.
+    const USERINFO before = users[1];
+    EXPECT_FALSE(accounts.setPassword(users[1], QByteArray(240, 'x')));
+    EXPECT_EQ(users[1], before);
 
     struct Case { const char *name; const char *password; bool ok; };
     const Case cases[] = {

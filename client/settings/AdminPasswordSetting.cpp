@@ -1,0 +1,28 @@
+#include "client/settings/AdminPasswordSetting.h"
+
+#include "client/settings/SettingsLog.h"
+#include "client/net/QSecretDefaults.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <QSettings>
+
+namespace settings {
+
+QByteArray AdminPasswordSetting::value(const QString &iniPath)
+{
+    const QString path = iniPath.isEmpty() ? QSecretDefaults::DefaultSettingsPath() : iniPath;
+    if (!QFileInfo::exists(path))
+        return kDefault;
+    const QByteArray v = QSettings(path, QSettings::IniFormat).value(QStringLiteral("InitialAdminPassword")).toString().toUtf8();
+    if (v.isEmpty())
+        return kDefault;
+    const bool sixDigits = v.size() == 6 && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!sixDigits) {
+        qCWarning(lcSettings) << "InitialAdminPassword setting ignored (not six digits)";
+        return kDefault;
+    }
+    return v;
+}
+
+} // namespace settings
