@@ -2,10 +2,12 @@
 
 #include "client/media/CH264StreamHeaderManager.h"
 #include "client/media/CodecChannel.h"
+#include "client/net/StreamFrameHeader.h"
 
 #include <QImage>
 
 #include <algorithm>
+#include <limits>
 
 extern "C" {
 #include <libavutil/imgutils.h>
@@ -152,6 +154,17 @@ bool QCodecMgr::DecodeVideo(int channel, quint16 deviceId, int camera, const uch
     if (*width != 0 && *height != 0)
         return DecodeSized(slot, frame);
     return DecodeSizeless(slot, frame);
+}
+
+bool QCodecMgr::DecodeVideo(int channel, quint16 deviceId, STREAM_FRAME_HEADER *header, const uchar *data,
+                            bool trimBottom, uchar *picture, int pictureWidth, int pictureHeight, bool smoothScaling,
+                            bool noStreamHeader)
+{
+    if (!header || header->dwDataSize > quint32(std::numeric_limits<int>::max()))
+        return false;
+    return DecodeVideo(channel, deviceId, header->btChannel, data, header->wDataOffset, &header->wWidth,
+                       &header->wHeight, int(header->dwDataSize), header->btVideoCodec, trimBottom, picture,
+                       pictureWidth, pictureHeight, header->wFrameIndex == 0, smoothScaling, noStreamHeader);
 }
 
 bool QCodecMgr::DecodeSizeless(CodecChannel &slot, const Frame &frame)

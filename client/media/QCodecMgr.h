@@ -14,6 +14,7 @@
 #include <vector>
 
 class CodecChannel;
+struct STREAM_FRAME_HEADER;
 
 // Turns the compressed video frames of the protocol clients into pictures of the caller's size, one
 // FFmpeg decoder per channel slot. Each window that shows video owns one manager.
@@ -49,6 +50,12 @@ public:
                      quint16 *width, quint16 *height, int size, int codecType, bool trimBottom,
                      uchar *picture, int pictureWidth, int pictureHeight, bool keyFrame,
                      bool smoothScaling, bool noStreamHeader);
+
+    // The same for a frame as a client hands it out: the header gives the camera (btChannel), the codec,
+    // the data offset and length, the announced size (wWidth/wHeight, updated on success) and the key
+    // frame (wFrameIndex 0); `data` is what follows the header.
+    bool DecodeVideo(int channel, quint16 deviceId, STREAM_FRAME_HEADER *header, const uchar *data, bool trimBottom,
+                     uchar *picture, int pictureWidth, int pictureHeight, bool smoothScaling, bool noStreamHeader);
 
     // The decoder's current size, or (-1, -1) when the slot has no decoder.
     QSize GetVideoSize(int channel);

@@ -1,4 +1,5 @@
 #include "client/media/QCodecMgr.h"
+#include "client/net/StreamFrameHeader.h"
 #include "MediaFixtures.h"
 
 #include <QDir>
@@ -359,4 +360,35 @@ TEST_F(QCodecMgrTest, GarbageThenRecovery)
             EXPECT_TRUE(decode(mgr, key, VIDEO_CODEC_H264, picture, 176, 144).ok);
         }
     }
+}
+
+// The frame-header form reads camera, codec, data offset and length, announced size and key frame from
+// the header, and writes the decoded size back into it.
+TEST_F(QCodecMgrTest, FrameHeaderForm)
+{
+    QCodecMgr mgr(704, 576);
+    mgr.Initialize(64, 0);
+    std::vector<uchar> picture(176 * 144 * 3);
+    auto send = [&](const VideoFrame &frame, int frameIndex, quint16 width, quint16 height, quint8 camera) {
+        QByteArray data(7, '\x55');      // bytes in front of the elementary stream
+        data += frame.bytes;
+        STREAM_FRAME_HEADER header;
+        header.dwFrameKind = FRAME_KIND_LIVE_VIDEO;
+        header.btChannel = camera;
+        header.wDataOffset = 7;
+        header.dwDataSize = quint32(frame.bytes.size());
+        header.wWidth = width;
+        header.wHeight = height;
+        header.wFrameIndex = quint16(frameIndex);
+        header.btVideoCodec = VIDEO_CODEC_H264;
+        const bool ok = mgr.DecodeVideo(3, 9, &header, reinterpret_cast<const uchar *>(data.constData()), false,
+                                        picture.data(), 176, 144, false, true);
+        return std::make_pair(ok, QSize(header.wWidth, header.wHeight));
+    };
+    const auto &cif = media.h264.frames;
+    EXPECT_EQ(send(cif[1], 1, 352, 288, 0), std::make_pair(false, QSize(352, 288)));  // waits for a key frame
+    EXPECT_EQ(send(cif[0], 0, 0, 0, 0), std::make_pair(true, QSize(352, 288)));
+    EXPECT_EQ(send(cif[1], 1, 352, 288, 0), std::make_pair(true, QSize(352, 288)));
+    EXPECT_EQ(send(cif[2], 2, 352, 288, 1), std::make_pair(false, QSize(352, 288)));  // another camera
+    EXPECT_EQ(mgr.GetVideoSize(3), QSize(-1, -1));
 }
