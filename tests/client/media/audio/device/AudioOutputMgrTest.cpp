@@ -1,0 +1,138 @@
+#include "client/media/audio/device/CAudioOutputMgr.h"
+#include "client/media/audio/device/FakeAudioDevices.h"
+
+#include <QCoreApplication>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QCoreApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication a(argc, argv);
+    return a;
+}
+
+struct OutputTest : ::testing::Test {
+    void SetUp() override { app(); }
+    std::shared_ptr<FakeAudioDevices> devices = std::make_shared<FakeAudioDevices>();
+    CAudioOutputMgr out {nullptr, devices};
+};
+
+QByteArray samples16(std::initializer_list<int16_t> s)
+{
+    return QByteArray(reinterpret_cast<const char*>(s.begin()), qsizetype(s.size() * 2));
+}
+
+} // namespace
+
+TEST_F(OutputTest, RunsOnlyBetweenStartAndStop)
+{
+    EXPECT_FALSE(out.isRunning());
+    EXPECT_EQ(out.start(), nullptr);
+    out.initialize(1, 16, 8000, 3200, 1);
+    EXPECT_FALSE(out.isRunning());
+    EXPECT_EQ(devices->sink->bufferSize_, 3200);
+    ASSERT_NE(out.start(), nullptr);
+    EXPECT_TRUE(out.isRunning());
+    devices->sink->state_ = QAudio::ActiveState;
+    EXPECT_TRUE(out.isRunning());
+
+    const QByteArray block = samples16({100, -16384, 5});
+    EXPECT_EQ(out.writeData(block.constData(), block.size()), 6);
+    EXPECT_EQ(devices->played, block);
+    EXPECT_DOUBLE_EQ(out.level(), 16384.0 / 32767.0);
+
+    out.stop();
+    EXPECT_FALSE(out.isRunning());
+    const QByteArray loud = samples16({32767});
+    EXPECT_EQ(out.writeData(loud.constData(), loud.size()), 0);
+    EXPECT_DOUBLE_EQ(out.level(), 1.0);
+    EXPECT_EQ(devices->played, block);
+}
+
+TEST_F(OutputTest, FormatsQtLacksAreConvertedOnTheWay)
+{
+    out.initialize(1, 8, 8000, 800, 1); // signed 8-bit
+    EXPECT_EQ(devices->lastSinkFormat.sampleFormat(), QAudioFormat::UInt8);
+    EXPECT_EQ(out.maxAmplitude(), 127);
+    out.start();
+    const char s8[] = {char(-128), char(0), char(127)};
+    out.writeData(s8, 3);
+    EXPECT_EQ(devices->played.toHex(), "0080ff");
+    EXPECT_DOUBLE_EQ(out.level(), 1.0);
+
+    devices->played.clear();
+    out.initialize(1, 16, 8000, 800, 2); // unsigned 16-bit
+    EXPECT_EQ(devices->lastSinkFormat.sampleFormat(), QAudioFormat::Int16);
+    EXPECT_EQ(out.maxAmplitude(), 0xFFFF);
+    out.start();
+    const char u16[] = {char(0x00), char(0x80)};
+    out.writeData(u16, 2);
+    EXPECT_EQ(devices->played.toHex(), "0000");
+}
+
+TEST_F(OutputTest, UnplayableFormatFallsBackToTheDevicesOwn)
+{
+    devices->supports = [](const QAudioFormat& f) { return f.sampleFormat() == QAudioFormat::Float; };
+    devices->preferred.setSampleFormat(QAudioFormat::Float);
+    devices->preferred.setChannelCount(2);
+    devices->preferred.setSampleRate(48000);
+    out.initialize(1, 16, 8000, 800, 1);
+    EXPECT_EQ(devices->lastSinkFormat, devices->preferred);
+    // A float device format has no amplitude of its own: the meter keeps the previous one (none yet).
+    EXPECT_EQ(out.maxAmplitude(), 0);
+    EXPECT_EQ(out.format().sampleType, PcmFormat::Float);
+    out.start();
+    const float f[] = {0.5f, -0.5f};
+    EXPECT_EQ(out.writeData(reinterpret_cast<const char*>(f), 8), 8);
+    EXPECT_EQ(out.level(), 0.0);
+}
+
+TEST_F(OutputTest, WithoutASoundCardNothingPlaysButLevelsStillCount)
+{
+    devices->output = false;
+    EXPECT_FALSE(out.isAvailable());
+    out.initialize(1, 16, 8000, 800, 1);
+    EXPECT_EQ(out.start(), nullptr);
+    EXPECT_FALSE(out.isRunning());
+    const QByteArray block = samples16({-8192});
+    EXPECT_EQ(out.writeData(block.constData(), block.size()), 0);
+    EXPECT_DOUBLE_EQ(out.level(), 8192.0 / 32767.0);
+}
+
+TEST_F(OutputTest, BlocksFromAnotherThreadArePlayedOnTheOwnersThread)
+{
+    out.initialize(1, 16, 8000, 800, 1);
+    out.start();
+    const QByteArray block = samples16({1, 2, 3, 4});
+    QThread* worker = QThread::create([&] {
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(out.writeData(block.constData(), block.size()), block.size());
+    });
+    worker->start();
+    worker->wait();
+    delete worker;
+    EXPECT_TRUE(devices->played.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(devices->played, block.repeated(10));
+}
+
+TEST(SystemAudio, MissingDevicesAreReportedNotFatal)
+{
+    app();
+    CAudioOutputMgr out;
+    EXPECT_EQ(out.isAvailable(), !QMediaDevices::defaultAudioOutput().isNull());
+    out.initialize(1, 16, 8000, 3200, 1);
+    if (!out.isAvailable()) {
+        EXPECT_EQ(out.start(), nullptr);
+        EXPECT_FALSE(out.isRunning());
+    }
+    out.stop();
+}
