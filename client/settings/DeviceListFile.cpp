@@ -1,0 +1,342 @@
+#include "client/settings/DeviceListFile.h"
+
+#include "client/settings/SettingsLog.h"
+#include "client/settings/XmlByteReader.h"
+#include "client/settings/XmlByteWriter.h"
+
+#include "client/net/DeviceTemplate.h"
+#include "client/net/PasswordScramble.h"
+#include "client/net/TextField.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QTextStream>
+
+#include <cstring>
+#include <map>
+
+namespace settings {
+
+namespace {
+
+using R = XmlByteReader;
+using W = XmlByteWriter;
+
+const QString kFolderMessage = QStringLiteral("Failed to make application folder");
+
+// What a model type's template gives an element beyond the record's own values.
+struct TemplateParts
+{
+    QByteArray modelName;
+    QByteArray autoLogin = "1";
+    QByteArray secondPort; // "Web Port", "Event Port" or empty
+};
+
+TemplateParts templateParts(int modelType)
+{
+    static std::map<int, TemplateParts> cache; // GUI thread only, like every list-file operation
+    const auto found = cache.find(modelType);
+    if (found != cache.end())
+        return found->second;
+    TemplateParts parts;
+    const QByteArray text = DeviceTemplate::Text(modelType);
+    QDomDocument doc;
+    if (text.isEmpty() || !R::parse(text, doc)) {
+        // No family: the device keeps its values, and its second port goes under the name the
+        // reader takes for either kind.
+        parts.secondPort = "Event Port";
+    } else {
+        const QDomElement root = doc.documentElement();
+        const QDomElement info = root.firstChildElement(QStringLiteral("Info"));
+        parts.modelName = R::text(info.firstChildElement(QStringLiteral("ModelName")));
+        parts.autoLogin = R::text(info.firstChildElement(QStringLiteral("AutoLogin")));
+        const QDomElement command = root.firstChildElement(QStringLiteral("Command_Stream"));
+        for (QDomElement p = command.firstChildElement(QStringLiteral("Port")); !p.isNull();
+             p = p.nextSiblingElement(QStringLiteral("Port"))) {
+            const QByteArray name = R::attribute(p, "Name");
+            if (name == "Web Port" || name == "Event Port")
+                parts.secondPort = name;
+        }
+    }
+    cache.emplace(modelType, parts);
+    return parts;
+}
+
+QByteArray field(const char *f, int width)
+{
+    return QByteArray(f, static_cast<int>(strnlen(f, width)));
+}
+
+void setField(char *f, int width, const QByteArray &bytes)
+{
+    std::memset(f, 0, width);
+    std::memcpy(f, bytes.constData(), std::min<qsizetype>(bytes.size(), width - 1));
+}
+
+void writeDevice(XmlByteWriter &w, const DEVICEINFO &d, bool scramble)
+{
+    const int modelType = DeviceModelType(d);
+    const TemplateParts parts = templateParts(modelType);
+    QByteArray password = field(d.szPassword, sizeof d.szPassword);
+    if (scramble) {
+        char out[sizeof d.szPassword] = {};
+        char in[sizeof d.szPassword] = {};
+        std::memcpy(in, password.constData(), password.size());
+        PasswordScramble::Scramble(in, d.wDeviceID, out);
+        password = QByteArray(out, static_cast<int>(strnlen(out, sizeof out)));
+    }
+    w.open("DeviceInfo", {{"ID", W::number(d.wDeviceID)}, {"Name", field(d.szDeviceName, sizeof d.szDeviceName)}});
+    w.open("Info");
+    w.text("ModelName", {{"type", "string"}}, parts.modelName);
+    w.text("ModelType", {{"type", "int"}}, W::number(modelType));
+    w.text("AutoLogin", {{"Type", "int"}}, parts.autoLogin);
+    w.text("IncludeEventView", {{"type", "int"}}, W::number((d.btModel & DeviceInfoBits::kEventView) ? 1 : 0));
+    w.close("Info");
+    w.open("User");
+    w.text("ID", {{"type", "string"}}, field(d.szUser, sizeof d.szUser));
+    w.text("Password", {{"type", "string"}}, password);
+    w.close("User");
+    w.open("Command_Stream", {{"protocal", "TCP"}, {"Address", field(d.szAddress, sizeof d.szAddress)}});
+    w.text("Port", {{"type", "int"}, {"Name", "Service Port"}}, W::number(d.wLivePort));
+    if (!parts.secondPort.isEmpty())
+        w.text("Port", {{"type", "int"}, {"Name", parts.secondPort}}, W::number(d.wEventPort));
+    w.text("DualStreaming", {{"type", "int"}, {"Name", "Dual Streaming"}}, W::number(DeviceDualStreamMode(d)));
+    w.text("EnableCameraMask", {{"type", "int"}, {"Name", "EnableCameraMask"}}, W::number(d.dwEnableCameraMask));
+    w.close("Command_Stream");
+    w.empty("Data_Stream", {{"protocal", "TCP"}, {"Address", ""}});
+    w.close("DeviceInfo");
+}
+
+// Fields of one DeviceInfo element; later duplicates win, like a walk over the children.
+DEVICEINFO readDevice(const QDomElement &e, bool scrambled)
+{
+    DEVICEINFO d{};
+    d.wDeviceID = static_cast<quint16>(R::number(e, "ID"));
+    setField(d.szDeviceName, 61, R::attribute(e, "Name")); // names keep at most 60 bytes
+    int modelType = 0;
+    int eventView = 0;
+    int dual = 0;
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        const QString tag = c.tagName();
+        if (tag == QLatin1String("Info")) {
+            for (QDomElement i = c.firstChildElement(); !i.isNull(); i = i.nextSiblingElement()) {
+                if (i.tagName() == QLatin1String("ModelType"))
+                    modelType = static_cast<int>(R::textNumber(i) & kModelTypeMask);
+                else if (i.tagName() == QLatin1String("IncludeEventView"))
+                    eventView = static_cast<int>(R::textNumber(i) & 1);
+            }
+        } else if (tag == QLatin1String("User")) {
+            for (QDomElement u = c.firstChildElement(); !u.isNull(); u = u.nextSiblingElement()) {
+                if (u.tagName() == QLatin1String("ID")) {
+                    setField(d.szUser, sizeof d.szUser, R::text(u));
+                } else if (u.tagName() == QLatin1String("Password")) {
+                    char stored[sizeof d.szPassword] = {};
+                    setField(stored, sizeof stored, R::text(u));
+                    if (scrambled) {
+                        std::memset(d.szPassword, 0, sizeof d.szPassword);
+                        PasswordScramble::Unscramble(stored, d.wDeviceID, d.szPassword);
+                    } else {
+                        std::memcpy(d.szPassword, stored, sizeof stored);
+                    }
+                }
+            }
+        } else if (tag == QLatin1String("Command_Stream")) {
+            bool haveMask = false;
+            setField(d.szAddress, sizeof d.szAddress, R::attribute(c, "Address"));
+            for (QDomElement p = c.firstChildElement(); !p.isNull(); p = p.nextSiblingElement()) {
+                const QString name = p.tagName();
+                if (name == QLatin1String("Port")) {
+                    const QByteArray portName = R::attribute(p, "Name");
+                    if (portName == "Service Port")
+                        d.wLivePort = static_cast<quint16>(R::textNumber(p));
+                    else if (portName == "Web Port" || portName == "Event Port")
+                        d.wEventPort = static_cast<quint16>(R::textNumber(p));
+                } else if (name == QLatin1String("DualStreaming")) {
+                    dual = static_cast<int>(R::textNumber(p) & 3);
+                } else if (name == QLatin1String("EnableCameraMask")) {
+                    haveMask = true;
+                    d.dwEnableCameraMask = static_cast<quint32>(R::textNumber(p)); // unsigned, as written
+                }
+            }
+            if (!haveMask)
+                d.dwEnableCameraMask = 65535;
+        }
+    }
+    d.btModel = static_cast<quint8>(modelType | (eventView ? DeviceInfoBits::kEventView : 0)
+                                    | (dual << DeviceInfoBits::kDualStreamShift));
+    return d;
+}
+
+} // namespace
+
+DeviceListFile::DeviceListFile(Options options)
+    : m_options(std::move(options))
+{
+    if (!m_options.now)
+        m_options.now = [] { return static_cast<quint32>(QDateTime::currentSecsSinceEpoch()); };
+}
+
+QString DeviceListFile::conversionQuestion()
+{
+    return QCoreApplication::translate(
+        "MainWindow", "It will be changed to list file of the device with which it is compatible. \nDo you want to continue?");
+}
+
+QString DeviceListFile::unsupportedMessage()
+{
+    return QCoreApplication::translate("MainWindow", "The device list file is not supported.\nThe program will be terminated.");
+}
+
+QString DeviceListFile::tooManyDevicesMessage()
+{
+    return QCoreApplication::translate("MainWindow", "The maximum number of devices has been exceeded.");
+}
+
+QByteArray DeviceListFile::deviceElement(const DEVICEINFO &device, bool scramble)
+{
+    XmlByteWriter w(1024);
+    writeDevice(w, device, scramble);
+    return w.bytes();
+}
+
+QByteArray DeviceListFile::render(const DeviceGroupLists &lists)
+{
+    XmlByteWriter w(4096 + lists.devices.size() * 900);
+    w.open("DeviceList", {{"version", W::number(kVersion)}, {"revision", "1"}});
+    for (const GROUPINFO &g : lists.groups) {
+        const QByteArray name = field(g.szGroupName, sizeof g.szGroupName);
+        if (name.isEmpty())
+            continue;
+        const W::Attributes attributes{{"ID", W::number(g.btGroupID)}, {"Name", name}, {"Description", name}};
+        QList<const DEVICEINFO *> members;
+        for (int m = 0; m < std::min<int>(g.wDeviceCount, GROUPINFO::kMaxMembers); ++m) {
+            const quint16 id = g.awDeviceID[m];
+            if (id < lists.devices.size() && lists.devices[id].wDeviceID == id && lists.devices[id].szDeviceName[0])
+                members << &lists.devices[id];
+        }
+        if (members.isEmpty()) {
+            w.empty("GroupInfo", attributes);
+            continue;
+        }
+        w.open("GroupInfo", attributes);
+        for (const DEVICEINFO *d : members)
+            writeDevice(w, *d, true);
+        w.close("GroupInfo");
+    }
+    w.close("DeviceList");
+    return w.bytes();
+}
+
+bool DeviceListFile::save(const DeviceGroupLists &lists, const ListFilePrompts &prompts)
+{
+    const ListFileStore &store = m_options.store;
+    if (!store.ensureFolder())
+        prompts.tell(kFolderMessage);
+    if (!store.write(kFileName, render(lists))) {
+        m_error = QStringLiteral("%1 was not saved: %2").arg(kFileName, store.errorString());
+        qCWarning(lcSettings).noquote() << m_error;
+        return false;
+    }
+    return true;
+}
+
+DeviceListFile::LoadResult DeviceListFile::load(DeviceGroupLists &lists, const ListFilePrompts &prompts)
+{
+    const ListFileStore &store = m_options.store;
+    lists.clear();
+    if (!store.ensureFolder())
+        prompts.tell(kFolderMessage);
+    const ListFileStore::Content content = store.read(kFileName);
+    QDomDocument doc;
+    int version = kVersion;
+    if (content.state == ListFileStore::State::Read || content.state == ListFileStore::State::Unreadable) {
+        if (content.state == ListFileStore::State::Unreadable || !R::parse(content.bytes, doc)) {
+            const QString copy = store.unreadableCopyName(kFileName);
+            const bool kept = content.state == ListFileStore::State::Read && store.write(copy, content.bytes);
+            m_error = kept ? QStringLiteral("%1 cannot be read; a copy was kept as %2. The default group is used.")
+                                 .arg(kFileName, copy)
+                           : QStringLiteral("%1 cannot be read. The default group is used.").arg(kFileName);
+            qCWarning(lcSettings).noquote() << m_error;
+            prompts.tell(m_error);
+        }
+    }
+
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() == QLatin1String("DeviceList")) {
+        version = static_cast<int>(R::number(root, "version"));
+        if (version > kVersion) {
+            prompts.tell(unsupportedMessage());
+            return LoadResult::Unsupported;
+        }
+        if (version < kVersion) {
+            if (!prompts.ask(conversionQuestion()))
+                return LoadResult::Declined;
+            if (!store.write(store.versionCopyName(kFileName, version), content.bytes))
+                qCWarning(lcSettings).noquote() << "SaveDeviceInformationFileOld failed:" << store.errorString();
+            qCDebug(lcSettings) << "SaveDeviceInformationFileOld";
+        }
+        bool stopped = false;
+        for (QDomElement ge = root.firstChildElement(); !ge.isNull() && !stopped; ge = ge.nextSiblingElement()) {
+            const qint64 groupId = R::number(ge, "ID");
+            if (groupId < 0 || groupId >= GROUPINFO::kMaxGroups || lists.groups.size() >= GROUPINFO::kMaxGroups)
+                continue;
+            GROUPINFO g{};
+            g.btGroupID = static_cast<quint8>(groupId);
+            setField(g.szGroupName, 61, R::attribute(ge, "Name"));
+            lists.addGroupInfo(g);
+            for (QDomElement de = ge.firstChildElement(); !de.isNull(); de = de.nextSiblingElement()) {
+                const qint64 deviceId = R::number(de, "ID");
+                if (deviceId < 0 || deviceId >= DEVICEINFO::kMaxDevices || g.wDeviceCount >= GROUPINFO::kMaxMembers)
+                    continue;
+                g.awDeviceID[g.wDeviceCount++] = static_cast<quint16>(deviceId);
+                const DEVICEINFO d = readDevice(de, version == kVersion);
+                if (!lists.addDeviceInfo(g.btGroupID, d, m_options.now())) {
+                    prompts.tell(tooManyDevicesMessage());
+                    stopped = true;
+                    break;
+                }
+            }
+            lists.setGroupInfo(g);
+        }
+    }
+
+    if (lists.groups.isEmpty()) {
+        GROUPINFO g{};
+        TextField::Set(g.szGroupName, sizeof g.szGroupName, QStringLiteral("Default"));
+        lists.addGroupInfo(g);
+        save(lists, prompts);
+    }
+    return LoadResult::Loaded;
+}
+
+QByteArray DeviceListFile::groupTextForDeviceName(const QByteArray &name) const
+{
+    const ListFileStore::Content content = m_options.store.read(kFileName);
+    QDomDocument doc;
+    if (content.state != ListFileStore::State::Read || !R::parse(content.bytes, doc))
+        return {};
+    const QDomElement root = doc.documentElement();
+    if (root.tagName() != QLatin1String("DeviceList"))
+        return {};
+    for (QDomElement g = root.firstChildElement(); !g.isNull(); g = g.nextSiblingElement()) {
+        const QDomNodeList named = g.elementsByTagName(QStringLiteral("DeviceName"));
+        const QByteArray text = named.isEmpty() ? QByteArray() : R::text(named.at(0).toElement());
+        if (text != name)
+            continue;
+        const QDomNodeList passwords = g.elementsByTagName(QStringLiteral("Password"));
+        for (int i = passwords.size() - 1; i >= 0; --i) {
+            QDomElement p = passwords.at(i).toElement();
+            while (p.hasChildNodes())
+                p.removeChild(p.firstChild());
+        }
+        QString out;
+        QTextStream s(&out);
+        g.save(s, 1);
+        s.flush();
+        qCDebug(lcSettings).noquote() << "SetConnectDevice" << '"' + out + '"';
+        return out.toLatin1();
+    }
+    return {};
+}
+
+} // namespace settings
