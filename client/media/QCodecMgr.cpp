@@ -58,6 +58,7 @@ quint16 clampSide(int side)
 // One call's frame and target, as DecodeVideo was given them.
 struct QCodecMgr::Frame
 {
+    int channel;
     const uchar *data;
     int size;
     int codecType;
@@ -141,7 +142,7 @@ bool QCodecMgr::DecodeVideo(int channel, quint16 deviceId, int camera, const uch
     if (!slot.keyFrameSeen && !keyFrame)
         return false;
     if (slot.deviceId != deviceId || slot.camera != camera) {
-        slot.Release();
+        ReleaseSlot(channel, slot);
         slot.deviceId = deviceId;
         slot.camera = camera;
         // A fresh decoder can only start on a key frame; anything else would paint a broken picture.
@@ -149,7 +150,7 @@ bool QCodecMgr::DecodeVideo(int channel, quint16 deviceId, int camera, const uch
             return false;
     }
 
-    const Frame frame{bytes, size, codecType, width, height, trimBottom, picture,
+    const Frame frame{channel, bytes, size, codecType, width, height, trimBottom, picture,
                       pictureWidth, pictureHeight, keyFrame, smoothScaling, noStreamHeader};
     if (*width != 0 && *height != 0)
         return DecodeSized(slot, frame);
@@ -170,7 +171,7 @@ bool QCodecMgr::DecodeVideo(int channel, quint16 deviceId, STREAM_FRAME_HEADER *
 bool QCodecMgr::DecodeSizeless(CodecChannel &slot, const Frame &frame)
 {
     if (!slot.IsOpen() || slot.openedCodecType != frame.codecType) {
-        if (!OpenVideoDecoder(slot, frame.codecType))
+        if (!OpenVideoDecoder(frame.channel, slot, frame.codecType))
             return false;
     }
     // Generated parameter sets need the picture size, which a size-less frame does not give: the
@@ -192,7 +193,7 @@ bool QCodecMgr::DecodeSizeless(CodecChannel &slot, const Frame &frame)
         *frame.height = clampSide(decodedHeight);
     }
     if (result == CodecChannel::Decoded::Failed || sizeChanged)
-        return Fail(slot, frame.codecType);
+        return Fail(slot, frame);
 
     // A change of row length means the decoder's picture layout moved under us.
     const int lineSize = decoded ? decoded->linesize[0] : 0;
@@ -200,13 +201,13 @@ bool QCodecMgr::DecodeSizeless(CodecChannel &slot, const Frame &frame)
         slot.referenceLineSize = lineSize;
     if (slot.referenceLineSize != 0 && slot.referenceLineSize != lineSize) {
         if (frame.keyFrame)
-            return Fail(slot, frame.codecType);
+            return Fail(slot, frame);
         return false;
     }
 
     const int targetHeight = frame.pictureHeight + (frame.trimBottom ? kTrimRows : 0);
     if (!ScalePicture(slot, frame.picture, frame.pictureWidth, targetHeight, frame.smoothScaling))
-        return Fail(slot, frame.codecType);
+        return Fail(slot, frame);
     if (frame.keyFrame)
         slot.keyFrameSeen = true;
     return true;
@@ -218,7 +219,7 @@ bool QCodecMgr::DecodeSized(CodecChannel &slot, const Frame &frame)
     const int announcedHeight = *frame.height;
     const bool sameSize = slot.storedWidth == announcedWidth && slot.storedHeight == announcedHeight;
     if (!slot.IsOpen() || !sameSize || slot.openedCodecType != frame.codecType) {
-        if (!OpenVideoDecoder(slot, frame.codecType))
+        if (!OpenVideoDecoder(frame.channel, slot, frame.codecType))
             return false;
         if (!frame.keyFrame)
             return false;
@@ -234,12 +235,12 @@ bool QCodecMgr::DecodeSized(CodecChannel &slot, const Frame &frame)
             MakeStreamHeader(header, announcedWidth, announcedHeight);
     }
     if (slot.Decode(header, headerLength, frame.data, frame.size) != CodecChannel::Decoded::Picture)
-        return Fail(slot, frame.codecType);
+        return Fail(slot, frame);
     const AVFrame *decoded = slot.Picture();
 
     if (slot.storedWidth != announcedWidth || slot.storedHeight != announcedHeight) {
         if (slot.storedWidth != 0 && slot.storedHeight != 0)
-            return Fail(slot, frame.codecType);
+            return Fail(slot, frame);
         slot.storedWidth = announcedWidth;
         slot.storedHeight = announcedHeight;
     }
@@ -247,10 +248,10 @@ bool QCodecMgr::DecodeSized(CodecChannel &slot, const Frame &frame)
     if (frame.keyFrame && slot.referenceLineSize == 0)
         slot.referenceLineSize = decoded->linesize[0];
     if (decoded->linesize[0] != slot.referenceLineSize)
-        return Fail(slot, frame.codecType);
+        return Fail(slot, frame);
 
     if (!ScalePicture(slot, frame.picture, frame.pictureWidth, frame.pictureHeight, frame.smoothScaling))
-        return Fail(slot, frame.codecType);
+        return Fail(slot, frame);
     *frame.width = clampSide(decoded->width);
     *frame.height = clampSide(decoded->height);
     if (frame.keyFrame)
@@ -258,16 +259,25 @@ bool QCodecMgr::DecodeSized(CodecChannel &slot, const Frame &frame)
     return true;
 }
 
-bool QCodecMgr::Fail(CodecChannel &slot, int codecType)
+bool QCodecMgr::Fail(CodecChannel &slot, const Frame &frame)
 {
     // A clean decoder for the next key frame; until then the slot refuses other frames.
-    OpenVideoDecoder(slot, codecType);
+    OpenVideoDecoder(frame.channel, slot, frame.codecType);
     return false;
 }
 
-bool QCodecMgr::OpenVideoDecoder(CodecChannel &slot, int codecType)
+bool QCodecMgr::OpenVideoDecoder(int channel, CodecChannel &slot, int codecType)
 {
+    ReleaseSlot(channel, slot);
     return slot.Open(codecType);
+}
+
+// Every release of a slot comes through here (source change, reopen, failure, ReleaseAll), so that
+// whatever else the manager keeps for a channel can be released with its decoder. Call with the slot
+// locked.
+void QCodecMgr::ReleaseSlot(int /*channel*/, CodecChannel &slot)
+{
+    slot.Release();
 }
 
 void QCodecMgr::ReleaseChannel(int channel)
@@ -276,7 +286,7 @@ void QCodecMgr::ReleaseChannel(int channel)
         return;
     CodecChannel &slot = *m_slots[std::size_t(channel)];
     std::lock_guard lock(slot.mutex);
-    slot.Release();
+    ReleaseSlot(channel, slot);
 }
 
 bool QCodecMgr::ScalePicture(CodecChannel &slot, uchar *picture, int width, int height, bool smoothScaling)

@@ -79,11 +79,12 @@ private:
     struct Frame;
 
     void ReleaseChannel(int channel);
-    bool OpenVideoDecoder(CodecChannel &slot, int codecType);
+    void ReleaseSlot(int channel, CodecChannel &slot);
+    bool OpenVideoDecoder(int channel, CodecChannel &slot, int codecType);
     bool ScalePicture(CodecChannel &slot, uchar *picture, int width, int height, bool smoothScaling);
     bool DecodeSizeless(CodecChannel &slot, const Frame &frame);
     bool DecodeSized(CodecChannel &slot, const Frame &frame);
-    bool Fail(CodecChannel &slot, int codecType);
+    bool Fail(CodecChannel &slot, const Frame &frame);
     bool Snapshot(int channel, OutputFormat format, QSize *size);
 
     const int m_maxWidth;
