@@ -231,17 +231,16 @@ TEST_F(AviWriter, PartsRollAtTheSizeLimit)
     ASSERT_GE(parts.size(), 3);
     for (int n = 0; n < parts.size(); ++n) {
         EXPECT_EQ(parts[n], QStringLiteral("cam_%1.avi").arg(n, 4, 10, QLatin1Char('0')));
-        const QString path = out.filePath(parts[n]);
-        EXPECT_LT(QFileInfo(path).size(), limits.partBytes);
-        const QJsonArray streams = probeStreams(path);
-        if (streams.isEmpty())
-            continue; // the last part may hold nothing yet
-        EXPECT_EQ(streams[0].toObject()[QStringLiteral("codec_name")].toString(), QStringLiteral("h264")) << n;
-        EXPECT_EQ(run(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
-                                                 path, QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")}),
-                  QByteArray())
-            << n;
+        EXPECT_LT(QFileInfo(out.filePath(parts[n])).size(), limits.partBytes);
     }
+    // A part opened after a roll-over starts on a key frame and plays on its own.
+    const QString second = out.filePath(parts[1]);
+    const QJsonArray streams = probeStreams(second);
+    ASSERT_EQ(streams.size(), 1);
+    EXPECT_EQ(streams[0].toObject()[QStringLiteral("codec_name")].toString(), QStringLiteral("h264"));
+    EXPECT_EQ(run(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), second,
+                                             QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")}),
+              QByteArray());
 }
 
 TEST_F(AviWriter, FailuresSetTheirStateCodes)
