@@ -24,6 +24,17 @@ AviFileWriter::~AviFileWriter()
     StopAll();
 }
 
+void AviFileWriter::Initialize()
+{
+    StopAll();
+    m_format = record::AviRecordingFormat();
+}
+
+void AviFileWriter::Release()
+{
+    StopAll();
+}
+
 AviChannelFile *AviFileWriter::slot(int channel) const
 {
     return channel >= 0 && channel < Channels ? m_slots[channel].get() : nullptr;

@@ -24,6 +24,11 @@ public:
     AviFileWriter &operator=(const AviFileWriter &) = delete;
     ~AviFileWriter();
 
+    // Empties all slots and restores the default audio format (1 channel, 8000 Hz, 16 bits).
+    void Initialize();
+    // Completes every open file and removes the index side files; the writer can be initialized again.
+    void Release();
+
     bool OpenAviFile(int channel, const QString &folder, const QString &baseName, int timeLimitMinutes);
     // nominalRate is ignored: files are paced at 30 chunks per second. codecFlag 3 is MPEG-4, else H.264.
     bool WriteVideo(int channel, const char *data, int length, int width, int height, int nominalRate,

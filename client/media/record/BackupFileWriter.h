@@ -24,7 +24,7 @@ public:
         NotStarted = 11,    // WriteFrame: not started; Close: nothing was written
         NoDrives = 13,      // modes 0 and 1 without drives
         OpenFailed = 16,    // the block file cannot be created (or its path does not fit the trailer)
-        WriteFailed = 17,   // a write failed (disk full, I/O error); the backup is incomplete
+        WriteFailed = 23,   // a write failed (disk full, I/O error); the backup is incomplete
         FrameRefused = 18,  // the frame cannot be stored (payload of 2^24 bytes or more, bad channel)
         DrivesReduced = 22, // Start: drives without a medium were removed from the caller's record
         NoRoom = 24,        // no root offers room for a new block, or the mode is unknown

@@ -258,9 +258,9 @@ TEST_F(BackupWriter, FailedWriteIsReportedAndLeavesNoFinalizedBlock)
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_TRUE(results.contains(17));
-    EXPECT_EQ(results.last(), 17) << "a failed backup stays failed";
-    EXPECT_EQ(closed, 17);
+    EXPECT_TRUE(results.contains(23));
+    EXPECT_EQ(results.last(), 23) << "a failed backup stays failed";
+    EXPECT_EQ(closed, 23);
     OpenBlock b(dir() + QStringLiteral("X.vqb"));
     ASSERT_TRUE(b.ok);
     EXPECT_FALSE(b.reader.hasTrailer());
