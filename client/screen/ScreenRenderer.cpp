@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <algorithm>
+#include <cmath>
 
 Q_DECLARE_LOGGING_CATEGORY(lcScreen)
 
@@ -218,12 +219,37 @@ void ScreenRenderer::DrawOverlays(QPainter &p, int t, const QRect &r) {
   }
 }
 
+const QStaticText &ScreenRenderer::Laid(const QPainter &p, const QString &text) {
+  if (p.font() != m_textsFont || m_texts.size() > 1024) {
+    m_texts.clear();
+    m_textsFont = p.font();
+  }
+  auto it = m_texts.find(text);
+  if (it == m_texts.end()) {
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.setPerformanceHint(QStaticText::AggressiveCaching);
+    laid.prepare(QTransform(), p.font());
+    it = m_texts.insert(text, laid);
+  }
+  return *it;
+}
+
 void ScreenRenderer::ShadowText(QPainter &p, const QRect &r, int flags, const QString &text, const QColor &colour) {
+  const QStaticText &laid = Laid(p, text);
+  const QSizeF size = laid.size();
+  // Same placement as drawText with these flags, clipped to nothing: titles may run past their strip.
+  double x = r.left();
+  if (flags & Qt::AlignRight) x = r.left() + r.width() - size.width();
+  else if (flags & Qt::AlignHCenter) x = r.left() + (r.width() - size.width()) / 2;
+  const double y = (flags & (Qt::AlignVCenter | Qt::AlignCenter)) ? r.top() + (r.height() - size.height()) / 2
+                                                                   : double(r.top());
+  const QPointF at(std::round(x), std::round(y));
   p.setPen(Qt::black);
-  p.drawText(r.translated(-1, 0), flags, text);
-  p.drawText(r.translated(0, -1), flags, text);
+  p.drawStaticText(at + QPointF(-1, 0), laid);
+  p.drawStaticText(at + QPointF(0, -1), laid);
   p.setPen(colour);
-  p.drawText(r, flags, text);
+  p.drawStaticText(at, laid);
 }
 
 void ScreenRenderer::DrawOsd(QPainter &p, int t, const TileGeometry &g, bool dirty) {

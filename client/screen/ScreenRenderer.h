@@ -5,7 +5,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QHash>
 #include <QRect>
+#include <QStaticText>
 #include <array>
 #include <cstdint>
 
@@ -44,13 +46,17 @@ private:
   void DrawOsd(QPainter &p, int tile, const TileGeometry &g, bool dirty);
   void DrawNavigator(QPainter &p);
   const QImage *Picture(int tile, const TileFrameStore::View &view);
-  static void ShadowText(QPainter &p, const QRect &r, int flags, const QString &text, const QColor &colour);
+  // Text in `colour` over a black shadow one pixel left and one pixel up, laid out once and cached.
+  void ShadowText(QPainter &p, const QRect &r, int flags, const QString &text, const QColor &colour);
+  const QStaticText &Laid(const QPainter &p, const QString &text);
 
   ScreenModel &m_model;
   QImage m_offscreen;
   std::array<QImage, ScreenIcons::StatusCount> m_icons;
   std::array<std::array<Wrapper, 3>, ScreenModel::kTiles> m_wrappers;
   std::array<int, ScreenModel::kTiles> m_nextWrapper{};
+  QHash<QString, QStaticText> m_texts;  // for the current font, emptied when it changes or grows
+  QFont m_textsFont;
   QFont m_titleFont;
   QFont m_colourFont;
   QFont m_videoLossFont;
