@@ -115,12 +115,12 @@ struct Decoded
 
 Decoded decode(QCodecMgr &mgr, const VideoFrame &frame, int codecType, std::vector<uchar> &picture, int pictureWidth,
                int pictureHeight, quint16 announcedWidth = 0, quint16 announcedHeight = 0, int channel = 0,
-               quint16 device = 1, int camera = 0, bool trim = false, bool smooth = false)
+               quint16 device = 1, int camera = 0, bool trim = false, bool smooth = false, bool streamHeader = false)
 {
     Decoded d{false, announcedWidth, announcedHeight};
     d.ok = mgr.DecodeVideo(channel, device, camera, reinterpret_cast<const uchar *>(frame.bytes.constData()), 0,
                            &d.width, &d.height, int(frame.bytes.size()), codecType, trim, picture.data(),
-                           pictureWidth, pictureHeight, frame.key, smooth, true);
+                           pictureWidth, pictureHeight, frame.key, smooth, !streamHeader);
     return d;
 }
 
@@ -146,20 +146,23 @@ TEST_F(QCodecMgrTest, PicturesMatchFfmpeg)
         bool sized;
         bool smooth;
         bool trim;
+        bool streamHeader;
         int formatCode;   // for Initialize; -1: the format at construction (BGRA)
         int width;
         int height;
     };
     const Case cases[] = {
-        {"H.264 without size", &media.h264, false, false, false, 0, 176, 144},
-        {"H.264 sized, bicubic", &media.h264, true, true, false, 0, 200, 150},
-        {"H.264 without size, bottom trim", &media.h264, false, false, true, 0, 176, 144},
-        {"H.264 BGRA", &media.h264, true, false, false, -1, 176, 144},
-        {"H.264 YUYV", &media.h264, true, false, false, 1, 176, 144},
-        {"MPEG-4 sized", &media.mpeg4, true, false, false, 0, 176, 144},
-        {"MPEG-4 without size", &media.mpeg4, false, false, false, 0, 352, 288},
-        {"MJPEG 4:2:2 sized", &media.mjpeg, true, false, false, 0, 160, 120},
-        {"MJPEG 4:2:2 without size", &media.mjpeg, false, false, false, 0, 320, 240},
+        {"H.264 without size", &media.h264, false, false, false, false, 0, 176, 144},
+        {"H.264 sized, bicubic", &media.h264, true, true, false, false, 0, 200, 150},
+        {"H.264 without size, bottom trim", &media.h264, false, false, true, false, 0, 176, 144},
+        // Generated parameter sets in front of key frames that carry their own: the stream's own win.
+        {"H.264 sized, generated parameter sets", &media.h264, true, false, false, true, 0, 176, 144},
+        {"H.264 BGRA", &media.h264, true, false, false, false, -1, 176, 144},
+        {"H.264 YUYV", &media.h264, true, false, false, false, 1, 176, 144},
+        {"MPEG-4 sized", &media.mpeg4, true, false, false, false, 0, 176, 144},
+        {"MPEG-4 without size", &media.mpeg4, false, false, false, false, 0, 352, 288},
+        {"MJPEG 4:2:2 sized", &media.mjpeg, true, false, false, false, 0, 160, 120},
+        {"MJPEG 4:2:2 without size", &media.mjpeg, false, false, false, false, 0, 320, 240},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,7 +182,7 @@ TEST_F(QCodecMgrTest, PicturesMatchFfmpeg)
             const quint16 w = c.sized ? quint16(c.stream->width) : 0;
             const quint16 h = c.sized ? quint16(c.stream->height) : 0;
             const Decoded d = decode(mgr, c.stream->frames[i], c.stream->codecType, picture, c.width, c.height, w, h,
-                                     0, 1, 0, c.trim, c.smooth);
+                                     0, 1, 0, c.trim, c.smooth, c.streamHeader);
             ASSERT_TRUE(d.ok) << "frame " << i;
             // Every picture reports the decoder's size (never a doubled height).
             EXPECT_EQ(d.width, c.stream->width);
