@@ -1,0 +1,519 @@
+#include "client/net/velmar/QClientSocketVelmar.h"
+
+#include "client/net/QSecretDefaults.h"
+#include "client/net/TextField.h"
+#include "client/net/velmar/PrtcFrameType.h"
+#include "client/net/velmar/PrtcLoginDigest.h"
+#include "client/net/velmar/PrtcLoginInfo.h"
+#include "client/net/velmar/VelmarLoginMapper.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QTcpSocket>
+
+namespace {
+constexpr int kReceiveCheckMs = 1000;
+constexpr quint32 kFirstFirmwareWithPlayLogin = 0x01000003;
+}
+
+QClientSocketVelmar::QClientSocketVelmar(QObject* parent)
+    : QClientSocket(parent)
+    , m_live(*this, VelmarLink::Kind::Live)
+    , m_vod(*this, VelmarLink::Kind::Vod)
+    , m_videoRing(kVideoRingBytes)
+    , m_audioRing(kAudioRingBytes)
+    , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
+{
+    m_live.socket = new QTcpSocket(this);
+    m_vod.socket = new QTcpSocket(this);
+    connect(m_live.socket, &QTcpSocket::connected, this, &QClientSocketVelmar::OnLiveConnected);
+    connect(m_live.socket, &QTcpSocket::disconnected, this, &QClientSocketVelmar::OnLiveDisconnected);
+    connect(m_live.socket, &QTcpSocket::readyRead, this, &QClientSocketVelmar::OnLiveReadyRead);
+    connect(m_live.socket, &QTcpSocket::errorOccurred, this, &QClientSocketVelmar::OnLiveSocketError);
+    connect(m_vod.socket, &QTcpSocket::connected, this, &QClientSocketVelmar::OnVodConnected);
+    connect(m_vod.socket, &QTcpSocket::disconnected, this, &QClientSocketVelmar::OnVodDisconnected);
+    connect(m_vod.socket, &QTcpSocket::readyRead, this, &QClientSocketVelmar::OnVodReadyRead);
+    connect(m_vod.socket, &QTcpSocket::errorOccurred, this, &QClientSocketVelmar::OnVodSocketError);
+
+    connect(this, &QClientSocketVelmar::sig_RequestDisconnectVod, this, &QClientSocketVelmar::OnRequestDisconnectVod,
+            Qt::QueuedConnection);
+    connect(this, &QClientSocketVelmar::sig_RequestDisconnectLive, this,
+            &QClientSocketVelmar::OnRequestDisconnectLive, Qt::QueuedConnection);
+    connect(this, &QClientSocketVelmar::sig_RequestConnectLive, this, &QClientSocketVelmar::OnRequestConnectLive,
+            Qt::QueuedConnection);
+    connect(this, &QClientSocketVelmar::sig_RequestUpgradeData, this, &QClientSocketVelmar::OnRequestUpgradeData,
+            Qt::QueuedConnection);
+
+    connect(&m_receiveCheck, &QTimer::timeout, this, &QClientSocketVelmar::OnReceiveByteCheck);
+    m_receiveCheck.start(kReceiveCheckMs);
+    start(QThread::InheritPriority);
+}
+
+QClientSocketVelmar::~QClientSocketVelmar()
+{
+    StopWorker();
+    // The owner is going away: nothing more is reported to it.
+    for (VelmarLink* link : {&m_live, &m_vod}) {
+        link->socket->disconnect(this);
+        link->socket->abort();
+    }
+    m_connection.password.fill(QChar(0));
+}
+
+bool QClientSocketVelmar::deferToOwner(std::function<void()> call)
+{
+    if (QThread::currentThread() == thread())
+        return false;
+    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    return true;
+}
+
+// ---- connection and login ----
+
+bool QClientSocketVelmar::IsLiveConnected()
+{
+    return m_live.open.load();
+}
+
+bool QClientSocketVelmar::IsVodConnected()
+{
+    return m_vod.open.load();
+}
+
+QString QClientSocketVelmar::GetLiveErrorString()
+{
+    return m_live.errorText;
+}
+
+QString QClientSocketVelmar::GetVodErrorString()
+{
+    return m_vod.errorText;
+}
+
+void QClientSocketVelmar::ConnectToServerLive(const DEVICEINFO* pDeviceInfo)
+{
+    if (!pDeviceInfo)
+        return;
+    const DEVICEINFO device = *pDeviceInfo;
+    if (deferToOwner([this, device] { ConnectToServerLive(&device); }))
+        return;
+    m_connection.deviceId = device.wDeviceID;
+    m_notifyId = device.wDeviceID;
+    m_connection.dualStreamMode = DeviceDualStreamMode(device);
+    m_connection.name = TextField::Get(device.szDeviceName, sizeof device.szDeviceName);
+    m_connection.address = TextField::Get(device.szAddress, sizeof device.szAddress);
+    m_connection.livePort = device.wLivePort;
+    m_connection.webPort = device.wEventPort;
+    m_connection.user = TextField::Get(device.szUser, sizeof device.szUser);
+    m_connection.password = TextField::Get(device.szPassword, sizeof device.szPassword);
+
+    m_live.receiver.reset();
+    resetRings();
+    m_frameHeaders.reset();
+    m_liveVideoMask = 0;
+    m_liveAudioMask = 0;
+    m_systemInfo = SYSTEMINFO_HEADER {};
+    m_cameraCount = 0;
+    m_loggedIn = false;
+    emit sig_RequestConnectLive();
+}
+
+void QClientSocketVelmar::DisconnectToServerLive()
+{
+    emit sig_RequestDisconnectLive();
+}
+
+void QClientSocketVelmar::OnRequestConnectLive()
+{
+    m_live.errorText.clear();
+    m_live.socket->abort();
+    m_live.socket->connectToHost(m_connection.address, m_connection.livePort, QIODevice::ReadWrite);
+}
+
+void QClientSocketVelmar::OnRequestDisconnectLive()
+{
+    if (m_live.socket->state() != QAbstractSocket::UnconnectedState)
+        m_live.socket->disconnectFromHost();
+}
+
+void QClientSocketVelmar::OnRequestConnectVod() {}
+
+void QClientSocketVelmar::OnRequestDisconnectVod()
+{
+    if (m_vod.socket->state() != QAbstractSocket::UnconnectedState)
+        m_vod.socket->disconnectFromHost();
+}
+
+void QClientSocketVelmar::OnRequestUpgradeData() {}
+
+void QClientSocketVelmar::OnLiveConnected()
+{
+    m_live.open = true;
+    emit sig_LiveConnectedEvent(m_connection.deviceId);
+    sendLogin(m_live);
+}
+
+void QClientSocketVelmar::OnVodConnected()
+{
+    m_vod.open = true;
+    emit sig_VodConnectedEvent(m_connection.deviceId);
+    sendLogin(m_vod);
+}
+
+void QClientSocketVelmar::sendLogin(VelmarLink& link)
+{
+    QByteArray digest = PrtcLoginDigest::compute(QSecretDefaults().PrtcLoginConstant(), m_connection.password);
+    QByteArray frame = m_requests.login(m_connection.user, digest);
+    send(link, frame);
+    digest.fill('\0');
+    frame.fill('\0');
+}
+
+void QClientSocketVelmar::OnLiveDisconnected()
+{
+    m_live.open = false;
+    m_live.receiver.reset();
+    m_loggedIn = false;
+    m_cameraCount = 0;
+    resetRings();
+    m_live.socket->close();
+    emit sig_LiveDisconnectedEvent(m_connection.deviceId);
+}
+
+void QClientSocketVelmar::OnVodDisconnected()
+{
+    m_vod.open = false;
+    m_vod.receiver.reset();
+    resetRings();
+    emit sig_VodDisconnectedEvent(m_connection.deviceId);
+}
+
+void QClientSocketVelmar::OnLiveSocketError(QAbstractSocket::SocketError)
+{
+    emit sig_LiveSocketErrorEvent(m_connection.deviceId, m_live.socket->errorString(), QString());
+}
+
+void QClientSocketVelmar::OnVodSocketError(QAbstractSocket::SocketError)
+{
+    emit sig_VodSocketErrorEvent(m_connection.deviceId, m_vod.socket->errorString(), QString());
+}
+
+void QClientSocketVelmar::reportError(VelmarLink& link, const QString& socketError, const QString& clientError)
+{
+    link.errorText = clientError;
+    if (link.kind() == VelmarLink::Kind::Live)
+        emit sig_LiveSocketErrorEvent(m_connection.deviceId, socketError, clientError);
+    else
+        emit sig_VodSocketErrorEvent(m_connection.deviceId, socketError, clientError);
+}
+
+void QClientSocketVelmar::linkFailed(VelmarLink& link, const QString& reason)
+{
+    // The stream has lost its framing; nothing after this point can be trusted. The frame being
+    // received is given up and the connection is closed once the receiver has returned.
+    m_videoRing.AbortEntry();
+    m_audioRing.AbortEntry();
+    m_openRing = nullptr;
+    qDebug() << "QClientSocketVelmar: closing the connection of device" << m_connection.deviceId << ":" << reason;
+    reportError(link, QString(), tr("Invalid data from the device"));
+}
+
+// ---- sending ----
+
+void QClientSocketVelmar::send(VelmarLink& link, const QByteArray& frame)
+{
+    if (link.socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    if (link.socket->write(frame) == frame.size())
+        m_keepAlive.sent(m_clock());
+}
+
+void QClientSocketVelmar::RequestLiveVideo(int iStreamType, int iChannelBits)
+{
+    if (deferToOwner([=, this] { RequestLiveVideo(iStreamType, iChannelBits); }))
+        return;
+    if (!m_live.open || (iStreamType == m_liveStreamType && quint32(iChannelBits) == m_liveVideoMask))
+        return;
+    m_liveStreamType = iStreamType;
+    m_liveVideoMask = quint32(iChannelBits);
+    send(m_live, m_requests.liveStream(m_liveVideoMask, m_liveAudioMask, iStreamType ? m_liveVideoMask : 0));
+}
+
+void QClientSocketVelmar::RequestLiveAudio(int iChannelBits)
+{
+    if (deferToOwner([=, this] { RequestLiveAudio(iChannelBits); }))
+        return;
+    m_liveAudioMask = quint32(iChannelBits);
+    send(m_live, m_requests.liveStream(m_liveVideoMask, m_liveAudioMask, m_liveStreamType ? m_liveVideoMask : 0));
+}
+
+void QClientSocketVelmar::RequestAlarmOut(unsigned char iAlarm, bool bOn)
+{
+    if (deferToOwner([=, this] { RequestAlarmOut(iAlarm, bOn); }))
+        return;
+    send(m_live, m_requests.alarmOut(iAlarm, bOn));
+}
+
+void QClientSocketVelmar::RequestPTZControl(int iCommand, int iChannel, int iSpeed, int iSpeedRange, int iPreset)
+{
+    if (deferToOwner([=, this] { RequestPTZControl(iCommand, iChannel, iSpeed, iSpeedRange, iPreset); }))
+        return;
+    if (const auto command = m_ptz.map(iCommand, iChannel, iSpeed, iSpeedRange, iPreset))
+        send(m_live, m_requests.ptz(*command));
+}
+
+void QClientSocketVelmar::RequestSetupInfo()
+{
+    if (deferToOwner([this] { RequestSetupInfo(); }))
+        return;
+    send(m_live, m_requests.setupInfo());
+}
+
+void QClientSocketVelmar::RequestLiveTwoWayAudioConnect()
+{
+    if (deferToOwner([this] { RequestLiveTwoWayAudioConnect(); }))
+        return;
+    send(m_live, m_requests.audioOpen());
+}
+
+void QClientSocketVelmar::SendLiveTwoWayAudioSendData(const short* pData, int iLength)
+{
+    if (!pData || iLength <= 0)
+        return;
+    const QByteArray block(reinterpret_cast<const char*>(pData), iLength);
+    if (deferToOwner([this, block] { SendLiveTwoWayAudioSendData(reinterpret_cast<const short*>(block.constData()),
+                                                                 int(block.size())); }))
+        return;
+    send(m_live, m_requests.audioData(block));
+}
+
+void QClientSocketVelmar::RequestLiveTwoWayAudioDisconnect()
+{
+    if (deferToOwner([this] { RequestLiveTwoWayAudioDisconnect(); }))
+        return;
+    send(m_live, m_requests.audioClose());
+    emit sig_LiveTwoWayAudioDisconnectedEvent(m_connection.deviceId);
+}
+
+// ---- receiving ----
+
+void QClientSocketVelmar::OnLiveReadyRead()
+{
+    readLink(m_live);
+}
+
+void QClientSocketVelmar::OnVodReadyRead()
+{
+    readLink(m_vod);
+}
+
+void QClientSocketVelmar::readLink(VelmarLink& link)
+{
+    link.repassQueued = false;
+    QTcpSocket* socket = link.socket;
+    const qint64 budget = socket->bytesAvailable();
+    if (budget <= 0 || link.receiver.failed())
+        return;
+    m_bytesReceived += budget;
+    const auto result = link.receiver.receive([socket](char* dest, qint64 n) { return socket->read(dest, n); },
+                                              budget);
+    if (result.failed) {
+        socket->abort();
+        return;
+    }
+    // More bytes than one pass may take: come back for them even if no more data arrives, so
+    // the last frames of a burst are not left waiting in the socket.
+    if (socket->bytesAvailable() > 0 && !link.repassQueued) {
+        link.repassQueued = true;
+        QTimer::singleShot(0, this, [this, &link] { readLink(link); });
+    }
+}
+
+char* QClientSocketVelmar::openMediaEntry(const PrtcHeader& header)
+{
+    if (!VelmarFrameHeaders::channelValid(header) || header.payloadLength() > quint32(kVideoRingBytes))
+        return nullptr;
+    const bool video = header.type() == VLM_COMM_RSP_LIVE_VIDEO || header.type() == VLM_COMM_RSP_PLAY_VIDEO;
+    FrameRing& ring = video ? m_videoRing : m_audioRing;
+    if (!ring.OpenEntry(int(header.payloadLength())))
+        return nullptr; // larger than the ring, or its place still in use: the frame is skipped whole
+    m_openRing = &ring;
+    return ring.WriteCursor();
+}
+
+void QClientSocketVelmar::commitMediaEntry(VelmarLink& link, const PrtcHeader& header)
+{
+    FrameRing* ring = m_openRing;
+    m_openRing = nullptr;
+    if (!ring)
+        return;
+    ring->Advance(int(header.bodyLength()));
+    const bool live = link.kind() == VelmarLink::Kind::Live;
+    if (ring == &m_audioRing) {
+        ring->CommitEntry(VelmarFrameHeaders::audio(header, live ? FRAME_KIND_LIVE_AUDIO : FRAME_KIND_PLAY_AUDIO));
+        return;
+    }
+    const std::uint32_t kind = live ? FRAME_KIND_LIVE_VIDEO
+                                    : (m_playMode == 16 ? FRAME_KIND_BACKUP_VIDEO : FRAME_KIND_PLAY_VIDEO);
+    const STREAM_FRAME_HEADER frame = m_frameHeaders.video(header, kind, m_systemInfo.btPAL != 0);
+    if (ring->CommitEntry(frame) && live) {
+        m_newestLiveMs = qint64(frame.dwSeconds) * 1000 + frame.wMilliseconds;
+        ++m_framesStored;
+    }
+}
+
+void QClientSocketVelmar::dispatch(VelmarLink& link, const PrtcHeader& header, QByteArrayView payload)
+{
+    switch (header.type()) {
+    case VLM_COMM_RSP_LOGIN:
+        return onLoginReply(link, header, payload);
+    case VLM_COMM_RSP_STATUS:
+        return onStatus(header);
+    case VLM_COMM_RSP_DVR_STATUS:
+        if (payload.size() >= 24)
+            qDebug() << "QClientSocketVelmar: record state" << quint8(payload[0]) << "disk usage" << quint8(payload[1])
+                     << "disk states" << payload.sliced(8, 8).toByteArray().toHex()
+                     << "temperatures" << payload.sliced(16, 8).toByteArray().toHex();
+        return;
+    case VLM_COMM_RSP_SETUP_INFO:
+        return m_setup.store(payload);
+    case VLM_COMM_RSP_AUDIO_OPEN:
+        return onTalkReply(header);
+    case VLM_COMM_RSP_PLAY_LOGIN:
+        if (header.u32(12) != 0)
+            return reportError(link, QString(), tr("Client limit"));
+        m_loggedIn = true;
+        return emit sig_VodLogInInfoEvent(m_connection.deviceId, &m_systemInfo);
+    default:
+        return;
+    }
+}
+
+void QClientSocketVelmar::onLoginReply(VelmarLink& link, const PrtcHeader& header, QByteArrayView payload)
+{
+    const PrtcLoginInfo info = PrtcLoginInfo::parse(header, payload);
+    switch (info.result) {
+    case PrtcLoginInfo::Accepted:
+        break;
+    case PrtcLoginInfo::ClientLimit:
+        return reportError(link, QString(), tr("Client limit"));
+    case PrtcLoginInfo::UnknownUser:
+        return reportError(link, QString(), tr("Unknown User"));
+    case PrtcLoginInfo::WrongPassword:
+        return reportError(link, QString(), tr("Password miss"));
+    default:
+        return reportError(link, QString(), tr("Unknown error"));
+    }
+    VelmarLoginMapper::fill(info, &m_systemInfo);
+    m_cameraCount = m_systemInfo.btCameraCount;
+    if (link.kind() == VelmarLink::Kind::Live) {
+        m_loggedIn = true;
+        emit sig_LiveLogInInfoEvent(m_connection.deviceId, &m_systemInfo);
+    } else if (info.firmwareOrdered() > kFirstFirmwareWithPlayLogin) {
+        send(link, m_requests.playLogin());
+    } else {
+        m_loggedIn = true;
+        emit sig_VodLogInInfoEvent(m_connection.deviceId, &m_systemInfo);
+    }
+}
+
+void QClientSocketVelmar::onStatus(const PrtcHeader& header)
+{
+    const auto changes = m_status.update(header.u32(12), header.u32(16), header.u32(20), header.u32(24));
+    const unsigned short id = m_connection.deviceId;
+    if (changes.motion)
+        emit sig_LiveReceiveNotifyMotion(id, m_status.motion());
+    if (changes.sensor)
+        emit sig_LiveReceiveNotifySensor(id, m_status.sensor());
+    if (changes.alarm)
+        emit sig_LiveReceiveNotifyAlarm(id, m_status.alarm());
+    if (changes.videoLoss)
+        emit sig_LiveReceiveNotifyVideoloss(id, m_status.videoLoss());
+}
+
+void QClientSocketVelmar::onTalkReply(const PrtcHeader& header)
+{
+    if (header.u32(12) == 0)
+        return emit sig_LiveTwoWayAudioConnectedEvent(m_connection.deviceId);
+    m_live.errorText = tr("The two-way audio is not available.");
+    emit sig_LiveTwoWayAudioErrorEvent(m_connection.deviceId, QString(), m_live.errorText);
+}
+
+void QClientSocketVelmar::resetRings()
+{
+    m_openRing = nullptr;
+    m_videoRing.Reset();
+    m_audioRing.Reset();
+}
+
+// ---- once a second: throughput and keep-alive ----
+
+void QClientSocketVelmar::OnReceiveByteCheck()
+{
+    emit sig_ReceiveBytesPerSecondEventLive(m_connection.deviceId, int(std::min<qint64>(m_bytesReceived, INT_MAX)),
+                                            m_framesStored);
+    m_bytesReceived = 0;
+    m_framesStored = 0;
+
+    if (!m_loggedIn || m_upgradeStarted)
+        return;
+    VelmarLink& link = m_live.open ? m_live : m_vod;
+    if (link.open && m_keepAlive.due(m_clock()))
+        send(link, m_requests.keepAlive());
+}
+
+// ---- frames to the window ----
+
+const char* QClientSocketVelmar::ReadLiveVideoFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader)
+{
+    if (!m_loggedIn || !pFrameHeader || iReader < 0 || iReader >= FrameRing::kReaders)
+        return nullptr;
+    // Waiting sound goes first, so audio is never starved by video.
+    if (m_liveAudioMask.load() != 0 && m_audioRing.GetPendingBytes(0) > 0)
+        return nullptr;
+    return m_videoRing.ReadCurrentFrame(iReader, pFrameHeader);
+}
+
+const char* QClientSocketVelmar::ReadLiveAudioFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader)
+{
+    if (!m_loggedIn || !pFrameHeader || iReader < 0 || iReader >= FrameRing::kReaders)
+        return nullptr;
+    return m_audioRing.ReadFrame(iReader, pFrameHeader);
+}
+
+void QClientSocketVelmar::notify(bool vod, qint64 nowMs)
+{
+    const int allowance = m_notifyBudget.allowance(nowMs, m_cameraCount.load());
+    const unsigned short id = m_notifyId.load();
+    bool video = false;
+    for (int k = allowance; k > 0 && m_audioRing.GetPendingBytes(0) > 0; --k)
+        vod ? emit sig_VodReceiveNotifyAudio(id) : emit sig_LiveReceiveNotifyAudio(id);
+    int sent = 0;
+    for (; sent < allowance && m_videoRing.GetPendingBytes(0) > 0; ++sent) {
+        vod ? emit sig_VodReceiveNotifyVideo(id) : emit sig_LiveReceiveNotifyVideo(id);
+        video = true;
+    }
+    m_notifyBudget.spent(sent);
+    QThread::msleep(video ? 1 : 2);
+}
+
+void QClientSocketVelmar::run()
+{
+    while (!isInterruptionRequested()) {
+        const bool vod = m_vod.open.load();
+        if (!vod && !m_live.open.load()) {
+            QThread::msleep(30);
+            continue;
+        }
+        if (m_cameraCount.load() == 0) {
+            QThread::msleep(30);
+            continue;
+        }
+        const int mode = m_playMode.load();
+        if (vod && (mode == 16 || mode == 0)) {
+            QThread::msleep(2);
+            continue;
+        }
+        notify(vod, QDateTime::currentMSecsSinceEpoch());
+    }
+}

@@ -1,0 +1,235 @@
+// The Velmar client against the recorder simulator on 127.0.0.1: login, live media, events, PTZ,
+// keep-alive and the simulator's faults.
+#include "client/net/TextField.h"
+#include "client/net/velmar/QClientSocketVelmar.h"
+#include "tests/tools/EventLoop.h"
+#include "tests/tools/RecSimProcess.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <mutex>
+
+namespace {
+
+DEVICEINFO device(quint16 port, const char* user, const char* password)
+{
+    DEVICEINFO d;
+    d.wDeviceID = 7;
+    d.btModel = 8;
+    TextField::Set(d.szAddress, sizeof d.szAddress, QStringLiteral("127.0.0.1"));
+    d.wLivePort = port;
+    TextField::Set(d.szUser, sizeof d.szUser, QString::fromUtf8(user));
+    TextField::Set(d.szPassword, sizeof d.szPassword, QString::fromUtf8(password));
+    return d;
+}
+
+// What the client tells its window.
+struct Window {
+    explicit Window(QClientSocketVelmar& c) : client(c)
+    {
+        QObject::connect(&c, &QClientSocket::sig_LiveConnectedEvent, &c, [this](unsigned short) { connected = true; });
+        QObject::connect(&c, &QClientSocket::sig_LiveLogInInfoEvent, &c,
+                         [this](unsigned short id, const SYSTEMINFO_HEADER* h) { loginId = id; info = *h; loggedIn = true; });
+        QObject::connect(&c, &QClientSocket::sig_LiveSocketErrorEvent, &c,
+                         [this](unsigned short, QString s, QString e) { socketError = s; clientError = e; ++errors; });
+        QObject::connect(&c, &QClientSocket::sig_LiveDisconnectedEvent, &c, [this](unsigned short) { disconnected = true; });
+        QObject::connect(&c, &QClientSocket::sig_LiveReceiveNotifyMotion, &c,
+                         [this](unsigned short, MOTION_STATUS_HEADER h) { motion.push_back(h.dwChannelMask); });
+        QObject::connect(&c, &QClientSocket::sig_LiveReceiveNotifyAlarm, &c,
+                         [this](unsigned short, ALARM_STATUS_HEADER h) { alarm.push_back(h.dwChannelMask); });
+        QObject::connect(&c, &QClientSocket::sig_LiveReceiveNotifyVideoloss, &c,
+                         [this](unsigned short, VIDEOLOSS_STATUS_HEADER h) { videoLoss.push_back(h.dwChannelMask); });
+        // The frame notifications come from the client's worker thread and are read there.
+        QObject::connect(&c, &QClientSocket::sig_LiveReceiveNotifyVideo, &c, [this](unsigned short) {
+            STREAM_FRAME_HEADER h;
+            if (!client.ReadLiveVideoFrame(0, &h))
+                return;
+            std::lock_guard lock(mutex);
+            if (h.btChannel < videoFrames.size()) {
+                if (videoFrames[h.btChannel]++ == 0)
+                    firstVideo[h.btChannel] = h;
+            }
+        }, Qt::DirectConnection);
+        QObject::connect(&c, &QClientSocket::sig_LiveReceiveNotifyAudio, &c, [this](unsigned short) {
+            STREAM_FRAME_HEADER h;
+            if (client.ReadLiveAudioFrame(0, &h)) {
+                std::lock_guard lock(mutex);
+                lastAudio = h;
+                ++audioFrames;
+            }
+        }, Qt::DirectConnection);
+    }
+
+    int videoCount(int channel)
+    {
+        std::lock_guard lock(mutex);
+        return videoFrames[std::size_t(channel)];
+    }
+
+    QClientSocketVelmar& client;
+    bool connected = false, loggedIn = false, disconnected = false;
+    unsigned short loginId = 0;
+    SYSTEMINFO_HEADER info;
+    QString socketError, clientError;
+    int errors = 0;
+    std::vector<quint32> motion, alarm, videoLoss;
+
+    std::mutex mutex;
+    std::array<int, 16> videoFrames {};
+    std::array<STREAM_FRAME_HEADER, 16> firstVideo {};
+    STREAM_FRAME_HEADER lastAudio;
+    int audioFrames = 0;
+};
+
+class VelmarLive : public testing::Test
+{
+protected:
+    void SetUp() override { TestLoop::ensureApp(); }
+
+    bool login(const QStringList& simArgs, const char* password = "secret1", const char* user = "admin")
+    {
+        if (!sim.start(simArgs, "secret1"))
+            return false;
+        const DEVICEINFO d = device(sim.port(), user, password);
+        client.ConnectToServerLive(&d);
+        return TestLoop::waitFor([&] { return window.loggedIn || window.errors > 0; });
+    }
+
+    RecSimProcess sim;
+    QClientSocketVelmar client;
+    Window window {client};
+};
+
+}
+
+TEST_F(VelmarLive, LogsInAndStreamsEveryRequestedChannel)
+{
+    ASSERT_TRUE(login({"--channels", "4", "--fps", "15", "--size", "352x240", "--motion-period", "0.3"}));
+    ASSERT_TRUE(window.loggedIn) << window.clientError.toStdString();
+    EXPECT_TRUE(window.connected);
+    EXPECT_EQ(window.loginId, 7);
+    EXPECT_TRUE(client.IsLiveConnected());
+    EXPECT_EQ(window.info.btCameraCount, 4);
+    EXPECT_EQ(window.info.btAudioCount, 4);
+    EXPECT_EQ(window.info.dwFirmwareVersion, 0x04000001u);
+    EXPECT_EQ(window.info.dwUserRights, 0x7C0u);
+    EXPECT_EQ(window.info.dwCameraMask, 0x0Fu);
+    EXPECT_EQ(TextField::Get(window.info.astCamera[3].szTitle, 64), QStringLiteral("CAM 04"));
+    EXPECT_EQ(window.info.astCamera[3].btPTZ, 1);
+
+    client.RequestLiveVideo(0, 0x0F);
+    client.RequestLiveAudio(0x02);
+    ASSERT_TRUE(TestLoop::waitFor([&] {
+        for (int c = 0; c < 4; ++c)
+            if (window.videoCount(c) < 10)
+                return false;
+        std::lock_guard lock(window.mutex);
+        return window.audioFrames >= 10;
+    })) << "frames per channel: " << window.videoCount(0) << " " << window.videoCount(1) << " "
+        << window.videoCount(2) << " " << window.videoCount(3);
+
+    std::lock_guard lock(window.mutex);
+    for (int c = 0; c < 4; ++c) {
+        const STREAM_FRAME_HEADER& h = window.firstVideo[std::size_t(c)];
+        EXPECT_EQ(h.dwFrameKind, 10u);
+        EXPECT_EQ(h.btChannel, c);
+        EXPECT_EQ(h.wWidth, 352);
+        EXPECT_EQ(h.wHeight, 240);
+        EXPECT_EQ(h.btVideoCodec, 2);
+        EXPECT_EQ(h.wFrameIndex, 0) << "a channel starts with a key frame";
+        EXPECT_NEAR(double(h.dwSeconds), double(QDateTime::currentSecsSinceEpoch()), 30.0);
+    }
+    EXPECT_EQ(window.videoFrames[4], 0);
+    EXPECT_EQ(window.lastAudio.dwFrameKind, 20u);
+    EXPECT_EQ(window.lastAudio.btChannel, 1);
+    EXPECT_EQ(window.lastAudio.btAudioType, 3);
+    EXPECT_EQ(window.lastAudio.wBlockSize, 320);
+    EXPECT_EQ(window.videoLoss, std::vector<quint32> {0xFFFFFFF0u});
+    EXPECT_FALSE(window.motion.empty());
+}
+
+TEST_F(VelmarLive, RefusedLoginsSayWhy)
+{
+    struct Case {
+        const char* user;
+        const char* password;
+        QStringList simArgs;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"admin", "wrong", {}, "Password miss"},
+        {"nobody", "secret1", {}, "Unknown User"},
+        {"admin", "secret1", {"--max-clients", "0"}, "Client limit"},
+    };
+    for (const Case& c : cases) {
+        RecSimProcess sim;
+        ASSERT_TRUE(sim.start(c.simArgs, "secret1"));
+        QClientSocketVelmar client;
+        Window window(client);
+        const DEVICEINFO d = device(sim.port(), c.user, c.password);
+        client.ConnectToServerLive(&d);
+        ASSERT_TRUE(TestLoop::waitFor([&] { return window.errors > 0; })) << c.text;
+        EXPECT_TRUE(window.socketError.isEmpty());
+        EXPECT_EQ(window.clientError, QString::fromUtf8(c.text));
+        EXPECT_EQ(client.GetLiveErrorString(), QString::fromUtf8(c.text));
+        EXPECT_FALSE(window.loggedIn);
+        EXPECT_TRUE(client.IsLiveConnected()) << "the owner decides when to close";
+    }
+}
+
+TEST_F(VelmarLive, FaultsEndTheConnectionCleanly)
+{
+    struct Case {
+        const char* fault;
+        bool clientError;
+    };
+    for (const Case& c : {Case {"garbage@0.3", true}, Case {"oversize@0.3", true}, Case {"drop@0.3", false}}) {
+        RecSimProcess sim;
+        ASSERT_TRUE(sim.start({"--fps", "10", "--size", "176x144", "--fault", c.fault}, "secret1"));
+        QClientSocketVelmar client;
+        Window window(client);
+        const DEVICEINFO d = device(sim.port(), "admin", "secret1");
+        client.ConnectToServerLive(&d);
+        ASSERT_TRUE(TestLoop::waitFor([&] { return window.loggedIn; })) << c.fault;
+        client.RequestLiveVideo(0, 0x3);
+        ASSERT_TRUE(TestLoop::waitFor([&] { return window.disconnected; })) << c.fault;
+        EXPECT_FALSE(client.IsLiveConnected());
+        if (c.clientError)
+            EXPECT_EQ(window.clientError, QStringLiteral("Invalid data from the device")) << c.fault;
+        STREAM_FRAME_HEADER h;
+        EXPECT_EQ(client.ReadLiveVideoFrame(0, &h), nullptr) << "nothing is handed out after the end";
+    }
+}
+
+TEST_F(VelmarLive, KeepAlivePtzAlarmAndSetupReachTheRecorder)
+{
+    ASSERT_TRUE(login({"--verbose", "--motion-period", "0", "--fps", "5", "--size", "176x144"}));
+    ASSERT_TRUE(window.loggedIn);
+    client.RequestPTZControl(1, 2, 5, 10, 0);
+    client.RequestPTZControl(1, 2, 5, 10, 0); // repeat: not sent
+    client.RequestPTZControl(33, 2, 5, 10, 0);
+    client.RequestAlarmOut(1, true);
+    client.RequestSetupInfo();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !window.alarm.empty(); }));
+    EXPECT_EQ(window.alarm.back(), 0x2u);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return client.UserName(0) == "admin"; }));
+    EXPECT_EQ(client.UserName(1), QByteArray("user1"));
+
+    // The clock jumps 25 s ahead: the next check sends a keep-alive.
+    const qint64 base = QDateTime::currentMSecsSinceEpoch();
+    client.SetClockForTest([base] { return base + 25000; });
+    QString log;
+    ASSERT_TRUE(TestLoop::waitFor([&] {
+        log += sim.errors();
+        return log.contains("keep-alive");
+    }, 4000));
+    EXPECT_EQ(log.count("keep-alive"), 1);
+    EXPECT_TRUE(log.contains("PTZ channel 2 group 1 code 1 speed 2 sequence 1")) << log.toStdString();
+    EXPECT_TRUE(log.contains("PTZ channel 2 group 0 code 0 speed 0 sequence 2")) << log.toStdString();
+    EXPECT_EQ(log.count("PTZ channel"), 2);
+    EXPECT_TRUE(log.contains("alarm output 1 on"));
+}

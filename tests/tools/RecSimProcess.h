@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Runs the recorder simulator for a test on a free port of 127.0.0.1 and stops it afterwards.
+class RecSimProcess
+{
+public:
+    ~RecSimProcess()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(5000);
+        }
+    }
+
+    static QString binaryDir() { return qEnvironmentVariable("TESSAR_BINARY_DIR"); }
+
+    // Starts `recsim --port 0 --password-stdin args...` with the password on standard input; false when it does not come up.
+    bool start(const QStringList& args, const QString& password)
+    {
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.start(binaryDir() + "/tools/recsim/recsim", QStringList {"--port", "0", "--password-stdin"} + args);
+        if (!m_process.waitForStarted(5000))
+            return false;
+        m_process.write((password + "\n").toUtf8());
+        while (m_process.waitForReadyRead(10000)) {
+            const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+            const int colon = line.lastIndexOf(':');
+            if (line.contains("listening on") && colon > 0) {
+                m_port = line.mid(colon + 1).toUShort();
+                return m_port != 0;
+            }
+        }
+        return false;
+    }
+
+    quint16 port() const { return m_port; }
+    QString errors() { return QString::fromUtf8(m_process.readAllStandardError()); }
+
+private:
+    QProcess m_process;
+    quint16 m_port = 0;
+};
