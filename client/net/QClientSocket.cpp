@@ -1,9 +1,13 @@
 #include "client/net/QClientSocket.h"
 
+#include "client/net/TsanAnnotate.h"
+
 QClientSocket::QClientSocket(QObject *parent)
     : QThread(parent)
 {
     RegisterExchangeRecordMetaTypes();
+    // Runs on the worker thread after run() has returned; StopWorker's wait() then sees everything it did.
+    connect(this, &QThread::finished, this, [this] { TsanAnnotate::Release(this); }, Qt::DirectConnection);
 }
 
 QClientSocket::~QClientSocket()
@@ -19,6 +23,7 @@ void QClientSocket::StopWorker()
     requestInterruption();
     quit();
     wait();
+    TsanAnnotate::Acquire(this);
 }
 
 int QClientSocket::GetDeviceType() { return 0; }
