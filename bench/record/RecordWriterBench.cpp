@@ -49,22 +49,38 @@ void clear(const QString &dir)
         QDir(d.filePath(sub)).removeRecursively();
 }
 
-void BM_BackupWriter(benchmark::State &state)
+// Runs writeRun (one writer's whole life over FramesPerRun frames of the given payload) against a plain
+// write() of the same bytes, and reports the writer's time with its throughput ratio.
+template<typename WriteRun>
+void measureAgainstPlainWrite(benchmark::State &state, int headerBytes, WriteRun writeRun)
 {
     QTemporaryDir dir;
-    RoomyDisk disk;
     const QByteArray payload(int(state.range(0)), 'v');
     double plain = 0;
     double writer = 0;
     for (auto _ : state) {
-        plain += plainWriteSeconds(dir.path(), payload, 24);
+        plain += plainWriteSeconds(dir.path(), payload, headerBytes);
+        const auto start = Clock::now();
+        writeRun(dir.path(), payload);
+        const double s = std::chrono::duration<double>(Clock::now() - start).count();
+        writer += s;
+        state.SetIterationTime(s);
+        clear(dir.path());
+    }
+    state.SetBytesProcessed(state.iterations() * FramesPerRun * (payload.size() + headerBytes));
+    state.counters["ratio_vs_write"] = writer > 0 ? plain / writer : 0;
+}
+
+void BM_BackupWriter(benchmark::State &state)
+{
+    RoomyDisk disk;
+    measureAgainstPlainWrite(state, 24, [&](const QString &dir, const QByteArray &payload) {
         BACKUP_TARGET t;
         t.baseName = QStringLiteral("bench");
         t.sourceId = "{bench}";
         t.driveCount = 1;
         t.driveMask = 1;
-        t.driveRoots[0] = dir.path();
-        const auto start = Clock::now();
+        t.driveRoots[0] = dir;
         BackupFileWriter w(&disk);
         w.Start(t, true);
         for (int i = 0; i < FramesPerRun; ++i) {
@@ -77,40 +93,22 @@ void BM_BackupWriter(benchmark::State &state)
             w.WriteFrame(f);
         }
         w.Close();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        writer += s;
-        state.SetIterationTime(s);
-        clear(dir.path());
-    }
-    state.SetBytesProcessed(state.iterations() * FramesPerRun * (payload.size() + 24));
-    state.counters["ratio_vs_write"] = writer > 0 ? plain / writer : 0;
+    });
 }
 BENCHMARK(BM_BackupWriter)->Arg(4 * 1024)->Arg(32 * 1024)->Arg(128 * 1024)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_AviWriter(benchmark::State &state)
 {
-    QTemporaryDir dir;
     RoomyDisk disk;
-    const QByteArray payload(int(state.range(0)), 'v');
-    double plain = 0;
-    double writer = 0;
-    for (auto _ : state) {
-        plain += plainWriteSeconds(dir.path(), payload, 8);
-        const auto start = Clock::now();
+    measureAgainstPlainWrite(state, 8, [&](const QString &dir, const QByteArray &payload) {
         AviFileWriter w(&disk);
-        w.OpenAviFile(0, dir.path(), QStringLiteral("bench"), -1);
+        w.OpenAviFile(0, dir, QStringLiteral("bench"), -1);
         w.WriteVideo(0, payload.constData(), int(payload.size()), 1920, 1080, 30, 0, 999, 0, 1);
         for (int i = 0; i < FramesPerRun; ++i)
             w.WriteVideo(0, payload.constData(), int(payload.size()), 1920, 1080, 30, i % 30, 1000 + uint(i / 30),
                          (i % 30) * 33, 1);
         w.StopAll();
-        const double s = std::chrono::duration<double>(Clock::now() - start).count();
-        writer += s;
-        state.SetIterationTime(s);
-        clear(dir.path());
-    }
-    state.SetBytesProcessed(state.iterations() * FramesPerRun * (payload.size() + 8));
-    state.counters["ratio_vs_write"] = writer > 0 ? plain / writer : 0;
+    });
 }
 BENCHMARK(BM_AviWriter)->Arg(4 * 1024)->Arg(32 * 1024)->Arg(128 * 1024)->UseManualTime()->Unit(benchmark::kMillisecond);
 

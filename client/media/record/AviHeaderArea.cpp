@@ -16,6 +16,19 @@ void fourcc(char *p, int off, const char *code)
     std::memcpy(p + off, code, 4);
 }
 
+// "LIST", size, "strl", then "strh", 56 and the stream type; returns where the stream header's data starts.
+int streamListHead(char *p, int at, int listSize, const char *type)
+{
+    fourcc(p, at, "LIST");
+    le::put32(p, at + 4, listSize - 8);
+    fourcc(p, at + 8, "strl");
+    fourcc(p, at + 12, "strh");
+    le::put32(p, at + 16, 56);
+    fourcc(p, at + 20, type);
+    le::put32(p, at + 40, 1); // scale
+    return at + 20;
+}
+
 } // namespace
 
 QByteArray AviHeaderArea::build() const
@@ -44,14 +57,7 @@ QByteArray AviHeaderArea::build() const
 
     int at = 88;
     if (hasVideo) {
-        fourcc(p, at, "LIST");
-        le::put32(p, at + 4, VideoListSize - 8);
-        fourcc(p, at + 8, "strl");
-        fourcc(p, at + 12, "strh");
-        le::put32(p, at + 16, 56);
-        const int h = at + 20;
-        fourcc(p, h, "vids");
-        le::put32(p, h + 20, 1);         // scale
+        const int h = streamListHead(p, at, VideoListSize, "vids");
         le::put32(p, h + 24, frameRate); // rate
         le::put32(p, h + 32, videoChunks);
         fourcc(p, at + 76, "strf");
@@ -68,14 +74,7 @@ QByteArray AviHeaderArea::build() const
     }
     if (hasAudio) {
         const quint16 blockAlign = quint16(qMax(1, bitsPerSample * audioChannels / 8));
-        fourcc(p, at, "LIST");
-        le::put32(p, at + 4, AudioListSize - 8);
-        fourcc(p, at + 8, "strl");
-        fourcc(p, at + 12, "strh");
-        le::put32(p, at + 16, 56);
-        const int h = at + 20;
-        fourcc(p, h, "auds");
-        le::put32(p, h + 20, 1);          // scale
+        const int h = streamListHead(p, at, AudioListSize, "auds");
         le::put32(p, h + 24, sampleRate); // rate: the real one, so players keep audio in time
         le::put32(p, h + 32, quint32(audioBytes / blockAlign));
         le::put32(p, h + 40, 0xFFFFFFFF); // quality

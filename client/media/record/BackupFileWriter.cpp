@@ -334,7 +334,7 @@ int BackupFileWriter::WriteFrame(const BACKUP_FRAME_INFO &frame)
     if ((video && frame.gopPosition == 0) || frame.kind == BACKUP_FRAME_INFO::Event)
         addIndexEntry(frame, video);
     if (!video && !audio) {
-        m_wroteData = true;
+        m_wroteData = m_wroteData || m_block->wroteAnything();
         return Written;
     }
     const qint64 previousMs = m_lastRecordMs;

@@ -2,9 +2,11 @@
 #include "FakeDiskSpace.h"
 #include "client/media/record/BackupFileWriter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -314,4 +316,47 @@ TEST_F(BackupWriter, SpreadModeMovesToTheNextRootAndKeepsIndexFiles)
     EXPECT_EQ(t.driveMask, 0u);
     EXPECT_EQ(t.driveCount, 0u);
     EXPECT_EQ(w.WriteFrame(frames.video(0, 0, 1, 0)), 13);
+}
+
+// Damaged finalized blocks: the reader refuses what it cannot trust instead of following it.
+TEST_F(BackupWriter, ReaderRefusesDamagedTrailersAndIndexes)
+{
+    BackupFileWriter w(&disk);
+    BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"));
+    w.Start(t, true);
+    for (int i = 0; i < 4; ++i)
+        w.WriteFrame(frames.video(0, i % 2, 50, i * 100));
+    ASSERT_EQ(w.Close(), 1);
+    QFile f(dir() + QStringLiteral("X.vqb"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray good = f.readAll();
+    const qsizetype trailerAt = good.size() - 2788;
+
+    struct Case { const char *what; qsizetype at; quint32 value; BackupBlockReader::Error want; };
+    const Case cases[] = {
+        {"header magic", 0, 0, BackupBlockReader::Error::NotABlock},
+        {"trailer version", trailerAt + 4, 0x0102, BackupBlockReader::Error::BadTrailer},
+        {"trailer end offset", trailerAt + 8, 0x7FFFFFFF, BackupBlockReader::Error::BadTrailer},
+        {"index copy offset", trailerAt + 1724, 0x7FFFFFF0, BackupBlockReader::Error::BadIndex},
+        {"index entry count", good.size() - 2820 + 12, 0x0FFFFFFF, BackupBlockReader::Error::BadIndex},
+        {"index magic", good.size() - 2820, 0, BackupBlockReader::Error::BadIndex},
+    };
+    for (const Case &c : cases) {
+        QByteArray bad = good;
+        qToLittleEndian<quint32>(c.value, bad.data() + c.at);
+        QBuffer buffer(&bad);
+        buffer.open(QIODevice::ReadOnly);
+        BackupBlockReader r;
+        EXPECT_FALSE(r.open(&buffer)) << c.what;
+        EXPECT_EQ(r.error(), c.want) << c.what;
+    }
+
+    // A record whose length runs past the records is not returned.
+    QByteArray bad = good;
+    qToLittleEndian<quint32>(0x00FFFFFF, bad.data() + 72 + 4);
+    QBuffer buffer(&bad);
+    buffer.open(QIODevice::ReadOnly);
+    BackupBlockReader r;
+    ASSERT_TRUE(r.open(&buffer));
+    EXPECT_FALSE(r.next());
 }
