@@ -1,0 +1,106 @@
+#include "SettingsTestSupport.h"
+
+#include "client/settings/SystemSetupFile.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace settings;
+using namespace settingstest;
+
+// A child process killed at any moment of a save must leave the old file or the new one, never a mix.
+
+namespace {
+
+const char kChildEnv[] = "TESSAR_SAVE_CRASH_CHILD";
+
+QList<USERINFO> usersOf(int count)
+{
+    QList<USERINFO> users;
+    for (int i = 0; i < count; ++i) {
+        USERINFO u;
+        u.ID = i + 1;
+        u.setName("user" + QByteArray::number(i));
+        u.setKey("{00000000-0000-0000-0000-000000000000}");
+        u.setPassword("0123456789abcdef0123456789abcdef");
+        u.Authority = USER_PERMISSION_ALL;
+        users << u;
+    }
+    return users;
+}
+
+SystemSetupFile::Options optionsFor(const QString &folder)
+{
+    SystemSetupFile::Options o{ListFileStore(folder), {}, {}, "0", {}};
+    return o;
+}
+
+// Small and large contents, so that kills land both between and inside writes.
+const QList<USERINFO> &smallUsers()
+{
+    static const QList<USERINFO> u = usersOf(1);
+    return u;
+}
+const QList<USERINFO> &largeUsers()
+{
+    static const QList<USERINFO> u = usersOf(6000);
+    return u;
+}
+
+[[noreturn]] void runChild(const QString &folder)
+{
+    SystemSetupFile f(optionsFor(folder));
+    SYSTEMSETUPINFO info;
+    for (unsigned n = 0;; ++n)
+        f.save(info, (n & 1) ? largeUsers() : smallUsers());
+}
+
+// Runs before main when the test program is started as the saving child.
+const bool g_isChild = [] {
+    if (qEnvironmentVariableIsSet(kChildEnv))
+        runChild(qEnvironmentVariable(kChildEnv));
+    return false;
+}();
+
+TEST(SaveCrash, KilledSaveLeavesOldOrNewFile)
+{
+    ASSERT_FALSE(g_isChild);
+    QTemporaryDir tmp;
+    const QString folder = tmp.path() + QStringLiteral("/Tessar/");
+    SYSTEMSETUPINFO info;
+    SystemSetupFile parent(optionsFor(folder));
+    ASSERT_TRUE(parent.save(info, smallUsers()));
+    const QByteArray small = SystemSetupFile::render(info, smallUsers(), folder);
+    const QByteArray large = SystemSetupFile::render(info, largeUsers(), folder);
+    const QString file = folder + SystemSetupFile::kFileName;
+    ASSERT_EQ(readAll(file), small);
+
+    int sawLarge = 0;
+    for (int round = 0; round < 30; ++round) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kChildEnv), folder);
+        child.setProcessEnvironment(env);
+        child.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")), {});
+        ASSERT_TRUE(child.waitForStarted());
+        QThread::msleep(20 + QRandomGenerator::global()->bounded(60));
+        child.kill();
+        child.waitForFinished();
+        const QByteArray now = readAll(file);
+        ASSERT_TRUE(now == small || now == large) << "round " << round << ": " << now.size() << " bytes";
+        sawLarge += now == large;
+    }
+    // Leftover temporary files of killed saves never carry the file's own name.
+    for (const QString &name : filesIn(folder))
+        EXPECT_TRUE(name == SystemSetupFile::kFileName || name.startsWith(SystemSetupFile::kFileName + QLatin1Char('.')))
+            << qPrintable(name);
+    EXPECT_GT(sawLarge, 0); // the child did get to replace the file
+}
+
+} // namespace
