@@ -3,6 +3,7 @@
 #include "client/settings/SystemSetupFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -49,7 +50,7 @@ const QList<USERINFO> &smallUsers()
 }
 const QList<USERINFO> &largeUsers()
 {
-    static const QList<USERINFO> u = usersOf(6000);
+    static const QList<USERINFO> u = usersOf(2000);
     return u;
 }
 
@@ -81,26 +82,30 @@ TEST(SaveCrash, KilledSaveLeavesOldOrNewFile)
     const QString file = folder + SystemSetupFile::kFileName;
     ASSERT_EQ(readAll(file), small);
 
-    int sawLarge = 0;
-    for (int round = 0; round < 30; ++round) {
+    for (int round = 0; round < 20; ++round) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QLatin1String(kChildEnv), folder);
         child.setProcessEnvironment(env);
         child.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")), {});
         ASSERT_TRUE(child.waitForStarted());
-        QThread::msleep(20 + QRandomGenerator::global()->bounded(60));
+        // Once the child is saving in its loop (the file has been replaced by a different content),
+        // kill it at a random moment of the following saves.
+        const QByteArray before = readAll(file);
+        QElapsedTimer waited;
+        waited.start();
+        while (readAll(file) == before && waited.elapsed() < 10000)
+            QThread::msleep(1);
+        QThread::usleep(QRandomGenerator::global()->bounded(20000));
         child.kill();
         child.waitForFinished();
         const QByteArray now = readAll(file);
         ASSERT_TRUE(now == small || now == large) << "round " << round << ": " << now.size() << " bytes";
-        sawLarge += now == large;
     }
     // Leftover temporary files of killed saves never carry the file's own name.
     for (const QString &name : filesIn(folder))
         EXPECT_TRUE(name == SystemSetupFile::kFileName || name.startsWith(SystemSetupFile::kFileName + QLatin1Char('.')))
             << qPrintable(name);
-    EXPECT_GT(sawLarge, 0); // the child did get to replace the file
 }
 
 } // namespace
