@@ -15,6 +15,8 @@ AviFileWriter::AviFileWriter(const platform::DiskSpace *space, record::AviLimits
     : m_space(space ? *space : platform::DiskSpace::system())
     , m_limits(limits)
 {
+    // RIFF sizes are 32-bit and players read them signed: no part may reach 2 GiB.
+    m_limits.partBytes = qMin(m_limits.partBytes, qint64(1) << 31);
     for (auto &s : m_slots)
         s = std::make_unique<AviChannelFile>(m_space, m_limits, m_format);
 }

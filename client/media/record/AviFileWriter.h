@@ -48,7 +48,7 @@ private:
     record::AviChannelFile *slot(int channel) const;
 
     const platform::DiskSpace &m_space;
-    const record::AviLimits m_limits;
+    record::AviLimits m_limits;
     record::AviRecordingFormat m_format;
     std::array<std::unique_ptr<record::AviChannelFile>, Channels> m_slots;
 };

@@ -360,3 +360,27 @@ TEST_F(BackupWriter, ReaderRefusesDamagedTrailersAndIndexes)
     ASSERT_TRUE(r.open(&buffer));
     EXPECT_FALSE(r.next());
 }
+
+// Mode 1 on one root whose quota holds two blocks (one kept in reserve): the oldest block is written over.
+TEST_F(BackupWriter, ReuseModeWritesOverTheOldestBlocks)
+{
+    BackupFileWriter w(&disk, {4096, 1 << 20});
+    BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"), BACKUP_TARGET::ReuseOldestBlocks);
+    t.driveQuota[0] = 3 * 4096;
+    ASSERT_EQ(w.Start(t, true), 1);
+    QList<int> results;
+    for (int i = 0; i < 16; ++i)
+        results << w.WriteFrame(frames.video(0, 0, 4000 + i, 0, 1500));
+    EXPECT_EQ(w.Close(), 1);
+    EXPECT_GE(results.count(2), 6);
+    EXPECT_EQ(files(), (QStringList{QStringLiteral("X-0001.idx"), QStringLiteral("X-0001.vqb"),
+                                    QStringLiteral("X.idx"), QStringLiteral("X.vqb")}));
+    quint32 newest = 0;
+    for (const QString &name : {QStringLiteral("X.vqb"), QStringLiteral("X-0001.vqb")}) {
+        OpenBlock b(dir() + name);
+        ASSERT_TRUE(b.ok && b.reader.hasTrailer()) << name.toStdString();
+        EXPECT_GE(b.reader.trailer().firstSeconds, 4010u) << "only the newest frames remain";
+        newest = qMax(newest, b.reader.trailer().lastSeconds);
+    }
+    EXPECT_EQ(newest, 4015u);
+}
