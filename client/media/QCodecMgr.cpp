@@ -2,6 +2,7 @@
 
 #include "client/media/CH264StreamHeaderManager.h"
 #include "client/media/CodecChannel.h"
+#include "client/media/PictureScaler.h"
 #include "client/net/StreamFrameHeader.h"
 
 #include <QImage>
@@ -76,6 +77,7 @@ struct QCodecMgr::Frame
 QCodecMgr::QCodecMgr(int maxWidth, int maxHeight)
     : m_maxWidth(std::max(0, maxWidth))
     , m_maxHeight(std::max(0, maxHeight))
+    , m_snapshotScaler(std::make_unique<PictureScaler>())
 {
     // Every slot exists before any thread can reach it; none is made on demand.
     for (auto &slot : m_slots)
@@ -324,7 +326,7 @@ bool QCodecMgr::Snapshot(int channel, OutputFormat format, QSize *size)
         return false;
     if (m_snapshot.size() < std::size_t(needed))
         m_snapshot.resize(std::size_t(needed), 0x3C);
-    if (!m_snapshotScaler.Scale(decoded, m_snapshot.data(), decoded->width, decoded->height, target, false))
+    if (!m_snapshotScaler->Scale(decoded, m_snapshot.data(), decoded->width, decoded->height, target, false))
         return false;
     *size = QSize(decoded->width, decoded->height);
     return true;
@@ -363,7 +365,7 @@ void QCodecMgr::ReleaseAll()
     std::lock_guard lock(m_snapshotMutex);
     m_snapshot.clear();
     m_snapshot.shrink_to_fit();
-    m_snapshotScaler.Reset();
+    m_snapshotScaler->Reset();
 }
 
 void QCodecMgr::OnScreenEvent()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "client/media/PictureScaler.h"
 #include "client/media/VideoCodecType.h"
 
 #include <QPixmap>
@@ -14,6 +13,7 @@
 #include <vector>
 
 class CodecChannel;
+class PictureScaler;
 struct STREAM_FRAME_HEADER;
 
 // Turns the compressed video frames of the protocol clients into pictures of the caller's size, one
@@ -95,5 +95,5 @@ private:
 
     std::mutex m_snapshotMutex;
     std::vector<uchar> m_snapshot;
-    PictureScaler m_snapshotScaler;
+    std::unique_ptr<PictureScaler> m_snapshotScaler;
 };
