@@ -256,6 +256,13 @@ void ScreenModel::SetTileCameraInfo(int tile, const uchar *maskRecord) {
   RequestPaint();
 }
 
+void ScreenModel::SetFlag(int tile, bool ScreenTile::*flag, bool on) {
+  if (!Valid(tile)) return;
+  m_tiles[tile].*flag = on;
+  MarkDirty(tile);
+  RequestPaint();
+}
+
 void ScreenModel::SetTileVideoLoss(int tile, bool on) {
   if (!Valid(tile)) return;
   m_videoLoss[tile].store(on, std::memory_order_relaxed);
@@ -263,26 +270,11 @@ void ScreenModel::SetTileVideoLoss(int tile, bool on) {
   RequestPaint();
 }
 
-void ScreenModel::SetTileMotion(int tile, bool on) {
-  if (!Valid(tile)) return;
-  m_tiles[tile].motion = on;
-  MarkDirty(tile);
-  RequestPaint();
-}
+void ScreenModel::SetTileMotion(int tile, bool on) { SetFlag(tile, &ScreenTile::motion, on); }
 
-void ScreenModel::SetTilePTZ(int tile, bool on) {
-  if (!Valid(tile)) return;
-  m_tiles[tile].ptz = on;
-  MarkDirty(tile);
-  RequestPaint();
-}
+void ScreenModel::SetTilePTZ(int tile, bool on) { SetFlag(tile, &ScreenTile::ptz, on); }
 
-void ScreenModel::SetTileAviRecording(int tile, bool on) {
-  if (!Valid(tile)) return;
-  m_tiles[tile].aviRecording = on;
-  MarkDirty(tile);
-  RequestPaint();
-}
+void ScreenModel::SetTileAviRecording(int tile, bool on) { SetFlag(tile, &ScreenTile::aviRecording, on); }
 
 void ScreenModel::SetTileDualStream(int tile, bool on) {
   if (Valid(tile)) m_tiles[tile].dualStream = on;
@@ -444,11 +436,10 @@ void ScreenModel::SyncFrameTexts(int tile) {
     return;
   }
   m_tiles[tile].timeSerialSeen = time.serial;
-  const QSize src = m_frames.SourceSize(tile);
-  if (src.isEmpty() && time.sec == 0 && time.msec == 0) {
+  if (time.srcWidth == 0 && time.srcHeight == 0 && time.sec == 0 && time.msec == 0) {
     return;  // cleared: the texts stay until the page empties them
   }
-  BuildTimeTexts(tile, time.sec, time.msec, time.local, src.width(), src.height());
+  BuildTimeTexts(tile, time.sec, time.msec, time.local, time.srcWidth, time.srcHeight);
 }
 
 void ScreenModel::SetTileTime(int tile, unsigned sec, unsigned msec, bool localTime) {

@@ -164,6 +164,7 @@ private:
   void MarkDirty(int tile);
   void MarkAllDirty();
   void RequestPaint() { m_paintRequest.fetch_add(1, std::memory_order_relaxed); }
+  void SetFlag(int tile, bool ScreenTile::*flag, bool on);
   void SetStatusFromMask(int deviceId, int mask, bool ScreenTile::*flag, bool videoLoss);
   void SyncFrameTexts(int tile);
   QString FormatTime(quint32 sec, quint32 msec, bool local, const QString &format) const;

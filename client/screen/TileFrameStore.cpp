@@ -162,5 +162,8 @@ TileFrameStore::FrameTime TileFrameStore::Time(int tile) const {
     return {};
   }
   auto lock = LockForReading();
-  return m_tiles[tile].time;
+  FrameTime time = m_tiles[tile].time;
+  time.srcWidth = m_tiles[tile].srcWidth;
+  time.srcHeight = m_tiles[tile].srcHeight;
+  return time;
 }

@@ -33,6 +33,8 @@ public:
     quint32 msec = 0;
     bool local = false;
     quint64 serial = 0;  // counts stored frames, so readers notice a new time
+    int srcWidth = 0;
+    int srcHeight = 0;
   };
 
   TileFrameStore();
