@@ -245,7 +245,7 @@ bool FrameRing::Peek(int iReader, STREAM_FRAME_HEADER *pHeader, Entry *pEntry)
         return fail(false);
     };
 
-    if (pos < 0 || pos + 4 >= m_size)
+    if (pos < 0 || pos + 4 > m_size)   // an entry may end 4 bytes before the end, leaving just the marker
         return fail(true);
     const int headerEnd = std::min(pos + kHeaderSize, m_size);
     pin(iReader, pos, headerEnd);

@@ -158,6 +158,18 @@ TEST(FrameRing, ReaderRules)
     }
 }
 
+TEST(FrameRing, EntryEndingFourBytesBeforeTheEndLosesNothing)
+{
+    FrameRing ring(kRing);
+    for (int length : {200, 200, 200, 212})   // the last entry ends at 1020: only the marker fits behind it
+        ASSERT_TRUE(store(ring, length, 'a'));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(next(ring), 'a');
+    EXPECT_EQ(next(ring), 0);    // the empty marker in the ring's last word
+    ASSERT_TRUE(store(ring, 10, 'e'));
+    EXPECT_EQ(nextAcrossWrap(ring, 0), 'e');
+}
+
 TEST(FrameRing, EmptyPollsResyncAfter4097)
 {
     FrameRing ring(kRing);
