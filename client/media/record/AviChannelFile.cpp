@@ -79,7 +79,8 @@ bool AviChannelFile::openPart()
     if (m_file.create(path, false) != PositionedFile::OpenResult::Opened)
         return fail(NotOpen);
 
-    m_side = std::make_unique<QTemporaryFile>(QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral("_XXXXXX.idx"));
+    // The side file's name does not carry the base name: that text comes from device names.
+    m_side = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tessar_avi_XXXXXX.idx"));
     static const char sideHead[8] = {'i', 'd', 'x', '1', 0, 0, 0, 0};
     if (!m_side->open() || m_side->write(sideHead, 8) != 8) {
         qDebug() << "AviFileWriter: no index side file, recording" << path << "without an index";

@@ -115,7 +115,9 @@ bool BackupBlockReader::readIndexFile(QIODevice *device, BACKUP_FILE_HEADER &hea
 {
     entries.clear();
     trailer.reset();
-    if (!device || !device->seek(0))
+    // An index of a full 1 GiB block of small frames stays far below this.
+    constexpr qint64 MaxIndexFile = qint64(256) << 20;
+    if (!device || device->size() > MaxIndexFile || !device->seek(0))
         return false;
     const QByteArray all = device->readAll();
     if (all.size() < BACKUP_FILE_HEADER::Size)

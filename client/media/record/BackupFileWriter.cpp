@@ -47,9 +47,6 @@ void BackupFileWriter::Reset()
 int BackupFileWriter::Start(BACKUP_TARGET &target, bool recordEnabled)
 {
     Close();
-    m_nextFreeBlock.fill(0);
-    m_usedBytes.fill(0);
-    m_totalUsed = 0;
     m_currentDrive = m_currentBlock = 0;
     m_keyFrameEntry.fill(-1);
     m_wroteData = m_failed = false;
@@ -83,6 +80,9 @@ QString BackupFileWriter::driveFolder(int drive) const
 
 void BackupFileWriter::scanExistingBlocks()
 {
+    m_nextFreeBlock.fill(0);
+    m_usedBytes.fill(0);
+    m_totalUsed = 0;
     QDateTime newest;
     for (int d = 0; d < BACKUP_TARGET::DriveCount; ++d) {
         if (!(m_target.driveMask & (1u << d)) || driveFolder(d).isEmpty())
