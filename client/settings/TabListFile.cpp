@@ -131,11 +131,8 @@ bool TabListFile::save(const QList<VMTabInfo> &tabs, const ListFilePrompts &prom
         prompts.tell(kFolderMessage);
     int revision = 1;
     const ListFileStore::Content old = store.read(kFileName);
-    if (old.state == ListFileStore::State::Read) {
-        QDomDocument doc;
-        R::parse(old.bytes, doc);
-        revision = (R::firstNodeAttribute(doc, "revision") + 1) % 65535;
-    }
+    if (old.state == ListFileStore::State::Read)
+        revision = (R::firstNodeAttribute(old.bytes, "revision") + 1) % 65535;
     for (const VMTabInfo &t : tabs)
         if (t.name().isEmpty())
             prompts.tell(QStringLiteral("TabName is Null"));

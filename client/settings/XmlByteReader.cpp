@@ -2,6 +2,8 @@
 
 #include "client/settings/XmlText.h"
 
+#include <QXmlStreamReader>
+
 namespace settings {
 
 bool XmlByteReader::parse(const QByteArray &bytes, QDomDocument &doc)
@@ -16,6 +18,29 @@ bool XmlByteReader::parse(const QByteArray &bytes, QDomDocument &doc)
 int XmlByteReader::firstNodeAttribute(const QDomDocument &doc, const char *name)
 {
     return static_cast<int>(toNumber(doc.firstChild().toElement().attribute(QLatin1String(name))));
+}
+
+int XmlByteReader::firstNodeAttribute(const QByteArray &bytes, const char *name)
+{
+    const QString text = QString::fromLatin1(bytes);
+    QXmlStreamReader reader(text);
+    QString value;
+    bool first = true;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType t = reader.readNext();
+        if (t == QXmlStreamReader::Invalid)
+            continue;
+        if (t == QXmlStreamReader::StartDocument) {
+            first = reader.documentVersion().isEmpty(); // an XML declaration is a node of its own
+            continue;
+        }
+        if (first && t == QXmlStreamReader::StartElement)
+            value = reader.attributes().value(QLatin1String(name)).toString();
+        // Anything before the root (a declaration, comment or processing instruction) is the first node.
+        if (t != QXmlStreamReader::Characters || !reader.isWhitespace())
+            first = false;
+    }
+    return reader.hasError() ? 0 : static_cast<int>(toNumber(value));
 }
 
 QByteArray XmlByteReader::attribute(const QDomElement &e, const char *name)

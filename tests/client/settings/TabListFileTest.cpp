@@ -120,11 +120,19 @@ TEST_F(TabListFileTest, NoFileGivesLiveAndBackupAndSavingStartsAtRevisionOne)
 TEST_F(TabListFileTest, RevisionWrapsAt65535)
 {
     const QList<VMTabInfo> none;
-    for (auto [old, want] : {std::pair{65534, 0}, {0, 1}, {-7, -6}, {41, 42}}) {
-        writeFile("", "<TabList version=\"2\" revision=\"" + QByteArray::number(old) + "\">");
+    const std::pair<QByteArray, int> cases[] = {
+        {"<TabList version=\"2\" revision=\"65534\">", 0},
+        {"<TabList version=\"2\" revision=\"0\">", 1},
+        {"<TabList version=\"2\" revision=\"-7\">", -6},
+        {"<TabList revision=\"41\" version=\"2\">", 42},
+        {"<?xml version=\"1.0\"?>\n<TabList version=\"2\" revision=\"41\">", 1},
+        {"<TabList version=\"2\" revision=\"41\"><Unclosed>", 1},
+    };
+    for (const auto &[head, want] : cases) {
+        writeFile("", head);
         ASSERT_TRUE(file().save(none, answers.prompts()));
         EXPECT_TRUE(readAll(path()).startsWith("<TabList version=\"2\" revision=\"" + QByteArray::number(want) + "\">"))
-            << old;
+            << head.constData();
     }
 }
 
