@@ -66,6 +66,23 @@ public:
   int GetAudioPlayingTile() const { return m_model->GetAudioPlayingTile(); }
   void SetTilePTZ(int tile, bool on) { m_model->SetTilePTZ(tile, on); }
   void SetTileAviRecording(int tile, bool on) { m_model->SetTileAviRecording(tile, on); }
+  void SetTileResolutionText(int tile, const QString &text) { m_model->SetTileResolutionText(tile, text); }
+  void SetTileTimeText(int tile, const QString &text) { m_model->SetTileTimeText(tile, text); }
+  void SetTileCameraInfo(int tile, const uchar *maskRecord) { m_model->SetTileCameraInfo(tile, maskRecord); }
+  QSize GetTileImageSize(int tile) const { return m_model->GetTileImageSize(tile); }
+  void SetMotionStatus(unsigned short deviceId, int kind, int mask) { m_model->SetMotionStatus(deviceId, kind, mask); }
+  void SetVideoLossStatus(unsigned short deviceId, int kind, int mask) {
+    m_model->SetVideoLossStatus(deviceId, kind, mask);
+  }
+
+  // OSD and display options.
+  void SetDisplayDeviceTitle(bool on) { m_model->SetDisplayDeviceTitle(on); }
+  void SetDisplayCameraTitle(bool on) { m_model->SetDisplayCameraTitle(on); }
+  void SetDisplayCameraStatus(bool on) { m_model->SetDisplayCameraStatus(on); }
+  void SetDisplayTime(bool on) { m_model->SetDisplayTime(on); }
+  void SetOSDFontSize(int size) { m_model->SetOSDFontSize(size); }
+  void SetDisplayRatio(int ratio) { m_model->SetDisplayRatio(ratio); }
+  void SetDateTimeFormat(const QString &format) { m_model->SetDateTimeFormat(format); }
 
   // PTZ mouse mode and digital zoom around the pointer.
   void SetPTZMode(bool on);

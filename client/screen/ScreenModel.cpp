@@ -589,19 +589,27 @@ ScreenModel::PaintPass ScreenModel::BeginPaint(QSize contents) {
   if (contents != m_contents) {
     ++m_geometryCounter;
   }
+  // Marks are taken before the events go out, so that whatever a page does in its slots is painted next.
   const bool pending = m_pendingChange > 0;
+  m_pendingChange = 0;
   if (pending) {
+    const int layout = m_requestedLayout;
+    const bool pageMode = m_requestedPageMode;
+    const int page = m_requestedPage;
     emit sig_ScreenEvent(SME_SCREEN_LAYOUT_CHANGING, GetLayout(), 0, 0);
-    qCDebug(lcScreen) << "ChangeLayoutProcess" << m_requestedLayout;
-    ApplyLayout(m_requestedLayout, m_requestedPageMode, m_requestedPage);
+    qCDebug(lcScreen) << "ChangeLayoutProcess" << layout;
+    ApplyLayout(layout, pageMode, page);
     if (!m_searchMode) {
       ClearAllTileImages();
       pass.fillBackground = true;
     }
   }
   if (m_geometryCounter > 0) {
+    const bool layoutChanged = m_layoutChangedCounter > 0;
+    m_geometryCounter = 0;
+    m_layoutChangedCounter = 0;
     RunGeometryPass(contents);
-    if (m_layoutChangedCounter > 0) {
+    if (layoutChanged) {
       m_zoom = 0;
       emit sig_ScreenEvent(SME_SCREEN_LAYOUT_CHANGED, GetLayout(), m_firstTile, 0);
     } else {
@@ -615,15 +623,7 @@ ScreenModel::PaintPass ScreenModel::BeginPaint(QSize contents) {
                    (pending && m_searchMode);
   for (int t = 0; t < kTiles; ++t) {
     pass.dirty[t] = m_dirty[t].exchange(0, std::memory_order_relaxed) > 0;
-  }
-  for (int t = 0; t < kTiles; ++t) {
     SyncFrameTexts(t);
   }
   return pass;
-}
-
-void ScreenModel::EndPaint() {
-  m_geometryCounter = 0;
-  m_layoutChangedCounter = 0;
-  m_pendingChange = 0;
 }

@@ -136,7 +136,8 @@ public:
   QRect ZoomSourceRect() const { return m_zoomRect; }
   CursorState Cursor() const { return m_cursor; }
 
-  // Paint cycle: the widget's timer asks NeedsRepaint every 30 ms; a paint runs Begin, draws, End.
+  // Paint cycle: the widget's timer asks NeedsRepaint every 30 ms; a paint takes the marks with
+  // BeginPaint (applying a recorded layout change and the geometry pass first) and draws what it says.
   bool NeedsRepaint() const;
   void NotifyResize();
   void NotifyLanguageChange();
@@ -152,7 +153,6 @@ public:
     std::array<bool, kTiles> dirty{};
   };
   PaintPass BeginPaint(QSize contents);
-  void EndPaint();
 
 signals:
   void sig_ScreenEvent(int iEventType, int iValue1, int iValue2, int iValue3);

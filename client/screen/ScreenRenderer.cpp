@@ -56,7 +56,6 @@ void ScreenRenderer::Paint(QPainter &target, QSize contents) {
   if (m_model.GetZoomMode() > 0 && m_model.GetLayout() == ScreenLayout::kLayout1x1) {
     DrawNavigator(target);
   }
-  m_model.EndPaint();
 }
 
 const QImage *ScreenRenderer::Picture(int tile, const TileFrameStore::View &view) {

@@ -24,7 +24,6 @@ struct InputScreen {
     model.InitializeScreen("t", tab, 1920, 1080);
     if (page != 0) model.ApplyLayout(layout, true, page);
     model.BeginPaint(QSize(400, 300));
-    model.EndPaint();
     events.clear();
   }
   Events Take() {

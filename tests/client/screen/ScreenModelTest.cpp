@@ -70,7 +70,6 @@ TEST(ScreenModel, RecordedLayoutChangeAppliesAtPaint) {
   ScreenModel m;
   QSignalSpy events(&m, &ScreenModel::sig_ScreenEvent);
   m.BeginPaint(QSize(800, 600));
-  m.EndPaint();
   ASSERT_EQ(events.count(), 1);
   EXPECT_EQ(events.takeFirst().at(0).toInt(), SME_SCREEN_RESIZE);
 
@@ -79,7 +78,6 @@ TEST(ScreenModel, RecordedLayoutChangeAppliesAtPaint) {
   EXPECT_EQ(m.GetLayout(), 6);
   EXPECT_TRUE(m.NeedsRepaint());
   m.BeginPaint(QSize(800, 600));
-  m.EndPaint();
   ASSERT_EQ(events.count(), 2);
   EXPECT_EQ(events.at(0), (QList<QVariant>{SME_SCREEN_LAYOUT_CHANGING, 6, 0, 0}));
   EXPECT_EQ(events.at(1), (QList<QVariant>{SME_SCREEN_LAYOUT_CHANGED, 3, 16, 0}));
@@ -90,10 +88,25 @@ TEST(ScreenModel, RecordedLayoutChangeAppliesAtPaint) {
   EXPECT_EQ(m.GetTileRect(15), QRect());  // before the first tile of the page
 }
 
+TEST(ScreenModel, ALayoutChangeAskedForDuringPaintIsKept) {
+  ScreenModel m;
+  bool asked = false;
+  QObject::connect(&m, &ScreenModel::sig_ScreenEvent, [&](int type, int, int, int) {
+    if (type == SME_SCREEN_RESIZE && !asked) {
+      asked = true;
+      m.ChangeLayout(0, true, 2);
+    }
+  });
+  m.BeginPaint(QSize(800, 600));
+  EXPECT_TRUE(m.NeedsRepaint());
+  m.BeginPaint(QSize(800, 600));
+  EXPECT_EQ(m.GetLayout(), 0);
+  EXPECT_EQ(m.GetPageFirstTile(), 2);
+}
+
 TEST(ScreenModel, SetTileImageIgnoreRules) {
   ScreenModel m;
   m.BeginPaint(QSize(800, 600));
-  m.EndPaint();
   const auto red = solid(8, 6, 255, 0, 0);
 
   m.SetTileImage(3, 2, 0, 8, 6, 0, red.data(), 8, 6, 0, 0, false);  // another layout: nothing at all
@@ -105,7 +118,6 @@ TEST(ScreenModel, SetTileImageIgnoreRules) {
   EXPECT_EQ(m.GetTileImage(2).pixel(0, 0), qRgb(255, 0, 0));
   EXPECT_TRUE(m.NeedsRepaint());
   auto pass = m.BeginPaint(QSize(800, 600));
-  m.EndPaint();
   EXPECT_TRUE(pass.dirty[2]);
   EXPECT_FALSE(pass.dirty[3]);
 
@@ -120,7 +132,6 @@ TEST(ScreenModel, SetTileImageIgnoreRules) {
 
   m.SetTileVideoLoss(4, true);
   m.BeginPaint(QSize(800, 600));
-  m.EndPaint();
   m.SetTileImage(6, 4, 0, 8, 6, 0, green.data(), 8, 6, 0, 0, false);  // video loss: marked, not stored
   EXPECT_FALSE(m.HasTileImage(4));
   pass = m.BeginPaint(QSize(800, 600));
@@ -171,18 +182,15 @@ TEST(ScreenModel, StatusMasksFollowTheCameraTable) {
   tab.Map(7, 3, 9);
   m.InitializeScreen("Tab", tab, 1920, 1080);
   m.BeginPaint(QSize(800, 600));
-  m.EndPaint();
 
   m.SetMotionStatus(7, 0, 0b1001);
   EXPECT_TRUE(m.IsTileMotion(5));
   EXPECT_TRUE(m.IsTileMotion(9));
   auto pass = m.BeginPaint(QSize(800, 600));
-  m.EndPaint();
   EXPECT_TRUE(pass.dirty[5] && pass.dirty[9]);
 
   m.SetMotionStatus(7, 0, 0b0001);
   pass = m.BeginPaint(QSize(800, 600));
-  m.EndPaint();
   EXPECT_FALSE(m.IsTileMotion(9));
   EXPECT_TRUE(pass.dirty[9]);
   EXPECT_TRUE(pass.dirty[5]);  // still set: marked again
