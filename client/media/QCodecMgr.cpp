@@ -277,9 +277,10 @@ bool QCodecMgr::OpenVideoDecoder(int channel, CodecChannel &slot, int codecType)
 // Every release of a slot comes through here (source change, reopen, failure, ReleaseAll), so that
 // whatever else the manager keeps for a channel can be released with its decoder. Call with the slot
 // locked.
-void QCodecMgr::ReleaseSlot(int /*channel*/, CodecChannel &slot)
+void QCodecMgr::ReleaseSlot(int channel, CodecChannel &slot)
 {
     slot.Release();
+    m_audio.ReleaseChannel(channel);
 }
 
 void QCodecMgr::ReleaseChannel(int channel)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/media/VideoCodecType.h"
+#include "client/media/audio/AudioConverter.h"
 
 #include <QPixmap>
 #include <QSize>
@@ -66,7 +67,26 @@ public:
     // The channel's last picture as a pixmap; null when the slot has no decoder.
     QPixmap GetLastFramePixmap(int channel);
 
-    // Closes every slot and frees the snapshot buffer.
+    // Audio of the same slots (AudioConverter): a recorder block of an AUDIO_TYPE to 16-bit PCM, at most
+    // pcmCapacity bytes; microphone PCM to µ-law (3) or IMA ADPCM blocks (6), at most outCapacity bytes.
+    int DecodeAudio(int channel, qint16 *pcm, int pcmCapacity, const uchar *data, int size, int audioType,
+                    int sec, int msec)
+    {
+        return m_audio.DecodeAudio(channel, pcm, pcmCapacity, data, size, audioType, sec, msec);
+    }
+    int EncodeAudio(const qint16 *pcm, int size, uchar *out, int outCapacity, int audioType)
+    {
+        return m_audio.EncodeAudio(pcm, size, out, outCapacity, audioType);
+    }
+    // One microphone block as sends that each fit the 2048-byte two-way buffer.
+    QList<QByteArray> EncodeMicrophone(const char *pcm, qint64 len, int audioType)
+    {
+        return m_audio.EncodeMicrophone(pcm, len, audioType);
+    }
+    void SetAudioValue(int value) { m_audio.SetAudioValue(value); }
+    int GetAudioValue() const { return m_audio.GetAudioValue(); }
+
+    // Closes every slot (video and audio) and frees the snapshot buffer.
     void ReleaseAll();
     void OnScreenEvent();
 
@@ -96,4 +116,5 @@ private:
     std::mutex m_snapshotMutex;
     std::vector<uchar> m_snapshot;
     std::unique_ptr<PictureScaler> m_snapshotScaler;
+    AudioConverter m_audio;
 };

@@ -1,6 +1,7 @@
 #include "client/media/audio/CTG723.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <iterator>
 
@@ -12,36 +13,35 @@ constexpr int kWi[8] = {-128, 960, 4384, 18624, 18624, 4384, 960, -128}; // scal
 constexpr int kFi[8] = {0, 0x200, 0x400, 0xE00, 0xE00, 0x400, 0x200, 0}; // transition weights
 
 // Number of significant bits of a non-negative value, at most 15.
-int bitLength(int v)
+inline int bitLength(int v)
 {
-    int n = 0;
-    while (n < 15 && v >= (1 << n))
-        ++n;
-    return n;
+    return std::min(static_cast<int>(std::bit_width(static_cast<unsigned>(v))), 15);
 }
 
-// The standard's floating format: 4-bit exponent, 6-bit mantissa, negative values offset by -0x400.
-// Zero has the mantissa 32; a negative zero keeps its sign.
-int toFloat(int mag, bool negative)
-{
-    int f = 0x20;
-    if (mag != 0) {
-        const int exp = bitLength(mag);
-        f = (exp << 6) + ((mag << 6) >> exp);
-    }
-    return negative ? f - 0x400 : f;
-}
-
-// Product of a predictor coefficient and a value in floating format (FMULT).
-int fmult(int an, int srn)
+// Product of a predictor coefficient and a value in floating format (FMULT). The exponent sum lies in
+// -19..9, so one 64-bit shift replaces the standard's two shift directions.
+template <typename Float>
+inline int fmult(int an, const Float& f)
 {
     const int anmag = an > 0 ? an : ((-an) & 0x1FFF);
-    const int anexp = bitLength(anmag) - 6;
-    const int anmant = anmag == 0 ? 32 : (anexp >= 0 ? anmag >> anexp : anmag << -anexp);
-    const int wanexp = anexp + ((srn >> 6) & 0xF) - 13;
-    const int wanmant = (anmant * (srn & 0x3F) + 0x30) >> 4;
-    const int retval = wanexp >= 0 ? ((wanmant << wanexp) & 0x7FFF) : (wanmant >> -wanexp);
-    return ((an ^ srn) < 0) ? -retval : retval;
+    const int anexp = bitLength(anmag);
+    const int anmant = anmag == 0 ? 32 : (anmag << 6) >> anexp;
+    const int wanmant = (anmant * f.mant + 0x30) >> 4;
+    const int shift = anexp - 6 + f.exp - 13 + 19;
+    const int retval = int(((uint64_t(wanmant) << shift) >> 19) & 0x7FFF);
+    return ((an < 0) != f.negative) ? -retval : retval;
+}
+
+template <typename Float>
+inline Float makeFloat(int mag, bool negative)
+{
+    Float f;
+    f.negative = negative;
+    if (mag != 0) {
+        f.exp = bitLength(mag);
+        f.mant = (mag << 6) >> f.exp;
+    }
+    return f;
 }
 
 } // namespace
@@ -140,20 +140,20 @@ void CTG723::update(int y, int code, int dq, int sr, int dqsez)
         for (int i = 0; i < 6; ++i) {
             int b = b_[i] - (b_[i] >> 8);
             if (mag != 0)
-                b += ((dq ^ dq_[i]) >= 0) ? 128 : -128;
+                b += ((dq < 0) == dq_[i].negative) ? 128 : -128;
             b_[i] = int16_t(b);
         }
     }
 
     for (int i = 5; i > 0; --i)
         dq_[i] = dq_[i - 1];
-    dq_[0] = toFloat(mag, dq < 0);
+    dq_[0] = makeFloat<Float>(mag, dq < 0);
 
     sr_[1] = sr_[0];
     if (sr <= -32768)
-        sr_[0] = toFloat(0, true);
+        sr_[0] = makeFloat<Float>(0, true);
     else
-        sr_[0] = sr < 0 ? toFloat(-sr, true) : toFloat(sr, false);
+        sr_[0] = sr < 0 ? makeFloat<Float>(-sr, true) : makeFloat<Float>(sr, false);
 
     pk_[1] = pk_[0];
     pk_[0] = pk0;

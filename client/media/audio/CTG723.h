@@ -31,7 +31,13 @@ private:
     int16_t a_[2] {};    // pole coefficients
     int16_t b_[6] {};    // zero coefficients
     int pk_[2] {};       // signs of the last two partial reconstructed signals
-    int dq_[6] {32, 32, 32, 32, 32, 32}; // quantized differences, floating format
-    int sr_[2] {32, 32}; // reconstructed signals, floating format
+    // The standard's floating format (sign, 4-bit exponent, 6-bit mantissa), kept apart for the predictor.
+    struct Float {
+        int exp = 0;
+        int mant = 32; // zero
+        bool negative = false;
+    };
+    Float dq_[6];        // quantized differences
+    Float sr_[2];        // reconstructed signals
     int td_ = 0;         // tone detected
 };

@@ -1,13 +1,10 @@
 #include "tests/client/media/audio/FfmpegOracle.h"
 
+#include "tests/client/media/audio/FfmpegAudioDecoder.h"
+
 #include <QProcess>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-}
-
 #include <cstring>
-#include <memory>
 
 namespace FfmpegOracle {
 
@@ -64,30 +61,9 @@ std::vector<int16_t> decodeRaw(const QStringList& demuxer, const QByteArray& inp
 std::vector<int16_t> decodePackets(const char* name, const QList<QByteArray>& packets)
 {
     std::vector<int16_t> pcm;
-    const AVCodec* codec = avcodec_find_decoder_by_name(name);
-    if (!codec)
-        return pcm;
-    std::unique_ptr<AVCodecContext, void (*)(AVCodecContext*)> ctx(avcodec_alloc_context3(codec),
-                                                                    [](AVCodecContext* c) { avcodec_free_context(&c); });
-    ctx->sample_rate = 8000;
-    ctx->ch_layout = AV_CHANNEL_LAYOUT_MONO;
-    if (avcodec_open2(ctx.get(), codec, nullptr) < 0)
-        return pcm;
-    AVPacket* pkt = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    for (const QByteArray& p : packets) {
-        av_new_packet(pkt, int(p.size()));
-        std::memcpy(pkt->data, p.constData(), size_t(p.size()));
-        if (avcodec_send_packet(ctx.get(), pkt) == 0) {
-            while (avcodec_receive_frame(ctx.get(), frame) == 0) {
-                const auto* s = reinterpret_cast<const int16_t*>(frame->data[0]);
-                pcm.insert(pcm.end(), s, s + frame->nb_samples);
-            }
-        }
-        av_packet_unref(pkt);
-    }
-    av_frame_free(&frame);
-    av_packet_free(&pkt);
+    FfmpegAudioDecoder decoder(name);
+    for (const QByteArray& p : packets)
+        decoder.decode(p, pcm);
     return pcm;
 }
 
