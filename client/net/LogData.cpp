@@ -1,9 +1,12 @@
 #include "client/net/LogData.h"
 
+#include "client/net/TimeStruct.h"
 #include "client/net/WireReader.h"
 
 namespace {
-constexpr int kTimeAt = 370;
+// The entry's date and time have the layout of a TIMESTRUCT.
+constexpr int kDateAt = 360;
+constexpr int kTimeAt = kDateAt + TIMESTRUCT::kWireSize;
 static_assert(kTimeAt + 4 == LOG_DATA::kWireSize);
 } // namespace
 
@@ -13,13 +16,9 @@ void WriteRecord(char *out, const LOG_DATA &rec, Endian order)
     w.bytes(0, rec.abtFamily, 40);
     w.bytes(40, rec.szUser, 64);
     w.bytes(104, rec.szText, 256);
-    w.u16(360, rec.wYear);
-    w.u8(362, rec.btMonth);
-    w.u8(363, rec.btDay);
-    w.u8(364, rec.btHour);
-    w.u8(365, rec.btMinute);
-    w.u8(366, rec.btSecond);
-    w.bytes(367, rec.abtReserved, 3);
+    const TIMESTRUCT date{rec.wYear, rec.btMonth, rec.btDay, rec.btHour, rec.btMinute, rec.btSecond,
+                          {rec.abtReserved[0], rec.abtReserved[1], rec.abtReserved[2]}};
+    WriteRecord(out + kDateAt, date, order);
     w.u32(kTimeAt, rec.dwTime);
 }
 
@@ -29,12 +28,15 @@ void ReadRecord(const char *in, LOG_DATA *rec, Endian order)
     r.bytes(0, rec->abtFamily, 40);
     r.bytes(40, rec->szUser, 64);
     r.bytes(104, rec->szText, 256);
-    rec->wYear = r.u16(360);
-    rec->btMonth = r.u8(362);
-    rec->btDay = r.u8(363);
-    rec->btHour = r.u8(364);
-    rec->btMinute = r.u8(365);
-    rec->btSecond = r.u8(366);
-    r.bytes(367, rec->abtReserved, 3);
+    TIMESTRUCT date;
+    ReadRecord(in + kDateAt, &date, order);
+    rec->wYear = date.wYear;
+    rec->btMonth = date.btMonth;
+    rec->btDay = date.btDay;
+    rec->btHour = date.btHour;
+    rec->btMinute = date.btMinute;
+    rec->btSecond = date.btSecond;
+    for (int i = 0; i < 3; ++i)
+        rec->abtReserved[i] = date.abtReserved[i];
     rec->dwTime = r.u32(kTimeAt);
 }
