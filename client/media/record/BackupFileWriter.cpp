@@ -17,7 +17,8 @@ BackupFileWriter::BackupFileWriter(const platform::DiskSpace *space)
 
 BackupFileWriter::BackupFileWriter(const platform::DiskSpace *space, Limits limits)
     : m_space(space ? *space : platform::DiskSpace::system())
-    , m_limits(limits)
+    // Offsets in the block are 32-bit: a block stays below 2 GiB whatever the caller asks for.
+    , m_limits{qMin(limits.blockBytes, qint64(1) << 31), limits.minFreeBytes}
 {
     Reset();
 }
@@ -379,11 +380,8 @@ bool BackupFileWriter::finalizeBlock()
 
 int BackupFileWriter::Close()
 {
-    const bool wasStarted = m_started;
     m_started = false;
     finalizeBlock();
-    if (!wasStarted && !m_wroteData)
-        return NotStarted;
     const int result = m_failed ? WriteFailed : (m_wroteData ? Written : NotStarted);
     m_wroteData = false;
     m_failed = false;
