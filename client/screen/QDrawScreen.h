@@ -21,7 +21,11 @@ public:
   ScreenInput &Input() { return *m_input; }
 
   // Layouts and pages.
-  int ChangeLayout(int layout, bool pageMode, int page) { return m_model->ChangeLayout(layout, pageMode, page); }
+  int ChangeLayout(int layout, bool pageMode, int page) {
+    const int result = m_model->ChangeLayout(layout, pageMode, page);
+    ApplyCursor();  // leaving 1x1 ends PTZ mode and its cursor at once
+    return result;
+  }
   int ApplyLayout(int layout, bool pageMode, int page) { return m_model->ApplyLayout(layout, pageMode, page); }
   int GetLayout() const { return m_model->GetLayout(); }
   int GetPrevLayout() const { return m_model->GetPrevLayout(); }
