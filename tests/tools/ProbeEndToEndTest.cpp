@@ -1,0 +1,148 @@
+// The probe against the recorder simulator: what the client pulls out of its rings must be exactly
+// what the recorder sent, as ffmpeg decodes it, and the sound must be the simulator's tone.
+#include "tests/tools/EventLoop.h"
+#include "tests/tools/RecSimProcess.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QList<QJsonObject> lines;
+    QByteArray out;
+};
+
+ToolRun run(const QString& program, const QStringList& args, const QByteArray& input = {}, int timeoutMs = 60000)
+{
+    QProcess process;
+    process.start(program, args);
+    ToolRun result;
+    if (!process.waitForStarted(5000))
+        return result;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = process.readAllStandardOutput();
+    for (const QByteArray& line : result.out.split('\n')) {
+        const QJsonDocument doc = QJsonDocument::fromJson(line);
+        if (doc.isObject())
+            result.lines.append(doc.object());
+    }
+    return result;
+}
+
+QJsonObject eventOf(const ToolRun& r, const QString& kind)
+{
+    for (const QJsonObject& o : r.lines)
+        if (o.value("event").toString() == kind)
+            return o;
+    return {};
+}
+
+// One md5 per decoded picture, in order.
+QStringList frameMd5(const QString& file)
+{
+    const ToolRun r = run("ffmpeg", {"-v", "error", "-f", "h264", "-i", file, "-f", "framemd5", "-"});
+    QStringList sums;
+    for (const QByteArray& line : r.out.split('\n'))
+        if (!line.startsWith('#') && !line.trimmed().isEmpty())
+            sums << QString::fromLatin1(line.split(',').last().trimmed());
+    return sums;
+}
+
+QString probePath()
+{
+    return RecSimProcess::binaryDir() + "/tools/probe/probe";
+}
+
+}
+
+TEST(ProbeEndToEnd, PulledVideoAndAudioEqualWhatTheRecorderSent)
+{
+    QTemporaryDir simDir, probeDir;
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--channels", "4", "--fps", "15", "--dump-dir", simDir.path()}, "secret1"));
+    const ToolRun probe = run(probePath(), {"--model", "8", "--port", QString::number(sim.port()), "--user", "admin",
+                                        "--channels", "0xF", "--audio", "0x4", "--seconds", "3", "--out", probeDir.path()},
+                          "secret1\n");
+    ASSERT_EQ(probe.exitCode, 0) << probe.out.toStdString();
+
+    const QJsonObject login = eventOf(probe, "login");
+    EXPECT_EQ(login.value("cameras").toInt(), 4);
+    EXPECT_EQ(login.value("firmware").toString(), QStringLiteral("1.0.0.4"));
+    EXPECT_EQ(login.value("titles").toArray().at(2).toString(), QStringLiteral("CAM 03"));
+    EXPECT_EQ(login.value("rights").toArray().size(), 5);
+
+    const QJsonArray channels = eventOf(probe, "frames").value("channels").toArray();
+    ASSERT_EQ(channels.size(), 4);
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(c);
+        const QJsonObject channel = channels.at(c).toObject();
+        const int frames = channel.value("videoFrames").toInt();
+        EXPECT_GE(frames, 30) << "3 s at 15 pictures per second";
+        const QString pulled = channel.value("videoFile").toString();
+        const QString sent = QDir(simDir.path()).filePath(QStringLiteral("s1-ch%1.h264").arg(c + 1, 2, 10, QChar('0')));
+
+        const ToolRun info = run("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                         "stream=codec_name,width,height,nb_read_frames", "-of", "json", pulled});
+        const QJsonObject stream = QJsonDocument::fromJson(info.out).object().value("streams").toArray().at(0).toObject();
+        EXPECT_EQ(stream.value("codec_name").toString(), QStringLiteral("h264"));
+        EXPECT_EQ(stream.value("width").toInt(), 704);
+        EXPECT_EQ(stream.value("height").toInt(), 480);
+        EXPECT_EQ(stream.value("nb_read_frames").toString().toInt(), frames);
+
+        const QStringList pulledSums = frameMd5(pulled);
+        const QStringList sentSums = frameMd5(sent);
+        ASSERT_EQ(pulledSums.size(), frames);
+        ASSERT_LE(pulledSums.size(), sentSums.size());
+        EXPECT_EQ(pulledSums, sentSums.mid(0, pulledSums.size())) << "pictures differ from what was sent";
+    }
+
+    // Audio of channel 3: the bytes the recorder sent, and, decoded by ffmpeg, a 1 kHz tone.
+    const QJsonObject third = channels.at(2).toObject();
+    EXPECT_GE(third.value("audioFrames").toInt(), 50);
+    QFile pulledAudio(third.value("audioFile").toString());
+    QFile sentAudio(QDir(simDir.path()).filePath("s1-ch03.ulaw"));
+    ASSERT_TRUE(pulledAudio.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(sentAudio.open(QIODevice::ReadOnly));
+    const QByteArray pulledBytes = pulledAudio.readAll();
+    ASSERT_GE(pulledBytes.size(), 8000);
+    EXPECT_TRUE(sentAudio.readAll().startsWith(pulledBytes));
+    const ToolRun pcm = run("ffmpeg", {"-v", "error", "-f", "mulaw", "-ar", "8000", "-ac", "1", "-i",
+                                   pulledAudio.fileName(), "-f", "s16le", "-"});
+    ASSERT_EQ(pcm.out.size(), 2 * pulledBytes.size());
+    const auto* samples = reinterpret_cast<const qint16*>(pcm.out.constData());
+    const qsizetype count = pcm.out.size() / 2;
+    double error = 0;
+    for (qsizetype n = 0; n < count; ++n) {
+        const double expected = 8000.0 * std::sin(2.0 * std::numbers::pi * 1000.0 * double(n) / 8000.0);
+        error = std::max(error, std::abs(samples[n] - expected));
+    }
+    EXPECT_LT(error, 300.0) << "not the 1 kHz tone (µ-law steps near the peak are 256)";
+}
+
+TEST(ProbeEndToEnd, WrongPasswordIsReportedAsJsonAndExitCode)
+{
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--channels", "1"}, "secret1"));
+    const ToolRun probe = run(probePath(), {"--port", QString::number(sim.port()), "--seconds", "1"}, "nope\n");
+    EXPECT_EQ(probe.exitCode, 1);
+    const QJsonObject error = eventOf(probe, "error");
+    EXPECT_EQ(error.value("clientError").toString(), QStringLiteral("Password miss"));
+    EXPECT_TRUE(eventOf(probe, "login").isEmpty());
+}

@@ -1,0 +1,12 @@
+#include "tools/probe/ProbeFamilies.h"
+
+#include "client/net/velmar/VelmarRegistration.h"
+
+namespace ProbeFamilies {
+
+void registerAll()
+{
+    RegisterVelmarClient();
+}
+
+}
