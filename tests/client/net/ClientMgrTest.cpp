@@ -243,6 +243,7 @@ TEST_F(ClientMgr, SignalTablesUseTheNamedConnectionTypes)
         Way fromGui;      // emitted on the window's thread
     };
     SYSTEMINFO_HEADER info;
+    unsigned long long received = 0;
     const QString e;
     const std::vector<Case> cases = {
         {1, "OnLiveReceiveDataNotifyVideo", [](QClientSocket *c) { emit c->sig_LiveReceiveNotifyVideo(1); }, Direct, Direct},
@@ -256,6 +257,7 @@ TEST_F(ClientMgr, SignalTablesUseTheNamedConnectionTypes)
         {2, "OnVodReceiveDataNotifyVideo", [](QClientSocket *c) { emit c->sig_VodReceiveNotifyVideo(1); }, Deferred, Deferred},
         {3, "OnVodReceiveDataNotifyVideo", [](QClientSocket *c) { emit c->sig_VodReceiveNotifyVideo(1); }, Direct, Direct},
         {3, "OnVodReceiveDataNotifyAudio", [](QClientSocket *c) { emit c->sig_VodReceiveNotifyAudio(1); }, Direct, Direct},
+        {3, "OnVodReceiveBackupSize", [&](QClientSocket *c) { emit c->sig_VodReceiveBackupSize(1, &received); }, Deferred, Direct},
         {3, "OnLiveConnectedEvent", [](QClientSocket *c) { emit c->sig_LiveConnectedEvent(1); }, Never, Never},
         {4, "OnLiveUpgradeStatus", [](QClientSocket *c) { emit c->sig_UpgradeStatus(1, 5); }, Deferred, Direct},
         {4, "OnLiveSocketErrorEvent", [&](QClientSocket *c) { emit c->sig_LiveSocketErrorEvent(1, e, e); }, Deferred, Deferred},
