@@ -50,7 +50,7 @@ TEST(ImaAdpcm, EncodedStreamDecodesOnFromTheRunningState)
 {
     // The encoder's state headers carry the running state, so continuing after the first header gives what
     // FFmpeg gives when it restarts from every header (with the predictor bytes in its order).
-    const auto pcm = tone(4000, 9000);
+    const auto pcm = tone(12 * 320, 9000);
     ImaAdpcmState enc;
     ImaAdpcm::SetUp(enc);
     QList<QByteArray> blocks;
