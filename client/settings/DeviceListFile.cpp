@@ -1,5 +1,6 @@
 #include "client/settings/DeviceListFile.h"
 
+#include "client/settings/ListFileChecks.h"
 #include "client/settings/SettingsLog.h"
 #include "client/settings/XmlByteReader.h"
 #include "client/settings/XmlByteWriter.h"
@@ -250,31 +251,19 @@ DeviceListFile::LoadResult DeviceListFile::load(DeviceGroupLists &lists, const L
     QDomDocument doc;
     int version = kVersion;
     if (content.state == ListFileStore::State::Read || content.state == ListFileStore::State::Unreadable) {
-        if (content.state == ListFileStore::State::Unreadable || !R::parse(content.bytes, doc)) {
-            const QString copy = store.unreadableCopyName(kFileName);
-            const bool kept = content.state == ListFileStore::State::Read && store.write(copy, content.bytes);
-            m_error = kept ? QStringLiteral("%1 cannot be read; a copy was kept as %2. The default group is used.")
-                                 .arg(kFileName, copy)
-                           : QStringLiteral("%1 cannot be read. The default group is used.").arg(kFileName);
-            qCWarning(lcSettings).noquote() << m_error;
-            prompts.tell(m_error);
-        }
+        if (content.state == ListFileStore::State::Unreadable || !R::parse(content.bytes, doc))
+            m_error = ListFileChecks::setAside(store, kFileName, content, QStringLiteral("The default group is used."), prompts);
     }
 
     const QDomElement root = doc.documentElement();
     if (root.tagName() == QLatin1String("DeviceList")) {
         version = static_cast<int>(R::number(root, "version"));
-        if (version > kVersion) {
-            prompts.tell(unsupportedMessage());
+        const auto verdict = ListFileChecks::checkVersion(store, kFileName, content.bytes, version, kVersion,
+                                                          conversionQuestion(), unsupportedMessage(), prompts);
+        if (verdict == ListFileChecks::Verdict::Unsupported)
             return LoadResult::Unsupported;
-        }
-        if (version < kVersion) {
-            if (!prompts.ask(conversionQuestion()))
-                return LoadResult::Declined;
-            if (!store.write(store.versionCopyName(kFileName, version), content.bytes))
-                qCWarning(lcSettings).noquote() << "SaveDeviceInformationFileOld failed:" << store.errorString();
-            qCDebug(lcSettings) << "SaveDeviceInformationFileOld";
-        }
+        if (verdict == ListFileChecks::Verdict::Declined)
+            return LoadResult::Declined;
         bool stopped = false;
         for (QDomElement ge = root.firstChildElement(); !ge.isNull() && !stopped; ge = ge.nextSiblingElement()) {
             const qint64 groupId = R::number(ge, "ID");

@@ -1,5 +1,6 @@
 #include "client/settings/SystemSetupFile.h"
 
+#include "client/settings/ListFileChecks.h"
 #include "client/settings/SettingsLog.h"
 #include "client/settings/XmlText.h"
 
@@ -196,12 +197,9 @@ SystemSetupFile::LoadResult SystemSetupFile::load(SYSTEMSETUPINFO &info, QList<U
     } else {
         QDomDocument doc;
         if (!doc.setContent(content.bytes)) {
-            const QString copy = store.unreadableCopyName(kFileName);
-            const bool kept = store.write(copy, content.bytes);
-            m_error = kept ? QStringLiteral("%1 cannot be parsed; a copy was kept as %2").arg(kFileName, copy)
-                           : QStringLiteral("%1 cannot be parsed").arg(kFileName);
-            qCWarning(lcSettings).noquote() << m_error;
-            prompts.tell(m_error);
+            // Never a first start: that would bring the default ADMIN account back.
+            m_error = ListFileChecks::setAside(store, kFileName, content,
+                                               QStringLiteral("Start-up stops until it is repaired or removed."), prompts);
             return LoadResult::Unreadable;
         }
         qCDebug(lcSettings) << "LoadSystemSetupFile";
@@ -255,17 +253,12 @@ SystemSetupFile::LoadResult SystemSetupFile::load(SYSTEMSETUPINFO &info, QList<U
 
     installTranslation(info);
 
-    if (version < kVersion) {
-        if (!prompts.ask(conversionQuestion()))
-            return LoadResult::Declined;
-        const QString copy = store.versionCopyName(kFileName, version);
-        if (!store.write(copy, content.bytes))
-            qCWarning(lcSettings).noquote() << "SaveSystemSetupFileOld failed:" << store.errorString();
-        qCDebug(lcSettings) << "SaveSystemSetupFileOld";
-    } else if (version > kVersion) {
-        prompts.tell(unsupportedMessage());
+    const auto verdict = ListFileChecks::checkVersion(store, kFileName, content.bytes, version, kVersion,
+                                                      conversionQuestion(), unsupportedMessage(), prompts);
+    if (verdict == ListFileChecks::Verdict::Declined)
+        return LoadResult::Declined;
+    if (verdict == ListFileChecks::Verdict::Unsupported)
         return LoadResult::Unsupported;
-    }
 
     const QByteArray frame(70, '/');
     qCDebug(lcSettings).noquote() << frame;

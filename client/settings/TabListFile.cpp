@@ -1,6 +1,7 @@
 #include "client/settings/TabListFile.h"
 
 #include "client/settings/EMapSection.h"
+#include "client/settings/ListFileChecks.h"
 #include "client/settings/SettingsLog.h"
 #include "client/settings/XmlByteReader.h"
 #include "client/settings/XmlByteWriter.h"
@@ -155,26 +156,15 @@ TabListFile::LoadResult TabListFile::load(QList<VMTabInfo> &tabs, const DeviceNa
     if (content.state == ListFileStore::State::Read || content.state == ListFileStore::State::Unreadable) {
         if (content.state == ListFileStore::State::Unreadable || !R::parse(content.bytes, doc)) {
             // Kept aside rather than asked about: converting cannot recover anything from it.
-            const QString copy = store.unreadableCopyName(kFileName);
-            const bool kept = content.state == ListFileStore::State::Read && store.write(copy, content.bytes);
-            m_error = kept ? QStringLiteral("%1 cannot be read; a copy was kept as %2. The default tabs are used.")
-                                 .arg(kFileName, copy)
-                           : QStringLiteral("%1 cannot be read. The default tabs are used.").arg(kFileName);
-            qCWarning(lcSettings).noquote() << m_error;
-            prompts.tell(m_error);
+            m_error = ListFileChecks::setAside(store, kFileName, content, QStringLiteral("The default tabs are used."), prompts);
         } else {
-            const int version = R::firstNodeAttribute(doc, "version");
-            if (version > kVersion) {
-                prompts.tell(unsupportedMessage());
+            const auto verdict = ListFileChecks::checkVersion(store, kFileName, content.bytes,
+                                                              R::firstNodeAttribute(doc, "version"), kVersion,
+                                                              conversionQuestion(), unsupportedMessage(), prompts);
+            if (verdict == ListFileChecks::Verdict::Unsupported)
                 return LoadResult::Unsupported;
-            }
-            if (version < kVersion) {
-                if (!prompts.ask(conversionQuestion()))
-                    return LoadResult::Declined;
-                if (!store.write(store.versionCopyName(kFileName, version), content.bytes))
-                    qCWarning(lcSettings).noquote() << "SaveTabInformationFileOld failed:" << store.errorString();
-                qCDebug(lcSettings) << "SaveTabInformationFileOld";
-            }
+            if (verdict == ListFileChecks::Verdict::Declined)
+                return LoadResult::Declined;
         }
     }
 

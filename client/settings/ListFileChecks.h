@@ -1,0 +1,25 @@
+#pragma once
+
+#include "client/settings/ListFilePrompts.h"
+#include "client/settings/ListFileStore.h"
+
+namespace settings {
+
+// What the three loaders do alike with a file they cannot take as it is.
+class ListFileChecks
+{
+public:
+    // A file that exists but cannot be read or parsed: keeps its bytes as "<base>(Unreadable_<stamp>).xml",
+    // reports it with the consequence appended, and returns the report.
+    static QString setAside(const ListFileStore &store, const QString &fileName, const ListFileStore::Content &content,
+                            const QString &consequence, const ListFilePrompts &prompts);
+
+    enum class Verdict { Current, Converted, Declined, Unsupported };
+    // The version rule of the list files: a later version is refused with a message; an earlier one is
+    // converted only when the operator agrees, after a dated copy of the old bytes.
+    static Verdict checkVersion(const ListFileStore &store, const QString &fileName, const QByteArray &bytes,
+                                int version, int current, const QString &question, const QString &refusal,
+                                const ListFilePrompts &prompts);
+};
+
+} // namespace settings
