@@ -282,7 +282,7 @@ void SystemSetupFile::installTranslation(SYSTEMSETUPINFO &info)
         QCoreApplication::removeTranslator(m_translator.get());
         m_translator.reset();
     }
-    QString dir = QDir::fromNativeSeparators(m_options.programFolder);
+    QString dir = QString(m_options.programFolder).replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
     dir += QStringLiteral("rc/lang/");

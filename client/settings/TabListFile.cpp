@@ -170,7 +170,7 @@ TabListFile::LoadResult TabListFile::load(QList<VMTabInfo> &tabs, const DeviceNa
 
     QByteArray programFolder;
     if (!m_options.programFolder.isEmpty()) {
-        QString dir = QDir::fromNativeSeparators(m_options.programFolder);
+        QString dir = QString(m_options.programFolder).replace(QLatin1Char('\\'), QLatin1Char('/'));
         if (!dir.endsWith(QLatin1Char('/')))
             dir += QLatin1Char('/');
         programFolder = dir.toUtf8();

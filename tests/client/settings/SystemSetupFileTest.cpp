@@ -307,6 +307,30 @@ TEST_F(SystemSetupFileTest, UnparseableFileIsSetAsideAndNeverAFirstStart)
     EXPECT_TRUE(answers.questions.isEmpty());
 }
 
+TEST_F(SystemSetupFileTest, SavingMakesAnOlderOpenFilePrivate)
+{
+    writeFile("");
+    QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    SystemSetupFile f(options());
+    SYSTEMSETUPINFO info;
+    ASSERT_TRUE(f.save(info, {}));
+    EXPECT_EQ(QFileInfo(file()).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ExeOther), QFile::Permissions());
+}
+
+TEST_F(SystemSetupFileTest, LanguageWithoutCatalogueFallsBackToEnglish)
+{
+    writeFile("<Language>Korean</Language>");
+    SystemSetupFile::Options o = options();
+    o.programFolder = tmp.path() + QStringLiteral("\\program"); // separators of any kind
+    SystemSetupFile f(o);
+    SYSTEMSETUPINFO info;
+    QList<USERINFO> users;
+    ASSERT_EQ(f.load(info, users, answers.prompts()), SystemSetupFile::LoadResult::Loaded);
+    EXPECT_EQ(info.Language, "English");
+}
+
 TEST_F(SystemSetupFileTest, SaveKeepsCurrentDirectoryAndReportsFailure)
 {
     writeFile(" <CurrentDirectory>/srv/clips</CurrentDirectory>\n");
