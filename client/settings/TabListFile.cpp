@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <cstring>
+
 namespace settings {
 
 namespace {
@@ -97,6 +99,16 @@ QString TabListFile::conversionQuestion()
 QString TabListFile::unsupportedMessage()
 {
     return QCoreApplication::translate("MainWindow", "The Tab Info file is not supported.\nThe program will be terminated.");
+}
+
+DeviceNameLookup TabListFile::lookupIn(const DeviceGroupLists &lists)
+{
+    return [&lists](quint16 id) -> std::optional<QByteArray> {
+        DEVICEINFO d{};
+        if (!lists.getDeviceInfo(id, &d))
+            return std::nullopt;
+        return QByteArray(d.szDeviceName, static_cast<int>(strnlen(d.szDeviceName, sizeof d.szDeviceName)));
+    };
 }
 
 QByteArray TabListFile::render(const QList<VMTabInfo> &tabs, int revision)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/settings/DeviceGroupLists.h"
 #include "client/settings/ListFilePrompts.h"
 #include "client/settings/ListFileStore.h"
 #include "client/settings/VMTabInfo.h"
@@ -40,6 +41,10 @@ public:
     QString errorString() const { return m_error; }
 
     static QByteArray render(const QList<VMTabInfo> &tabs, int revision);
+
+    // The lookup over the main window's device list: every entry counts, free ones included (their name is
+    // empty), as the device lookup by id does. The lists must outlive the returned function.
+    static DeviceNameLookup lookupIn(const DeviceGroupLists &lists);
 
     static QString conversionQuestion();
     static QString unsupportedMessage();

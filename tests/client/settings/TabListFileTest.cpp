@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 using namespace settings;
@@ -288,6 +289,21 @@ TEST_F(TabListFileTest, ReaderCases)
         c.check(tabs);
         EXPECT_TRUE(answers.questions.isEmpty());
     }
+}
+
+TEST_F(TabListFileTest, LookupInTheDeviceListCountsFreeEntries)
+{
+    DeviceGroupLists lists;
+    GROUPINFO g{};
+    lists.setGroupInfo(g);
+    DEVICEINFO d{};
+    d.wDeviceID = 3;
+    std::strcpy(d.szDeviceName, "cam3");
+    ASSERT_TRUE(lists.addDeviceInfo(0, d, 0));
+    const DeviceNameLookup lookup = TabListFile::lookupIn(lists);
+    EXPECT_EQ(lookup(3), std::optional<QByteArray>("cam3"));
+    EXPECT_EQ(lookup(1), std::optional<QByteArray>(QByteArray())); // a free entry below a used one
+    EXPECT_EQ(lookup(4), std::nullopt);
 }
 
 TEST_F(TabListFileTest, EMapKeepsAtMost32Items)
