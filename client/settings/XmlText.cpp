@@ -6,7 +6,7 @@ namespace {
 
 constexpr char32_t kControlBase = 0xE000;
 
-// Length of the well-formed UTF-8 sequence of an XML character starting at p[i], or 0.
+// Length of the well-formed UTF-8 sequence of an XML character starting at b[i], or 0.
 int utf8Length(const QByteArray &b, qsizetype i)
 {
     const auto at = [&](qsizetype k) { return static_cast<unsigned char>(b[k]); };
@@ -46,16 +46,14 @@ void appendRef(QByteArray &out, unsigned code)
     out += ';';
 }
 
+// A byte the file cannot carry as a character, as a reference to the private character U+E000 + byte.
 void appendPrivate(QByteArray &out, unsigned byte)
 {
-    out += "&#x";
-    out += QByteArray::number(kControlBase + byte, 16).toUpper();
-    out += ';';
+    appendRef(out, kControlBase + byte);
 }
 
 // Shared rule for one 7-bit character; returns false when the caller copies it as it is.
-template <typename Out>
-bool escapeAscii(Out &out, unsigned c, bool attribute)
+bool escapeAscii(QByteArray &out, unsigned c, bool attribute)
 {
     switch (c) {
     case '&': out += "&amp;"; return true;
