@@ -200,6 +200,14 @@ QByteArray DeviceListFile::deviceElement(const DEVICEINFO &device, bool scramble
     return w.bytes();
 }
 
+void MakeDeviceInfoElement(const DEVICEINFO *device, char *buffer, int *length, bool scramble)
+{
+    const QByteArray text = DeviceListFile::deviceElement(*device, scramble);
+    *length = static_cast<int>(text.size());
+    if (buffer)
+        std::memcpy(buffer, text.constData(), static_cast<size_t>(text.size()));
+}
+
 QByteArray DeviceListFile::render(const DeviceGroupLists &lists)
 {
     XmlByteWriter w(4096 + lists.devices.size() * 900);

@@ -51,4 +51,8 @@ private:
     QString m_error;
 };
 
+// The element text of one device in the two-call form: first with a null buffer for the length, then with a
+// zeroed buffer of at least length + 1 bytes, into which the bytes are copied without a terminating zero.
+void MakeDeviceInfoElement(const DEVICEINFO *device, char *buffer, int *length, bool scramble);
+
 } // namespace settings

@@ -139,6 +139,13 @@ TEST_F(DeviceListFileTest, ElementsFollowTheTemplates)
         EXPECT_EQ(e.contains("Name=\"Event Port\">85<"), c.secondPort && QByteArray(c.secondPort) == "Event Port");
         EXPECT_TRUE(e.contains("<EnableCameraMask type=\"int\" Name=\"EnableCameraMask\">2147483653</EnableCameraMask>"));
         EXPECT_TRUE(e.contains("<Data_Stream protocal=\"TCP\" Address=\"\"/>"));
+
+        int length = -1;
+        MakeDeviceInfoElement(&d, nullptr, &length, false);
+        ASSERT_EQ(length, e.size());
+        QByteArray buffer(length + 1, '\0');
+        MakeDeviceInfoElement(&d, buffer.data(), &length, false);
+        EXPECT_EQ(buffer, e + '\0');
     }
 }
 
