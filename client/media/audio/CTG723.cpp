@@ -24,7 +24,8 @@ template <typename Float>
 inline int fmult(int an, const Float& f)
 {
     const int anmag = an > 0 ? an : ((-an) & 0x1FFF);
-    const int anexp = bitLength(anmag);
+    // Coefficients are 14-bit, so their magnitude never reaches the exponent limit.
+    const int anexp = static_cast<int>(std::bit_width(static_cast<unsigned>(anmag)));
     const int anmant = anmag == 0 ? 32 : (anmag << 6) >> anexp;
     const int wanmant = (anmant * f.mant + 0x30) >> 4;
     const int shift = anexp - 6 + f.exp - 13 + 19;
