@@ -28,9 +28,12 @@ DEVICEINFO device(quint16 port, const char* user, const char* password)
 }
 
 // What the client tells its window.
+// It owns the client so that the client, and with it the worker thread that calls the frame
+// handlers, is gone before the handlers' state.
 struct Window {
-    explicit Window(QClientSocketVelmar& c) : client(c)
+    Window() : owned(std::make_unique<QClientSocketVelmar>()), client(*owned)
     {
+        QClientSocketVelmar& c = client;
         QObject::connect(&c, &QClientSocket::sig_LiveConnectedEvent, &c, [this](unsigned short) { connected = true; });
         QObject::connect(&c, &QClientSocket::sig_LiveLogInInfoEvent, &c,
                          [this](unsigned short id, const SYSTEMINFO_HEADER* h) { loginId = id; info = *h; loggedIn = true; });
@@ -70,6 +73,9 @@ struct Window {
         return videoFrames[std::size_t(channel)];
     }
 
+    ~Window() { owned.reset(); }
+
+    std::unique_ptr<QClientSocketVelmar> owned;
     QClientSocketVelmar& client;
     bool connected = false, loggedIn = false, disconnected = false;
     unsigned short loginId = 0;
@@ -100,8 +106,8 @@ protected:
     }
 
     RecSimProcess sim;
-    QClientSocketVelmar client;
-    Window window {client};
+    Window window;
+    QClientSocketVelmar& client = window.client;
 };
 
 }
@@ -168,8 +174,8 @@ TEST_F(VelmarLive, RefusedLoginsSayWhy)
     for (const Case& c : cases) {
         RecSimProcess sim;
         ASSERT_TRUE(sim.start(c.simArgs, "secret1"));
-        QClientSocketVelmar client;
-        Window window(client);
+        Window window;
+        QClientSocketVelmar& client = window.client;
         const DEVICEINFO d = device(sim.port(), c.user, c.password);
         client.ConnectToServerLive(&d);
         ASSERT_TRUE(TestLoop::waitFor([&] { return window.errors > 0; })) << c.text;
@@ -190,8 +196,8 @@ TEST_F(VelmarLive, FaultsEndTheConnectionCleanly)
     for (const Case& c : {Case {"garbage@0.3", true}, Case {"oversize@0.3", true}, Case {"drop@0.3", false}}) {
         RecSimProcess sim;
         ASSERT_TRUE(sim.start({"--fps", "10", "--size", "176x144", "--fault", c.fault}, "secret1"));
-        QClientSocketVelmar client;
-        Window window(client);
+        Window window;
+        QClientSocketVelmar& client = window.client;
         const DEVICEINFO d = device(sim.port(), "admin", "secret1");
         client.ConnectToServerLive(&d);
         ASSERT_TRUE(TestLoop::waitFor([&] { return window.loggedIn; })) << c.fault;
