@@ -90,13 +90,8 @@ QString QClientSocketVelmar::GetVodErrorString()
     return m_vod.errorText;
 }
 
-void QClientSocketVelmar::ConnectToServerLive(const DEVICEINFO* pDeviceInfo)
+void QClientSocketVelmar::copyConnection(const DEVICEINFO& device)
 {
-    if (!pDeviceInfo)
-        return;
-    const DEVICEINFO device = *pDeviceInfo;
-    if (deferToOwner([this, device] { ConnectToServerLive(&device); }))
-        return;
     m_connection.deviceId = device.wDeviceID;
     m_notifyId = device.wDeviceID;
     m_connection.dualStreamMode = DeviceDualStreamMode(device);
@@ -107,6 +102,16 @@ void QClientSocketVelmar::ConnectToServerLive(const DEVICEINFO* pDeviceInfo)
     m_connection.user = TextField::Get(device.szUser, sizeof device.szUser);
     m_connection.password = TextField::Get(device.szPassword, sizeof device.szPassword);
 
+}
+
+void QClientSocketVelmar::ConnectToServerLive(const DEVICEINFO* pDeviceInfo)
+{
+    if (!pDeviceInfo)
+        return;
+    const DEVICEINFO device = *pDeviceInfo;
+    if (deferToOwner([this, device] { ConnectToServerLive(&device); }))
+        return;
+    copyConnection(device);
     m_live.receiver.reset();
     resetRings();
     m_frameHeaders.reset();
@@ -140,8 +145,39 @@ void QClientSocketVelmar::OnRequestConnectVod() {}
 
 void QClientSocketVelmar::OnRequestDisconnectVod()
 {
+    DisconnectToServerVod();
+}
+
+void QClientSocketVelmar::ConnectToServerVod(const DEVICEINFO* pDeviceInfo, TIMESTRUCT from, TIMESTRUCT to,
+                                             bool bBackup)
+{
+    if (!pDeviceInfo)
+        return;
+    const DEVICEINFO device = *pDeviceInfo;
+    if (deferToOwner([=, this] { ConnectToServerVod(&device, from, to, bBackup); }))
+        return;
+    m_playTime = from;
+    copyConnection(device);
+    m_systemInfo = SYSTEMINFO_HEADER {};
+    m_cameraCount = 0;
+    m_loggedIn = false;
+    m_frameHeaders.reset();
+    m_vod.receiver.reset();
+    m_vod.errorText.clear();
+    m_vod.socket->abort();
+    m_vod.socket->connectToHost(m_connection.address, m_connection.livePort, QIODevice::ReadWrite);
+}
+
+void QClientSocketVelmar::DisconnectToServerVod()
+{
+    if (deferToOwner([this] { DisconnectToServerVod(); }))
+        return;
+    m_playMode = 0;
     if (m_vod.socket->state() != QAbstractSocket::UnconnectedState)
         m_vod.socket->disconnectFromHost();
+    m_loggedIn = false;
+    m_vod.receiver.reset();
+    resetRings();
 }
 
 void QClientSocketVelmar::OnRequestUpgradeData() {}

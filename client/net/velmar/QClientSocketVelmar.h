@@ -51,6 +51,9 @@ public:
     void RequestLiveTwoWayAudioDisconnect() override;
     void DisconnectToServerLive() override;
     bool IsVodConnected() override;
+    // The playback connection and its login; the playback operations on it are not built yet.
+    void ConnectToServerVod(const DEVICEINFO* pDeviceInfo, TIMESTRUCT from, TIMESTRUCT to, bool bBackup) override;
+    void DisconnectToServerVod() override;
     QString GetVodErrorString() override;
 
     // The device's user names from its setup data (after RequestSetupInfo), by index 0..15.
@@ -101,6 +104,7 @@ private:
 
     // Returns true when the call was handed to the owner thread (the caller then returns).
     bool deferToOwner(std::function<void()> call);
+    void copyConnection(const DEVICEINFO& device);
     void send(VelmarLink& link, const QByteArray& frame);
     void sendLogin(VelmarLink& link);
     void readLink(VelmarLink& link);
@@ -130,6 +134,7 @@ private:
     VelmarKeepAlive m_keepAlive;
     VelmarSetupImage m_setup;
     std::function<qint64()> m_clock;
+    TIMESTRUCT m_playTime;
 
     // Shared with the worker thread.
     std::atomic<unsigned short> m_notifyId {0};

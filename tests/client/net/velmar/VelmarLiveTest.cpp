@@ -239,3 +239,24 @@ TEST_F(VelmarLive, KeepAlivePtzAlarmAndSetupReachTheRecorder)
     EXPECT_EQ(log.count("PTZ channel"), 2);
     EXPECT_TRUE(log.contains("alarm output 1 on"));
 }
+
+TEST_F(VelmarLive, PlaybackConnectionLogsInWithThePlaybackPermission)
+{
+    ASSERT_TRUE(sim.start({"--channels", "2", "--motion-period", "0"}, "secret1"));
+    bool vodLoggedIn = false, vodDisconnected = false;
+    SYSTEMINFO_HEADER info;
+    QObject::connect(&client, &QClientSocket::sig_VodLogInInfoEvent, &client,
+                     [&](unsigned short, const SYSTEMINFO_HEADER* h) { info = *h; vodLoggedIn = true; });
+    QObject::connect(&client, &QClientSocket::sig_VodDisconnectedEvent, &client,
+                     [&](unsigned short) { vodDisconnected = true; });
+    const DEVICEINFO d = device(sim.port(), "admin", "secret1");
+    client.ConnectToServerVod(&d, TIMESTRUCT {}, TIMESTRUCT {}, false);
+    // Firmware 1.0.0.4 is above 1.0.0.3: the login signal waits for the playback permission.
+    ASSERT_TRUE(TestLoop::waitFor([&] { return vodLoggedIn; }));
+    EXPECT_EQ(info.btCameraCount, 2);
+    EXPECT_TRUE(client.IsVodConnected());
+    EXPECT_FALSE(client.IsLiveConnected());
+    client.DisconnectToServerVod();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return vodDisconnected; }));
+    EXPECT_FALSE(client.IsVodConnected());
+}
