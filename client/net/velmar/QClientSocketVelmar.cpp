@@ -162,9 +162,10 @@ void QClientSocketVelmar::ConnectToServerVod(const DEVICEINFO* pDeviceInfo, TIME
     m_cameraCount = 0;
     m_loggedIn = false;
     m_frameHeaders.reset();
+    m_vod.socket->abort();
+    dropOpenEntry(m_vod);
     m_vod.receiver.reset();
     m_vod.errorText.clear();
-    m_vod.socket->abort();
     m_vod.socket->connectToHost(m_connection.address, m_connection.livePort, QIODevice::ReadWrite);
 }
 
@@ -247,9 +248,7 @@ void QClientSocketVelmar::linkFailed(VelmarLink& link, const QString& reason)
 {
     // The stream has lost its framing; nothing after this point can be trusted. The frame being
     // received is given up and the connection is closed once the receiver has returned.
-    m_videoRing.AbortEntry();
-    m_audioRing.AbortEntry();
-    m_openRing = nullptr;
+    dropOpenEntry(link);
     qDebug() << "QClientSocketVelmar: closing the connection of device" << m_connection.deviceId << ":" << reason;
     reportError(link, QString(), tr("Invalid data from the device"));
 }
@@ -365,24 +364,30 @@ void QClientSocketVelmar::readLink(VelmarLink& link)
     }
 }
 
-char* QClientSocketVelmar::openMediaEntry(const PrtcHeader& header)
+char* QClientSocketVelmar::openMediaEntry(VelmarLink& link, const PrtcHeader& header)
 {
     if (!VelmarFrameHeaders::channelValid(header) || header.payloadLength() > quint32(kVideoRingBytes))
+        return nullptr;
+    // Both connections share the rings; while one of them is receiving a frame into a ring, a frame
+    // arriving on the other is dropped rather than opened over it.
+    if (m_openRing)
         return nullptr;
     const bool video = header.type() == VLM_COMM_RSP_LIVE_VIDEO || header.type() == VLM_COMM_RSP_PLAY_VIDEO;
     FrameRing& ring = video ? m_videoRing : m_audioRing;
     if (!ring.OpenEntry(int(header.payloadLength())))
         return nullptr; // larger than the ring, or its place still in use: the frame is skipped whole
     m_openRing = &ring;
+    m_openLink = &link;
     return ring.WriteCursor();
 }
 
 void QClientSocketVelmar::commitMediaEntry(VelmarLink& link, const PrtcHeader& header)
 {
     FrameRing* ring = m_openRing;
-    m_openRing = nullptr;
-    if (!ring)
+    if (!ring || m_openLink != &link)
         return;
+    m_openRing = nullptr;
+    m_openLink = nullptr;
     ring->Advance(int(header.bodyLength()));
     const bool live = link.kind() == VelmarLink::Kind::Live;
     if (ring == &m_audioRing) {
@@ -475,9 +480,19 @@ void QClientSocketVelmar::onTalkReply(const PrtcHeader& header)
     emit sig_LiveTwoWayAudioErrorEvent(m_connection.deviceId, QString(), m_live.errorText);
 }
 
+void QClientSocketVelmar::dropOpenEntry(VelmarLink& link)
+{
+    if (m_openLink != &link)
+        return;
+    m_openRing->AbortEntry();
+    m_openRing = nullptr;
+    m_openLink = nullptr;
+}
+
 void QClientSocketVelmar::resetRings()
 {
     m_openRing = nullptr;
+    m_openLink = nullptr;
     m_videoRing.Reset();
     m_audioRing.Reset();
 }

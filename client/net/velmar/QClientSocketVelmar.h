@@ -114,7 +114,8 @@ private:
     void onTalkReply(const PrtcHeader& header);
     void linkFailed(VelmarLink& link, const QString& reason);
     void reportError(VelmarLink& link, const QString& socketError, const QString& clientError);
-    char* openMediaEntry(const PrtcHeader& header);
+    char* openMediaEntry(VelmarLink& link, const PrtcHeader& header);
+    void dropOpenEntry(VelmarLink& link);
     void commitMediaEntry(VelmarLink& link, const PrtcHeader& header);
     void resetRings();
     void notify(bool vod, qint64 nowMs);
@@ -127,7 +128,8 @@ private:
     QTimer m_receiveCheck;
     FrameRing m_videoRing;
     FrameRing m_audioRing;
-    FrameRing* m_openRing = nullptr;
+    FrameRing* m_openRing = nullptr; // the ring and connection of the frame being received, if any
+    VelmarLink* m_openLink = nullptr;
     VelmarFrameHeaders m_frameHeaders;
     PrtcRequestBuilder m_requests;
     PrtcPtzControl m_ptz;

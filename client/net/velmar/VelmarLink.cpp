@@ -41,7 +41,7 @@ PrtcReceiver::Route VelmarLink::route(const PrtcHeader& header)
 
 char* VelmarLink::mediaBuffer(const PrtcHeader& header)
 {
-    return m_client.openMediaEntry(header);
+    return m_client.openMediaEntry(*this, header);
 }
 
 void VelmarLink::mediaComplete(const PrtcHeader& header)

@@ -204,8 +204,9 @@ TEST_F(VelmarLive, FaultsEndTheConnectionCleanly)
         client.RequestLiveVideo(0, 0x3);
         ASSERT_TRUE(TestLoop::waitFor([&] { return window.disconnected; })) << c.fault;
         EXPECT_FALSE(client.IsLiveConnected());
-        if (c.clientError)
+        if (c.clientError) {
             EXPECT_EQ(window.clientError, QStringLiteral("Invalid data from the device")) << c.fault;
+        }
         STREAM_FRAME_HEADER h;
         EXPECT_EQ(client.ReadLiveVideoFrame(0, &h), nullptr) << "nothing is handed out after the end";
     }
