@@ -159,8 +159,9 @@ void PrtcSession::handle(const PrtcWire::Head& head, const QByteArray& payload)
         reply.type = TalkOpenReply;
         return send(reply);
     case TalkData:
+        return log(QStringLiteral("talk-back block of %1 bytes").arg(payload.size()));
     case TalkClose:
-        return;
+        return log(QStringLiteral("talk-back closed"));
     case KeepAlive:
         log(QStringLiteral("keep-alive"));
         reply.type = Ignored;

@@ -221,6 +221,17 @@ TEST_F(VelmarLive, KeepAlivePtzAlarmAndSetupReachTheRecorder)
     client.RequestPTZControl(33, 2, 5, 10, 0);
     client.RequestAlarmOut(1, true);
     client.RequestSetupInfo();
+    bool talkOpen = false, talkClosed = false;
+    QObject::connect(&client, &QClientSocket::sig_LiveTwoWayAudioConnectedEvent, &client,
+                     [&](unsigned short) { talkOpen = true; });
+    QObject::connect(&client, &QClientSocket::sig_LiveTwoWayAudioDisconnectedEvent, &client,
+                     [&](unsigned short) { talkClosed = true; });
+    client.RequestLiveTwoWayAudioConnect();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return talkOpen; }));
+    const short samples[160] = {};
+    client.SendLiveTwoWayAudioSendData(samples, sizeof samples);
+    client.RequestLiveTwoWayAudioDisconnect();
+    EXPECT_TRUE(talkClosed) << "closing is reported at once, without an answer";
     ASSERT_TRUE(TestLoop::waitFor([&] { return !window.alarm.empty(); }));
     EXPECT_EQ(window.alarm.back(), 0x2u);
     ASSERT_TRUE(TestLoop::waitFor([&] { return client.UserName(0) == "admin"; }));
@@ -239,6 +250,7 @@ TEST_F(VelmarLive, KeepAlivePtzAlarmAndSetupReachTheRecorder)
     EXPECT_TRUE(log.contains("PTZ channel 2 group 0 code 0 speed 0 sequence 2")) << log.toStdString();
     EXPECT_EQ(log.count("PTZ channel"), 2);
     EXPECT_TRUE(log.contains("alarm output 1 on"));
+    EXPECT_TRUE(log.contains("talk-back block of 320 bytes")) << log.toStdString();
 }
 
 TEST_F(VelmarLive, PlaybackConnectionLogsInWithThePlaybackPermission)
