@@ -27,6 +27,6 @@ while read -r f; do
   corpus=$(mktemp -d)
   [ -d "tests/fuzz/corpus/$f" ] && cp -r "tests/fuzz/corpus/$f/." "$corpus/"
   echo "-- $f"
-  "$exe" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$corpus"
+  "$exe" -artifact_prefix=build-fuzz/ -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$corpus"
   rm -rf "$corpus"
 done < build-fuzz/fuzzers.txt
