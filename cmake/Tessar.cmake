@@ -68,6 +68,8 @@ function(tessar_bench name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  # Run by hand, a benchmark still finds the tools it starts (the simulator) without ctest's environment.
+  target_compile_definitions(${name} PRIVATE TESSAR_BUILT_IN_BINARY_DIR="${PROJECT_BINARY_DIR}")
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01)
   set_tests_properties(${name} PROPERTIES LABELS bench TIMEOUT 600
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESSAR_SOURCE_DIR=${PROJECT_SOURCE_DIR};TESSAR_BINARY_DIR=${PROJECT_BINARY_DIR}")

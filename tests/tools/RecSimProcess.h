@@ -16,7 +16,14 @@ public:
         }
     }
 
-    static QString binaryDir() { return qEnvironmentVariable("TESSAR_BINARY_DIR"); }
+    static QString binaryDir()
+    {
+#ifdef TESSAR_BUILT_IN_BINARY_DIR
+        return qEnvironmentVariable("TESSAR_BINARY_DIR", QStringLiteral(TESSAR_BUILT_IN_BINARY_DIR));
+#else
+        return qEnvironmentVariable("TESSAR_BINARY_DIR");
+#endif
+    }
 
     // Starts `recsim --port 0 --password-stdin args...` with the password on standard input; false when it does not come up.
     bool start(const QStringList& args, const QString& password)
