@@ -1,5 +1,6 @@
 #include "client/net/FrameRing.h"
 
+#include "client/net/NetLog.h"
 #include "client/net/WireReader.h"
 
 #include <QDebug>
@@ -185,7 +186,7 @@ bool FrameRing::CheckFrameKind(std::uint32_t dwFrameKind)
     case FRAME_KIND_BACKUP_AUDIO:
         return true;
     default:
-        qDebug() << "Check Error";
+        qCDebug(lcNet) << "Check Error";
         return false;
     }
 }

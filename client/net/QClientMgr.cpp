@@ -1,5 +1,6 @@
 #include "client/net/QClientMgr.h"
 
+#include "client/net/NetLog.h"
 #include "client/net/DeviceTemplate.h"
 #include "client/net/ModelType.h"
 #include "client/net/PasswordScramble.h"
@@ -40,7 +41,7 @@ QClientSocket *QClientMgr::CreateDeviceHandle(int iModelType, unsigned short wDe
         return slot.client.get();
     std::unique_ptr<QClientSocket> client = QClientFactory::Create(iModelType);
     if (!client) {
-        qDebug() << "Can not Create Device Handle DeviceID = " << wDeviceID;
+        qCWarning(lcNet) << "Can not Create Device Handle DeviceID = " << wDeviceID;
         return nullptr;
     }
     slot.client = std::move(client);

@@ -1,5 +1,6 @@
 #include "client/net/QClientWiring.h"
 
+#include "client/net/NetLog.h"
 #include "client/net/QClientSocket.h"
 #include "client/net/TsanAnnotate.h"
 
@@ -39,7 +40,7 @@ public:
         const QMetaObject *rmo = m_receiver->metaObject();
         const int index = rmo->indexOfMethod(signature.constData());
         if (index < 0) {
-            qDebug() << "QClientMgr: receiver" << rmo->className() << "has no" << signature;
+            qCWarning(lcNet) << "QClientMgr: receiver" << rmo->className() << "has no" << signature;
             return;
         }
         const QMetaMethod target = rmo->method(index);

@@ -1,5 +1,6 @@
 #include "client/net/QSecretDefaults.h"
 
+#include "client/net/NetLog.h"
 #include "client/net/ModelType.h"
 
 #include <QDebug>
@@ -53,7 +54,7 @@ QByteArray QSecretDefaults::PrtcLoginConstant() const
     if (isEightDigits(v))
         return v;
     if (!v.isEmpty())
-        qDebug() << "QSecretDefaults: PrtcLoginConstant setting ignored (not 8 digits)";
+        qCWarning(lcNet) << "QSecretDefaults: PrtcLoginConstant setting ignored (not 8 digits)";
     return QByteArray(kPrtcLoginConstant);
 }
 
@@ -79,6 +80,6 @@ QByteArray QSecretDefaults::FactoryPassword(int iModelType) const
     if (!v.isEmpty() && v.size() <= kMaxPasswordBytes)
         return v;
     if (!v.isEmpty())
-        qDebug() << "QSecretDefaults: factory password setting of model type" << iModelType << "ignored (too long)";
+        qCWarning(lcNet) << "QSecretDefaults: factory password setting of model type" << iModelType << "ignored (too long)";
     return fallback;
 }

@@ -1,5 +1,6 @@
 #include "client/media/record/AviChannelFile.h"
 
+#include "client/media/record/RecordLog.h"
 #include "client/media/record/AviHeaderArea.h"
 #include "client/media/record/LittleEndian.h"
 #include "platform/DiskSpace.h"
@@ -71,7 +72,7 @@ bool AviChannelFile::openPart()
     if (m_timeLimit <= 0) {
         const qint64 free = m_space.freeBytes(m_folder);
         if (free == 0)
-            qDebug() << "AviFileWriter: free space of" << m_folder << "cannot be read";
+            qCWarning(lcRecord) << "AviFileWriter: free space of" << m_folder << "cannot be read";
         if (free < m_limits.minFreeAtOpen)
             return fail(DiskFull);
     }
@@ -83,7 +84,7 @@ bool AviChannelFile::openPart()
     m_side = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tessar_avi_XXXXXX.idx"));
     static const char sideHead[8] = {'i', 'd', 'x', '1', 0, 0, 0, 0};
     if (!m_side->open() || m_side->write(sideHead, 8) != 8) {
-        qDebug() << "AviFileWriter: no index side file, recording" << path << "without an index";
+        qCWarning(lcRecord) << "AviFileWriter: no index side file, recording" << path << "without an index";
         m_side.reset();
     }
     static const char riffHead[12] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'A', 'V', 'I', ' '};
@@ -158,7 +159,7 @@ bool AviChannelFile::writeVideo(const char *data, int length, int width, int hei
         m_videoStarted = true;
         m_firstVideoSec = seconds;
         m_firstVideoMs = milliseconds;
-        qDebug() << "Video First Sec = " << seconds << "Video First MSec = " << milliseconds;
+        qCDebug(lcRecord) << "Video First Sec = " << seconds << "Video First MSec = " << milliseconds;
     }
     if (m_width == 0 && m_height == 0) {
         m_width = width;
@@ -182,7 +183,7 @@ bool AviChannelFile::writeVideo(const char *data, int length, int width, int hei
         if (ok) {
             const qint64 free = m_space.freeBytes(m_folder);
             if (free < m_limits.minFreeWhileRecording) {
-                qDebug() << "ERROR_FULL_DISKSIZE , Free Disk Space = " << free / (1024 * 1024);
+                qCWarning(lcRecord) << "ERROR_FULL_DISKSIZE , Free Disk Space = " << free / (1024 * 1024);
                 return fail(DiskFull);
             }
         }
@@ -228,7 +229,7 @@ bool AviChannelFile::writeAudio(const char *data, int length, uint seconds, int 
     if (m_videoChunks > 30 && m_audioChunks == 0)
         return false;
     if (m_audioChunks == 0)
-        qDebug() << "Audio First Sec = " << seconds << "Audio First MSec = " << milliseconds;
+        qCDebug(lcRecord) << "Audio First Sec = " << seconds << "Audio First MSec = " << milliseconds;
     return writeChunk("01wb", data, length, 0, false);
 }
 
@@ -236,7 +237,7 @@ void AviChannelFile::closePart()
 {
     if (!m_file.isOpen())
         return;
-    qDebug() << "CloseAviFile 1" << m_file.path();
+    qCDebug(lcRecord) << "CloseAviFile 1" << m_file.path();
     bool ok = true;
     const qint64 moviEnd = AviHeaderArea::MoviFourccAt + qint64(m_moviSize);
     const bool indexed = m_side && m_side->flush() && m_indexSize > 0;
@@ -276,10 +277,10 @@ void AviChannelFile::closePart()
     const QByteArray header = area.build();
     ok = ok && m_file.truncate(end) && m_file.writeAt(0, {QByteArrayView(header)});
     if (!ok) {
-        qDebug() << "AviFileWriter: could not complete" << m_file.path();
+        qCWarning(lcRecord) << "AviFileWriter: could not complete" << m_file.path();
         m_state = WriteError;
     }
-    qDebug() << "CloseAviFile 2" << "video chunks" << m_videoChunks << "audio chunks" << m_audioChunks << "index bytes"
+    qCDebug(lcRecord) << "CloseAviFile 2" << "video chunks" << m_videoChunks << "audio chunks" << m_audioChunks << "index bytes"
              << m_indexSize;
     m_file.close();
     m_side.reset();

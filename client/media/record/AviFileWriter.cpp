@@ -1,5 +1,6 @@
 #include "client/media/record/AviFileWriter.h"
 
+#include "client/media/record/RecordLog.h"
 #include "platform/DiskSpace.h"
 
 #include <QDebug>
@@ -89,7 +90,7 @@ void AviFileWriter::StopAviFile(int channel)
 {
     if (AviChannelFile *s = slot(channel)) {
         s->stop();
-        qDebug() << "StopAviFile " << channel;
+        qCDebug(lcRecord) << "StopAviFile " << channel;
     }
 }
 

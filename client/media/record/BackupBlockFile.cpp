@@ -1,5 +1,6 @@
 #include "client/media/record/BackupBlockFile.h"
 
+#include "client/media/record/RecordLog.h"
 #include "client/media/record/LittleEndian.h"
 
 #include <QDebug>
@@ -31,7 +32,7 @@ PositionedFile::OpenResult BackupBlockFile::create(const Setup &setup)
 
     char head[backup::EmptyBlockSize];
     if (!m_header.write(head) || !m_trailer.write(head + backup::FileHeaderSize)) {
-        qDebug() << "BackupBlockFile: a name does not fit the block header or trailer" << setup.path;
+        qCWarning(lcRecord) << "BackupBlockFile: a name does not fit the block header or trailer" << setup.path;
         return PositionedFile::OpenResult::Failed;
     }
     const auto opened = m_block.create(setup.path, !setup.overwrite);

@@ -1,5 +1,6 @@
 #include "client/media/record/BackupFileWriter.h"
 
+#include "client/media/record/RecordLog.h"
 #include "client/media/record/BackupBlockNames.h"
 #include "platform/DiskSpace.h"
 
@@ -94,7 +95,7 @@ void BackupFileWriter::scanExistingBlocks()
             const int block = BackupBlockNames::blockNumber(m_target.baseName, fi.fileName());
             if (block < 0)
                 continue; // another backup whose name starts with ours
-            qDebug() << "BackupFileWriter: existing block" << fi.fileName();
+            qCDebug(lcRecord) << "BackupFileWriter: existing block" << fi.fileName();
             m_usedBytes[d] += m_limits.blockBytes;
             m_totalUsed += m_limits.blockBytes;
             m_nextFreeBlock[d] = qMax(m_nextFreeBlock[d], block + 1);
@@ -200,7 +201,7 @@ int BackupFileWriter::openBlock(const Selection &sel)
     // The root must be there already: creating it would write to whatever file system lies beneath an
     // unmounted medium.
     if (!QFileInfo(root).isDir() || !QDir().mkpath(folder)) {
-        qDebug() << "BackupFileWriter: cannot create the folder" << folder;
+        qCWarning(lcRecord) << "BackupFileWriter: cannot create the folder" << folder;
         return OpenFailed;
     }
     auto block = std::make_unique<BackupBlockFile>();
@@ -224,7 +225,7 @@ int BackupFileWriter::openBlock(const Selection &sel)
         t.channelCount = m_target.channelCount;
         setup.indexLocation = BACKUP_INDEX_TRAILER::makeLocation(sel.drive, number, m_sequence);
         setup.overwrite = sel.overwrite;
-        qDebug() << "OpenCurrentBlockFile" << setup.path;
+        qCDebug(lcRecord) << "OpenCurrentBlockFile" << setup.path;
         const auto opened = block->create(setup);
         if (opened == PositionedFile::OpenResult::Opened)
             break;
@@ -256,7 +257,7 @@ void BackupFileWriter::addIndexEntry(const BACKUP_FRAME_INFO &frame, bool keyFra
     e.eventBits = frame.eventBits;
     const qint64 number = m_block->addIndexEntry(e);
     if (number < 0)
-        qDebug() << "BackupFileWriter: index entry lost in" << m_block->path();
+        qCWarning(lcRecord) << "BackupFileWriter: index entry lost in" << m_block->path();
     else if (keyFrame)
         m_keyFrameEntry[frame.channel] = number;
 }
@@ -289,7 +290,7 @@ int BackupFileWriter::writeRecord(const BACKUP_FRAME_INFO &frame)
         a.bufferSize = frame.audioBufferSize;
     }
     if (!m_block->appendRecord(h, frame.payload)) {
-        qDebug() << "BackupFileWriter: write failed" << (m_block->diskFull() ? "(disk full)" : "") << m_block->path();
+        qCWarning(lcRecord) << "BackupFileWriter: write failed" << (m_block->diskFull() ? "(disk full)" : "") << m_block->path();
         m_failed = true;
         return WriteFailed;
     }
@@ -372,7 +373,7 @@ bool BackupFileWriter::finalizeBlock()
         m_lastFinalizedPath = m_block->path();
     m_block.reset();
     if (!ok) {
-        qDebug() << "BackupFileWriter: the block could not be finalized" << m_lastFinalizedPath;
+        qCWarning(lcRecord) << "BackupFileWriter: the block could not be finalized" << m_lastFinalizedPath;
         m_failed = true;
     }
     return ok;

@@ -1,5 +1,6 @@
 #include "client/net/velmar/QClientSocketVelmar.h"
 
+#include "client/net/NetLog.h"
 #include "client/net/QSecretDefaults.h"
 #include "client/net/TextField.h"
 #include "client/net/velmar/PrtcFrameType.h"
@@ -249,7 +250,7 @@ void QClientSocketVelmar::linkFailed(VelmarLink& link, const QString& reason)
     // The stream has lost its framing; nothing after this point can be trusted. The frame being
     // received is given up and the connection is closed once the receiver has returned.
     dropOpenEntry(link);
-    qDebug() << "QClientSocketVelmar: closing the connection of device" << m_connection.deviceId << ":" << reason;
+    qCDebug(lcNet) << "QClientSocketVelmar: closing the connection of device" << m_connection.deviceId << ":" << reason;
     reportError(link, QString(), tr("Invalid data from the device"));
 }
 
@@ -412,7 +413,7 @@ void QClientSocketVelmar::dispatch(VelmarLink& link, const PrtcHeader& header, Q
         return onStatus(header);
     case VLM_COMM_RSP_DVR_STATUS:
         if (payload.size() >= 24)
-            qDebug() << "QClientSocketVelmar: record state" << quint8(payload[0]) << "disk usage" << quint8(payload[1])
+            qCDebug(lcNet) << "QClientSocketVelmar: record state" << quint8(payload[0]) << "disk usage" << quint8(payload[1])
                      << "disk states" << payload.sliced(8, 8).toByteArray().toHex()
                      << "temperatures" << payload.sliced(16, 8).toByteArray().toHex();
         return;

@@ -1,0 +1,3 @@
+#include "client/media/record/RecordLog.h"
+
+Q_LOGGING_CATEGORY(lcRecord, "tessar.record", QtInfoMsg)

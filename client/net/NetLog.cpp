@@ -1,0 +1,3 @@
+#include "client/net/NetLog.h"
+
+Q_LOGGING_CATEGORY(lcNet, "tessar.net", QtInfoMsg)
