@@ -66,7 +66,10 @@ void FrameRing::writeWord(int pos, std::uint32_t v)
 
 void FrameRing::publishClaim(int start, int end)
 {
-    m_claim.store(pack(m_lap, start, end), std::memory_order_seq_cst);
+    // An aborted entry leaves its bytes behind, over entries of the previous lap: the claim never shrinks below
+    // what the writer has touched in this lap, so a reader a lap behind never trusts those entries again.
+    m_touchedEnd = std::max(m_touchedEnd, end);
+    m_claim.store(pack(m_lap, start, m_touchedEnd), std::memory_order_seq_cst);
 }
 
 bool FrameRing::pinnedBetween(int start, int end) const
@@ -96,10 +99,13 @@ bool FrameRing::OpenEntry(int dataLength)
         writeWord(m_entryStart, kWrapMarker);
         m_lap = (m_lap + 1) & kLapMask;
         m_entryStart = 0;
+        m_touchedEnd = 0;
     }
     const int end = m_entryStart + int(need);
+    const int touchedBefore = m_touchedEnd;
     publishClaim(m_entryStart, end);
     if (pinnedBetween(m_entryStart, end)) {
+        m_touchedEnd = touchedBefore;   // nothing was written
         publishClaim(m_entryStart, m_entryStart + 4);
         return false;
     }
@@ -165,6 +171,7 @@ void FrameRing::Reset()
     m_entryStart = 0;
     m_writePos = 0;
     m_entryEnd = 0;
+    m_touchedEnd = 0;
     publishClaim(0, 4);
     for (int i = 0; i < kReaders; ++i) {
         m_readerLap[i].store(0, std::memory_order_relaxed);

@@ -14,7 +14,7 @@
 // 0xFFFFFFFF that the writer wrapped to offset 0 there.
 //
 // Safety between threads: the writer publishes a claim, the region it may write (the open entry, or only the
-// head marker between frames), and a reader publishes a pin, the entry it reads or hands out. A reader never
+// head marker between frames, stretched over whatever an aborted entry of this lap wrote), and a reader publishes a pin, the entry it reads or hands out. A reader never
 // reads inside the claim and validates the entry against the writer's lap and head; the writer never writes into
 // a pinned entry: it drops the incoming frame instead (only a reader a whole lap behind can pin there). A pointer
 // handed out by a reader stays valid until that reader's next read or ReleaseReader. Readers never write storage.
@@ -126,6 +126,7 @@ private:
     int m_entryStart = 0;
     int m_writePos = 0;
     int m_entryEnd = 0;        // end of the open entry's data and closing bytes; 0 when none is open
+    int m_touchedEnd = 0;      // furthest byte written in this lap, aborted entries included
     std::atomic<std::uint64_t> m_claim;
     std::atomic<std::int64_t> m_newestMs{0};
 

@@ -118,6 +118,20 @@ TEST(FrameRing, ReaderRules)
              store(r, 300, 'd');      // wraps over a's place only
          },
          'b'},
+        {"one lap behind never reads what an aborted entry wrote over",
+         [](FrameRing &r) {
+             for (char c : {'a', 'b', 'c'})   // at 0, 252, 504
+                 store(r, 200, c);
+             next(r, 1);                      // a; reader 1 now waits at b, a lap behind from the wrap on
+             r.ReleaseReader(1);
+             store(r, 100, 'd');              // 756..908
+             store(r, 100, 'e');              // wraps: 0..152
+             ASSERT_TRUE(r.OpenEntry(200));   // 152..408, over b's header and the start of its data
+             r.Advance(148);                  // received into b's data only, then the connection broke
+             r.Append("XXXX", 4);
+             r.AbortEntry();
+         },
+         0},   // resyncs instead of handing out b
         {"a kind outside the six is refused (Check Error) and the reader resyncs",
          [](FrameRing &r) {
              store(r, 10, 'x', 0, 13);
