@@ -32,15 +32,17 @@ void makeFrame(std::vector<unsigned char> &buf, std::uint32_t seq, int length)
 
 struct ReaderStats
 {
-    long frames = 0;
+    std::atomic<long> frames{0};   // read by the writer to know when both readers have seen enough
     long bad = 0;
     long stale = 0;
 };
 
 } // namespace
 
-// One writer and two readers on a small ring that wraps thousands of times. Every frame a reader accepts must be
-// whole (its checksum holds while the reader still uses it) and newer than the one before.
+// One writer and two readers on a small ring that wraps thousands of times (100000 frames of 1.5 KB on 64 KB). Every frame a reader accepts must be
+// whole (its checksum holds while the reader still uses it) and newer than the one before. The run lasts until
+// the writer has lapped the ring many times and both readers have taken frames, however few cores the machine
+// has: an unpaced writer can otherwise lap a reader between each of its time slices.
 TEST(FrameRingStress, OneWriterTwoReadersNeverSeeTornOrStaleFrames)
 {
     FrameRing ring(64 * 1024);
@@ -77,8 +79,11 @@ TEST(FrameRingStress, OneWriterTwoReadersNeverSeeTornOrStaleFrames)
     std::mt19937 rng(7);
     std::vector<unsigned char> frame;
     long stored = 0, dropped = 0;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-    for (std::uint32_t seq = 1; std::chrono::steady_clock::now() < until && seq < 400000; ++seq) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto enough = [&] { return stored >= 100000 && stats[0].frames >= 1000 && stats[1].frames >= 1000; };
+    for (std::uint32_t seq = 1; !enough() && std::chrono::steady_clock::now() < until; ++seq) {
+        if (seq % 16 == 0)
+            std::this_thread::yield();   // lets the readers run on a machine with fewer cores than threads
         const int length = 8 + int(rng() % 3000);
         makeFrame(frame, seq, length);
         STREAM_FRAME_HEADER h;
@@ -100,9 +105,9 @@ TEST(FrameRingStress, OneWriterTwoReadersNeverSeeTornOrStaleFrames)
     r0.join();
     r1.join();
 
-    EXPECT_GT(stored, 1000);
+    EXPECT_GE(stored, 100000);
     for (const ReaderStats &s : stats) {
-        EXPECT_GT(s.frames, 100);
+        EXPECT_GE(s.frames, 1000);
         EXPECT_EQ(s.bad, 0);
         EXPECT_EQ(s.stale, 0);
     }
