@@ -1,3 +1,3 @@
 #include "client/settings/SettingsLog.h"
 
-Q_LOGGING_CATEGORY(lcSettings, "tessar.settings")
+Q_LOGGING_CATEGORY(lcSettings, "tessar.settings", QtInfoMsg)
