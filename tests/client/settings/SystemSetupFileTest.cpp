@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -116,11 +117,14 @@ TEST_F(SystemSetupFileTest, InitialAdminPasswordIsASettingAndNeverLogged)
         if (!c.ini.isEmpty())
             writeAll(secrets, c.ini);
         g_log.clear();
+        // The traces are quiet by default; turned on, they must still never show the password.
+        QLoggingCategory::setFilterRules(QStringLiteral("tessar.settings.debug=true"));
         const QtMessageHandler before = qInstallMessageHandler(keepLog);
         SYSTEMSETUPINFO info;
         QList<USERINFO> users;
         const auto result = load(info, users);
         qInstallMessageHandler(before);
+        QLoggingCategory::setFilterRules(QString());
         ASSERT_EQ(result, SystemSetupFile::LoadResult::Loaded);
         ASSERT_EQ(users.size(), 1);
         EXPECT_EQ(users[0].password(), md5sumCode("ADMIN", c.password, kKey));
