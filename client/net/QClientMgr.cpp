@@ -1,8 +1,8 @@
 #include "client/net/QClientMgr.h"
 
-#include "client/net/NetLog.h"
 #include "client/net/DeviceTemplate.h"
 #include "client/net/ModelType.h"
+#include "client/net/NetLog.h"
 #include "client/net/PasswordScramble.h"
 #include "client/net/QClientFactory.h"
 #include "client/net/QClientSocket.h"

@@ -1,7 +1,7 @@
 #include "client/net/QSecretDefaults.h"
 
-#include "client/net/NetLog.h"
 #include "client/net/ModelType.h"
+#include "client/net/NetLog.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -80,6 +80,7 @@ QByteArray QSecretDefaults::FactoryPassword(int iModelType) const
     if (!v.isEmpty() && v.size() <= kMaxPasswordBytes)
         return v;
     if (!v.isEmpty())
-        qCWarning(lcNet) << "QSecretDefaults: factory password setting of model type" << iModelType << "ignored (too long)";
+        qCWarning(lcNet) << "QSecretDefaults: factory password setting of model type" << iModelType
+                         << "ignored (too long)";
     return fallback;
 }

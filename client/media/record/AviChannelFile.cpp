@@ -1,8 +1,8 @@
 #include "client/media/record/AviChannelFile.h"
 
-#include "client/media/record/RecordLog.h"
 #include "client/media/record/AviHeaderArea.h"
 #include "client/media/record/LittleEndian.h"
+#include "client/media/record/RecordLog.h"
 #include "platform/DiskSpace.h"
 
 #include <QDebug>
@@ -280,8 +280,8 @@ void AviChannelFile::closePart()
         qCWarning(lcRecord) << "AviFileWriter: could not complete" << m_file.path();
         m_state = WriteError;
     }
-    qCDebug(lcRecord) << "CloseAviFile 2" << "video chunks" << m_videoChunks << "audio chunks" << m_audioChunks << "index bytes"
-             << m_indexSize;
+    qCDebug(lcRecord) << "CloseAviFile 2" << "video chunks" << m_videoChunks << "audio chunks" << m_audioChunks
+                      << "index bytes" << m_indexSize;
     m_file.close();
     m_side.reset();
 }

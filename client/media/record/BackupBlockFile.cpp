@@ -1,7 +1,7 @@
 #include "client/media/record/BackupBlockFile.h"
 
-#include "client/media/record/RecordLog.h"
 #include "client/media/record/LittleEndian.h"
+#include "client/media/record/RecordLog.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "client/media/record/BackupFileWriter.h"
 
-#include "client/media/record/RecordLog.h"
 #include "client/media/record/BackupBlockNames.h"
+#include "client/media/record/RecordLog.h"
 #include "platform/DiskSpace.h"
 
 #include <QDateTime>
@@ -290,7 +290,8 @@ int BackupFileWriter::writeRecord(const BACKUP_FRAME_INFO &frame)
         a.bufferSize = frame.audioBufferSize;
     }
     if (!m_block->appendRecord(h, frame.payload)) {
-        qCWarning(lcRecord) << "BackupFileWriter: write failed" << (m_block->diskFull() ? "(disk full)" : "") << m_block->path();
+        qCWarning(lcRecord) << "BackupFileWriter: write failed" << (m_block->diskFull() ? "(disk full)" : "")
+                            << m_block->path();
         m_failed = true;
         return WriteFailed;
     }

@@ -413,9 +413,9 @@ void QClientSocketVelmar::dispatch(VelmarLink& link, const PrtcHeader& header, Q
         return onStatus(header);
     case VLM_COMM_RSP_DVR_STATUS:
         if (payload.size() >= 24)
-            qCDebug(lcNet) << "QClientSocketVelmar: record state" << quint8(payload[0]) << "disk usage" << quint8(payload[1])
-                     << "disk states" << payload.sliced(8, 8).toByteArray().toHex()
-                     << "temperatures" << payload.sliced(16, 8).toByteArray().toHex();
+            qCDebug(lcNet) << "QClientSocketVelmar: record state" << quint8(payload[0]) << "disk usage"
+                           << quint8(payload[1]) << "disk states" << payload.sliced(8, 8).toByteArray().toHex()
+                           << "temperatures" << payload.sliced(16, 8).toByteArray().toHex();
         return;
     case VLM_COMM_RSP_SETUP_INFO:
         return m_setup.store(payload);
