@@ -2,7 +2,7 @@
 // the same bytes to the same folder in the same run, and the time to finalize a block with a large index.
 #include "client/media/record/AviFileWriter.h"
 #include "client/media/record/BackupFileWriter.h"
-#include "platform/DiskSpace.h"
+#include "tests/client/media/record/FakeDiskSpace.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -12,13 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-class RoomyDisk : public platform::DiskSpace
-{
-public:
-    qint64 freeBytes(const QString &) const override { return qint64(1) << 42; }
-    qint64 totalBytes(const QString &) const override { return qint64(1) << 43; }
-};
 
 constexpr int FramesPerRun = 1024;
 using Clock = std::chrono::steady_clock;
@@ -73,7 +66,7 @@ void measureAgainstPlainWrite(benchmark::State &state, int headerBytes, WriteRun
 
 void BM_BackupWriter(benchmark::State &state)
 {
-    RoomyDisk disk;
+    FakeDiskSpace disk;
     measureAgainstPlainWrite(state, 24, [&](const QString &dir, const QByteArray &payload) {
         BACKUP_TARGET t;
         t.baseName = QStringLiteral("bench");
@@ -99,7 +92,7 @@ BENCHMARK(BM_BackupWriter)->Arg(4 * 1024)->Arg(32 * 1024)->Arg(128 * 1024)->UseM
 
 void BM_AviWriter(benchmark::State &state)
 {
-    RoomyDisk disk;
+    FakeDiskSpace disk;
     measureAgainstPlainWrite(state, 8, [&](const QString &dir, const QByteArray &payload) {
         AviFileWriter w(&disk);
         w.OpenAviFile(0, dir, QStringLiteral("bench"), -1);
@@ -116,7 +109,7 @@ BENCHMARK(BM_AviWriter)->Arg(4 * 1024)->Arg(32 * 1024)->Arg(128 * 1024)->UseManu
 void BM_FinalizeBlockWith100kEntries(benchmark::State &state)
 {
     QTemporaryDir dir;
-    RoomyDisk disk;
+    FakeDiskSpace disk;
     const QByteArray payload(16, 'k');
     for (auto _ : state) {
         state.PauseTiming();

@@ -1,5 +1,6 @@
 #include "client/media/QCodecMgr.h"
 
+#include "client/media/CH264BitStream.h"
 #include "client/media/CH264StreamHeaderManager.h"
 #include "client/media/CodecChannel.h"
 #include "client/media/PictureScaler.h"
@@ -21,7 +22,6 @@ constexpr int kMaxPictureSide = 16384;
 // Rows added below a size-less picture so that the band at the bottom of the source is cut off.
 constexpr int kTrimRows = 5;
 // Generated parameter sets for any accepted size fit easily.
-constexpr int kMaxStreamHeader = 64;
 
 bool startsWithStartCode(const uchar *p, int size)
 {
@@ -227,15 +227,11 @@ bool QCodecMgr::DecodeSized(CodecChannel &slot, const Frame &frame)
             return false;
     }
 
-    uchar header[kMaxStreamHeader];
+    // The bit stream never writes more than its own capacity, so one pass fills the buffer.
+    uchar header[CH264BitStream::kCapacity];
     int headerLength = 0;
-    if (isH264(frame.codecType) && !frame.noStreamHeader && frame.keyFrame) {
-        headerLength = MakeStreamHeader(nullptr, announcedWidth, announcedHeight);
-        if (headerLength > kMaxStreamHeader)
-            headerLength = 0;
-        else
-            MakeStreamHeader(header, announcedWidth, announcedHeight);
-    }
+    if (isH264(frame.codecType) && !frame.noStreamHeader && frame.keyFrame)
+        headerLength = MakeStreamHeader(header, announcedWidth, announcedHeight);
     if (slot.Decode(header, headerLength, frame.data, frame.size) != CodecChannel::Decoded::Picture)
         return Fail(slot, frame);
     const AVFrame *decoded = slot.Picture();

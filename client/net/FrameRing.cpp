@@ -232,7 +232,7 @@ bool FrameRing::Peek(int iReader, STREAM_FRAME_HEADER *pHeader, Entry *pEntry)
 {
     if (iReader < 0 || iReader >= kReaders)
         return false;
-    ReleaseReader(iReader);
+    // The reader's old pin stays until pin() replaces it or fail() drops it: one barrier fewer per read.
     const char *storage = m_published.load(std::memory_order_acquire);
     if (!storage)
         return false;

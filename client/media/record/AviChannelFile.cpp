@@ -269,11 +269,8 @@ void AviChannelFile::closePart()
     area.videoChunks = m_videoChunks;
     area.audioChunks = m_audioChunks;
     area.audioBytes = m_audioBytes;
-    area.codecFlag = m_format.codecFlag;
     area.indexed = indexed && ok;
-    area.audioChannels = m_format.audioChannels;
-    area.sampleRate = m_format.sampleRate;
-    area.bitsPerSample = m_format.bitsPerSample;
+    area.format = m_format;
     const QByteArray header = area.build();
     ok = ok && m_file.truncate(end) && m_file.writeAt(0, {QByteArrayView(header)});
     if (!ok) {

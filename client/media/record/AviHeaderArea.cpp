@@ -68,14 +68,14 @@ QByteArray AviHeaderArea::build() const
         le::put32(p, f + 8, height);
         le::put16(p, f + 12, 1);
         le::put16(p, f + 14, 24);
-        fourcc(p, f + 16, codecFlag == 3 ? "XVID" : "x264");
+        fourcc(p, f + 16, format.codecFlag == 3 ? "XVID" : "x264");
         le::put32(p, f + 20, width * height * 3);
         at += VideoListSize;
     }
     if (hasAudio) {
-        const quint16 blockAlign = quint16(qMax(1, bitsPerSample * audioChannels / 8));
+        const quint16 blockAlign = quint16(qMax(1, format.bitsPerSample * format.audioChannels / 8));
         const int h = streamListHead(p, at, AudioListSize, "auds");
-        le::put32(p, h + 24, sampleRate); // rate: the real one, so players keep audio in time
+        le::put32(p, h + 24, format.sampleRate); // rate: the real one, so players keep audio in time
         le::put32(p, h + 32, quint32(audioBytes / blockAlign));
         le::put32(p, h + 40, 0xFFFFFFFF); // quality
         le::put32(p, h + 44, blockAlign); // sample size
@@ -83,11 +83,11 @@ QByteArray AviHeaderArea::build() const
         le::put32(p, at + 80, 18);
         const int f = at + 84;
         le::put16(p, f, 1); // PCM
-        le::put16(p, f + 2, audioChannels);
-        le::put32(p, f + 4, sampleRate);
-        le::put32(p, f + 8, sampleRate * blockAlign);
+        le::put16(p, f + 2, format.audioChannels);
+        le::put32(p, f + 4, format.sampleRate);
+        le::put32(p, f + 8, format.sampleRate * blockAlign);
         le::put16(p, f + 12, blockAlign);
-        le::put16(p, f + 14, bitsPerSample);
+        le::put16(p, f + 14, format.bitsPerSample);
         at += AudioListSize;
     }
     fourcc(p, at, "JUNK");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/media/record/AviRecordingFormat.h"
+
 #include <QByteArray>
 
 namespace record {
@@ -11,7 +13,6 @@ struct AviHeaderArea
     static constexpr int Size = 2036;
     static constexpr int MoviListAt = Size;       // "LIST", size, "movi"
     static constexpr int MoviFourccAt = Size + 8; // index offsets count from here
-    static constexpr int ChunksAt = Size + 12;
 
     quint32 fileSize = 0;
     quint32 frameRate = 30;
@@ -20,11 +21,8 @@ struct AviHeaderArea
     quint32 videoChunks = 0;
     quint32 audioChunks = 0;
     quint64 audioBytes = 0;
-    int codecFlag = 0; // 3: MPEG-4 ("XVID"), anything else H.264 ("x264")
     bool indexed = false;
-    quint16 audioChannels = 1;
-    quint32 sampleRate = 8000;
-    quint16 bitsPerSample = 16;
+    AviRecordingFormat format; // codecFlag 3: MPEG-4 ("XVID"), anything else H.264 ("x264")
 
     QByteArray build() const;
 };

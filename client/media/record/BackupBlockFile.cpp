@@ -189,14 +189,13 @@ bool BackupBlockFile::linkNext(const QString &blockPath, const QString &nextPath
     const qint64 at = size - BACKUP_FILE_TRAILER::Size;
     if (file.readAt(at, bytes.data(), BACKUP_FILE_TRAILER::Size) != BACKUP_FILE_TRAILER::Size)
         return false;
-    BACKUP_FILE_TRAILER t = BACKUP_FILE_TRAILER::read(bytes.data());
-    if (t.magic != backup::MagicWord)
+    if (le::get32(bytes.data(), 0) != backup::MagicWord)
         return false;
-    constexpr int NextPathField = 1196;
-    constexpr int PathBytes = 520;
-    if (!le::putWide(bytes.data(), NextPathField, PathBytes, nextPath))
+    constexpr int field = BACKUP_FILE_TRAILER::NextPathField;
+    constexpr int fieldBytes = BACKUP_FILE_TRAILER::PathFieldBytes;
+    if (!le::putWide(bytes.data(), field, fieldBytes, nextPath))
         return false;
-    return file.writeAt(at + NextPathField, {QByteArrayView(bytes.data() + NextPathField, PathBytes)});
+    return file.writeAt(at + field, {QByteArrayView(bytes.data() + field, fieldBytes)});
 }
 
 } // namespace record

@@ -8,7 +8,6 @@ using namespace record;
 
 namespace {
 constexpr int NameBytes = 64;
-constexpr int PathBytes = 520;
 constexpr int AudioTable = 1744;
 } // namespace
 
@@ -32,9 +31,9 @@ bool BACKUP_FILE_TRAILER::write(char *out) const
     le::put32(out, 24, lastSeconds);
     bool fit = le::putWide(out, 28, NameBytes, indexName);
     fit &= le::putWide(out, 92, NameBytes, secondIndexName);
-    fit &= le::putWide(out, 156, PathBytes, previousPath);
-    fit &= le::putWide(out, 676, PathBytes, ownPath);
-    fit &= le::putWide(out, 1196, PathBytes, nextPath);
+    fit &= le::putWide(out, 156, PathFieldBytes, previousPath);
+    fit &= le::putWide(out, 676, PathFieldBytes, ownPath);
+    fit &= le::putWide(out, NextPathField, PathFieldBytes, nextPath);
     le::put32(out, 1716, sequence);
     le::put32(out, 1720, dataStart);
     le::put32(out, IndexCopyOffsetField, indexCopyOffset);
@@ -67,9 +66,9 @@ BACKUP_FILE_TRAILER BACKUP_FILE_TRAILER::read(const char *in)
     t.lastSeconds = le::get32(in, 24);
     t.indexName = le::getWide(in, 28, NameBytes);
     t.secondIndexName = le::getWide(in, 92, NameBytes);
-    t.previousPath = le::getWide(in, 156, PathBytes);
-    t.ownPath = le::getWide(in, 676, PathBytes);
-    t.nextPath = le::getWide(in, 1196, PathBytes);
+    t.previousPath = le::getWide(in, 156, PathFieldBytes);
+    t.ownPath = le::getWide(in, 676, PathFieldBytes);
+    t.nextPath = le::getWide(in, NextPathField, PathFieldBytes);
     t.sequence = le::get32(in, 1716);
     t.dataStart = le::get32(in, 1720);
     t.indexCopyOffset = le::get32(in, IndexCopyOffsetField);

@@ -12,6 +12,8 @@ struct BACKUP_FILE_TRAILER
     static constexpr int Size = record::backup::FileTrailerSize;
     static constexpr int NameChars = 31;  // wide index-file names, terminator excluded
     static constexpr int PathChars = 259; // wide paths, terminator excluded
+    static constexpr int NextPathField = 1196;
+    static constexpr int PathFieldBytes = 520;
     static constexpr int IndexCopyOffsetField = 1724;
 
     quint32 magic = record::backup::MagicWord;

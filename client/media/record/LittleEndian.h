@@ -10,7 +10,6 @@ namespace record::le {
 inline void put8(char *p, int off, quint8 v) { p[off] = static_cast<char>(v); }
 inline void put16(char *p, int off, quint16 v) { qToLittleEndian(v, p + off); }
 inline void put32(char *p, int off, quint32 v) { qToLittleEndian(v, p + off); }
-inline void put64(char *p, int off, quint64 v) { qToLittleEndian(v, p + off); }
 
 inline quint8 get8(const char *p, int off) { return static_cast<quint8>(p[off]); }
 inline quint16 get16(const char *p, int off) { return qFromLittleEndian<quint16>(p + off); }

@@ -1,8 +1,7 @@
 #include "client/net/velmar/PrtcLoginDigest.h"
 
+#include "client/net/SHA256.h"
 #include "client/net/velmar/PrtcText.h"
-
-#include <QCryptographicHash>
 
 #include <algorithm>
 #include <cstring>
@@ -21,8 +20,15 @@ QByteArray input(const QByteArray& loginConstant, const QString& password)
 QByteArray compute(const QByteArray& loginConstant, const QString& password)
 {
     QByteArray in = input(loginConstant, password);
-    QByteArray digest = QCryptographicHash::hash(in, QCryptographicHash::Sha256);
-    in.fill('\0'); // the input holds the password in clear
+    QByteArray digest(32, '\0');
+    SHA256 sha;
+    SHA256_CTX context;
+    sha.Init(&context);
+    sha.Update(&context, reinterpret_cast<const unsigned char*>(in.constData()), unsigned(in.size()));
+    sha.Final(&context, reinterpret_cast<unsigned char*>(digest.data()));
+    // Both hold the password in clear.
+    in.fill('\0');
+    std::memset(&context, 0, sizeof context);
     return digest;
 }
 

@@ -95,11 +95,8 @@ void QClientSocketVelmar::copyConnection(const DEVICEINFO& device)
 {
     m_connection.deviceId = device.wDeviceID;
     m_notifyId = device.wDeviceID;
-    m_connection.dualStreamMode = DeviceDualStreamMode(device);
-    m_connection.name = TextField::Get(device.szDeviceName, sizeof device.szDeviceName);
     m_connection.address = TextField::Get(device.szAddress, sizeof device.szAddress);
     m_connection.livePort = device.wLivePort;
-    m_connection.webPort = device.wEventPort;
     m_connection.user = TextField::Get(device.szUser, sizeof device.szUser);
     m_connection.password = TextField::Get(device.szPassword, sizeof device.szPassword);
 
@@ -367,7 +364,7 @@ void QClientSocketVelmar::readLink(VelmarLink& link)
 
 char* QClientSocketVelmar::openMediaEntry(VelmarLink& link, const PrtcHeader& header)
 {
-    if (!VelmarFrameHeaders::channelValid(header) || header.payloadLength() > quint32(kVideoRingBytes))
+    if (!VelmarFrameHeaders::channelValid(header))
         return nullptr;
     // Both connections share the rings; while one of them is receiving a frame into a ring, a frame
     // arriving on the other is dropped rather than opened over it.
@@ -398,10 +395,8 @@ void QClientSocketVelmar::commitMediaEntry(VelmarLink& link, const PrtcHeader& h
     const std::uint32_t kind = live ? FRAME_KIND_LIVE_VIDEO
                                     : (m_playMode == 16 ? FRAME_KIND_BACKUP_VIDEO : FRAME_KIND_PLAY_VIDEO);
     const STREAM_FRAME_HEADER frame = m_frameHeaders.video(header, kind, m_systemInfo.btPAL != 0);
-    if (ring->CommitEntry(frame) && live) {
-        m_newestLiveMs = qint64(frame.dwSeconds) * 1000 + frame.wMilliseconds;
+    if (ring->CommitEntry(frame) && live)
         ++m_framesStored;
-    }
 }
 
 void QClientSocketVelmar::dispatch(VelmarLink& link, const PrtcHeader& header, QByteArrayView payload)
@@ -518,7 +513,7 @@ void QClientSocketVelmar::OnReceiveByteCheck()
 
 const char* QClientSocketVelmar::ReadLiveVideoFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader)
 {
-    if (!m_loggedIn || !pFrameHeader || iReader < 0 || iReader >= FrameRing::kReaders)
+    if (!m_loggedIn || !pFrameHeader)
         return nullptr;
     // Waiting sound goes first, so audio is never starved by video.
     if (m_liveAudioMask.load() != 0 && m_audioRing.GetPendingBytes(0) > 0)
@@ -528,7 +523,7 @@ const char* QClientSocketVelmar::ReadLiveVideoFrame(int iReader, STREAM_FRAME_HE
 
 const char* QClientSocketVelmar::ReadLiveAudioFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader)
 {
-    if (!m_loggedIn || !pFrameHeader || iReader < 0 || iReader >= FrameRing::kReaders)
+    if (!m_loggedIn || !pFrameHeader)
         return nullptr;
     return m_audioRing.ReadFrame(iReader, pFrameHeader);
 }

@@ -93,11 +93,8 @@ private:
 
     struct Connection {
         unsigned short deviceId = 0;
-        int dualStreamMode = 0;
-        QString name;
         QString address;
         quint16 livePort = 0;
-        quint16 webPort = 0;
         QString user;
         QString password;
     };
@@ -150,5 +147,4 @@ private:
     bool m_upgradeStarted = false;
     qint64 m_bytesReceived = 0;
     int m_framesStored = 0;
-    qint64 m_newestLiveMs = 0;
 };

@@ -2,6 +2,7 @@
 #include "client/net/QClientFactory.h"
 #include "client/net/QClientMgr.h"
 #include "client/net/QClientSocket.h"
+#include "tests/tools/EventLoop.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -146,16 +147,11 @@ class ClientMgr : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        static int argc = 1;
-        static char name[] = "test";
-        static char *argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            app = new QCoreApplication(argc, argv);   // lives for the whole test binary
+        TestLoop::ensureApp();
         QClientFactory::Register(DEVICE_SERIES_VELMAR, [] { return std::make_unique<RecordingClient>(); });
     }
     static void TearDownTestSuite() { QClientFactory::Unregister(DEVICE_SERIES_VELMAR); }
 
-    static inline QCoreApplication *app = nullptr;
     QClientMgr mgr;
     Window window;
 };

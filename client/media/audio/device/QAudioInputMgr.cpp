@@ -1,5 +1,7 @@
 #include "client/media/audio/device/QAudioInputMgr.h"
 
+#include <cstring>
+
 QAudioInputMgr::QAudioInputMgr(const PcmFormat& format, QObject* parent)
     : QIODevice(parent), format_(format), device_(QtPcmFormat::map(format)), maxAmplitude_(format.maxAmplitude())
 {
@@ -17,7 +19,8 @@ qint64 QAudioInputMgr::writeData(const char* data, qint64 len)
         return 0;
     const char* block = data;
     if (!device_.conversion.isIdentity()) {
-        converted_ = QByteArray(data, len);
+        converted_.resize(len);   // keeps its capacity from block to block
+        std::memcpy(converted_.data(), data, size_t(len));
         device_.conversion.fromDevice(converted_.data(), len);
         block = converted_.constData();
     }

@@ -15,7 +15,7 @@ namespace {
 
 QByteArray hex(const char* text)
 {
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+    return QByteArray::fromHex(text); // skips the spaces
 }
 
 quint32 le32(const QByteArray& frame, int offset)
