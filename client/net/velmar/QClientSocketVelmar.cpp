@@ -347,9 +347,9 @@ void QClientSocketVelmar::readLink(VelmarLink& link)
     const qint64 budget = socket->bytesAvailable();
     if (budget <= 0 || link.receiver.failed())
         return;
-    m_bytesReceived += budget;
     const auto result = link.receiver.receive([socket](char* dest, qint64 n) { return socket->read(dest, n); },
                                               budget);
+    m_bytesReceived += result.consumed; // a pass may stop early: what it leaves is counted by the next one
     if (result.failed) {
         socket->abort();
         return;
