@@ -80,11 +80,11 @@ void writeDevice(XmlByteWriter &w, const DEVICEINFO &d, bool scramble)
     const TemplateParts parts = templateParts(modelType);
     QByteArray password = field(d.szPassword, sizeof d.szPassword);
     if (scramble) {
-        char out[sizeof d.szPassword] = {};
-        char in[sizeof d.szPassword] = {};
-        std::memcpy(in, password.constData(), password.size());
-        PasswordScramble::Scramble(in, d.wDeviceID, out);
-        password = QByteArray(out, static_cast<int>(strnlen(out, sizeof out)));
+        // A field filled to its last byte has no terminator; the copy has one, and the scramble never
+        // makes a zero byte, so the output is as long as the input.
+        QByteArray scrambled(password.size(), '\0');
+        PasswordScramble::Scramble(password.constData(), d.wDeviceID, scrambled.data());
+        password = scrambled;
     }
     w.open("DeviceInfo", {{"ID", W::number(d.wDeviceID)}, {"Name", field(d.szDeviceName, sizeof d.szDeviceName)}});
     w.open("Info");

@@ -116,6 +116,22 @@ TEST_F(DeviceListFileTest, EveryModelTypeAndEveryPasswordByteRoundTrips)
     }
 }
 
+TEST_F(DeviceListFileTest, PasswordFillingItsWholeFieldStaysInside)
+{
+    DeviceGroupLists lists;
+    lists.setGroupInfo(group(0, "Main", {}));
+    DEVICEINFO d = device(9, 8, "");
+    std::memset(d.szPassword, 'p', sizeof d.szPassword); // no terminator
+    ASSERT_TRUE(lists.addDeviceInfo(0, d, 1));
+    ASSERT_TRUE(file().save(lists, answers.prompts()));
+
+    DeviceGroupLists back;
+    ASSERT_EQ(load(back), DeviceListFile::LoadResult::Loaded);
+    DEVICEINFO r{};
+    ASSERT_TRUE(back.getDeviceInfo(9, &r));
+    EXPECT_EQ(text(r.szPassword, 36), QByteArray(35, 'p'));
+}
+
 TEST_F(DeviceListFileTest, ElementsFollowTheTemplates)
 {
     struct Case { int modelType; const char *modelName; const char *secondPort; };
