@@ -3,6 +3,7 @@
 // almost nothing (ratio near 1). Also: 16 channels decoded at once on the machine's cores.
 
 #include "client/media/QCodecMgr.h"
+#include "tests/client/media/MediaFixtures.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -10,8 +11,6 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -29,50 +28,30 @@ constexpr int kSourceHeight = 576;
 constexpr int kTileWidth = 352;
 constexpr int kTileHeight = 288;
 
-struct Frame
+// 100 frames of D1 H.264 in GOPs of 25, one access unit per frame.
+const std::vector<VideoFrame> &stream()
 {
-    std::vector<uchar> bytes;
-    bool key = false;
-};
-
-// 100 frames of D1 H.264 in GOPs of 25, cut into frames with FFmpeg's own parser.
-const std::vector<Frame> &stream()
-{
-    static const std::vector<Frame> frames = [] {
-        std::vector<Frame> out;
+    static const std::vector<VideoFrame> frames = [] {
         QTemporaryDir dir;
         const QString file = dir.filePath("d1.h264");
-        const int rc = QProcess::execute("ffmpeg", {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                                                    QString("testsrc2=size=%1x%2:rate=25").arg(kSourceWidth).arg(kSourceHeight),
-                                                    "-frames:v", "100", "-c:v", "libx264", "-preset", "veryfast",
-                                                    "-bf", "0", "-g", "25", "-b:v", "2M", "-f", "h264", file});
-        QFile f(file);
-        if (rc != 0 || !f.open(QIODevice::ReadOnly)) {
+        // SplitH264 cuts at access-unit delimiters.
+        const bool made = RunFfmpeg({"-f", "lavfi", "-i",
+                                     QString("testsrc2=size=%1x%2:rate=25").arg(kSourceWidth).arg(kSourceHeight),
+                                     "-frames:v", "100", "-c:v", "libx264", "-preset", "veryfast", "-bf", "0", "-g",
+                                     "25", "-b:v", "2M", "-x264-params", "aud=1", "-f", "h264", file});
+        std::vector<VideoFrame> out = made ? SplitH264(ReadFileBytes(file)) : std::vector<VideoFrame>{};
+        if (out.empty()) {
             std::fprintf(stderr, "cannot make the D1 stream with ffmpeg\n");
             std::exit(1);
         }
-        const QByteArray data = f.readAll();
-        AVCodecParserContext *parser = av_parser_init(AV_CODEC_ID_H264);
-        AVCodecContext *context = avcodec_alloc_context3(avcodec_find_decoder(AV_CODEC_ID_H264));
-        const auto *p = reinterpret_cast<const uint8_t *>(data.constData());
-        int left = int(data.size());
-        for (;;) {
-            uint8_t *unit = nullptr;
-            int unitSize = 0;
-            const int used = av_parser_parse2(parser, context, &unit, &unitSize, p, left, AV_NOPTS_VALUE,
-                                              AV_NOPTS_VALUE, 0);
-            p += used;
-            left -= used;
-            if (unitSize > 0)
-                out.push_back({std::vector<uchar>(unit, unit + unitSize), parser->key_frame == 1});
-            if (left == 0 && unitSize == 0)
-                break;
-        }
-        av_parser_close(parser);
-        avcodec_free_context(&context);
         return out;
     }();
     return frames;
+}
+
+const uchar *bytesOf(const VideoFrame &f)
+{
+    return reinterpret_cast<const uchar *>(f.bytes.constData());
 }
 
 void BM_QCodecMgr_D1ToCifTile(benchmark::State &state)
@@ -83,9 +62,9 @@ void BM_QCodecMgr_D1ToCifTile(benchmark::State &state)
     std::vector<uchar> tile(kTileWidth * kTileHeight * 3);
     std::size_t i = 0;
     for (auto _ : state) {
-        const Frame &f = frames[i];
+        const VideoFrame &f = frames[i];
         quint16 w = kSourceWidth, h = kSourceHeight;
-        if (!mgr.DecodeVideo(0, 1, 0, f.bytes.data(), 0, &w, &h, int(f.bytes.size()), VIDEO_CODEC_H264, false,
+        if (!mgr.DecodeVideo(0, 1, 0, bytesOf(f), 0, &w, &h, int(f.bytes.size()), VIDEO_CODEC_H264, false,
                              tile.data(), kTileWidth, kTileHeight, f.key, false, true))
             state.SkipWithError("decode failed");
         i = (i + 1) % frames.size();
@@ -113,9 +92,9 @@ struct BareDecoder
         av_frame_free(&frame);
         avcodec_free_context(&context);
     }
-    bool decode(const Frame &f)
+    bool decode(const VideoFrame &f)
     {
-        packet->data = const_cast<uint8_t *>(f.bytes.data());
+        packet->data = const_cast<uint8_t *>(bytesOf(f));
         packet->size = int(f.bytes.size());
         if (avcodec_send_packet(context, packet) < 0 || avcodec_receive_frame(context, frame) < 0)
             return false;
@@ -157,14 +136,14 @@ void BM_Ratio_ManagerOverBare(benchmark::State &state)
     BareDecoder bare;
     std::vector<uchar> tile(kTileWidth * kTileHeight * 3);
     auto managerPass = [&] {
-        for (const Frame &f : frames) {
+        for (const VideoFrame &f : frames) {
             quint16 w = kSourceWidth, h = kSourceHeight;
-            mgr.DecodeVideo(0, 1, 0, f.bytes.data(), 0, &w, &h, int(f.bytes.size()), VIDEO_CODEC_H264, false,
+            mgr.DecodeVideo(0, 1, 0, bytesOf(f), 0, &w, &h, int(f.bytes.size()), VIDEO_CODEC_H264, false,
                             tile.data(), kTileWidth, kTileHeight, f.key, false, true);
         }
     };
     auto barePass = [&] {
-        for (const Frame &f : frames)
+        for (const VideoFrame &f : frames)
             bare.decode(f);
     };
     // One untimed pass each: the first pictures of a decoder pay for its buffer pools.
@@ -204,9 +183,9 @@ void BM_QCodecMgr_16ChannelsInParallel(benchmark::State &state)
     std::vector<uchar> tile(kTileWidth * kTileHeight * 3);
     std::size_t i = 0;
     for (auto _ : state) {
-        const Frame &f = frames[i];
+        const VideoFrame &f = frames[i];
         quint16 w = kSourceWidth, h = kSourceHeight;
-        mgr.DecodeVideo(channel, quint16(channel), 0, f.bytes.data(), 0, &w, &h, int(f.bytes.size()),
+        mgr.DecodeVideo(channel, quint16(channel), 0, bytesOf(f), 0, &w, &h, int(f.bytes.size()),
                         VIDEO_CODEC_H264, false, tile.data(), kTileWidth, kTileHeight, f.key, false, true);
         i = (i + 1) % frames.size();
     }

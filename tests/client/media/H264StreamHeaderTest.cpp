@@ -3,10 +3,7 @@
 #include "client/media/QCodecMgr.h"
 #include "MediaFixtures.h"
 
-#include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -78,8 +75,6 @@ TEST(H264StreamHeader, FfmpegReadsTheSizes)
     struct Case { int width, height, mbWidth, mbHeight; };
     const Case cases[] = {{704, 480, 44, 30}, {352, 288, 22, 18}, {1920, 1080, 120, 67}, {720, 576, 45, 36},
                           {176, 144, 11, 9}, {4096, 2160, 256, 135}, {1000, 500, 62, 31}};
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
         const auto bytes = header(c.width, c.height);
@@ -91,17 +86,12 @@ TEST(H264StreamHeader, FfmpegReadsTheSizes)
                 break;
             EXPECT_FALSE(bytes[i] == 0 && bytes[i + 1] == 0 && bytes[i + 2] <= 3) << "at " << i;
         }
-        const QString path = dir.filePath("h.h264");
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size()));
-        file.close();
-
-        QProcess ffmpeg;
-        ffmpeg.start("ffmpeg", {"-hide_banner", "-f", "h264", "-i", path, "-c", "copy", "-bsf:v", "trace_headers",
-                                "-f", "null", "-"});
-        ASSERT_TRUE(ffmpeg.waitForFinished(30000));
-        const QString trace = QString::fromLocal8Bit(ffmpeg.readAllStandardError());
+        // Not RunFfmpeg: its log level would hide the trace, which ffmpeg writes at info level.
+        const QByteArray stream(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+        const ToolRun ffmpeg = RunTool("ffmpeg", {"-hide_banner", "-f", "h264", "-i", "pipe:0", "-c", "copy",
+                                                  "-bsf:v", "trace_headers", "-f", "null", "-"}, stream);
+        ASSERT_NE(ffmpeg.exitCode, -1);
+        const QString trace = QString::fromLocal8Bit(ffmpeg.err);
         auto field = [&](const QString &name) {
             const auto m = QRegularExpression("\\s" + name + "\\s+[01]+ = (-?\\d+)").match(trace);
             return m.hasMatch() ? m.captured(1).toInt() : -1000;

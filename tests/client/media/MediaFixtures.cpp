@@ -5,18 +5,30 @@
 
 #include <cmath>
 
-bool RunFfmpeg(const QStringList &arguments, QString *errors)
+ToolRun RunTool(const QString &program, const QStringList &args, const QByteArray &input, int timeoutMs)
 {
+    ToolRun run;
     QProcess process;
-    process.start("ffmpeg", QStringList{"-hide_banner", "-loglevel", "error", "-y"} + arguments);
-    if (!process.waitForFinished(60000)) {
+    process.start(program, args);
+    if (!process.waitForStarted())
+        return run;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
-        return false;
+        return run;
     }
-    if (errors)
-        *errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    if (process.exitStatus() == QProcess::NormalExit)
+        run.exitCode = process.exitCode();
+    return run;
+}
+
+bool RunFfmpeg(const QStringList &arguments)
+{
+    return RunTool("ffmpeg", QStringList{"-hide_banner", "-loglevel", "error", "-y"} + arguments).exitCode == 0;
 }
 
 namespace {

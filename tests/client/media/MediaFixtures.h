@@ -14,8 +14,18 @@ struct VideoFrame
     bool key = false;
 };
 
+struct ToolRun
+{
+    int exitCode = -1;  // -1 when the program did not start, crashed or ran out of time
+    QByteArray out, err;
+};
+
+// Runs `program` with `input` on its standard input; killed after `timeoutMs`.
+ToolRun RunTool(const QString &program, const QStringList &args, const QByteArray &input = {},
+                int timeoutMs = 60000);
+
 // Runs ffmpeg with `arguments` (quiet, overwriting); true when it exits 0.
-bool RunFfmpeg(const QStringList &arguments, QString *errors = nullptr);
+bool RunFfmpeg(const QStringList &arguments);
 
 // Cuts an Annex B H.264 stream written with access-unit delimiters into access units.
 std::vector<VideoFrame> SplitH264(const QByteArray &stream);

@@ -1,8 +1,7 @@
 #include "tests/client/media/audio/FfmpegOracle.h"
 
+#include "tests/client/media/MediaFixtures.h"
 #include "tests/client/media/audio/FfmpegAudioDecoder.h"
-
-#include <QProcess>
 
 #include <cstring>
 
@@ -42,15 +41,8 @@ std::vector<int16_t> decodeG723WithSox(const QByteArray& codes)
 
 QByteArray runProgram(const QString& program, const QStringList& args, const QByteArray& input)
 {
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted())
-        return {};
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
-    return p.readAllStandardOutput();
+    const ToolRun r = RunTool(program, args, input);
+    return r.exitCode == 0 ? r.out : QByteArray();
 }
 
 std::vector<int16_t> decodeRaw(const QStringList& demuxer, const QByteArray& input)
