@@ -1,12 +1,12 @@
 #include "FakeDiskSpace.h"
 #include "client/media/record/AviFileWriter.h"
+#include "tests/client/media/MediaFixtures.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <cmath>
@@ -28,9 +28,7 @@ QList<QByteArray> makeFrames(const QString &dir, const QString &codec, const QSt
                               QStringLiteral("0"), QStringLiteral("-enc_time_base"), QStringLiteral("1:30"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
                               QStringLiteral("-f"), QStringLiteral("image2"),
                               dir + QStringLiteral("/f%03d.") + ext};
-    QProcess p;
-    p.start(QStringLiteral("ffmpeg"), args);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+    if (!RunFfmpeg(args))
         return {};
     QList<QByteArray> frames;
     for (int i = 1; i <= count; ++i) {
@@ -42,13 +40,11 @@ QList<QByteArray> makeFrames(const QString &dir, const QString &codec, const QSt
     return frames;
 }
 
+// What the tool printed on both channels: the checks below want every word of it.
 QByteArray run(const QString &program, const QStringList &args)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return p.readAll();
+    const ToolRun r = RunTool(program, args);
+    return r.out + r.err;
 }
 
 QJsonArray probeStreams(const QString &path)
@@ -58,12 +54,6 @@ QJsonArray probeStreams(const QString &path)
                                 QStringLiteral("-count_frames"), QStringLiteral("-show_streams"), QStringLiteral("-of"),
                                 QStringLiteral("json"), path});
     return QJsonDocument::fromJson(out).object().value(QStringLiteral("streams")).toArray();
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 quint32 u32(const QByteArray &b, qsizetype at)
@@ -162,7 +152,7 @@ TEST_F(AviWriter, H264WithAudioIsPacedAt30AndDecodesClean)
                                              QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")}),
               QByteArray());
 
-    const QByteArray b = fileBytes(path);
+    const QByteArray b = ReadFileBytes(path);
     ASSERT_GT(b.size(), 2100);
     EXPECT_EQ(u32(b, 4), quint32(b.size() - 8));
     EXPECT_EQ(b.mid(12, 4), "LIST");
@@ -211,7 +201,7 @@ TEST_F(AviWriter, LostFrameEmptiesTheRestOfTheGroup)
     EXPECT_EQ(run(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
                                              QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")}),
               QByteArray());
-    EXPECT_EQ(fileBytes(path).mid(88 + 84 + 16, 4), "XVID");
+    EXPECT_EQ(ReadFileBytes(path).mid(88 + 84 + 16, 4), "XVID");
 }
 
 TEST_F(AviWriter, PartsRollAtTheSizeLimit)
@@ -301,7 +291,7 @@ TEST_F(AviWriter, FileWithoutVideoKeepsABareHeader)
     w.WriteVideo(0, h264[1].constData(), int(h264[1].size()), 320, 240, 30, 1, 5, 0, 1);
     w.WriteVideo(0, h264[1].constData(), int(h264[1].size()), 320, 240, 30, 1, 6, 0, 1); // no key frame yet
     w.StopAll();
-    const QByteArray b = fileBytes(out.path() + QStringLiteral("/empty_0000.avi"));
+    const QByteArray b = ReadFileBytes(out.path() + QStringLiteral("/empty_0000.avi"));
     ASSERT_EQ(b.size(), 2048);
     EXPECT_EQ(u32(b, 4), 2040u);
     EXPECT_EQ(u32(b, 16), 68u);
