@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine, builds in Release and starts Tessar against the bundled demo recorder.
+# Sets up a fresh Debian 12 machine, builds in Release and starts what exists of Tessar: today the demo recorder.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh

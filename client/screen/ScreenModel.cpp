@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QLoggingCategory>
+#include <QtEndian>
 #include <algorithm>
 
 Q_LOGGING_CATEGORY(lcScreen, "tessar.screen", QtInfoMsg)
@@ -245,7 +246,7 @@ ScreenTileMask ScreenTileMask::FromBytes(const uchar *b) {
   m.top = b[2];
   m.right = b[3];
   m.bottom = b[4];
-  m.color = uint32_t(b[5]) | uint32_t(b[6]) << 8 | uint32_t(b[7]) << 16 | uint32_t(b[8]) << 24;
+  m.color = qFromLittleEndian<quint32>(b + 5);
   return m;
 }
 
@@ -418,7 +419,7 @@ void ScreenModel::SetTileImage(int layout, int tile, int, int decodedWidth, int 
 QString ScreenModel::FormatTime(quint32 sec, quint32 msec, bool local, const QString &format) const {
   const qint64 ms = qint64(sec) * 1000 + msec;
   const QDateTime time = QDateTime::fromMSecsSinceEpoch(ms, local ? Qt::LocalTime : Qt::UTC);
-  return QString("%1").arg(time.toString(format));
+  return time.toString(format);
 }
 
 void ScreenModel::BuildTimeTexts(int tile, quint32 sec, quint32 msec, bool local, int srcWidth, int srcHeight) {

@@ -1,23 +1,11 @@
 #include "client/screen/ScreenEvent.h"
 #include "client/screen/ScreenModel.h"
+#include "ScreenFixture.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace {
-
-std::vector<unsigned char> solid(int w, int h, unsigned char r, unsigned char g, unsigned char b) {
-  std::vector<unsigned char> v(size_t(w) * h * 3);
-  for (size_t i = 0; i < v.size(); i += 3) {
-    v[i] = r;
-    v[i + 1] = g;
-    v[i + 2] = b;
-  }
-  return v;
-}
-
-}  // namespace
 
 TEST(ScreenModel, ApplyLayoutTable) {
   struct Case {
@@ -107,7 +95,7 @@ TEST(ScreenModel, ALayoutChangeAskedForDuringPaintIsKept) {
 TEST(ScreenModel, SetTileImageIgnoreRules) {
   ScreenModel m;
   m.BeginPaint(QSize(800, 600));
-  const auto red = solid(8, 6, 255, 0, 0);
+  const auto red = SolidRgb24(8, 6, QColor(255, 0, 0));
 
   m.SetTileImage(3, 2, 0, 8, 6, 0, red.data(), 8, 6, 0, 0, false);  // another layout: nothing at all
   EXPECT_FALSE(m.HasTileImage(2));
@@ -121,7 +109,7 @@ TEST(ScreenModel, SetTileImageIgnoreRules) {
   EXPECT_TRUE(pass.dirty[2]);
   EXPECT_FALSE(pass.dirty[3]);
 
-  const auto green = solid(8, 6, 0, 255, 0);
+  const auto green = SolidRgb24(8, 6, QColor(0, 255, 0));
   m.SetTileFreeze(2, true, reinterpret_cast<const char *>(red.data()), 8, 6);
   m.SetTileImage(6, 2, 0, 8, 6, 0, green.data(), 8, 6, 0, 0, false);  // frozen: dropped
   EXPECT_EQ(m.GetTileImage(2).pixel(0, 0), qRgb(255, 0, 0));
@@ -156,7 +144,7 @@ TEST(ScreenModel, TimeAndResolutionTexts) {
       {6, 352, 240, "03:04:05", "352x240"},
       {0, 640, 480, "2026/01/02 03:04:05", "640x480"},
   };
-  const auto px = solid(4, 4, 1, 2, 3);
+  const auto px = SolidRgb24(4, 4, QColor(1, 2, 3));
   for (const Case &c : cases) {
     ScreenModel m;
     m.ApplyLayout(c.layout, true, 0);
