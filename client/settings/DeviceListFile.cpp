@@ -13,8 +13,8 @@
 #include <QDateTime>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstring>
-#include <map>
 
 namespace settings {
 
@@ -29,37 +29,23 @@ const QString kFolderMessage = QStringLiteral("Failed to make application folder
 struct TemplateParts
 {
     QByteArray modelName;
-    QByteArray autoLogin = "1";
+    QByteArray autoLogin = "1"; // every template logs in automatically
     QByteArray secondPort; // "Web Port", "Event Port" or empty
 };
 
 TemplateParts templateParts(int modelType)
 {
-    static std::map<int, TemplateParts> cache; // GUI thread only, like every list-file operation
-    const auto found = cache.find(modelType);
-    if (found != cache.end())
-        return found->second;
     TemplateParts parts;
-    const QByteArray text = DeviceTemplate::Text(modelType);
-    QDomDocument doc;
-    if (text.isEmpty() || !R::parse(text, doc)) {
+    const char *modelName = nullptr;
+    const char *secondPort = nullptr;
+    if (DeviceTemplate::Family(modelType, &modelName, &secondPort)) {
+        parts.modelName = modelName;
+        parts.secondPort = secondPort;
+    } else {
         // No family: the device keeps its values, and its second port goes under the name the
         // reader takes for either kind.
         parts.secondPort = "Event Port";
-    } else {
-        const QDomElement root = doc.documentElement();
-        const QDomElement info = root.firstChildElement(QStringLiteral("Info"));
-        parts.modelName = R::text(info.firstChildElement(QStringLiteral("ModelName")));
-        parts.autoLogin = R::text(info.firstChildElement(QStringLiteral("AutoLogin")));
-        const QDomElement command = root.firstChildElement(QStringLiteral("Command_Stream"));
-        for (QDomElement p = command.firstChildElement(QStringLiteral("Port")); !p.isNull();
-             p = p.nextSiblingElement(QStringLiteral("Port"))) {
-            const QByteArray name = R::attribute(p, "Name");
-            if (name == "Web Port" || name == "Event Port")
-                parts.secondPort = name;
-        }
     }
-    cache.emplace(modelType, parts);
     return parts;
 }
 
