@@ -23,8 +23,6 @@ namespace {
 using R = XmlByteReader;
 using W = XmlByteWriter;
 
-const QString kFolderMessage = QStringLiteral("Failed to make application folder");
-
 // What a model type's template gives an element beyond the record's own values.
 struct TemplateParts
 {
@@ -225,22 +223,15 @@ QByteArray DeviceListFile::render(const DeviceGroupLists &lists)
 bool DeviceListFile::save(const DeviceGroupLists &lists, const ListFilePrompts &prompts)
 {
     const ListFileStore &store = m_options.store;
-    if (!store.ensureFolder())
-        prompts.tell(kFolderMessage);
-    if (!store.write(kFileName, render(lists))) {
-        m_error = QStringLiteral("%1 was not saved: %2").arg(kFileName, store.errorString());
-        qCWarning(lcSettings).noquote() << m_error;
-        return false;
-    }
-    return true;
+    ListFileChecks::ensureFolder(store, &prompts);
+    return ListFileChecks::write(store, kFileName, render(lists), m_error);
 }
 
 DeviceListFile::LoadResult DeviceListFile::load(DeviceGroupLists &lists, const ListFilePrompts &prompts)
 {
     const ListFileStore &store = m_options.store;
     lists.clear();
-    if (!store.ensureFolder())
-        prompts.tell(kFolderMessage);
+    ListFileChecks::ensureFolder(store, &prompts);
     const ListFileStore::Content content = store.read(kFileName);
     QDomDocument doc;
     int version = kVersion;
