@@ -172,11 +172,6 @@ QString DeviceListFile::unsupportedMessage()
     return QCoreApplication::translate("MainWindow", "The device list file is not supported.\nThe program will be terminated.");
 }
 
-QString DeviceListFile::tooManyDevicesMessage()
-{
-    return QCoreApplication::translate("MainWindow", "The maximum number of devices has been exceeded.");
-}
-
 QByteArray DeviceListFile::deviceElement(const DEVICEINFO &device, bool scramble)
 {
     XmlByteWriter w(1024);
@@ -249,26 +244,21 @@ DeviceListFile::LoadResult DeviceListFile::load(DeviceGroupLists &lists, const L
             return LoadResult::Unsupported;
         if (verdict == ListFileChecks::Verdict::Declined)
             return LoadResult::Declined;
-        bool stopped = false;
-        for (QDomElement ge = root.firstChildElement(); !ge.isNull() && !stopped; ge = ge.nextSiblingElement()) {
+        for (QDomElement ge = root.firstChildElement(); !ge.isNull(); ge = ge.nextSiblingElement()) {
             const qint64 groupId = R::number(ge, "ID");
             if (groupId < 0 || groupId >= GROUPINFO::kMaxGroups || lists.groups.size() >= GROUPINFO::kMaxGroups)
                 continue;
             GROUPINFO g{};
             g.btGroupID = static_cast<quint8>(groupId);
             setField(g.szGroupName, 61, R::attribute(ge, "Name"));
-            lists.addGroupInfo(g);
             for (QDomElement de = ge.firstChildElement(); !de.isNull(); de = de.nextSiblingElement()) {
                 const qint64 deviceId = R::number(de, "ID");
                 if (deviceId < 0 || deviceId >= DEVICEINFO::kMaxDevices || g.wDeviceCount >= GROUPINFO::kMaxMembers)
                     continue;
                 g.awDeviceID[g.wDeviceCount++] = static_cast<quint16>(deviceId);
                 const DEVICEINFO d = readDevice(de, version == kVersion);
-                if (!lists.addDeviceInfo(g.btGroupID, d, m_options.now())) {
-                    prompts.tell(tooManyDevicesMessage());
-                    stopped = true;
-                    break;
-                }
+                // Cannot fail, as the id is below 1024; the group with its members is stored whole below.
+                lists.addDeviceInfo(g.btGroupID, d, m_options.now());
             }
             lists.setGroupInfo(g);
         }
