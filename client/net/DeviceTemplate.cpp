@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Family
+struct FamilyInfo
 {
     const char *modelName;
     int modelType;      // the value written in the template
@@ -20,7 +20,7 @@ struct Family
 constexpr char kWebPort[] = "<Port type=\"int\" Name=\"Web Port\" >80</Port>";
 constexpr char kEventPort[] = "<Port type=\"int\" Name=\"Event Port\" >2300</Port>";
 
-bool familyOf(int iModelType, Family *f)
+bool familyOf(int iModelType, FamilyInfo *f)
 {
     switch (iModelType) {
     case DEVICE_SERIES_VELMAR:
@@ -49,7 +49,7 @@ bool familyOf(int iModelType, Family *f)
 
 QByteArray DeviceTemplate::Text(int iModelType, const QSecretDefaults &secrets)
 {
-    Family f;
+    FamilyInfo f;
     if (!familyOf(iModelType, &f))
         return QByteArray();
     const QByteArray password = QString::fromUtf8(secrets.FactoryPassword(iModelType)).toHtmlEscaped().toUtf8();
@@ -79,6 +79,18 @@ QByteArray DeviceTemplate::Text(int iModelType, const QSecretDefaults &secrets)
     t += s12 + "</Data_Stream>";
     t += s12 + "</DeviceInfo>";
     return t;
+}
+
+bool DeviceTemplate::Family(int iModelType, const char **modelName, const char **secondPortName)
+{
+    FamilyInfo f;
+    if (!familyOf(iModelType, &f))
+        return false;
+    if (modelName)
+        *modelName = f.modelName;
+    if (secondPortName)
+        *secondPortName = f.secondPort == kWebPort ? "Web Port" : f.secondPort == kEventPort ? "Event Port" : nullptr;
+    return true;
 }
 
 QByteArray DeviceTemplate::Text(int iModelType)

@@ -14,6 +14,11 @@ public:
     static QByteArray Text(int iModelType, const QSecretDefaults &secrets);
     static QByteArray Text(int iModelType);
 
+    // The fixed parts of the model type's template, without reading the secret defaults: its model name and the
+    // name of its second port (null when the family has none). False, and nothing written, for a model type
+    // without a family.
+    static bool Family(int iModelType, const char **modelName, const char **secondPortName);
+
     // Sets *piLength to the text's length and, when pBuffer is not null, copies exactly that many bytes into it
     // without a terminating zero. For a model type without a template nothing is written, not even the length,
     // and false is returned.

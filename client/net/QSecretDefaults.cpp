@@ -40,7 +40,7 @@ QString QSecretDefaults::DefaultSettingsPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Tessar/Secrets.ini");
 }
 
-QByteArray QSecretDefaults::readValue(const QString &key) const
+QByteArray QSecretDefaults::Value(const QString &key) const
 {
     if (!QFileInfo::exists(m_path))
         return QByteArray();
@@ -50,7 +50,7 @@ QByteArray QSecretDefaults::readValue(const QString &key) const
 
 QByteArray QSecretDefaults::PrtcLoginConstant() const
 {
-    const QByteArray v = readValue(QStringLiteral("PrtcLoginConstant"));
+    const QByteArray v = Value(QStringLiteral("PrtcLoginConstant"));
     if (isEightDigits(v))
         return v;
     if (!v.isEmpty())
@@ -76,7 +76,7 @@ QByteArray QSecretDefaults::FactoryPassword(int iModelType) const
     default:
         return QByteArray();
     }
-    const QByteArray v = readValue(QStringLiteral("FactoryPassword/%1").arg(iModelType));
+    const QByteArray v = Value(QStringLiteral("FactoryPassword/%1").arg(iModelType));
     if (!v.isEmpty() && v.size() <= kMaxPasswordBytes)
         return v;
     if (!v.isEmpty())

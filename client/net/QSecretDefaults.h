@@ -26,8 +26,9 @@ public:
 
     static QString DefaultSettingsPath();
 
-private:
-    QByteArray readValue(const QString &key) const;
+    // The raw value of a key in the settings file, unchecked; empty when the file or the key is missing.
+    QByteArray Value(const QString &key) const;
 
+private:
     QString m_path;
 };

@@ -3,18 +3,13 @@
 #include "client/settings/SettingsLog.h"
 #include "client/net/QSecretDefaults.h"
 
-#include <QFileInfo>
 #include <algorithm>
-#include <QSettings>
 
 namespace settings {
 
 QByteArray AdminPasswordSetting::value(const QString &iniPath)
 {
-    const QString path = iniPath.isEmpty() ? QSecretDefaults::DefaultSettingsPath() : iniPath;
-    if (!QFileInfo::exists(path))
-        return kDefault;
-    const QByteArray v = QSettings(path, QSettings::IniFormat).value(QStringLiteral("InitialAdminPassword")).toString().toUtf8();
+    const QByteArray v = QSecretDefaults(iniPath).Value(QStringLiteral("InitialAdminPassword"));
     if (v.isEmpty())
         return kDefault;
     const bool sixDigits = v.size() == 6 && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; });

@@ -13,8 +13,8 @@
 #include <QDateTime>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstring>
-#include <map>
 
 namespace settings {
 
@@ -23,43 +23,27 @@ namespace {
 using R = XmlByteReader;
 using W = XmlByteWriter;
 
-const QString kFolderMessage = QStringLiteral("Failed to make application folder");
-
 // What a model type's template gives an element beyond the record's own values.
 struct TemplateParts
 {
     QByteArray modelName;
-    QByteArray autoLogin = "1";
+    QByteArray autoLogin = "1"; // every template logs in automatically
     QByteArray secondPort; // "Web Port", "Event Port" or empty
 };
 
 TemplateParts templateParts(int modelType)
 {
-    static std::map<int, TemplateParts> cache; // GUI thread only, like every list-file operation
-    const auto found = cache.find(modelType);
-    if (found != cache.end())
-        return found->second;
     TemplateParts parts;
-    const QByteArray text = DeviceTemplate::Text(modelType);
-    QDomDocument doc;
-    if (text.isEmpty() || !R::parse(text, doc)) {
+    const char *modelName = nullptr;
+    const char *secondPort = nullptr;
+    if (DeviceTemplate::Family(modelType, &modelName, &secondPort)) {
+        parts.modelName = modelName;
+        parts.secondPort = secondPort;
+    } else {
         // No family: the device keeps its values, and its second port goes under the name the
         // reader takes for either kind.
         parts.secondPort = "Event Port";
-    } else {
-        const QDomElement root = doc.documentElement();
-        const QDomElement info = root.firstChildElement(QStringLiteral("Info"));
-        parts.modelName = R::text(info.firstChildElement(QStringLiteral("ModelName")));
-        parts.autoLogin = R::text(info.firstChildElement(QStringLiteral("AutoLogin")));
-        const QDomElement command = root.firstChildElement(QStringLiteral("Command_Stream"));
-        for (QDomElement p = command.firstChildElement(QStringLiteral("Port")); !p.isNull();
-             p = p.nextSiblingElement(QStringLiteral("Port"))) {
-            const QByteArray name = R::attribute(p, "Name");
-            if (name == "Web Port" || name == "Event Port")
-                parts.secondPort = name;
-        }
     }
-    cache.emplace(modelType, parts);
     return parts;
 }
 
@@ -188,11 +172,6 @@ QString DeviceListFile::unsupportedMessage()
     return QCoreApplication::translate("MainWindow", "The device list file is not supported.\nThe program will be terminated.");
 }
 
-QString DeviceListFile::tooManyDevicesMessage()
-{
-    return QCoreApplication::translate("MainWindow", "The maximum number of devices has been exceeded.");
-}
-
 QByteArray DeviceListFile::deviceElement(const DEVICEINFO &device, bool scramble)
 {
     XmlByteWriter w(1024);
@@ -239,22 +218,15 @@ QByteArray DeviceListFile::render(const DeviceGroupLists &lists)
 bool DeviceListFile::save(const DeviceGroupLists &lists, const ListFilePrompts &prompts)
 {
     const ListFileStore &store = m_options.store;
-    if (!store.ensureFolder())
-        prompts.tell(kFolderMessage);
-    if (!store.write(kFileName, render(lists))) {
-        m_error = QStringLiteral("%1 was not saved: %2").arg(kFileName, store.errorString());
-        qCWarning(lcSettings).noquote() << m_error;
-        return false;
-    }
-    return true;
+    ListFileChecks::ensureFolder(store, &prompts);
+    return ListFileChecks::write(store, kFileName, render(lists), m_error);
 }
 
 DeviceListFile::LoadResult DeviceListFile::load(DeviceGroupLists &lists, const ListFilePrompts &prompts)
 {
     const ListFileStore &store = m_options.store;
     lists.clear();
-    if (!store.ensureFolder())
-        prompts.tell(kFolderMessage);
+    ListFileChecks::ensureFolder(store, &prompts);
     const ListFileStore::Content content = store.read(kFileName);
     QDomDocument doc;
     int version = kVersion;
@@ -272,26 +244,21 @@ DeviceListFile::LoadResult DeviceListFile::load(DeviceGroupLists &lists, const L
             return LoadResult::Unsupported;
         if (verdict == ListFileChecks::Verdict::Declined)
             return LoadResult::Declined;
-        bool stopped = false;
-        for (QDomElement ge = root.firstChildElement(); !ge.isNull() && !stopped; ge = ge.nextSiblingElement()) {
+        for (QDomElement ge = root.firstChildElement(); !ge.isNull(); ge = ge.nextSiblingElement()) {
             const qint64 groupId = R::number(ge, "ID");
             if (groupId < 0 || groupId >= GROUPINFO::kMaxGroups || lists.groups.size() >= GROUPINFO::kMaxGroups)
                 continue;
             GROUPINFO g{};
             g.btGroupID = static_cast<quint8>(groupId);
             setField(g.szGroupName, 61, R::attribute(ge, "Name"));
-            lists.addGroupInfo(g);
             for (QDomElement de = ge.firstChildElement(); !de.isNull(); de = de.nextSiblingElement()) {
                 const qint64 deviceId = R::number(de, "ID");
                 if (deviceId < 0 || deviceId >= DEVICEINFO::kMaxDevices || g.wDeviceCount >= GROUPINFO::kMaxMembers)
                     continue;
                 g.awDeviceID[g.wDeviceCount++] = static_cast<quint16>(deviceId);
                 const DEVICEINFO d = readDevice(de, version == kVersion);
-                if (!lists.addDeviceInfo(g.btGroupID, d, m_options.now())) {
-                    prompts.tell(tooManyDevicesMessage());
-                    stopped = true;
-                    break;
-                }
+                // Cannot fail, as the id is below 1024; the group with its members is stored whole below.
+                lists.addDeviceInfo(g.btGroupID, d, m_options.now());
             }
             lists.setGroupInfo(g);
         }

@@ -44,7 +44,6 @@ public:
 
     static QString conversionQuestion();
     static QString unsupportedMessage();
-    static QString tooManyDevicesMessage();
 
 private:
     Options m_options;

@@ -39,4 +39,19 @@ ListFileChecks::Verdict ListFileChecks::checkVersion(const ListFileStore &store,
     return Verdict::Converted;
 }
 
+void ListFileChecks::ensureFolder(const ListFileStore &store, const ListFilePrompts *prompts)
+{
+    if (!store.ensureFolder() && prompts)
+        prompts->tell(QStringLiteral("Failed to make application folder"));
+}
+
+bool ListFileChecks::write(const ListFileStore &store, const QString &fileName, const QByteArray &bytes, QString &error)
+{
+    if (store.write(fileName, bytes))
+        return true;
+    error = QStringLiteral("%1 was not saved: %2").arg(fileName, store.errorString());
+    qCWarning(lcSettings).noquote() << error;
+    return false;
+}
+
 } // namespace settings

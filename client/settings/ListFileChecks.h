@@ -20,6 +20,13 @@ public:
     static Verdict checkVersion(const ListFileStore &store, const QString &fileName, const QByteArray &bytes,
                                 int version, int current, const QString &question, const QString &refusal,
                                 const ListFilePrompts &prompts);
+
+    // Makes the application folder; a failure is told to the operator when prompts is not null, and the file
+    // operation that follows goes ahead either way, reporting its own failure.
+    static void ensureFolder(const ListFileStore &store, const ListFilePrompts *prompts);
+
+    // Writes the file; on failure sets error to the report, logs it and returns false.
+    static bool write(const ListFileStore &store, const QString &fileName, const QByteArray &bytes, QString &error);
 };
 
 } // namespace settings

@@ -13,8 +13,6 @@ namespace settings {
 
 namespace {
 
-const QString kFolderMessage = QStringLiteral("Failed to make application folder");
-
 QString childText(const QDomElement &parent, const char *name, bool *present = nullptr)
 {
     const QDomElement e = parent.firstChildElement(QLatin1String(name));
@@ -98,15 +96,6 @@ QString SystemSetupFile::unsupportedMessage()
                                        "The system setup info file is not supported.\nThe program will be terminated.");
 }
 
-bool SystemSetupFile::reportFolder(const ListFilePrompts *prompts) const
-{
-    if (m_options.store.ensureFolder())
-        return true;
-    if (prompts)
-        prompts->tell(kFolderMessage);
-    return false;
-}
-
 QByteArray SystemSetupFile::render(const SYSTEMSETUPINFO &info, const QList<USERINFO> &users,
                                    const QString &currentDirectory)
 {
@@ -181,7 +170,7 @@ SystemSetupFile::LoadResult SystemSetupFile::load(SYSTEMSETUPINFO &info, QList<U
 {
     using F = SYSTEMSETUPINFO;
     const ListFileStore &store = m_options.store;
-    reportFolder(&prompts);
+    ListFileChecks::ensureFolder(store, &prompts);
     const ListFileStore::Content content = store.read(kFileName);
     int version = kVersion;
 
@@ -297,7 +286,7 @@ void SystemSetupFile::installTranslation(SYSTEMSETUPINFO &info)
 bool SystemSetupFile::save(SYSTEMSETUPINFO &info, const QList<USERINFO> &users)
 {
     const ListFileStore &store = m_options.store;
-    reportFolder(nullptr);
+    ListFileChecks::ensureFolder(store, nullptr);
     qCDebug(lcSettings) << "SaveSystemSetupFile";
     QString currentDirectory;
     const ListFileStore::Content old = store.read(kFileName);
@@ -309,12 +298,7 @@ bool SystemSetupFile::save(SYSTEMSETUPINFO &info, const QList<USERINFO> &users)
     if (currentDirectory.isEmpty())
         currentDirectory = store.folder();
     info.version = kVersion;
-    if (!store.write(kFileName, render(info, users, currentDirectory))) {
-        m_error = QStringLiteral("%1 was not saved: %2").arg(kFileName, store.errorString());
-        qCWarning(lcSettings).noquote() << m_error;
-        return false;
-    }
-    return true;
+    return ListFileChecks::write(store, kFileName, render(info, users, currentDirectory), m_error);
 }
 
 } // namespace settings

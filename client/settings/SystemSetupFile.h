@@ -55,7 +55,6 @@ public:
 private:
     void applyFirstStart(SYSTEMSETUPINFO &info, QList<USERINFO> &users) const;
     void installTranslation(SYSTEMSETUPINFO &info);
-    bool reportFolder(const ListFilePrompts *prompts) const;
 
     Options m_options;
     UserAccounts m_accounts;

@@ -2,7 +2,6 @@
 
 #include "client/settings/EMapSection.h"
 #include "client/settings/ListFileChecks.h"
-#include "client/settings/SettingsLog.h"
 #include "client/settings/XmlByteReader.h"
 #include "client/settings/XmlByteWriter.h"
 
@@ -17,8 +16,6 @@ namespace {
 
 using R = XmlByteReader;
 using W = XmlByteWriter;
-
-const QString kFolderMessage = QStringLiteral("Failed to make application folder");
 
 void writeLive(XmlByteWriter &w, const VMTabInfoLive &live)
 {
@@ -140,8 +137,7 @@ QByteArray TabListFile::render(const QList<VMTabInfo> &tabs, int revision)
 bool TabListFile::save(const QList<VMTabInfo> &tabs, const ListFilePrompts &prompts)
 {
     const ListFileStore &store = m_options.store;
-    if (!store.ensureFolder())
-        prompts.tell(kFolderMessage);
+    ListFileChecks::ensureFolder(store, &prompts);
     int revision = 1;
     const ListFileStore::Content old = store.read(kFileName);
     if (old.state == ListFileStore::State::Read)
@@ -149,20 +145,14 @@ bool TabListFile::save(const QList<VMTabInfo> &tabs, const ListFilePrompts &prom
     for (const VMTabInfo &t : tabs)
         if (t.name().isEmpty())
             prompts.tell(QStringLiteral("TabName is Null"));
-    if (!store.write(kFileName, render(tabs, revision))) {
-        m_error = QStringLiteral("%1 was not saved: %2").arg(kFileName, store.errorString());
-        qCWarning(lcSettings).noquote() << m_error;
-        return false;
-    }
-    return true;
+    return ListFileChecks::write(store, kFileName, render(tabs, revision), m_error);
 }
 
 TabListFile::LoadResult TabListFile::load(QList<VMTabInfo> &tabs, const DeviceNameLookup &devices,
                                           const QString &saveAviPath, const ListFilePrompts &prompts)
 {
     const ListFileStore &store = m_options.store;
-    if (!store.ensureFolder())
-        prompts.tell(kFolderMessage);
+    ListFileChecks::ensureFolder(store, &prompts);
     const ListFileStore::Content content = store.read(kFileName);
     QDomDocument doc;
     if (content.state == ListFileStore::State::Read || content.state == ListFileStore::State::Unreadable) {
