@@ -21,6 +21,9 @@ QString tr(const char *text) { return QCoreApplication::translate("QDrawScreen",
 
 ScreenRenderer::ScreenRenderer(ScreenModel &model, const QString &applicationFolder) : m_model(model) {
   m_icons = ScreenIcons::LoadStatusIcons(applicationFolder, ScreenModel::kIconSize);
+  for (int t = 0; t < ScreenModel::kTiles; ++t) {
+    m_tileNumbers[t] = QStringLiteral("%1.").arg(t + 1);
+  }
 }
 
 void ScreenRenderer::EnsureOffscreen(QSize contents) {
@@ -219,19 +222,43 @@ void ScreenRenderer::DrawOverlays(QPainter &p, int t, const QRect &r) {
 }
 
 const QStaticText &ScreenRenderer::Laid(const QPainter &p, const QString &text) {
-  if (p.font() != m_textsFont || m_texts.size() > 1024) {
-    m_texts.clear();
-    m_textsFont = p.font();
+  const QFont &font = p.font();
+  auto cache = std::find_if(m_texts.begin(), m_texts.end(), [&](const TextCache &c) { return c.font == font; });
+  if (cache == m_texts.end()) {
+    cache = m_texts.begin() + m_nextTextCache;
+    m_nextTextCache = (m_nextTextCache + 1) % int(m_texts.size());
+    cache->font = font;
+    cache->texts.clear();
+  } else if (cache->texts.size() > 1024) {
+    // Times and titles keep changing; bound the memory rather than keep every text ever drawn.
+    cache->texts.clear();
   }
-  auto it = m_texts.find(text);
-  if (it == m_texts.end()) {
+  auto it = cache->texts.find(text);
+  if (it == cache->texts.end()) {
     QStaticText laid(text);
     laid.setTextFormat(Qt::PlainText);
     laid.setPerformanceHint(QStaticText::AggressiveCaching);
-    laid.prepare(QTransform(), p.font());
-    it = m_texts.insert(text, laid);
+    laid.prepare(QTransform(), font);
+    it = cache->texts.insert(text, laid);
   }
   return *it;
+}
+
+const QString &ScreenRenderer::Title(const QPainter &p, int t, int tileWidth) {
+  const ScreenModel &m = m_model;
+  const ScreenTile &tile = m.m_tiles[t];
+  TitleCache &c = m_titles[t];
+  if (c.width != tileWidth || c.showDevice != m.m_showDeviceTitle || c.showCamera != m.m_showCameraTitle ||
+      c.device != tile.deviceName || c.camera != tile.cameraName || c.font != p.font()) {
+    c.device = tile.deviceName;
+    c.camera = tile.cameraName;
+    c.width = tileWidth;
+    c.showDevice = m.m_showDeviceTitle;
+    c.showCamera = m.m_showCameraTitle;
+    c.font = p.font();
+    c.title = BuildTitle(p.fontMetrics(), tileWidth, c.device, c.camera, c.showDevice, c.showCamera);
+  }
+  return c.title;
 }
 
 void ScreenRenderer::ShadowText(QPainter &p, const QRect &r, int flags, const QString &text, const QColor &colour) {
@@ -258,12 +285,10 @@ void ScreenRenderer::DrawOsd(QPainter &p, int t, const TileGeometry &g, bool dir
   const QColor textColour = white ? QColor(Qt::white) : tile.color;
   if (!white) p.setFont(m_colourFont);
   const int vcenterLeft = Qt::AlignLeft | Qt::AlignVCenter;
-  ShadowText(p, g.title.adjusted(-20, 0, 0, 0), vcenterLeft, QStringLiteral("%1.").arg(t + 1), textColour);
+  ShadowText(p, g.title.adjusted(-20, 0, 0, 0), vcenterLeft, m_tileNumbers[t], textColour);
 
   if (dirty) {
-    const int Rw = g.tile.width();
-    const QString title = BuildTitle(p.fontMetrics(), Rw, tile.deviceName, tile.cameraName, m.m_showDeviceTitle,
-                                     m.m_showCameraTitle);
+    const QString &title = Title(p, t, g.tile.width());
     if (!title.isEmpty()) {
       ShadowText(p, g.title.adjusted(0, 0, -10, 0), vcenterLeft, title, textColour);
     }

@@ -38,6 +38,21 @@ private:
     int height = 0;
     QImage image;
   };
+  // BuildTitle measures and shortens text; its result only changes when one of these does.
+  struct TitleCache {
+    QString device;
+    QString camera;
+    int width = -1;
+    bool showDevice = false;
+    bool showCamera = false;
+    QFont font;
+    QString title;
+  };
+  // Painting switches between a few fonts per tile; one cache each keeps them from evicting one another.
+  struct TextCache {
+    QFont font;
+    QHash<QString, QStaticText> texts;
+  };
 
   void EnsureOffscreen(QSize contents);
   void DrawTiles(QPainter &p, const ScreenModel::PaintPass &pass);
@@ -49,14 +64,17 @@ private:
   // Text in `colour` over a black shadow one pixel left and one pixel up, laid out once and cached.
   void ShadowText(QPainter &p, const QRect &r, int flags, const QString &text, const QColor &colour);
   const QStaticText &Laid(const QPainter &p, const QString &text);
+  const QString &Title(const QPainter &p, int tile, int tileWidth);
 
   ScreenModel &m_model;
   QImage m_offscreen;
   std::array<QImage, ScreenIcons::StatusCount> m_icons;
   std::array<std::array<Wrapper, 3>, ScreenModel::kTiles> m_wrappers;
   std::array<int, ScreenModel::kTiles> m_nextWrapper{};
-  QHash<QString, QStaticText> m_texts;  // for the current font, emptied when it changes or grows
-  QFont m_textsFont;
+  std::array<TextCache, 3> m_texts;
+  int m_nextTextCache = 0;
+  std::array<TitleCache, ScreenModel::kTiles> m_titles;
+  std::array<QString, ScreenModel::kTiles> m_tileNumbers;
   QFont m_titleFont;
   QFont m_colourFont;
   QFont m_videoLossFont;
