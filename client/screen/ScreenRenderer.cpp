@@ -94,7 +94,6 @@ void ScreenRenderer::DrawTiles(QPainter &p, const ScreenModel::PaintPass &pass) 
   m_zoomFont = QFont(base.family(), 2 * F, QFont::Black);
   p.setFont(m_titleFont);
 
-  auto lock = m.m_frames.LockForReading();
   for (int pos = 0; pos < m.m_tilesOnPage; ++pos) {
     const QRect r = m.m_geometry[pos].tile;
     const int t = m.m_firstTile + pos;
@@ -143,6 +142,8 @@ void ScreenRenderer::DrawTiles(QPainter &p, const ScreenModel::PaintPass &pass) 
 
 void ScreenRenderer::DrawPicture(QPainter &p, int t, const QRect &r) {
   const ScreenModel &m = m_model;
+  // Held for this tile only: a decoder thread storing a frame never waits for a whole page to be painted.
+  const auto lock = m.m_frames.LockForReading();
   const TileFrameStore::View view = m.m_frames.Peek(t);
   const QImage *picture = Picture(t, view);
   const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
@@ -311,7 +312,7 @@ void ScreenRenderer::DrawOsd(QPainter &p, int t, const TileGeometry &g, bool dir
     if (tile.ptz) icon(m_icons[ScreenIcons::Ptz], g.ptz);
     if (tile.audio) icon(m_icons[tile.audioPlaying ? ScreenIcons::AudioPlaying : ScreenIcons::Audio], g.audio);
     if (tile.dualStream) icon(m_icons[ScreenIcons::DualStream], g.dualStream);
-    if (m.m_frames.Peek(t).frozen) {
+    if (m.IsTileFrozen(t)) {
       ShadowText(p, g.tile, Qt::AlignCenter, tr("Freeze"), QColor(255, 0, 0));
     }
   }

@@ -56,7 +56,7 @@ public:
   QSize SourceSize(int tile) const;
   FrameTime Time(int tile) const;
 
-  // The painter takes the read lock once for all tiles and peeks while holding it.
+  // The painter takes the read lock for each tile it draws and peeks while holding it.
   std::shared_lock<std::shared_mutex> LockForReading() const { return std::shared_lock(m_lock); }
   View Peek(int tile) const;
 
