@@ -125,6 +125,7 @@ TEST_F(TabListFileTest, RevisionWrapsAt65535)
         {"<TabList version=\"2\" revision=\"65534\">", 0},
         {"<TabList version=\"2\" revision=\"0\">", 1},
         {"<TabList version=\"2\" revision=\"-7\">", -6},
+        {"<TabList version=\"2\" revision=\"2147483647\">", 32768}, // (2^31) mod 65535, no int overflow
         {"<TabList revision=\"41\" version=\"2\">", 42},
         {"<?xml version=\"1.0\"?>\n<TabList version=\"2\" revision=\"41\">", 1},
         {"<TabList version=\"2\" revision=\"41\"><Unclosed>", 1},
@@ -357,6 +358,25 @@ TEST_F(TabListFileTest, OlderNewerAndUnreadableFiles)
         EXPECT_EQ(answers.questions.size(), c.questions);
         EXPECT_EQ(answers.messages.size(), c.messages);
     }
+}
+
+TEST_F(TabListFileTest, FileThatCannotBeReadIsNeverReplaced)
+{
+    writeFile(" <TabInfo Type=\"5\" Name=\"Ev\"/>\n");
+    const QByteArray before = readAll(path());
+    TabListFile f = file();
+    QList<VMTabInfo> tabs;
+    {
+        UnreadableFile locked(path());
+        ASSERT_FALSE(QFile(path()).open(QIODevice::ReadOnly)) << "the test cannot make the file unreadable";
+        EXPECT_EQ(f.load(tabs, TabListFile::lookupIn(DeviceGroupLists()), avi, answers.prompts()),
+                  TabListFile::LoadResult::Loaded);
+    }
+    EXPECT_EQ(tabs.size(), 2); // the default tabs serve this run
+    EXPECT_FALSE(f.save(tabs, answers.prompts()));
+    EXPECT_EQ(readAll(path()), before);
+    EXPECT_EQ(filesIn(folder), QStringList{TabListFile::kFileName});
+    EXPECT_EQ(answers.messages.size(), 1);
 }
 
 TEST_F(TabListFileTest, EmptyTabNameIsReportedAndWritten)
