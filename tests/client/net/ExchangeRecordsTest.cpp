@@ -206,6 +206,7 @@ TEST(DeviceRecords, TextFieldsKeepAZeroByteAndCutBetweenCharacters)
     };
     const Case cases[] = {{QString(63, 'n'), 63}, {QString(64, 'n'), 63}, {QString(), 0},
                           {QString(62, 'n') + QChar(0xE9), 62},    // a 2-byte character that does not fit
+                          {QString(61, 'n') + QChar(0xE9), 63},
                           {QString(61, 'n') + QChar(0x20AC), 61},  // nor a 3-byte one
                           {QString(60, 'n') + QChar(0x20AC), 63}}; // exactly full
     for (const Case &c : cases) {
