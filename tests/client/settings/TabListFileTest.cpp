@@ -138,6 +138,36 @@ TEST_F(TabListFileTest, RevisionWrapsAt65535)
     }
 }
 
+// The E-map elements and attribute names, in the order of the file's tables.
+TEST_F(TabListFileTest, EMapGoldenText)
+{
+    VMTabInfo emap{};
+    emap.Type = TAB_TYPE_EMAP;
+    emap.setName("Plan");
+    emap.EMap.EditMode = 1;
+    emap.EMap.Floating = 1;
+    emap.EMap.EmapType = TAB_EMAP_TYPE_SCALE;
+    setFixedText(emap.EMap.BaseImage, "/maps/floor 1.png");
+    emap.EMap.Items[0] = item(VMEMapItemInfo::Sensor, 3, 7);
+    setFixedText(emap.EMap.Items[0].ItemName, "Door");
+    setFixedText(emap.EMap.Items[0].IconPath, "/icons/s.png");
+    emap.EMap.ItemCount = 1;
+    EXPECT_EQ(TabListFile::render({emap}, 1),
+              "<TabList version=\"2\" revision=\"1\">\n"
+              " <TabInfo Type=\"1\" Name=\"Plan\" Description=\"Plan\" IsDefaultTab=\"0\">\n"
+              "  <Basic Floating=\"1\" EditMode=\"1\" EmapType=\"1\" BaseImage=\"/maps/floor 1.png\"/>\n"
+              "  <Items>\n"
+              "   <Item>\n"
+              "    <Device Type=\"6\" Device=\"3\" Item=\"7\" ItemName=\"Door\"/>\n"
+              "    <Icon ImagePath=\"/icons/s.png\" PosX=\"999\" PosY=\"1\" FontFamily=\"Sans\" FontType=\"3\" FontColor=\"2\" "
+              "FontSize=\"11\" Direction=\"90\" Size=\"48\"/>\n"
+              "    <Popup type=\"1\" WindowSize=\"2\" wImageWidth=\"640\" wImageHeight=\"480\" PosX=\"10\" PosY=\"20\"/>\n"
+              "   </Item>\n"
+              "  </Items>\n"
+              " </TabInfo>\n"
+              "</TabList>\n");
+}
+
 TEST_F(TabListFileTest, AllTabTypesRoundTrip)
 {
     QList<VMTabInfo> tabs;
