@@ -6,6 +6,8 @@
 #include "client/devices/DialogAddressBookManager.h"
 #include "client/devices/DialogDeviceManager.h"
 #include "client/devices/VMTreeWidget.h"
+#include "client/logs/DialogAbout.h"
+#include "client/logs/DialogMessageBox.h"
 #include "client/media/audio/device/CAudioOutputMgr.h"
 #include "client/net/QClientMgr.h"
 #include "client/screen/QDisplayStatus.h"
@@ -29,7 +31,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -45,16 +47,20 @@ quint32 nowSeconds()
     return static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
 }
 
-// The loaders' questions and messages as message boxes of the window.
-ListFilePrompts windowPrompts(QWidget *parent)
+// The loaders' questions and messages in the client's message box.
+ListFilePrompts windowPrompts()
 {
     ListFilePrompts prompts;
-    prompts.confirm = [parent](const QString &question) {
-        return QMessageBox::question(parent, QStringLiteral("Tessar"), question, QMessageBox::Ok | QMessageBox::Cancel)
-               == QMessageBox::Ok;
+    prompts.confirm = [](const QString &question) {
+        DialogMessageBox box;
+        box.SetMessage(question);
+        box.exec();
+        return box.GetResult() == 1;
     };
-    prompts.inform = [parent](const QString &message) {
-        QMessageBox::information(parent, QStringLiteral("Tessar"), message);
+    prompts.inform = [](const QString &message) {
+        DialogMessageBox box;
+        box.SetMessage(message);
+        box.exec();
     };
     return prompts;
 }
@@ -85,7 +91,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
         notify(tr("Failed to make application folder"));
     setWindowTitle(QStringLiteral("Tessar"));
     if (!m_io.loadSystemSetup)
-        m_io = app::ListFileIo::documents({}, m_strAppPath, windowPrompts(this));
+        m_io = app::ListFileIo::documents({}, m_strAppPath, windowPrompts());
 
     // Step 10: PTZ speed starts at its fastest.
     ui->horizontalSlider_Speed->setValue(5);
@@ -215,11 +221,8 @@ void MainWindow::makeLaterConnections()
 
 void MainWindow::notify(const QString &text)
 {
-    if (m_notice) {
-        m_notice(text);
-        return;
-    }
-    QMessageBox box(QMessageBox::NoIcon, windowTitle(), text, QMessageBox::Ok);
+    DialogMessageBox box;
+    box.SetMessage(text);
     box.exec();
 }
 
@@ -500,7 +503,20 @@ void MainWindow::SetConnectDevice(const char *name, int length)
 
 void MainWindow::RefreshDeviceTree()
 {
-    m_pVMTreeWidget->SetDeviceList(m_lists.groups, m_lists.devices);
+    QList<GROUPINFO *> groups;
+    QList<DEVICEINFO *> devices;
+    for (GROUPINFO &g : m_lists.groups)
+        groups.append(&g);
+    for (DEVICEINFO &d : m_lists.devices)
+        devices.append(&d);
+    m_pVMTreeWidget->SetDeviceList(groups, devices);
+    m_pVMTreeWidget->expandToDepth(0);   // groups open, so the devices show at once
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    DialogAbout about;
+    about.exec();
 }
 
 // ---- Panels, full screen, keys ----

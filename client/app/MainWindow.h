@@ -85,10 +85,6 @@ public:
     VMTreeWidget *GetTreeWidget() const { return m_pVMTreeWidget; }
     VMDockWidget *GetControlPanelDock() const { return m_pDockControlPanel; }
 
-    // Shows a message box with the window's texts; tests replace it to stay non-blocking.
-    using Notice = std::function<void(const QString &text)>;
-    void SetNotice(Notice notice) { m_notice = std::move(notice); }
-
     static constexpr int kPresetCount = 256;
 
 signals:
@@ -118,6 +114,7 @@ private slots:
     void on_actionLogin_triggered();
     void on_actionLogout_triggered();
     void on_actionReloadstylesheet_triggered();
+    void on_actionAbout_triggered();
     void on_actionFit_to_screen_triggered();
     void on_actionFit_to_video_triggered();
     void on_pushButton_PageNetworkStatus_clicked();
@@ -172,5 +169,4 @@ private:
     quint32 m_dwUserAuthority = 0;
     QDisplayStatus *m_pDisplayStatus = nullptr;
     app::ListFileIo m_io;
-    Notice m_notice;
 };

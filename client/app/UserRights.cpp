@@ -8,15 +8,15 @@ namespace app {
 
 std::array<RightSwitch, 7> RightSwitches(quint32 authority)
 {
-    using namespace settings;
+    namespace S = settings;
     const auto has = [authority](quint32 bit) { return (authority & bit) != 0; };
-    return {{{Right::Setup, has(USER_PERMISSION_SETUP)},
-             {Right::Live, has(USER_PERMISSION_REMOTE_LIVE)},
-             {Right::RemoteSearch, has(USER_PERMISSION_REMOTE_SEARCH)},
-             {Right::RemoteSetup, has(USER_PERMISSION_REMOTE_SETUP)},
-             {Right::Backup, has(USER_PERMISSION_REMOTE_BACKUP)},
-             {Right::Ptz, has(USER_PERMISSION_REMOTE_PTZ)},
-             {Right::RecordData, has(USER_PERMISSION_RECORD_DATA)}}};
+    return {{{Right::Setup, has(S::USER_PERMISSION_SETUP)},
+             {Right::Live, has(S::USER_PERMISSION_REMOTE_LIVE)},
+             {Right::RemoteSearch, has(S::USER_PERMISSION_REMOTE_SEARCH)},
+             {Right::RemoteSetup, has(S::USER_PERMISSION_REMOTE_SETUP)},
+             {Right::Backup, has(S::USER_PERMISSION_REMOTE_BACKUP)},
+             {Right::Ptz, has(S::USER_PERMISSION_REMOTE_PTZ)},
+             {Right::RecordData, has(S::USER_PERMISSION_RECORD_DATA)}}};
 }
 
 bool DeviceUserAllows(const DEVICEINFO &device, quint32 right)

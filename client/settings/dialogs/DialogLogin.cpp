@@ -1,5 +1,7 @@
 #include "client/settings/dialogs/DialogLogin.h"
 
+#include "client/logs/DialogMessageBox.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -7,30 +9,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-DialogLogin::FailureNotice &failureNotice()
-{
-    static DialogLogin::FailureNotice notice;
-    return notice;
-}
-
-void showFailure(QWidget *parent, const QString &text)
-{
-    if (failureNotice()) {
-        failureNotice()(parent, text);
-        return;
-    }
-    QMessageBox box(QMessageBox::NoIcon, parent->windowTitle(), text, QMessageBox::Ok, parent);
-    box.resize(250, 100);
-    box.exec();
-}
-
-} // namespace
 
 DialogLogin::DialogLogin(QWidget *parent)
     : QDialog(parent)
@@ -122,11 +103,6 @@ void DialogLogin::SetLoginMode(bool login, const QString &user)
     m_pComboUser->setEnabled(false);
 }
 
-void DialogLogin::SetFailureNotice(FailureNotice notice)
-{
-    failureNotice() = std::move(notice);
-}
-
 void DialogLogin::on_pushButton_OK_clicked()
 {
     if (!m_pButtonOK->isEnabled())
@@ -142,7 +118,10 @@ void DialogLogin::on_pushButton_OK_clicked()
     // OK stays off for a growing while; the timer runs on the event loop, so the dialog stays responsive.
     m_pButtonOK->setEnabled(false);
     m_retryTimer.start(m_throttle.fail());
-    showFailure(this, tr("Authentification Failed"));
+    DialogMessageBox box(this);
+    box.resize(250, 100);
+    box.SetMessage(tr("Authentification Failed"));
+    box.exec();
 }
 
 void DialogLogin::on_pushButton_Cancel_clicked()

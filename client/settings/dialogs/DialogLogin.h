@@ -7,7 +7,6 @@
 #include <QList>
 #include <QTimer>
 
-#include <functional>
 
 class QComboBox;
 class QGroupBox;
@@ -22,17 +21,12 @@ class DialogLogin : public QDialog
     Q_OBJECT
 
 public:
-    // Shows the failure text with the dialog as parent; tests replace it to stay non-blocking.
-    using FailureNotice = std::function<void(QWidget *parent, const QString &text)>;
-
     explicit DialogLogin(QWidget *parent = nullptr);
 
     void SetUserList(const QList<settings::USERINFO> &users);
     // login true: "Login"; false: "Logout". A non-empty user is selected and locked when the list holds it.
     void SetLoginMode(bool login, const QString &user);
     QString GetUserID() const { return m_strUserID; }
-
-    static void SetFailureNotice(FailureNotice notice);
 
 signals:
     bool sig_CheckUserAccount(QString strUserID, QString strPassword);
@@ -54,7 +48,7 @@ private:
     QLineEdit *m_pLinePassword = nullptr;
     QPushButton *m_pButtonOK = nullptr;
     QPushButton *m_pButtonCancel = nullptr;
-    QTimer m_retryTimer;
+    QTimer m_retryTimer{this};
     settings::LoginThrottle m_throttle;
     QString m_strUserID;
     QString m_strPassword;

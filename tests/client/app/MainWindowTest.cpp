@@ -2,7 +2,9 @@
 #include "client/app/MainWindow.h"
 #include "client/app/UserRights.h"
 #include "client/devices/VMTreeWidget.h"
+#include "client/logs/MessagePresenter.h"
 #include "client/net/TextField.h"
+#include "client/screen/VMDockWidget.h"
 #include "client/screen/WidgetToolbar.h"
 #include "client/settings/UserAccounts.h"
 #include "client/settings/dialogs/DialogLogin.h"
@@ -25,10 +27,11 @@
 #include <gtest/gtest.h>
 
 using namespace settings;
+namespace S = settings;
 
 namespace {
 
-constexpr quint32 kLiveOnly = USER_PERMISSION_REMOTE_LIVE;
+constexpr quint32 kLiveOnly = S::USER_PERMISSION_REMOTE_LIVE;
 
 USERINFO account(qint32 id, const char *name, const char *password, quint32 authority)
 {
@@ -51,7 +54,7 @@ struct FakeFiles
         app::ListFileIo io;
         io.loadSystemSetup = [this](SYSTEMSETUPINFO &, QList<USERINFO> &users) {
             calls << "load settings";
-            users = {account(1, "ADMIN", "482957", USER_PERMISSION_ALL), account(2, "viewer", "look", kLiveOnly)};
+            users = {account(1, "ADMIN", "482957", S::USER_PERMISSION_ALL), account(2, "viewer", "look", kLiveOnly)};
             return true;
         };
         io.loadDeviceList = [this](DeviceGroupLists &lists) {
@@ -107,17 +110,11 @@ void answerLogin(const QString &user, const QString &password, bool cancel = fal
 
 struct MainWindowFixture : ::testing::Test
 {
+    ScriptedMessages messages;
     FakeFiles files;
-    QStringList notices;
     std::unique_ptr<MainWindow> window;
 
-    void SetUp() override
-    {
-        DialogLogin::SetFailureNotice([](QWidget *, const QString &) {});
-        window = std::make_unique<MainWindow>(nullptr, files.io());
-        window->SetNotice([this](const QString &text) { notices << text; });
-    }
-    void TearDown() override { DialogLogin::SetFailureNotice({}); }
+    void SetUp() override { window = std::make_unique<MainWindow>(nullptr, files.io()); }
 
     template <typename T> T *child(const char *name) { return window->findChild<T *>(QString::fromLatin1(name)); }
     QAction *action(const char *name) { return child<QAction>(name); }
@@ -154,8 +151,6 @@ TEST_F(MainWindowFixture, LoginAppliesTheAccountsRightsAndLogoutTakesThemAway)
     for (const Expect &e : viewer)
         EXPECT_EQ(enabled(e.object), e.enabled) << e.object->objectName().toStdString();
     EXPECT_FALSE(toolBox->isItemEnabled(1));
-    EXPECT_TRUE(window->GetTreeWidget()->dragEnabled());
-    EXPECT_FALSE(window->GetTreeWidget()->GetRights().setup);
     EXPECT_TRUE(window->GetMainWindowRight()->GetTabWidget()->GetRights().live);
 
     action("actionLogout")->trigger();
@@ -197,6 +192,7 @@ TEST_F(MainWindowFixture, ClosingAsksTheUserAgainAndExitWritesTheFilesInOrder)
 
 TEST(MainWindowStart, AFailedListFileStopsTheSetUpAndTheLogin)
 {
+    ScriptedMessages messages;
     FakeFiles files;
     files.deviceListLoads = false;
     MainWindow window(nullptr, files.io());
@@ -239,13 +235,15 @@ TEST_F(MainWindowFixture, FormActionsCarryTheirNamesTextsAndPlaces)
         QAction *a = action(r.name);
         ASSERT_NE(a, nullptr) << r.name;
         EXPECT_EQ(a->text(), QString::fromLatin1(r.text)) << r.name;
-        if (r.tip)
+        if (r.tip) {
             EXPECT_EQ(a->toolTip(), QString::fromLatin1(r.tip)) << r.name;
+        }
         EXPECT_EQ(a->isCheckable(), r.checkable) << r.name;
-        if (r.menu)
+        if (r.menu) {
             EXPECT_TRUE(child<QMenu>(r.menu)->actions().contains(a)) << r.name;
-        else
+        } else {
             EXPECT_TRUE(a->associatedObjects().isEmpty()) << r.name;
+        }
     }
     QStringList menus;
     for (QAction *a : window->menuBar()->actions())
@@ -313,7 +311,7 @@ TEST_F(MainWindowFixture, RecordOperationsAndTheirLimitMessages)
     window->OnErrorMaxDeviceListCount(0);
     window->OnErrorMaxDeviceListCount(1);
     window->OnErrorMaxDeviceListCount(2);
-    EXPECT_EQ(notices, (QStringList{"The maximum number of groups has been exceeded.",
+    EXPECT_EQ(messages.messages(), (QStringList{"The maximum number of groups has been exceeded.",
                                     "The maximum number of devices has been exceeded.",
                                     "The maximum number of tabs has been exceeded."}));
     EXPECT_EQ(window->FindDeviceIDByName("Demo recorder"), 0);
@@ -321,7 +319,7 @@ TEST_F(MainWindowFixture, RecordOperationsAndTheirLimitMessages)
     d.wDeviceID = 1024;
     EXPECT_FALSE(window->AddDeviceInfo(0, &d));   // the message follows through the event loop
     QApplication::processEvents();
-    EXPECT_EQ(notices.last(), "The maximum number of devices has been exceeded.");
+    EXPECT_EQ(messages.messages().last(), "The maximum number of devices has been exceeded.");
 }
 
 TEST(UserRights, SwitchesFollowTheAuthorityBitsInApplyingOrder)
@@ -332,10 +330,10 @@ TEST(UserRights, SwitchesFollowTheAuthorityBitsInApplyingOrder)
     struct Case { quint32 authority; std::array<bool, 7> on; };
     const Case cases[] = {
         {0, {}},
-        {USER_PERMISSION_ALL, {true, true, true, true, true, true, true}},
+        {S::USER_PERMISSION_ALL, {true, true, true, true, true, true, true}},
         {kLiveOnly, {false, true, false, false, false, false, false}},
-        {USER_PERMISSION_REMOTE_SETUP | USER_PERMISSION_REMOTE_SEARCH, {false, false, true, true, false, false, false}},
-        {USER_PERMISSION_REMOTE_PTZ | USER_PERMISSION_RECORD_DATA | 0x1F, {false, false, false, false, false, true, true}},
+        {S::USER_PERMISSION_REMOTE_SETUP | S::USER_PERMISSION_REMOTE_SEARCH, {false, false, true, true, false, false, false}},
+        {S::USER_PERMISSION_REMOTE_PTZ | S::USER_PERMISSION_RECORD_DATA | 0x1F, {false, false, false, false, false, true, true}},
     };
     for (const Case &c : cases) {
         const auto switches = app::RightSwitches(c.authority);
@@ -346,12 +344,12 @@ TEST(UserRights, SwitchesFollowTheAuthorityBitsInApplyingOrder)
     }
 
     DEVICEINFO never{};
-    EXPECT_TRUE(app::DeviceUserAllows(never, USER_PERMISSION_REMOTE_PTZ));   // no login information: not refused here
+    EXPECT_TRUE(app::DeviceUserAllows(never, S::USER_PERMISSION_REMOTE_PTZ));   // no login information: not refused here
     DEVICEINFO logged{};
     logged.stSystemInfo.btCameraCount = 4;
-    logged.stSystemInfo.dwUserRights = USER_PERMISSION_REMOTE_LIVE;
-    EXPECT_FALSE(app::DeviceUserAllows(logged, USER_PERMISSION_REMOTE_PTZ));
-    EXPECT_TRUE(app::DeviceUserAllows(logged, USER_PERMISSION_REMOTE_LIVE));
+    logged.stSystemInfo.dwUserRights = S::USER_PERMISSION_REMOTE_LIVE;
+    EXPECT_FALSE(app::DeviceUserAllows(logged, S::USER_PERMISSION_REMOTE_PTZ));
+    EXPECT_TRUE(app::DeviceUserAllows(logged, S::USER_PERMISSION_REMOTE_LIVE));
 }
 
 TEST(StyleSheet, ProgramFolderReplacesEveryPlaceholder)

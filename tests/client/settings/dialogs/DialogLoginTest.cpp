@@ -1,3 +1,4 @@
+#include "client/logs/MessagePresenter.h"
 #include "client/settings/UserAccounts.h"
 #include "client/settings/dialogs/DialogLogin.h"
 #include "client/settings/dialogs/LoginThrottle.h"
@@ -27,14 +28,13 @@ QList<USERINFO> accounts(std::initializer_list<const char *> names)
 
 struct LoginFixture : ::testing::Test
 {
+    ScriptedMessages messages;
     DialogLogin dialog;
-    QStringList notices;
     QList<QPair<QString, QString>> asked;
     QString rightPassword = QStringLiteral("secret");
 
     void SetUp() override
     {
-        DialogLogin::SetFailureNotice([this](QWidget *, const QString &text) { notices << text; });
         QObject::connect(&dialog, &DialogLogin::sig_CheckUserAccount, &dialog,
                          [this](QString user, QString password) {
                              asked.append({user, password});
@@ -42,7 +42,6 @@ struct LoginFixture : ::testing::Test
                          });
         dialog.SetUserList(accounts({"admin", "ADMIN", "guest"}));
     }
-    void TearDown() override { DialogLogin::SetFailureNotice({}); }
 
     QComboBox *combo() { return dialog.findChild<QComboBox *>(QStringLiteral("comboBox_User")); }
     QLineEdit *password() { return dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit_Password")); }
@@ -61,7 +60,7 @@ TEST_F(LoginFixture, AcceptsOnlyWhatTheOwnerAcceptsAndSlowsDownAfterFailures)
     password()->setText(rightPassword);
     ok()->click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
-    EXPECT_EQ(notices, QStringList{"Authentification Failed"});
+    EXPECT_EQ(messages.messages(), QStringList{"Authentification Failed"});
     EXPECT_EQ(password()->text(), rightPassword);   // nothing is cleared after a failure
     EXPECT_FALSE(ok()->isEnabled());
     ASSERT_TRUE(retry()->isActive());
@@ -69,11 +68,11 @@ TEST_F(LoginFixture, AcceptsOnlyWhatTheOwnerAcceptsAndSlowsDownAfterFailures)
 
     ok()->click();   // a disabled OK asks nothing
     EXPECT_EQ(asked.size(), 1);
-    emit retry()->timeout();
+    QMetaObject::invokeMethod(retry(), "timeout");
     EXPECT_TRUE(ok()->isEnabled());
     ok()->click();
     EXPECT_EQ(retry()->interval(), 2 * settings::LoginThrottle::kFirstDelayMs);
-    emit retry()->timeout();
+    QMetaObject::invokeMethod(retry(), "timeout");
 
     combo()->setCurrentIndex(1);
     ok()->click();
@@ -99,7 +98,7 @@ TEST_F(LoginFixture, LogoutModeLocksTheLoggedInAccount)
     DialogLogin empty;   // nothing connected and no accounts: refused
     empty.SetUserList({});
     empty.findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
-    EXPECT_EQ(notices.size(), 1);
+    EXPECT_EQ(messages.messages().size(), 1);
     EXPECT_EQ(empty.result(), QDialog::Rejected);
 }
 
