@@ -29,8 +29,8 @@ public:
     explicit VMTabWidget(QWidget *parent = nullptr);
     ~VMTabWidget() override;
 
-    void InitializeTabs(const QList<settings::VMTabInfo> &tabs, const QList<DEVICEINFO> *devices, int pageWidth,
-                        int pageHeight);
+    void InitializeTabs(const QList<settings::VMTabInfo> &tabs, const QList<DEVICEINFO> *devices = nullptr,
+                        int pageWidth = -1, int pageHeight = -1);
     void AddTabWidget(const settings::VMTabInfo &info);
     void EditTabWidget(int index, const settings::VMTabInfo &info);
     void NameChangeTabWidget(int index, const QString &name);
@@ -56,11 +56,20 @@ public:
 
     int GetTabCount() const { return int(m_entries.size()); }
     int GetCurrentTabIndex() const { return m_currentEntry; }
+    // The kind of the entry's tab, or -1.
+    int GetTabType(int index) const { return Entry(index) ? Entry(index)->Type : -1; }
     const VMTabPageEntry *GetTabPageEntry(int index) const;
     int GetFloatingTabCount() const { return int(m_floating.size()); }
     // The entry index of a floating page, or -1 when that page is gone.
     int GetFloatingTab(int position) const;
     bool IsInitialized() const { return m_initialized; }
+    struct Rights
+    {
+        bool setup = false, live = false, remoteSetup = false, remoteSearch = false, backup = false,
+             recordData = false;
+    };
+    // The rights as last set (after initialisation).
+    Rights GetRights() const { return {m_rights[0], m_rights[1], m_rights[3], m_rights[2], m_rights[4], m_rights[5]}; }
 
     // The entry of a page, -1 when none; the tab position of an entry, -1 while it has no tab.
     int EntryOfPage(const QWidget *page) const;
