@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds in Release and starts what exists of Tessar: today the demo recorder
-# (`./run.sh --family brenik` for a Brenik recorder instead of the Velmar one).
+# (`./run.sh --family brenik` or `--family focus` for another recorder family than Velmar).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
