@@ -19,7 +19,8 @@ void SerialTransferLink::Send(const QByteArray &frames)
 {
     if (!m_port->isOpen())
         return;
-    m_port->clear(QSerialPort::Output);
+    // Whatever is still on its way goes out first: discarding the output here would cut a frame that the driver
+    // has not yet put on the line.
     m_assembler.Clear();
     const QByteArray out = '\n' + frames + m_trailer;
     if (m_port->write(out) != out.size())
