@@ -84,3 +84,13 @@ QByteArray QSecretDefaults::FactoryPassword(int iModelType) const
                          << "ignored (too long)";
     return fallback;
 }
+
+QByteArray QSecretDefaults::InstallerPassword(const QString &program, const QString &name) const
+{
+    const QByteArray v = Value(QStringLiteral("Installer/%1/%2").arg(program, name));
+    if (!v.isEmpty() && v.size() <= 12)
+        return v;
+    if (!v.isEmpty())
+        qCWarning(lcNet) << "QSecretDefaults: installer password setting" << program << name << "ignored (too long)";
+    return QByteArray(kFactoryPasswordRecorder);
+}

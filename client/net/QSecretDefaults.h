@@ -22,6 +22,10 @@ public:
     // An override must be 1 to 35 bytes (the device record's password field keeps a zero byte); otherwise ignored.
     QByteArray FactoryPassword(int iModelType) const;
 
+    // A factory password of an installer's settings defaults, key "Installer/<program>/<name>" (for example
+    // "Installer/Fastrig_H264/Admin"); 1 to 12 bytes, else the recorders' factory password.
+    QByteArray InstallerPassword(const QString &program, const QString &name) const;
+
     QString SettingsPath() const { return m_path; }
 
     static QString DefaultSettingsPath();

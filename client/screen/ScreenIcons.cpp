@@ -4,8 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-QString ScreenIcons::ApplicationFolder() {
-  QString dir = QCoreApplication::applicationDirPath();
+QString ScreenIcons::ApplicationFolder() { return NormalizeFolder(QCoreApplication::applicationDirPath()); }
+
+QString ScreenIcons::NormalizeFolder(QString dir) {
   dir.replace('\\', '/');
   if (!dir.endsWith('/')) {
     dir += '/';

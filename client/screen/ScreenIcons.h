@@ -11,6 +11,7 @@ public:
   enum Status { Motion, Ptz, Audio, AudioPlaying, DualStream, StatusCount };
 
   static QString ApplicationFolder();  // the program folder with forward slashes and a trailing slash
+  static QString NormalizeFolder(QString dir);  // any folder written that way
   static std::array<QImage, StatusCount> LoadStatusIcons(const QString &folder, int size);
   // Cursor picture for PTZ codes 1-4; pressed pictures are the bold variants.
   static QImage PtzCursor(const QString &folder, int code, bool pressed);

@@ -69,9 +69,10 @@ qint32 UserAccounts::nextId(const QList<USERINFO> &users)
         highest = std::max(highest, u.ID);
         used.insert(u.ID);
     }
-    for (qint32 id = 2; id <= highest; ++id)
+    // The first gap from 1 up is used, except that a free 1 (the ADMIN number) sends the account past the end.
+    for (qint32 id = 1; id <= highest; ++id)
         if (!used.contains(id))
-            return id;
+            return id == 1 ? highest + 1 : id;
     return highest + 1;
 }
 

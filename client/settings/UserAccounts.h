@@ -33,8 +33,8 @@ public:
     // stored without key (never given a password) gets one here and then matches no password.
     bool check(QList<USERINFO> &users, const QByteArray &name, const QByteArray &password) const;
 
-    // The number of an account being added: the smallest free number from 2 to the highest in use,
-    // else one above the highest.
+    // The number of an account being added: the smallest free number from 1 to the highest in use (at
+    // least 1); one above the highest when none is free or the free one is 1.
     static qint32 nextId(const QList<USERINFO> &users);
 
     // "ADMIN" in any letter case cannot be deleted.

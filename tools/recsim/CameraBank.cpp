@@ -103,7 +103,8 @@ void CameraBank::tick()
         for (std::size_t i = 0; i < m_channels.size(); ++i) {
             Channel& c = m_channels[i];
             if (c.audioWatchers > 0)
-                emit audioBlock(int(i), c.tone.next(m_options.audioBlockSamples), now);
+                emit audioBlock(int(i), m_options.linearAudio ? c.tone.nextLinear(m_options.audioBlockSamples)
+                                                              : c.tone.next(m_options.audioBlockSamples), now);
         }
     }
 }

@@ -28,6 +28,7 @@ public:
         bool noise = false;
         bool loop = false;
         int audioBlockSamples = 320;
+        bool linearAudio = false; // 16-bit linear samples instead of µ-law
     };
 
     CameraBank(const Options& options, QObject* parent = nullptr);
@@ -39,6 +40,7 @@ public:
 
 signals:
     void videoFrame(int channel, const QByteArray& data, bool key, qint64 msSinceEpoch);
+    // One block of audioBlockSamples samples, µ-law or 16-bit linear as the options say.
     void audioBlock(int channel, const QByteArray& data, qint64 msSinceEpoch);
     void failed(const QString& error);
 

@@ -4,10 +4,8 @@
 #include "tools/recsim/RecorderState.h"
 
 #include <QCryptographicHash>
-#include <QDir>
-#include <QRandomGenerator>
+#include <QDateTime>
 #include <QTcpSocket>
-#include <QTextStream>
 
 #include <cstring>
 
@@ -54,69 +52,49 @@ void putU32(QByteArray& bytes, int offset, quint32 value)
 
 PrtcSession::PrtcSession(QTcpSocket* socket, int id, const PrtcProfile& profile, CameraBank& bank,
                          RecorderState& state, QObject* parent)
-    : QObject(parent), m_socket(socket), m_id(id), m_profile(profile), m_bank(bank), m_state(state)
+    : SimSession(socket, id, profile, bank, state, parent), m_profile(profile)
 {
-    m_socket->setParent(this);
-    connect(m_socket, &QTcpSocket::readyRead, this, &PrtcSession::onReadyRead);
-    connect(m_socket, &QTcpSocket::disconnected, this, &PrtcSession::finished);
-    connect(&m_bank, &CameraBank::videoFrame, this, &PrtcSession::onVideo);
-    connect(&m_bank, &CameraBank::audioBlock, this, &PrtcSession::onAudio);
-    connect(&m_state, &RecorderState::statusChanged, this, &PrtcSession::sendStatus);
-    m_idle.setSingleShot(true);
-    connect(&m_idle, &QTimer::timeout, this, [this] {
-        log(QStringLiteral("idle for too long, closing"));
-        m_socket->abort();
-    });
-    if (m_profile.idleTimeoutMs > 0)
-        m_idle.start(m_profile.idleTimeoutMs);
-    log(QStringLiteral("connected from %1:%2").arg(socket->peerAddress().toString()).arg(socket->peerPort()));
+    connect(&bank, &CameraBank::videoFrame, this, &PrtcSession::onVideo);
+    connect(&bank, &CameraBank::audioBlock, this, &PrtcSession::onAudio);
+    connect(&state, &RecorderState::statusChanged, this, &PrtcSession::sendStatus);
 }
 
 PrtcSession::~PrtcSession()
 {
-    setWatched(0, 0);
     if (m_loggedIn)
-        m_state.addLoggedIn(-1);
-}
-
-void PrtcSession::log(const QString& text) const
-{
-    if (m_profile.verbose)
-        QTextStream(stderr) << "recsim[" << m_id << "]: " << text << Qt::endl;
+        state().addLoggedIn(-1);
 }
 
 void PrtcSession::send(const PrtcWire::Head& head, const QByteArray& payload)
 {
-    if (!m_stalled && m_socket->state() == QAbstractSocket::ConnectedState)
-        m_socket->write(PrtcWire::frame(head, payload));
+    write(PrtcWire::frame(head, payload));
 }
 
-void PrtcSession::onReadyRead()
+QByteArray PrtcSession::oversizeHead() const
 {
-    if (m_stalled)
-        return;
-    m_inbox.append(m_socket->readAll());
-    if (m_profile.idleTimeoutMs > 0)
-        m_idle.start(m_profile.idleTimeoutMs);
+    PrtcWire::Head head;
+    head.type = LiveVideo;
+    QByteArray bytes = PrtcWire::frame(head).left(PrtcWire::kHeadBytes);
+    putU32(bytes, 8, 0xFFFFFFF0u);
+    return bytes;
+}
+
+void PrtcSession::receive(const QByteArray& bytes)
+{
+    m_inbox.append(bytes);
     while (m_inbox.size() >= PrtcWire::kHeadBytes) {
         const PrtcWire::Head head = PrtcWire::parseHead(m_inbox.constData());
-        if (!head.magicOk || head.length > kMaxRequest) {
-            log(QStringLiteral("not a PRTC request, closing"));
-            m_socket->abort();
-            return;
-        }
+        if (!head.magicOk || head.length > kMaxRequest)
+            return close(QStringLiteral("not a PRTC request"));
         const qsizetype whole = PrtcWire::kHeadBytes + qsizetype(head.length) + PrtcWire::kTailBytes;
         if (m_inbox.size() < whole)
             return;
-        if (m_inbox.mid(whole - PrtcWire::kTailBytes, PrtcWire::kTailBytes) != PrtcWire::kTrailer) {
-            log(QStringLiteral("request without its end mark, closing"));
-            m_socket->abort();
-            return;
-        }
+        if (m_inbox.mid(whole - PrtcWire::kTailBytes, PrtcWire::kTailBytes) != PrtcWire::kTrailer)
+            return close(QStringLiteral("request without its end mark"));
         const QByteArray payload = m_inbox.mid(PrtcWire::kHeadBytes, head.length);
         m_inbox.remove(0, whole);
         handle(head, payload);
-        if (m_stalled || m_socket->state() != QAbstractSocket::ConnectedState)
+        if (stalled() || !connected())
             return;
     }
 }
@@ -144,7 +122,7 @@ void PrtcSession::handle(const PrtcWire::Head& head, const QByteArray& payload)
     case AlarmOut:
         log(QStringLiteral("alarm output %1 %2").arg(PrtcWire::byteOf(head.word12, 0))
                 .arg(PrtcWire::byteOf(head.word12, 1) ? "on" : "off"));
-        return m_state.setAlarm(PrtcWire::byteOf(head.word12, 0), PrtcWire::byteOf(head.word12, 1) != 0);
+        return state().setAlarm(PrtcWire::byteOf(head.word12, 0), PrtcWire::byteOf(head.word12, 1) != 0);
     case PlayInfoAsk: {
         reply.type = PlayInfo;
         const quint32 now = quint32(QDateTime::currentSecsSinceEpoch());
@@ -193,26 +171,25 @@ void PrtcSession::handleLogin(const PrtcWire::Head& head, const QByteArray& payl
         reply.word12 = 2;
     else if (payload.mid(32, 32) != expected)
         reply.word12 = 3;
-    else if (!m_loggedIn && m_state.loggedIn() >= m_profile.maxClients)
+    else if (!m_loggedIn && state().loggedIn() >= m_profile.maxClients)
         reply.word12 = 1;
     log(QStringLiteral("login of \"%1\": result %2").arg(user).arg(reply.word12));
     if (reply.word12 != 0)
         return send(reply);
 
     if (!m_loggedIn)
-        m_state.addLoggedIn(1);
+        state().addLoggedIn(1);
     m_loggedIn = true;
     send(reply, loginReplyPayload());
     sendStatus();
-    for (const PrtcProfile::Fault& fault : m_profile.faults)
-        QTimer::singleShot(fault.afterMs, this, [this, fault] { applyFault(fault); });
+    startFaults();
 }
 
 QByteArray PrtcSession::loginReplyPayload() const
 {
     // Indexed by frame offset minus the 32 bytes of the head.
     QByteArray p(560, '\0');
-    const int cameras = std::min(m_state.channels(), 16);
+    const int cameras = std::min(state().channels(), 16);
     p[40 - 32] = char(cameras);
     p[41 - 32] = char(cameras);
     p[42 - 32] = 0; // NTSC
@@ -221,8 +198,8 @@ QByteArray PrtcSession::loginReplyPayload() const
     p[61 - 32] = char(m_profile.sensors);
     p[62 - 32] = char(m_profile.alarms);
     putU32(p, 64 - 32, 0x1F); // live, PTZ, search, backup, setup
-    putU32(p, 68 - 32, m_state.videoPresentMask());
-    putU32(p, 72 - 32, m_state.videoPresentMask()); // every camera has PTZ
+    putU32(p, 68 - 32, state().videoPresentMask());
+    putU32(p, 72 - 32, state().videoPresentMask()); // every camera has PTZ
     for (int i = 0; i < cameras; ++i)
         putUtf16Field(p, 80 - 32 + 32 * i, QStringLiteral("CAM %1").arg(i + 1, 2, 10, QLatin1Char('0')));
     return p;
@@ -243,10 +220,10 @@ void PrtcSession::sendStatus()
         return;
     PrtcWire::Head head;
     head.type = Status;
-    head.word12 = m_state.motionMask();
-    head.word16 = m_state.sensorMask();
-    head.word20 = m_state.alarmMask();
-    const quint32 present = m_state.videoPresentMask();
+    head.word12 = state().motionMask();
+    head.word16 = state().sensorMask();
+    head.word20 = state().alarmMask();
+    const quint32 present = state().videoPresentMask();
     for (int i = 0; i < 4; ++i)
         head.media[i] = quint8(present >> (8 * i));
     send(head);
@@ -257,52 +234,13 @@ void PrtcSession::handleLiveStream(const PrtcWire::Head& head)
     m_liveSeq = head.seq;
     log(QStringLiteral("live video %1 audio %2 second stream %3")
             .arg(head.word12, 0, 16).arg(head.word16, 0, 16).arg(head.word20, 0, 16));
-    setWatched(head.word12, head.word16);
-}
-
-void PrtcSession::setWatched(quint32 videoMask, quint32 audioMask)
-{
-    const quint32 valid = m_state.videoPresentMask();
-    videoMask &= valid;
-    audioMask &= valid;
-    for (int c = 0; c < kMaxChannels; ++c) {
-        const quint32 bit = 1u << c;
-        if ((videoMask & bit) != (m_videoMask & bit)) {
-            m_bank.watchVideo(c, (videoMask & bit) ? 1 : -1);
-            m_waitKey[std::size_t(c)] = true;
-        }
-        if ((audioMask & bit) != (m_audioMask & bit))
-            m_bank.watchAudio(c, (audioMask & bit) ? 1 : -1);
-    }
-    m_videoMask = videoMask;
-    m_audioMask = audioMask;
-}
-
-QFile* PrtcSession::dumpFile(int channel, bool audio)
-{
-    if (m_profile.dumpDir.isEmpty())
-        return nullptr;
-    auto& slot = m_dump[std::size_t(2 * channel + (audio ? 1 : 0))];
-    if (!slot) {
-        const QString name = QStringLiteral("s%1-ch%2.%3").arg(m_id).arg(channel + 1, 2, 10, QLatin1Char('0'))
-                                 .arg(audio ? "ulaw" : "h264");
-        slot = std::make_unique<QFile>(QDir(m_profile.dumpDir).filePath(name));
-        if (!slot->open(QIODevice::WriteOnly | QIODevice::Truncate))
-            log(QStringLiteral("cannot write %1").arg(slot->fileName()));
-    }
-    return slot->isOpen() ? slot.get() : nullptr;
+    watch(head.word12, head.word16);
 }
 
 void PrtcSession::onVideo(int channel, const QByteArray& data, bool key, qint64 ms)
 {
-    if (!m_loggedIn || m_stalled || !(m_videoMask & (1u << channel)))
+    if (!m_loggedIn || !takeVideo(channel, key))
         return;
-    auto& waitKey = m_waitKey[std::size_t(channel)];
-    if (m_socket->bytesToWrite() > kCongested)
-        waitKey = true; // the client cannot keep up: drop up to the next group of pictures
-    if (waitKey && !key)
-        return;
-    waitKey = false;
 
     PrtcWire::Head head;
     head.type = LiveVideo;
@@ -311,20 +249,20 @@ void PrtcSession::onVideo(int channel, const QByteArray& data, bool key, qint64 
     head.word12 = key ? 0 : (1u << 16); // frame-type mark at offset 14
     head.word16 = quint32(ms / 1000);
     head.word20 = quint32(ms % 1000);
-    const int w = m_bank.options().width, h = m_bank.options().height;
+    const int w = bank().options().width, h = bank().options().height;
     head.media[0] = quint8(w);
     head.media[1] = quint8(w >> 8);
     head.media[2] = quint8(h);
     head.media[3] = quint8(h >> 8);
     head.media[4] = m_frameSeq[std::size_t(channel)]++;
     send(head, data);
-    if (QFile* file = dumpFile(channel, false))
+    if (QFile* file = dumpFile(channel, QStringLiteral("h264")))
         file->write(data);
 }
 
 void PrtcSession::onAudio(int channel, const QByteArray& data, qint64 ms)
 {
-    if (!m_loggedIn || m_stalled || !(m_audioMask & (1u << channel)))
+    if (!m_loggedIn || stalled() || !(audioMask() & (1u << channel)))
         return;
     PrtcWire::Head head;
     head.type = LiveAudio;
@@ -333,38 +271,6 @@ void PrtcSession::onAudio(int channel, const QByteArray& data, qint64 ms)
     head.word16 = quint32(ms / 1000);
     head.word20 = quint32(ms % 1000);
     send(head, data);
-    if (QFile* file = dumpFile(channel, true))
+    if (QFile* file = dumpFile(channel, QStringLiteral("ulaw")))
         file->write(data);
-}
-
-void PrtcSession::applyFault(const PrtcProfile::Fault& fault)
-{
-    switch (fault.kind) {
-    case PrtcProfile::FaultKind::Drop:
-        log(QStringLiteral("fault: dropping the connection"));
-        m_socket->abort();
-        return;
-    case PrtcProfile::FaultKind::Stall:
-        log(QStringLiteral("fault: stalling"));
-        m_stalled = true;
-        return;
-    case PrtcProfile::FaultKind::Oversize: {
-        log(QStringLiteral("fault: announcing an oversized frame"));
-        PrtcWire::Head head;
-        head.type = LiveVideo;
-        QByteArray bytes = PrtcWire::frame(head).left(PrtcWire::kHeadBytes);
-        putU32(bytes, 8, 0xFFFFFFF0u);
-        m_socket->write(bytes);
-        m_socket->write(QByteArray(64 * 1024, '\0'));
-        m_stalled = true; // nothing sent after it could be framed anyway
-        return;
-    }
-    case PrtcProfile::FaultKind::Garbage: {
-        log(QStringLiteral("fault: sending garbage"));
-        QByteArray noise(4096, Qt::Uninitialized);
-        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
-        m_socket->write(noise);
-        return;
-    }
-    }
 }

@@ -10,7 +10,12 @@ constexpr int kModelTypePrtc = 8;
 
 QString prtcPassword()
 {
-    return QString::fromUtf8(QSecretDefaults().FactoryPassword(kModelTypePrtc));
+    return factoryPassword(kModelTypePrtc);
+}
+
+QString factoryPassword(int modelType)
+{
+    return QString::fromUtf8(QSecretDefaults().FactoryPassword(modelType));
 }
 
 QByteArray prtcLoginConstant()

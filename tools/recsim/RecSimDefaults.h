@@ -8,5 +8,7 @@
 // changes them for the simulator too.
 namespace RecSimDefaults {
 QString prtcPassword();
+// The factory password of a model type's default device element.
+QString factoryPassword(int modelType);
 QByteArray prtcLoginConstant();
 }

@@ -1,34 +1,39 @@
 #include "tools/recsim/RecSimServer.h"
 
-#include "tools/recsim/PrtcSession.h"
+#include "tools/recsim/SimSession.h"
 
 #include <QTcpSocket>
 #include <QTextStream>
 
-RecSimServer::RecSimServer(const PrtcProfile& profile, const CameraBank::Options& cameras, QObject* parent)
-    : QObject(parent)
-    , m_profile(profile)
-    , m_bank(cameras)
-    , m_state(cameras.channels, profile.motionPeriodMs)
+RecSimServer::RecSimServer(const CameraBank::Options& cameras, int motionPeriodMs, QObject* parent)
+    : QObject(parent), m_bank(cameras), m_state(cameras.channels, motionPeriodMs)
 {
-    connect(&m_server, &QTcpServer::newConnection, this, &RecSimServer::onNewConnection);
     connect(&m_bank, &CameraBank::failed, this,
             [](const QString& error) { QTextStream(stderr) << "recsim: " << error << Qt::endl; });
 }
 
-bool RecSimServer::listen(quint16 port, QString* error)
+RecSimServer::~RecSimServer()
 {
-    if (m_server.listen(QHostAddress::LocalHost, port))
-        return true;
-    *error = m_server.errorString();
-    return false;
+    // Sessions watch the cameras: end them before the bank goes.
+    const auto sessions = findChildren<SimSession*>(Qt::FindDirectChildrenOnly);
+    qDeleteAll(sessions);
 }
 
-void RecSimServer::onNewConnection()
+quint16 RecSimServer::listen(quint16 port, SessionMaker maker, QString* error)
 {
-    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        auto* session = new PrtcSession(socket, m_nextId++, m_profile, m_bank, m_state, this);
-        connect(session, &PrtcSession::finished, session, &QObject::deleteLater);
+    auto server = std::make_unique<QTcpServer>();
+    if (!server->listen(QHostAddress::LocalHost, port)) {
+        *error = server->errorString();
+        return 0;
     }
+    QTcpServer* raw = server.get();
+    connect(raw, &QTcpServer::newConnection, this, [this, raw, maker = std::move(maker)] {
+        while (QTcpSocket* socket = raw->nextPendingConnection()) {
+            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+            SimSession* session = maker(socket, m_nextId++, m_bank, m_state, this);
+            connect(session, &SimSession::finished, session, &QObject::deleteLater);
+        }
+    });
+    m_servers.push_back(std::move(server));
+    return raw->serverPort();
 }

@@ -1,28 +1,38 @@
 #pragma once
 
 #include "tools/recsim/CameraBank.h"
-#include "tools/recsim/PrtcProfile.h"
 #include "tools/recsim/RecorderState.h"
 
 #include <QTcpServer>
 
-// The simulated recorder: listens on the loopback interface only and gives every connection a
-// session of the chosen protocol family.
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QTcpSocket;
+class SimSession;
+
+// The simulated recorder: its cameras and shared state, and one or more listening ports on the
+// loopback interface only, each giving every connection a session of the family that port speaks.
 class RecSimServer : public QObject
 {
     Q_OBJECT
 public:
-    RecSimServer(const PrtcProfile& profile, const CameraBank::Options& cameras, QObject* parent = nullptr);
+    using SessionMaker = std::function<SimSession*(QTcpSocket* socket, int id, CameraBank& bank,
+                                                   RecorderState& state, QObject* parent)>;
 
-    bool listen(quint16 port, QString* error);
-    quint16 port() const { return m_server.serverPort(); }
+    RecSimServer(const CameraBank::Options& cameras, int motionPeriodMs, QObject* parent = nullptr);
+    ~RecSimServer() override;
+
+    // Listens on 127.0.0.1:port (0: any free port); returns the port, 0 on failure.
+    quint16 listen(quint16 port, SessionMaker maker, QString* error);
+
+    CameraBank& bank() { return m_bank; }
+    RecorderState& state() { return m_state; }
 
 private:
-    void onNewConnection();
-
-    PrtcProfile m_profile;
     CameraBank m_bank;
     RecorderState m_state;
-    QTcpServer m_server;
+    std::vector<std::unique_ptr<QTcpServer>> m_servers;
     int m_nextId = 1;
 };

@@ -26,12 +26,27 @@ quint8 ToneSource::encodeMuLaw(qint16 sample)
     return quint8(~(sign | (exponent << 4) | mantissa));
 }
 
+qint16 ToneSource::nextSample()
+{
+    const double phase = 2.0 * std::numbers::pi * double(m_frequency) * double(m_sample++) / kSampleRate;
+    return qint16(std::lround(m_amplitude * std::sin(phase)));
+}
+
 QByteArray ToneSource::next(int samples)
 {
     QByteArray block(samples, Qt::Uninitialized);
-    for (int i = 0; i < samples; ++i, ++m_sample) {
-        const double phase = 2.0 * std::numbers::pi * double(m_frequency) * double(m_sample) / kSampleRate;
-        block[i] = char(encodeMuLaw(qint16(std::lround(m_amplitude * std::sin(phase)))));
+    for (int i = 0; i < samples; ++i)
+        block[i] = char(encodeMuLaw(nextSample()));
+    return block;
+}
+
+QByteArray ToneSource::nextLinear(int samples)
+{
+    QByteArray block(2 * samples, Qt::Uninitialized);
+    for (int i = 0; i < samples; ++i) {
+        const quint16 value = quint16(nextSample());
+        block[2 * i] = char(value & 0xFF);
+        block[2 * i + 1] = char(value >> 8);
     }
     return block;
 }

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-// A steady sine tone as G.711 µ-law, 8000 samples per second, in blocks of a fixed length.
+// A steady sine tone, 8000 samples per second, as G.711 µ-law or as 16-bit little-endian linear samples.
 // The phase runs on from block to block, so the blocks join into one unbroken tone.
 class ToneSource
 {
@@ -10,11 +10,16 @@ public:
     static constexpr int kSampleRate = 8000;
 
     explicit ToneSource(int frequency = 1000, int amplitude = 8000);
+    // The next samples as µ-law, one byte each.
     QByteArray next(int samples);
+    // The next samples as signed 16-bit little-endian values, two bytes each.
+    QByteArray nextLinear(int samples);
 
     static quint8 encodeMuLaw(qint16 sample);
 
 private:
+    qint16 nextSample();
+
     int m_frequency;
     int m_amplitude;
     qint64 m_sample = 0;

@@ -208,7 +208,7 @@ TEST(ExchangeRecords, MetaTypesAreRegistered)
         EXPECT_TRUE(QMetaType::fromName(name).isValid()) << name;
 }
 
-TEST(DeviceRecords, TextFieldsKeepAZeroByteAndCutOnBytes)
+TEST(DeviceRecords, TextFieldsKeepAZeroByteAndCutBetweenCharacters)
 {
     struct Case
     {
@@ -216,7 +216,9 @@ TEST(DeviceRecords, TextFieldsKeepAZeroByteAndCutOnBytes)
         int keptBytes;
     };
     const Case cases[] = {{QString(63, 'n'), 63}, {QString(64, 'n'), 63}, {QString(), 0},
-                          {QString(62, 'n') + QChar(0xE9), 63}};   // a 2-byte character cut in half
+                          {QString(62, 'n') + QChar(0xE9), 62},   // a 2-byte character that would be cut in half is left out
+                          {QString(61, 'n') + QChar(0xE9), 63},
+                          {QString(61, 'n') + QString::fromUtf8("\xE2\x82\xAC"), 61}};  // 3-byte character over the end
     for (const Case &c : cases) {
         DEVICEINFO d;
         std::memset(d.szDeviceName, 'x', sizeof d.szDeviceName);

@@ -64,7 +64,7 @@ TEST(UserAccounts, NumberingAndDeletion)
 {
     struct Case { QList<qint32> ids; qint32 want; };
     const Case cases[] = {
-        {{}, 2}, {{1}, 2}, {{1, 2, 3}, 4}, {{1, 3}, 2}, {{1, 2, 5}, 3}, {{7}, 2}, {{2, 3}, 4}, {{-4}, 2},
+        {{}, 2}, {{1}, 2}, {{1, 2, 3}, 4}, {{1, 3}, 2}, {{1, 2, 5}, 3}, {{7}, 8}, {{3}, 4}, {{2, 3}, 4}, {{-4}, 2},
     };
     for (const Case &c : cases) {
         QList<USERINFO> users;

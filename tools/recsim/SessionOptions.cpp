@@ -1,15 +1,15 @@
-#include "tools/recsim/PrtcProfile.h"
+#include "tools/recsim/SessionOptions.h"
 
 #include <QStringList>
 
-bool PrtcProfile::parseFault(const QString& text, Fault* fault)
+bool SessionOptions::parseFault(const QString& text, Fault* fault)
 {
     const QStringList parts = text.split(QLatin1Char('@'));
     if (parts.size() != 2)
         return false;
     bool ok = false;
     const double seconds = parts[1].toDouble(&ok);
-    if (!ok || seconds < 0)
+    if (!ok || seconds < 0 || seconds > 86400)
         return false;
     const QString kind = parts[0].toLower();
     if (kind == QLatin1String("drop"))

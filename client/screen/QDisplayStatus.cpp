@@ -1,0 +1,69 @@
+#include "client/screen/QDisplayStatus.h"
+
+#include "client/screen/ScreenIcons.h"
+
+#include <QPainter>
+
+QDisplayStatus::QDisplayStatus(QWidget *parent) : QDisplayStatus(ScreenIcons::ApplicationFolder(), parent) {}
+
+QDisplayStatus::QDisplayStatus(const QString &programFolder, QWidget *parent)
+    : QWidget(parent),
+      m_digitPos{QPoint(30, 4), QPoint(40, 4), QPoint(50, 4), QPoint(60, 4), QPoint(70, 4), QPoint(80, 4),
+                 QPoint(90, 4)} {
+  const QString folder = ScreenIcons::NormalizeFolder(programFolder) + QStringLiteral("rc/images/MainFrame/");
+  for (int i = 0; i < 10; ++i) {
+    m_images[i].load(folder + QString::number(i) + QStringLiteral(".png"));
+  }
+  m_images[10].load(folder + QStringLiteral("point.png"));
+  setAutoFillBackground(false);
+}
+
+void QDisplayStatus::AddBytesPerSecond(int bytesPerSecond) {
+  m_history.AddBytesPerSecond(bytesPerSecond);
+  update();
+}
+
+void QDisplayStatus::paintEvent(QPaintEvent *) {
+  QPainter painter(this);
+  const int pos = m_history.WritePosition();
+
+  painter.setPen(QColor(51, 98, 106));
+  for (int k = 0; k < 12; ++k) {
+    const int x = 31 - pos % 20 + 20 * k;
+    painter.drawLine(x, 20, x, 80);
+  }
+  for (int y = 20; y <= 80; y += 12) {
+    painter.drawLine(11, y, 251, y);
+  }
+
+  // A digit whose picture is missing leaves its place empty.
+  const auto digits = ThroughputHistory::Digits(m_history.Newest());
+  const int imageAt[7] = {digits[0], digits[1], digits[2], digits[3], 10, digits[4], digits[5]};
+  for (int i = 0; i < 7; ++i) {
+    if (!m_images[imageAt[i]].isNull()) {
+      painter.drawImage(m_digitPos[i], m_images[imageAt[i]]);
+    }
+  }
+
+  painter.setPen(QColor(192, 192, 192));
+  QFont unitFont(QStringLiteral("Impact"), 11, QFont::Normal);
+  painter.setFont(unitFont);
+  painter.drawText(QRect(QPoint(90, 0), QPoint(159, 17)), Qt::AlignHCenter | Qt::AlignTop,
+                   QStringLiteral("Mbps"));
+
+  painter.setPen(QColor(51, 254, 255));
+  const int scale = m_history.FullScale();
+  QPoint previous(12, ThroughputHistory::CurveY(m_history.Ordered(1), scale));
+  for (int j = 2; j <= ThroughputHistory::kSlots; ++j) {
+    const QPoint point(11 + j, ThroughputHistory::CurveY(m_history.Ordered(j), scale));
+    painter.drawLine(previous, point);
+    previous = point;
+  }
+
+  painter.setPen(QColor(192, 192, 192));
+  QFont scaleFont(QStringLiteral("Impact"), 7);
+  scaleFont.setWeight(QFont::Medium);
+  painter.setFont(scaleFont);
+  painter.drawText(QRect(QPoint(210, 6), QPoint(249, 15)), Qt::AlignCenter, QStringLiteral("%1 Mbps").arg(scale));
+  painter.drawText(QRect(QPoint(210, 85), QPoint(249, 94)), Qt::AlignCenter, QStringLiteral("0 Mbps"));
+}

@@ -1,0 +1,3 @@
+#include "fastrig_common/FastrigLog.h"
+
+Q_LOGGING_CATEGORY(lcFastrig, "tessar.fastrig", QtInfoMsg)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tools/recsim/SessionOptions.h"
+
+#include <QByteArray>
+#include <QString>
+
+// How the simulated Brenik recorder (ModelType 2) behaves beyond the common options: the model
+// record it reports, the rights of its account, the form of its video and its talk-back.
+struct BrenikProfile : SessionOptions {
+    BrenikProfile() { user = QStringLiteral("ADMIN"); }
+
+    int cameras = 4;        // at most 16; the camera bank holds the pictures
+    int modelCode = 8;      // low four bits of the model record's first byte; decides the audio layout
+    bool pal = false;
+    quint8 firmware[4] = {5, 1, 2, 0}; // model record bytes 4, 5, 6 and 59
+    int sensors = 4;
+    int alarms = 4;
+    int audioChannels = 4;  // cameras 0 .. audioChannels-1 have a microphone, audio channel n for camera n
+    quint8 audioType = 3;   // model record byte 87: 3 linear samples
+
+    // Rights of the account: level byte, detail byte (with level bit 3), live and PTZ camera masks.
+    quint8 level = 0x08;
+    quint8 detail = 0x1F;
+    quint16 liveMask = 0xFFFF;
+    quint16 ptzMask = 0xFFFF;
+    quint16 ptzNoneMask = 0; // cameras whose PTZ type answer is "NONE"
+
+    bool wordSwap = false;      // every 32-bit word of the video data byte-reversed
+    int fragmentBytes = 16384;  // video data per live-data frame; 0: never cut
+    bool twoWayAvailable = true;
+
+    // Audio as the model sends it: bytes before the samples, sample count and width of one frame.
+    int audioPrefixBytes() const { return modelCode == 7 ? 16 : 24; }
+    int audioSamplesPerFrame() const { return modelCode == 13 ? 160 : 512; }
+    bool audioEightBit() const { return modelCode == 7 || modelCode == 11; }
+};

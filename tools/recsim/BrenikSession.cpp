@@ -1,0 +1,239 @@
+#include "tools/recsim/BrenikSession.h"
+
+#include "tools/recsim/BrenikReplies.h"
+#include "tools/recsim/BrenikVideo.h"
+#include "tools/recsim/CameraBank.h"
+#include "tools/recsim/RecorderState.h"
+
+#include "client/net/WireReader.h"
+
+#include <QDateTime>
+
+namespace {
+
+constexpr quint32 kMaxRequest = 1 << 20;
+
+quint8 byteAt(const QByteArray& frame, int offset)
+{
+    return offset < frame.size() ? quint8(frame[offset]) : 0;
+}
+
+quint16 u16At(const QByteArray& frame, int offset)
+{
+    return offset + 2 <= frame.size() ? WireReader(frame.constData(), Endian::Little).u16(offset) : 0;
+}
+
+// 8-bit models carry unsigned samples around 128.
+QByteArray toUnsigned8(const QByteArray& linear)
+{
+    QByteArray out(linear.size() / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < out.size(); ++i)
+        out[i] = char(quint8(qint8(linear[2 * i + 1]) + 128));
+    return out;
+}
+
+}
+
+BrenikSession::BrenikSession(QTcpSocket* socket, int id, const BrenikProfile& profile, CameraBank& bank,
+                             RecorderState& state, QObject* parent)
+    : SimSession(socket, id, profile, bank, state, parent), m_profile(profile)
+{
+    connect(&bank, &CameraBank::videoFrame, this, &BrenikSession::onVideo);
+    connect(&bank, &CameraBank::audioBlock, this, &BrenikSession::onAudio);
+}
+
+BrenikSession::~BrenikSession()
+{
+    if (m_loggedIn)
+        state().addLoggedIn(-1);
+}
+
+QByteArray BrenikSession::oversizeHead() const
+{
+    // A model record announced far beyond any client's reassembly buffer, lengths in agreement.
+    QByteArray head = BrenikWire::frame(BrenikWire::ModelInfo);
+    const quint32 total = 0xFFFFF0;
+    head[0] = 0;
+    head[1] = char((total - 4) >> 16);
+    head[2] = char((total - 4) >> 8);
+    head[3] = char(total - 4);
+    head[9] = char(total);
+    head[10] = char(total >> 8);
+    head[11] = char(total >> 16);
+    return head;
+}
+
+void BrenikSession::receive(const QByteArray& bytes)
+{
+    m_inbox.append(bytes);
+    while (m_inbox.size() >= BrenikWire::kHeadBytes) {
+        const BrenikWire::Head head = BrenikWire::parseHead(m_inbox.constData());
+        if (!head.sane() || head.total > kMaxRequest)
+            return close(QStringLiteral("not a Brenik request"));
+        if (m_inbox.size() < qsizetype(head.total))
+            return;
+        const QByteArray frame = m_inbox.left(head.total);
+        m_inbox.remove(0, head.total);
+        handle(head, frame);
+        if (stalled() || !connected())
+            return;
+    }
+}
+
+quint16 BrenikSession::cameraMask() const
+{
+    return quint16(state().videoPresentMask() & 0xFFFF);
+}
+
+void BrenikSession::handle(const BrenikWire::Head& head, const QByteArray& frame)
+{
+    using namespace BrenikWire;
+    if (head.command == ReqOpen)
+        return handleLogin(frame);
+    if (!m_loggedIn) {
+        log(QStringLiteral("command %1 before login ignored").arg(head.command));
+        return;
+    }
+    switch (head.command) {
+    case ReqModelInfo:
+        return write(BrenikReplies::modelInfo(m_profile));
+    case ReqAudioMap:
+        return write(BrenikReplies::audioMap(m_profile));
+    case ReqPtzType:
+        return write(BrenikReplies::ptzType(m_profile, byteAt(frame, 12)));
+    case ReqCameraValues:
+        return write(BrenikReplies::cameraValues(byteAt(frame, 12)));
+    case ReqCameraName:
+        return write(BrenikReplies::cameraNames(m_profile));
+    case ReqDvrStatus:
+        log(QStringLiteral("status poll"));
+        return write(BrenikReplies::dvrStatus(quint16(state().motionMask()), quint16(state().sensorMask()),
+                                              quint16(state().alarmMask()), cameraMask()));
+    case ReqLiveVideoExt:
+        return handleLiveVideo(head, frame, true);
+    case StopLiveVideo:
+        return handleLiveVideo(head, frame, false);
+    case ReqLiveAudio:
+        return handleLiveAudio(frame, true);
+    case StopLiveAudio:
+        return handleLiveAudio(frame, false);
+    case ControlPtz:
+        return log(QStringLiteral("PTZ camera %1 action %2 speed %3 value %4")
+                       .arg(byteAt(frame, 12)).arg(byteAt(frame, 13)).arg(byteAt(frame, 14)).arg(byteAt(frame, 15)));
+    case ControlRelay:
+        log(QStringLiteral("alarm output %1 %2").arg(byteAt(frame, 12)).arg(byteAt(frame, 13) ? "on" : "off"));
+        return state().setAlarm(byteAt(frame, 12), byteAt(frame, 13) != 0);
+    case TwoWayAudioStart:
+        log(QStringLiteral("talk-back start (sub-code %1)%2").arg(head.subCode)
+                .arg(m_profile.twoWayAvailable ? QString() : QStringLiteral(": not available")));
+        return write(m_profile.twoWayAvailable ? BrenikReplies::audioDecStatus(true, Success)
+                                               : BrenikReplies::audioDecStatus(false, Busy));
+    case TwoWayAudioEnd:
+        log(QStringLiteral("talk-back end"));
+        return write(BrenikReplies::audioDecStatus(false, Success));
+    case LiveData:
+        if (frame.size() >= kLiveHeadBytes && (byteAt(frame, 12) & KindAudio))
+            return log(QStringLiteral("talk-back block of %1 bytes").arg(frame.size() - kLiveHeadBytes));
+        return log(QStringLiteral("live data from the client without audio ignored"));
+    default:
+        log(QStringLiteral("command %1 not simulated").arg(head.command));
+    }
+}
+
+void BrenikSession::handleLogin(const QByteArray& frame)
+{
+    const int userBytes = byteAt(frame, 13);
+    const int passwordBytes = byteAt(frame, 14);
+    const bool whole = frame.size() >= 15 + userBytes + passwordBytes;
+    const QByteArray user = whole ? frame.mid(15, userBytes) : QByteArray();
+    const QByteArray password = whole ? frame.mid(15 + userBytes, passwordBytes) : QByteArray();
+
+    quint8 result = BrenikWire::Success;
+    if (!whole || user != m_profile.user.toUtf8() || password != m_profile.password.toUtf8())
+        result = BrenikWire::LoginRefused;
+    else if (!m_loggedIn && state().loggedIn() >= m_profile.maxClients)
+        result = BrenikWire::Busy;
+    log(QStringLiteral("login of \"%1\": result %2").arg(QString::fromUtf8(user)).arg(result));
+    write(BrenikReplies::svcLevel(m_profile, result));
+    if (result != BrenikWire::Success)
+        return;
+    if (!m_loggedIn)
+        state().addLoggedIn(1);
+    m_loggedIn = true;
+    startFaults();
+}
+
+void BrenikSession::handleLiveVideo(const BrenikWire::Head& head, const QByteArray& frame, bool start)
+{
+    const quint16 bits = u16At(frame, 12);
+    if (start) {
+        const quint16 allowed = bits & m_profile.liveMask & cameraMask();
+        log(QStringLiteral("live video %1 stream %2 (sub-code %3)%4").arg(bits, 0, 16).arg(byteAt(frame, 16))
+                .arg(head.subCode).arg(allowed != bits ? QStringLiteral(", not allowed: %1").arg(bits & ~allowed, 0, 16)
+                                                       : QString()));
+        m_liveChannels |= allowed;
+    } else {
+        log(QStringLiteral("stop live video %1 (sub-code %2)").arg(bits, 0, 16).arg(head.subCode));
+        m_liveChannels &= ~quint32(bits);
+    }
+    watch(m_liveChannels, audioMask());
+}
+
+void BrenikSession::handleLiveAudio(const QByteArray& frame, bool start)
+{
+    quint32 mask = 0;
+    if (start) {
+        const quint8 channel = byteAt(frame, 12);
+        const QByteArray map = BrenikReplies::audioMapRecord(m_profile);
+        const int camera = int(map.indexOf(char(channel)));
+        if (camera >= 0 && channel != 0xFF)
+            mask = 1u << camera;
+        log(QStringLiteral("live audio channel %1%2").arg(channel).arg(mask ? QString() : QStringLiteral(": no such channel")));
+    } else {
+        log(QStringLiteral("stop live audio"));
+    }
+    watch(videoMask(), mask);
+}
+
+BrenikWire::LiveHead BrenikSession::liveHead(quint8 kind, qint64 ms) const
+{
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms);
+    const QDate d = local.date();
+    const QTime t = local.time();
+    BrenikWire::LiveHead head;
+    head.kind = kind;
+    head.timeOfDay = quint32(t.hour() * 10000 + t.minute() * 100 + t.second());
+    head.date = quint32(d.year() * 10000 + d.month() * 100 + d.day());
+    head.msCounter = quint32(ms);
+    return head;
+}
+
+void BrenikSession::onVideo(int channel, const QByteArray& data, bool key, qint64 ms)
+{
+    if (!m_loggedIn || !takeVideo(channel, key))
+        return;
+    const QByteArray normal = (m_profile.modelCode == 13 && !m_profile.wordSwap) ? data : BrenikVideo::withSei(data);
+    BrenikWire::LiveHead head = liveHead(BrenikWire::KindVideo | BrenikWire::KindMedia, ms);
+    head.channel = quint8(channel);
+    head.pictureType = key ? 1 : 0;
+    head.keyMark = key;
+    const QByteArray sent = m_profile.wordSwap ? BrenikVideo::swapWords(normal) : normal;
+    for (const QByteArray& piece : BrenikWire::liveFrames(head, sent, m_profile.fragmentBytes))
+        write(piece);
+    if (QFile* file = dumpFile(channel, QStringLiteral("h264")))
+        file->write(normal);
+}
+
+void BrenikSession::onAudio(int channel, const QByteArray& data, qint64 ms)
+{
+    if (!m_loggedIn || stalled() || !(audioMask() & (1u << channel)))
+        return;
+    const QByteArray samples = m_profile.audioEightBit() ? toUnsigned8(data) : data;
+    BrenikWire::LiveHead head = liveHead(BrenikWire::KindAudio | BrenikWire::KindMedia, ms);
+    head.channel = quint8(BrenikReplies::audioMapRecord(m_profile).at(channel));
+    const QByteArray frameData = QByteArray(m_profile.audioPrefixBytes(), '\0') + samples;
+    for (const QByteArray& piece : BrenikWire::liveFrames(head, frameData, 0))
+        write(piece);
+    if (QFile* file = dumpFile(channel, m_profile.audioEightBit() ? QStringLiteral("u8") : QStringLiteral("s16le")))
+        file->write(samples);
+}
