@@ -1,11 +1,13 @@
 #include "tools/probe/ProbeFamilies.h"
 
+#include "client/net/brenik/BrenikRegistration.h"
 #include "client/net/velmar/VelmarRegistration.h"
 
 namespace ProbeFamilies {
 
 void registerAll()
 {
+    RegisterBrenikClient();
     RegisterVelmarClient();
 }
 

@@ -48,11 +48,14 @@ bool BackupBlockReader::open(QIODevice *device)
     const BACKUP_FILE_TRAILER t = BACKUP_FILE_TRAILER::read(bytes.data());
     if (t.magic != backup::MagicWord)
         return true;
-    if ((t.version != backup::Version && t.version != backup::Version + 1) || t.endOffset != size || t.dataStart != backup::DataStart)
+    // Our writer records the file size as the end; other writers record the end of the records, which
+    // lies before it. Either way nothing past the file is trusted.
+    if (t.version < backup::Version || t.version > backup::ShortEntryVersion || t.endOffset > size
+        || t.endOffset < backup::DataStart || t.dataStart != backup::DataStart)
         return fail(Error::BadTrailer);
     m_trailer = t;
     m_hasTrailer = true;
-    m_recordsEnd = size - BACKUP_FILE_TRAILER::Size;
+    m_recordsEnd = qMin<qint64>(size - BACKUP_FILE_TRAILER::Size, t.endOffset);
     if (!t.hasIndexCopy())
         return true;
     return parseIndexCopy(size);
@@ -67,7 +70,8 @@ bool BackupBlockReader::parseIndexCopy(qint64 fileSize)
         || !readAt(indexEnd - BACKUP_INDEX_TRAILER::Size, bytes, sizeof bytes))
         return fail(Error::BadIndex);
     const BACKUP_INDEX_TRAILER it = BACKUP_INDEX_TRAILER::read(bytes);
-    const qint64 entryBytes = qint64(it.count) * BACKUP_INDEX_ENTRY::Size;
+    const int entrySize = this->entrySize();
+    const qint64 entryBytes = qint64(it.count) * entrySize;
     if (!it.isValid() || it.fileSize != indexEnd - copyAt
         || entryBytes != indexEnd - copyAt - backup::FileHeaderSize - BACKUP_INDEX_TRAILER::Size)
         return fail(Error::BadIndex);
@@ -75,11 +79,12 @@ bool BackupBlockReader::parseIndexCopy(qint64 fileSize)
     if (!readAt(copyAt + backup::FileHeaderSize, raw.data(), entryBytes))
         return fail(Error::Read);
     m_entries.reserve(it.count);
-    for (qint64 i = 0; i < entryBytes; i += BACKUP_INDEX_ENTRY::Size)
-        m_entries.append(BACKUP_INDEX_ENTRY::read(raw.constData() + i));
+    for (qint64 i = 0; i < entryBytes; i += entrySize)
+        m_entries.append(entrySize == BACKUP_INDEX_ENTRY::Size ? BACKUP_INDEX_ENTRY::read(raw.constData() + i)
+                                                               : BACKUP_INDEX_ENTRY::readShort(raw.constData() + i));
     m_indexTrailer = it;
     m_hasIndex = true;
-    m_recordsEnd = copyAt;
+    m_recordsEnd = qMin(m_recordsEnd, copyAt);
     return true;
 }
 

@@ -40,6 +40,11 @@ public:
     bool hasIndex() const { return m_hasIndex; }
     const BACKUP_INDEX_TRAILER &indexTrailer() const { return m_indexTrailer; }
     const QList<BACKUP_INDEX_ENTRY> &entries() const { return m_entries; }
+    // Bytes per index entry: trailer version 258 stores short entries (marker, channel, kind, offset).
+    int entrySize() const
+    {
+        return m_trailer.version == backup::ShortEntryVersion ? BACKUP_INDEX_ENTRY::ShortSize : BACKUP_INDEX_ENTRY::Size;
+    }
     // Frame records lie in [DataStart, recordsEnd()).
     qint64 recordsEnd() const { return m_recordsEnd; }
 

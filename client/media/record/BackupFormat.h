@@ -8,6 +8,8 @@ namespace record::backup {
 inline constexpr char Magic[4] = {'R', 'X', 'Q', 'K'};
 inline constexpr quint32 MagicWord = 0x4B515852; // "RXQK" read as a little-endian word
 inline constexpr quint16 Version = 256;
+// Readers also accept 257 (laid out like 256) and 258 (8-byte index entries).
+inline constexpr quint16 ShortEntryVersion = 258;
 inline constexpr quint16 FormatTag = 0x6362;
 
 inline constexpr quint16 VideoMarker = 0xABBA;

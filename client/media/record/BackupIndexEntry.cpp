@@ -27,3 +27,13 @@ BACKUP_INDEX_ENTRY BACKUP_INDEX_ENTRY::read(const char *in)
     e.eventBits = le::get16(in, 14);
     return e;
 }
+
+BACKUP_INDEX_ENTRY BACKUP_INDEX_ENTRY::readShort(const char *in)
+{
+    BACKUP_INDEX_ENTRY e;
+    e.marker = le::get16(in, 0);
+    e.channel = le::get8(in, 2);
+    e.kind = le::get8(in, 3);
+    e.offset = le::get32(in, 4);
+    return e;
+}

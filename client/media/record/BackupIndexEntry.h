@@ -18,4 +18,7 @@ struct BACKUP_INDEX_ENTRY
 
     void write(char *out) const;
     static BACKUP_INDEX_ENTRY read(const char *in);
+    // The 8-byte form of trailer version 258: no time and no event bits.
+    static constexpr int ShortSize = 8;
+    static BACKUP_INDEX_ENTRY readShort(const char *in);
 };

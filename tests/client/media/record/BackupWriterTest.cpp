@@ -335,7 +335,7 @@ TEST_F(BackupWriter, ReaderRefusesDamagedTrailersAndIndexes)
     struct Case { const char *what; qsizetype at; quint32 value; BackupBlockReader::Error want; };
     const Case cases[] = {
         {"header magic", 0, 0, BackupBlockReader::Error::NotABlock},
-        {"trailer version", trailerAt + 4, 0x0102, BackupBlockReader::Error::BadTrailer},
+        {"trailer version", trailerAt + 4, 0x0103, BackupBlockReader::Error::BadTrailer},
         {"trailer end offset", trailerAt + 8, 0x7FFFFFFF, BackupBlockReader::Error::BadTrailer},
         {"index copy offset", trailerAt + 1724, 0x7FFFFFF0, BackupBlockReader::Error::BadIndex},
         {"index entry count", good.size() - 2820 + 12, 0x0FFFFFFF, BackupBlockReader::Error::BadIndex},

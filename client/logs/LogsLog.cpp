@@ -1,0 +1,3 @@
+#include "client/logs/LogsLog.h"
+
+Q_LOGGING_CATEGORY(lcLogs, "tessar.logs", QtInfoMsg)

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Traces of the event and log lists and the common dialogs; quiet unless enabled.
+Q_DECLARE_LOGGING_CATEGORY(lcLogs)

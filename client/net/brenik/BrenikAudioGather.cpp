@@ -1,0 +1,96 @@
+#include "client/net/brenik/BrenikAudioGather.h"
+
+#include "client/net/NetLog.h"
+
+#include <QDateTime>
+#include <QDebug>
+
+#include <cstring>
+
+namespace {
+
+struct Format {
+    int minSize;        // smallest frame the format applies to
+    int offset;         // where the samples start in the frame
+    int take;           // sample bytes per frame
+    quint8 bits;
+    quint8 sampleType;
+    quint16 bufferSize;
+    bool toSigned;      // unsigned 8-bit samples
+    bool reverseWords;
+};
+
+bool startsNormalOrder(const char* data, int size)
+{
+    return size >= 4 && data[0] == 0 && data[1] == 0 && data[2] == 1 && data[3] == 6;
+}
+
+bool formatFor(int model, const char* data, int size, Format* f)
+{
+    switch (model) {
+    case 7:
+        *f = {512, 16, 512, 8, 2, 10240, true, false};
+        return true;
+    case 11:
+        if (size >= 1024)
+            *f = {1024, 24, 1024, 8, 2, 20480, true, false};
+        else if (startsNormalOrder(data, size))
+            *f = {512, 16, 512, 8, 2, 10240, true, true};
+        else
+            *f = {512, 24, 512, 8, 2, 10240, true, false};
+        return true;
+    case 13:
+        *f = {320, 24, 320, 16, 1, 12800, false, false};
+        return true;
+    case 8:
+        *f = {1024, 24, 1024, 16, 1, 40960, false, false};
+        return true;
+    default:
+        return false;
+    }
+}
+
+}
+
+const char* BrenikAudioGather::take(int modelCode, const char* data, int size, STREAM_FRAME_HEADER* header)
+{
+    Format f;
+    if (!formatFor(modelCode, data, size, &f)) {
+        qCDebug(lcNet) << "Audio Model Missing";
+        return data;
+    }
+    header->btAudioChannels = 1;
+    header->btBitsPerSample = f.bits;
+    header->wSamplesPerSec = 8000;
+    header->btASampleType = f.sampleType;
+    header->wAudioBufferSize = f.bufferSize;
+    header->wBlockCount = 1;
+    // The samples must lie inside the frame; a shorter frame is handed on as it came.
+    if (size < f.minSize || size < f.offset + f.take)
+        return data;
+    qCDebug(lcNet) << "Audio Data Received =" << QDateTime::currentMSecsSinceEpoch() % 1000;
+
+    auto* out = reinterpret_cast<unsigned char*>(m_block.data() + m_fill);
+    std::memcpy(out, data + f.offset, size_t(f.take));
+    if (f.reverseWords)
+        for (int i = 0; i + 4 <= f.take; i += 4) {
+            std::swap(out[i], out[i + 3]);
+            std::swap(out[i + 1], out[i + 2]);
+        }
+    if (f.toSigned)
+        for (int i = 0; i < f.take; ++i)
+            out[i] = static_cast<unsigned char>(out[i] - 128);
+    m_fill += f.take;
+    header->wDataOffset = 0;
+    header->wBlockSize = quint16(f.take);
+    if (++m_frames < kFramesPerBlock) {
+        // A frame of another size would not leave room for the rest of the block: start the block again.
+        if (m_fill + f.take > kMaxBlock)
+            reset();
+        return nullptr;
+    }
+    header->wBlockSize = quint16(m_fill);
+    header->dwEntrySize = quint32(m_fill + STREAM_FRAME_HEADER::kWireSize);
+    reset();
+    return m_block.data();
+}

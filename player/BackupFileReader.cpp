@@ -1,0 +1,510 @@
+#include "player/BackupFileReader.h"
+
+#include "client/media/record/BackupBlockReader.h"
+
+#include <algorithm>
+
+using namespace record;
+
+namespace {
+
+constexpr quint8 kNotShownFlag = 0x40;
+constexpr quint16 kOtherMarker = 0xABBC;
+// Each walk has its own bound so that damaged data cannot stall the playback thread.
+constexpr int kFirstKeyPasses = 60;
+constexpr int kLastKeyPasses = 1024;
+constexpr int kStartPasses = 128;
+constexpr int kWalkPasses = 256;
+constexpr int kForwardPasses = 4096;
+constexpr quint32 kKeyFramesOnlyFlag = 0x10;
+constexpr int kBufferSlack = 132;
+
+bool isKnownMarker(quint16 m)
+{
+    return m == backup::VideoMarker || m == backup::AudioMarker || m == kOtherMarker;
+}
+
+} // namespace
+
+struct BackupFileReader::Slot
+{
+    std::unique_ptr<QFile> file;
+    qint64 startOffset = 0;
+    qint64 pos = 0;
+    qint64 endData = 0;
+    qint64 fileSize = 0;
+    BACKUP_FILE_HEADER header;
+    BACKUP_FILE_TRAILER trailer;
+    BACKUP_INDEX_TRAILER indexTrailer;
+    QList<BACKUP_INDEX_ENTRY> entries;
+    qint64 firstKey = 0;
+    qint64 lastKey = 0;
+    qint64 startMs = 0;
+    qint64 endMs = 0;
+    BACKUP_FRAME_HEADER current;
+    qint64 currentOffset = -1;
+    BACKUP_FRAME_HEADER lastVideo;
+    // A step back must land before this: every hop along previous-record offsets goes strictly backward,
+    // so a record naming itself (the writer's first record does) or a later one ends the walk.
+    qint64 stepBackBound = 0;
+    BACKUP_FRAME_HEADER lastAudio;
+    BACKUP_FRAME_HEADER lastOther;
+    std::array<quint32, kStepBackChannels> lastGroup{};
+    QByteArray video;
+    QByteArray audio;
+};
+
+BackupFileReader::BackupFileReader() = default;
+
+BackupFileReader::~BackupFileReader()
+{
+    CloseAll();
+}
+
+BackupFileReader::Slot *BackupFileReader::find(QFile *file) const
+{
+    if (!file)
+        return nullptr;
+    for (const auto &s : m_slots) {
+        if (s && s->file.get() == file)
+            return s.get();
+    }
+    return nullptr;
+}
+
+QFile *BackupFileReader::Open(const QString &path, qint64 startOffset)
+{
+    auto free = std::find_if(m_slots.begin(), m_slots.end(), [](const auto &s) { return !s; });
+    if (free == m_slots.end())
+        return nullptr;
+    m_codec5 = false;
+    auto slot = std::make_unique<Slot>();
+    slot->file = std::make_unique<QFile>(path);
+    slot->startOffset = qMax<qint64>(0, startOffset);
+    if (!slot->file->open(QIODevice::ReadOnly) || !parse(*slot))
+        return nullptr;
+    *free = std::move(slot);
+    return (*free)->file.get();
+}
+
+bool BackupFileReader::parse(Slot &s)
+{
+    BackupBlockReader block;
+    if (!block.open(s.file.get()))
+        return false;
+    s.fileSize = s.file->size();
+    s.header = block.header();
+    s.endData = block.recordsEnd();
+    if (block.hasTrailer()) {
+        s.trailer = block.trailer();
+        s.startMs = qint64(s.trailer.firstSeconds) * 1000 + s.trailer.firstMilliseconds;
+        s.endMs = qint64(s.trailer.lastSeconds) * 1000 + s.trailer.lastMilliseconds;
+    }
+    if (block.hasIndex()) {
+        s.indexTrailer = block.indexTrailer();
+        s.entries = block.entries();
+        s.firstKey = findKeyFrame(s, entryOffset(s, 0), kFirstKeyPasses, false);
+        const int count = int(s.entries.size());
+        s.lastKey = findKeyFrame(s, entryOffset(s, quint32(count - 1)), kLastKeyPasses, true);
+        if (s.lastKey == 0 && count >= 2)
+            s.lastKey = findKeyFrame(s, entryOffset(s, quint32(count - 2)), kLastKeyPasses, true);
+    }
+    return seek(s, backup::DataStart);
+}
+
+bool BackupFileReader::Close(QFile *file)
+{
+    m_codec5 = false;
+    for (auto &s : m_slots) {
+        if (s && s->file.get() == file)
+            s.reset();
+    }
+    return true;
+}
+
+bool BackupFileReader::CloseAll()
+{
+    for (auto &s : m_slots)
+        s.reset();
+    m_codec5 = false;
+    return true;
+}
+
+bool BackupFileReader::seek(Slot &s, qint64 position)
+{
+    if (position < 0 || position > s.fileSize || !s.file->seek(position))
+        return false;
+    s.pos = position;
+    return true;
+}
+
+qint64 BackupFileReader::entryOffset(const Slot &s, quint32 entry) const
+{
+    if (entry >= quint32(s.entries.size()))
+        return 0;
+    return s.startOffset + s.entries[int(entry)].offset;
+}
+
+// Reads the header at the read position and steps over the record; the payload is left unread.
+BackupFileReader::Kind BackupFileReader::readHeaderOnly(Slot &s, BACKUP_FRAME_HEADER &h)
+{
+    char head[BACKUP_FRAME_HEADER::Size];
+    if (s.pos + 2 > s.endData || !s.file->seek(s.pos) || s.file->read(head, 2) != 2)
+        return Kind::End;
+    const quint16 marker = quint16(quint8(head[0]) | (quint8(head[1]) << 8));
+    if (!isKnownMarker(marker)) {
+        // Byte by byte: records follow payloads of any length, so a scan in steps of two would miss every
+        // record after an odd-length stretch of damage.
+        s.pos += 1;
+        return Kind::Unknown;
+    }
+    if (s.pos + BACKUP_FRAME_HEADER::Size > s.endData
+        || s.file->read(head + 2, BACKUP_FRAME_HEADER::Size - 2) != BACKUP_FRAME_HEADER::Size - 2)
+        return Kind::End;
+    h = BACKUP_FRAME_HEADER::read(head);
+    const qint64 end = s.pos + BACKUP_FRAME_HEADER::Size + h.length;
+    if (end > s.endData)
+        return Kind::End;
+    s.pos = end;
+    return h.isVideo() ? Kind::Video : h.isAudio() ? Kind::Audio : Kind::Other;
+}
+
+// Reads one record forward from the read position. A 0xABBC record gives its header only; the bytes
+// after it are then scanned like anything else.
+BackupFileReader::Kind BackupFileReader::readRecord(Slot &s, bool makeCurrent, bool readPayload)
+{
+    const qint64 at = s.pos;
+    BACKUP_FRAME_HEADER h;
+    const Kind kind = readHeaderOnly(s, h);
+    if (kind == Kind::Unknown || kind == Kind::End)
+        return kind;
+    if (kind == Kind::Other) {
+        s.pos = at + BACKUP_FRAME_HEADER::Size;
+        s.lastOther = h;
+    } else if (readPayload) {
+        QByteArray &buffer = kind == Kind::Video ? s.video : s.audio;
+        const qsizetype need = qsizetype(h.length) + kBufferSlack;
+        if (buffer.size() < need)
+            buffer.resize(need);
+        char *into = buffer.data() + (kind == Kind::Video ? kPayloadOffset : 0);
+        if (h.length > 0 && (!s.file->seek(at + BACKUP_FRAME_HEADER::Size) || s.file->read(into, h.length) != h.length))
+            return Kind::End;
+    }
+    if (kind == Kind::Video) {
+        s.lastVideo = h;
+        s.stepBackBound = at;
+        if (h.coding() == 5)
+            m_codec5 = true;
+    } else if (kind == Kind::Audio) {
+        s.lastAudio = h;
+    }
+    if (makeCurrent) {
+        s.current = h;
+        s.currentOffset = at;
+    }
+    return kind;
+}
+
+qint64 BackupFileReader::findKeyFrame(Slot &s, qint64 from, int passes, bool keepLast)
+{
+    if (!seek(s, from))
+        return 0;
+    qint64 found = 0;
+    for (int i = 0; i < passes; ++i) {
+        const qint64 at = s.pos;
+        BACKUP_FRAME_HEADER h;
+        const Kind kind = readHeaderOnly(s, h);
+        if (kind == Kind::End)
+            break;
+        if (kind == Kind::Video && h.gopPosition == 0) {
+            found = at;
+            if (!keepLast)
+                break;
+        }
+    }
+    return found;
+}
+
+bool BackupFileReader::ReadNextRecord(QFile *file)
+{
+    Slot *s = find(file);
+    if (!s)
+        return false;
+    for (int i = 0; i < kForwardPasses; ++i) {
+        const Kind kind = readRecord(*s, true, true);
+        if (kind == Kind::End)
+            return false;
+        if (kind != Kind::Unknown)
+            return true;
+    }
+    return false;
+}
+
+bool BackupFileReader::walkToVideo(Slot &s, qint64 from, int passes)
+{
+    if (!seek(s, from))
+        return false;
+    for (int i = 0; i < passes; ++i) {
+        const Kind kind = readRecord(s, true, true);
+        if (kind == Kind::Video)
+            return true;
+        if (kind == Kind::End)
+            return false;
+    }
+    return false;
+}
+
+bool BackupFileReader::LoadDataStart(QFile *file)
+{
+    Slot *s = find(file);
+    return s && walkToVideo(*s, s->firstKey, kStartPasses);
+}
+
+bool BackupFileReader::LoadDataLast(QFile *file)
+{
+    Slot *s = find(file);
+    return s && walkToVideo(*s, s->lastKey, kWalkPasses);
+}
+
+bool BackupFileReader::LoadDataIndex(QFile *file, quint32 entry)
+{
+    Slot *s = find(file);
+    if (!s || entry >= quint32(s->entries.size()))
+        return false;
+    if (!seek(*s, entryOffset(*s, entry)))
+        return true;
+    for (int i = 0; i < kWalkPasses; ++i) {
+        const Kind kind = readRecord(*s, false, true);
+        if (kind == Kind::Video || kind == Kind::End)
+            return true;
+        if (kind == Kind::Audio || kind == Kind::Other) {
+            const BACKUP_FRAME_HEADER &h = kind == Kind::Audio ? s->lastAudio : s->lastOther;
+            if (!seek(*s, h.previousOffset))
+                return true;
+        }
+    }
+    return true;
+}
+
+bool BackupFileReader::LoadDataPosition(QFile *file, quint32 entry, quint64 channelMask)
+{
+    Slot *s = find(file);
+    const quint32 count = s ? quint32(s->entries.size()) : 0;
+    if (!s || entry >= count || !seek(*s, entryOffset(*s, entry)))
+        return false;
+    for (int i = 0; i < kWalkPasses; ++i) {
+        const Kind kind = readRecord(*s, true, true);
+        if (kind == Kind::End)
+            return false;
+        if (kind == Kind::Video) {
+            const BACKUP_FRAME_HEADER &h = s->lastVideo;
+            if (h.gopPosition == 0 && h.channel < 64 && (channelMask >> h.channel) & 1)
+                return true;
+        } else if (kind == Kind::Other) {
+            // An event record: go on from the neighbouring entry.
+            if (entry + 1 < count)
+                ++entry;
+            else if (entry > 0)
+                --entry;
+            else
+                return false;
+            const qint64 next = entryOffset(*s, entry);
+            if (next >= s->lastKey || !seek(*s, next))
+                return false;
+        }
+    }
+    return false;
+}
+
+void BackupFileReader::ClearStepBackCache(QFile *file)
+{
+    if (Slot *s = find(file))
+        s->lastGroup.fill(0);
+}
+
+int BackupFileReader::LoadDataPrev(QFile *file)
+{
+    Slot *s = find(file);
+    if (!s)
+        return PrevBeginning;
+    if (m_codec5)
+        return prevFrameByFrame(*s);
+    if (s->trailer.flags & kKeyFramesOnlyFlag)
+        return prevKeyFramesOnly(*s);
+    return prevByIndex(*s);
+}
+
+// Frame by frame along the previous-record offsets. Crossing into an earlier group loads that group's
+// key frame first, so the decoder has it before the frames of the group arrive.
+int BackupFileReader::prevFrameByFrame(Slot &s)
+{
+    const qint64 start = s.lastVideo.previousOffset;
+    if (start < backup::DataStart || start >= s.stepBackBound || !seek(s, start))
+        return PrevBeginning;
+    const quint32 count = quint32(s.entries.size());
+    for (int i = 0; i < kWalkPasses; ++i) {
+        const qint64 at = s.pos;
+        BACKUP_FRAME_HEADER h;
+        const Kind kind = readHeaderOnly(s, h);
+        if (kind == Kind::End)
+            return PrevBeginning;
+        if (kind == Kind::Unknown)
+            continue;
+        // Sound, event records and channels without a step-back cache entry are passed over.
+        if (kind != Kind::Video || h.channel >= kStepBackChannels || h.indexRef == backup::NoKeyFrame) {
+            s.lastVideo.previousOffset = h.previousOffset;
+            if (qint64(h.previousOffset) < backup::DataStart || h.previousOffset >= at || !seek(s, h.previousOffset))
+                return PrevBeginning;
+            continue;
+        }
+        if (h.indexRef != s.lastGroup[h.channel]) {
+            if (h.indexRef >= count || !LoadDataIndex(s.file.get(), h.indexRef))
+                return PrevBeginning;
+            s.lastGroup[h.channel] = h.indexRef;
+            // The next step comes back to the frame just found, now inside a known group.
+            s.lastVideo.previousOffset = quint32(at);
+            s.stepBackBound = at + 1;
+            seek(s, at);
+            return PrevKeyFrame;
+        }
+        if (!seek(s, at) || readRecord(s, !(h.flags & kNotShownFlag), true) != Kind::Video)
+            return PrevBeginning;
+        return PrevRecord;
+    }
+    return PrevBeginning;
+}
+
+int BackupFileReader::prevKeyFramesOnly(Slot &s)
+{
+    qint64 previous = s.lastVideo.previousOffset;
+    qint64 bound = s.stepBackBound;
+    for (int i = 0; i < kWalkPasses; ++i) {
+        if (previous < backup::DataStart || previous >= bound || !seek(s, previous))
+            return PrevBeginning;
+        bound = previous;
+        const qint64 at = s.pos;
+        BACKUP_FRAME_HEADER h;
+        const Kind kind = readHeaderOnly(s, h);
+        if (kind == Kind::End || kind == Kind::Unknown)
+            return PrevBeginning;
+        if (kind == Kind::Video && h.gopPosition == 0) {
+            seek(s, at);
+            return readRecord(s, true, true) == Kind::Video ? PrevRecord : PrevBeginning;
+        }
+        previous = h.previousOffset;
+    }
+    return PrevBeginning;
+}
+
+int BackupFileReader::prevByIndex(Slot &s)
+{
+    const quint32 group = s.lastVideo.indexRef;
+    if (group == 0 || group > quint32(s.entries.size()))
+        return PrevBeginning;
+    if (!seek(s, entryOffset(s, group - 1)))
+        return PrevBeginning;
+    for (int i = 0; i < kWalkPasses; ++i) {
+        const Kind kind = readRecord(s, true, true);
+        if (kind == Kind::Video)
+            return PrevRecord;
+        if (kind == Kind::End)
+            return PrevBeginning;
+    }
+    return PrevBeginning;
+}
+
+BACKUP_FILE_HEADER BackupFileReader::GetFileHeader(QFile *file) const
+{
+    const Slot *s = find(file);
+    return s ? s->header : BACKUP_FILE_HEADER();
+}
+
+BACKUP_FILE_TRAILER BackupFileReader::GetFileTrailer(QFile *file) const
+{
+    const Slot *s = find(file);
+    return s ? s->trailer : BACKUP_FILE_TRAILER();
+}
+
+BACKUP_INDEX_TRAILER BackupFileReader::GetIndexTrailer(QFile *file) const
+{
+    const Slot *s = find(file);
+    return s ? s->indexTrailer : BACKUP_INDEX_TRAILER();
+}
+
+BACKUP_FRAME_HEADER BackupFileReader::GetFrameHeader(QFile *file) const
+{
+    const Slot *s = find(file);
+    return s ? s->current : BACKUP_FRAME_HEADER();
+}
+
+BACKUP_FRAME_HEADER BackupFileReader::GetVideoHeader(QFile *file) const
+{
+    const Slot *s = find(file);
+    return s ? s->lastVideo : BACKUP_FRAME_HEADER();
+}
+
+BACKUP_FRAME_HEADER BackupFileReader::GetAudioHeader(QFile *file) const
+{
+    const Slot *s = find(file);
+    return s ? s->lastAudio : BACKUP_FRAME_HEADER();
+}
+
+qint64 BackupFileReader::GetFrameOffset(QFile *file) const
+{
+    const Slot *s = find(file);
+    return s ? s->currentOffset : -1;
+}
+
+const char *BackupFileReader::GetFrameBuffer(QFile *file) const
+{
+    const Slot *s = find(file);
+    return s && !s->video.isEmpty() ? s->video.constData() : nullptr;
+}
+
+const char *BackupFileReader::GetAudioBuffer(QFile *file) const
+{
+    const Slot *s = find(file);
+    return s && !s->audio.isEmpty() ? s->audio.constData() : nullptr;
+}
+
+int BackupFileReader::GetAudioBufferSize(QFile *file) const
+{
+    const Slot *s = find(file);
+    return s ? int(s->audio.size()) : 0;
+}
+
+qint64 BackupFileReader::GetStartTimeMs(QFile *file) const
+{
+    const Slot *s = find(file);
+    return s ? s->startMs : 0;
+}
+
+qint64 BackupFileReader::GetEndTimeMs(QFile *file) const
+{
+    const Slot *s = find(file);
+    return s ? s->endMs : 0;
+}
+
+QString BackupFileReader::GetFileName(QFile *file) const
+{
+    const Slot *s = find(file);
+    return s ? s->file->fileName() : QString();
+}
+
+int BackupFileReader::GetIndexCount(QFile *file) const
+{
+    const Slot *s = find(file);
+    return s ? int(s->entries.size()) : 0;
+}
+
+qint64 BackupFileReader::GetFirstKeyOffset(QFile *file) const
+{
+    const Slot *s = find(file);
+    return s ? s->firstKey : 0;
+}
+
+qint64 BackupFileReader::GetLastKeyOffset(QFile *file) const
+{
+    const Slot *s = find(file);
+    return s ? s->lastKey : 0;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "client/media/record/BackupFileHeader.h"
+#include "client/media/record/BackupFileTrailer.h"
+#include "client/media/record/BackupFrameHeader.h"
+#include "client/media/record/BackupIndexEntry.h"
+#include "client/media/record/BackupIndexTrailer.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+// Moves through backup block files record by record for playback: forward from anywhere, to the first
+// or last key frame, to an index entry, and back by one frame or one group of pictures. Up to eight
+// files are open at once, each addressed by the handle Open returned. Header, trailer and index come
+// from the shared block-file reader; the walks here only follow record headers, and every position
+// they reach is bounded by the end of the records and by the file size.
+//
+// One thread drives an instance; it has no lock of its own.
+class BackupFileReader
+{
+public:
+    static constexpr int kSlots = 8;
+    static constexpr int kPayloadOffset = 100; // the video payload lies this far into the video buffer
+    static constexpr int kStepBackChannels = 16;
+
+    enum Prev { PrevRecord = 0, PrevBeginning = 1, PrevKeyFrame = 2 };
+
+    BackupFileReader();
+    ~BackupFileReader();
+    BackupFileReader(const BackupFileReader &) = delete;
+    BackupFileReader &operator=(const BackupFileReader &) = delete;
+
+    QFile *Open(const QString &path, qint64 startOffset = 0);
+    bool Close(QFile *file);
+    bool CloseAll();
+
+    bool ReadNextRecord(QFile *file);
+    bool LoadDataIndex(QFile *file, quint32 entry);
+    int LoadDataPrev(QFile *file);
+    bool LoadDataStart(QFile *file);
+    bool LoadDataLast(QFile *file);
+    bool LoadDataPosition(QFile *file, quint32 entry, quint64 channelMask);
+    void ClearStepBackCache(QFile *file);
+
+    BACKUP_FILE_HEADER GetFileHeader(QFile *file) const;
+    BACKUP_FILE_TRAILER GetFileTrailer(QFile *file) const;
+    BACKUP_INDEX_TRAILER GetIndexTrailer(QFile *file) const;
+    BACKUP_FRAME_HEADER GetFrameHeader(QFile *file) const;
+    BACKUP_FRAME_HEADER GetVideoHeader(QFile *file) const;
+    BACKUP_FRAME_HEADER GetAudioHeader(QFile *file) const;
+    // File position of the record the current header belongs to; -1 for an unknown handle.
+    qint64 GetFrameOffset(QFile *file) const;
+    // The payload of the last video record lies kPayloadOffset bytes in; null for an unknown handle.
+    const char *GetFrameBuffer(QFile *file) const;
+    const char *GetAudioBuffer(QFile *file) const;
+    int GetAudioBufferSize(QFile *file) const;
+    qint64 GetStartTimeMs(QFile *file) const;
+    qint64 GetEndTimeMs(QFile *file) const;
+    QString GetFileName(QFile *file) const;
+    // Entries actually read from the file (the count its index trailer claims is not trusted beyond them).
+    int GetIndexCount(QFile *file) const;
+    qint64 GetFirstKeyOffset(QFile *file) const;
+    qint64 GetLastKeyOffset(QFile *file) const;
+    // Set while the last video record read was of codec 5 (frame-by-frame step back).
+    bool IsCodec5() const { return m_codec5; }
+
+private:
+    struct Slot;
+    enum class Kind { Video, Audio, Other, Unknown, End };
+
+    Slot *find(QFile *file) const;
+    bool parse(Slot &s);
+    Kind readRecord(Slot &s, bool makeCurrent, bool readPayload);
+    Kind readHeaderOnly(Slot &s, BACKUP_FRAME_HEADER &header);
+    bool seek(Slot &s, qint64 position);
+    qint64 entryOffset(const Slot &s, quint32 entry) const;
+    qint64 findKeyFrame(Slot &s, qint64 from, int passes, bool keepLast);
+    bool walkToVideo(Slot &s, qint64 from, int passes);
+    int prevFrameByFrame(Slot &s);
+    int prevKeyFramesOnly(Slot &s);
+    int prevByIndex(Slot &s);
+
+    std::array<std::unique_ptr<Slot>, kSlots> m_slots;
+    bool m_codec5 = false;
+};

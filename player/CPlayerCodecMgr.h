@@ -1,0 +1,69 @@
+#pragma once
+
+#include "client/media/CodecChannel.h"
+#include "client/media/audio/AudioConverter.h"
+
+#include <QImage>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The player's decoders: one video decoder per channel, reopened when the codec or picture size changes
+// or a frame fails, and a per-channel scaler that converts each picture once, at the tile's size, into
+// the channel's own output buffer. The screen copies that buffer under its own lock, so no buffer is
+// shared with painting. Audio goes through the shared converter.
+//
+// The playback thread decodes; the GUI thread may ask for a channel's last picture again at another size.
+// Each channel's lock serialises the two.
+class CPlayerCodecMgr
+{
+public:
+    static constexpr int kChannels = 64;
+    enum FormatCode { FormatYuyv = 8, FormatBgra = 64, FormatRgb24 = 128 };
+
+    // Receives a converted picture while the channel's lock is held; the data is valid only for the call.
+    using Deliver = std::function<void(const uchar *data, int width, int height)>;
+
+    CPlayerCodecMgr();
+
+    bool SetLimits(int channelCount, int formatCode);
+    bool OpenDecoder(int channel, int codecType);
+    void CloseDecoder(int channel);
+    void CloseAllDecoders();
+
+    // Decodes one frame and, when a picture comes out, converts it to tileWidth x tileHeight and hands it
+    // to `deliver`. False when the frame is refused or fails; a failure reopens the decoder, so the
+    // channel waits for its next key frame.
+    bool DecodeVideo(int channel, const uchar *payload, int width, int height, int length, int codecType,
+                     int tileWidth, int tileHeight, bool keyFrame, bool betterScaling, const Deliver &deliver = {});
+
+    // The channel's last picture at its own size, or at width x height (RGB888); null without one.
+    QImage GetPicture(int channel);
+    QImage RedrawPicture(int channel, int width, int height);
+
+    // Recorder audio of type 2, 3, 4 or 6 as 16-bit PCM; returns the bytes written (at most capacityBytes).
+    int DecodeAudio(int channel, int16_t *pcm, int capacityBytes, const uchar *data, int length, int audioType);
+
+    int BytesPerPixel() const;
+
+private:
+    struct Channel
+    {
+        CodecChannel codec;
+        std::vector<uchar> output;
+        int mismatches = 0;
+        bool decoded = false;
+    };
+
+    bool Reopen(Channel &c, int codecType);
+    bool Convert(Channel &c, const AVFrame *picture, int width, int height, bool better, const Deliver &deliver);
+    QImage Render(int channel, int width, int height);
+    AVPixelFormat PixelFormat() const;
+
+    int m_limit = kChannels;
+    int m_format = FormatYuyv;
+    std::array<Channel, kChannels> m_channels;
+    AudioConverter m_audio;
+};

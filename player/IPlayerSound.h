@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The speaker as the playback thread sees it: opened with a file's audio format, fed 16-bit PCM (or the
+// record's own samples), closed whenever sound is switched off.
+class IPlayerSound
+{
+public:
+    struct Format
+    {
+        int channels = 1;
+        int sampleBits = 16;
+        int sampleRate = 8000;
+        int bufferBytes = 0;
+        int sampleType = 1;
+    };
+    virtual ~IPlayerSound() = default;
+    virtual void open(const Format &format) = 0;
+    virtual void write(const char *pcm, qint64 bytes) = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+};

@@ -1,0 +1,76 @@
+#include "player/PlayerSound.h"
+
+#include "client/media/audio/device/CAudioOutputMgr.h"
+
+#include <QMetaObject>
+#include <QMutexLocker>
+
+PlayerSound::PlayerSound(std::shared_ptr<IAudioDevices> devices) : m_devices(std::move(devices)) {}
+
+PlayerSound::~PlayerSound()
+{
+    QMutexLocker lock(&m_lock);
+    m_output.reset();
+}
+
+void PlayerSound::open(const Format &format)
+{
+    quint64 generation;
+    {
+        QMutexLocker lock(&m_lock);
+        generation = ++m_generation;
+        m_held.clear();
+    }
+    m_open.store(true);
+    QMetaObject::invokeMethod(this, [this, format, generation] { create(format, generation); }, Qt::QueuedConnection);
+}
+
+void PlayerSound::close()
+{
+    quint64 generation;
+    {
+        QMutexLocker lock(&m_lock);
+        generation = ++m_generation;
+        m_held.clear();
+    }
+    m_open.store(false);
+    QMetaObject::invokeMethod(this, [this, generation] { destroy(generation); }, Qt::QueuedConnection);
+}
+
+void PlayerSound::write(const char *pcm, qint64 bytes)
+{
+    if (!pcm || bytes <= 0 || !m_open.load())
+        return;
+    QMutexLocker lock(&m_lock);
+    if (m_output) {
+        m_output->writeData(pcm, bytes);
+    } else if (m_held.size() + bytes <= kMaxHeld) {
+        m_held.append(pcm, bytes);
+    }
+}
+
+void PlayerSound::create(const Format &f, quint64 generation)
+{
+    auto output = std::make_unique<CAudioOutputMgr>(nullptr, m_devices);
+    output->initialize(uint8_t(f.channels), uint8_t(f.sampleBits), uint16_t(f.sampleRate),
+                       uint16_t(qMin(f.bufferBytes, 0xFFFF)), uint8_t(f.sampleType));
+    output->start();
+    QMutexLocker lock(&m_lock);
+    if (generation != m_generation)
+        return; // closed or reopened meanwhile
+    m_output = std::move(output);
+    if (!m_held.isEmpty())
+        m_output->writeData(m_held.constData(), m_held.size());
+    m_held.clear();
+}
+
+void PlayerSound::destroy(quint64 generation)
+{
+    std::unique_ptr<CAudioOutputMgr> old;
+    {
+        QMutexLocker lock(&m_lock);
+        if (generation != m_generation)
+            return;
+        old = std::move(m_output);
+    }
+}

@@ -1,0 +1,685 @@
+#include "player/playThread.h"
+
+#include "player/PlayPacing.h"
+#include "player/PlayerLog.h"
+#include "player/PlayerSound.h"
+#include "player/SliceNumberRewrite.h"
+
+#include <QMutexLocker>
+#include <cstring>
+
+using namespace PlayPacing;
+
+namespace {
+
+constexpr quint8 kTimeSpecFlag = 0x10;
+constexpr quint8 kNotShownFlag = 0x40;
+constexpr quint8 kSecondRewriteFlag = 0x80;
+constexpr int kStepLimit = 257;
+constexpr int kFirstRetries = 31;
+// A step back decodes forward from its group's key frame; a group is never longer than this.
+constexpr int kGroupWalk = 1024;
+constexpr int kPcmBytes = 64000;
+
+qint64 frameTime(const BACKUP_FRAME_HEADER &h)
+{
+    return qint64(h.seconds) * 1000 + h.milliseconds;
+}
+
+bool needsFile(int command)
+{
+    switch (command) {
+    case PC_Pause: case PC_First: case PC_Previous: case PC_BackwardPlay: case PC_ForwardPlay:
+    case PC_Next: case PC_Last: case PC_PlayPosMove: case PC_PlayPosMoveStop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+playThread::playThread(QObject *parent, std::unique_ptr<IPlayerSound> sound, std::shared_ptr<PlayClock> clock)
+    : QThread(parent), m_sound(std::move(sound)), m_clock(std::move(clock))
+{
+    qRegisterMetaType<PLAY_COMMAMD>("PLAY_COMMAMD");
+    if (!m_sound)
+        m_sound = std::make_unique<PlayerSound>();
+    if (!m_clock)
+        m_clock = std::make_shared<SystemPlayClock>();
+    m_codec.SetLimits(16, CPlayerCodecMgr::FormatRgb24);
+    m_pcm.resize(kPcmBytes / 2);
+    m_current.command = PC_Pause;
+}
+
+playThread::~playThread()
+{
+    stopThread();
+    wait();
+    m_reader.CloseAll();
+}
+
+void playThread::stopThread()
+{
+    m_exit.store(true);
+    enqueue({PC_Pause, 0, 0, {}});
+}
+
+void playThread::playCommandQueueAdd(PLAY_COMMAMD playCommand, long long ivalue1, long long ivalue2,
+                                     QStringList *pstrListFilePath)
+{
+    PlayCommandItem item{playCommand, ivalue1, ivalue2, pstrListFilePath ? *pstrListFilePath : QStringList()};
+    enqueue(std::move(item));
+}
+
+void playThread::enqueue(PlayCommandItem item)
+{
+    QMutexLocker lock(&m_mutex);
+    m_queue.push_back(std::move(item));
+    m_queued.store(int(m_queue.size()));
+    m_wake.wakeAll();
+}
+
+bool playThread::commandPending() const
+{
+    return m_queued.load() > 0 || m_exit.load();
+}
+
+void playThread::run()
+{
+    while (!m_exit.load()) {
+        PlayCommandItem item;
+        {
+            QMutexLocker lock(&m_mutex);
+            while (m_queue.empty())
+                m_wake.wait(&m_mutex);
+            item = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_queued.store(int(m_queue.size()));
+        }
+        if (m_exit.load())
+            break;
+        execute(item);
+    }
+    soundOff();
+    qCDebug(lcPlayer) << "playThread Exit";
+}
+
+bool playThread::isAudioOn(int channel) const
+{
+    return channel >= 0 && channel < kChannels && m_audio[channel].load();
+}
+
+QString playThread::getFileName() const
+{
+    QMutexLocker lock(&m_nameLock);
+    return m_fileName;
+}
+
+qint64 playThread::getPlayPosition() const
+{
+    return qMax<qint64>(0, m_headerSeconds.load() - m_startMs.load() / 1000);
+}
+
+qint64 playThread::getPlayDuration() const
+{
+    const qint64 d = (m_endMs.load() - m_startMs.load()) / 1000;
+    return d > 0 ? d : 1;
+}
+
+qint64 playThread::positionNow() const
+{
+    return getPlayPosition();
+}
+
+void playThread::publishHeader()
+{
+    m_headerSeconds.store(m_file ? qint64(m_reader.GetFrameHeader(m_file).seconds) : 0);
+}
+
+void playThread::setCurrent(PLAY_COMMAMD command)
+{
+    m_current.command = command;
+    m_command.store(command);
+}
+
+void playThread::resumePlay(qint64 audioValue)
+{
+    if (m_current.command == PC_BackwardPlay || m_current.command == PC_ForwardPlay)
+        enqueue({m_current.command, audioValue, 0, {}});
+}
+
+void playThread::soundOff()
+{
+    if (m_sound && m_sound->isOpen())
+        m_sound->close();
+}
+
+void playThread::allAudioOff()
+{
+    for (auto &a : m_audio)
+        a.store(false);
+}
+
+bool playThread::anyAudioFlag() const
+{
+    for (int ch = 0; ch < 16; ++ch) {
+        if (m_audio[ch].load())
+            return true;
+    }
+    return false;
+}
+
+void playThread::execute(const PlayCommandItem &item)
+{
+    if (needsFile(item.command) && !m_file)
+        return;
+    switch (item.command) {
+    case PC_Pause:
+        if (m_speed > 7)
+            soundOff();
+        m_speed = kNormalSpeed;
+        m_speedPublished.store(m_speed);
+        qCDebug(lcPlayer) << "PC_Pause";
+        setCurrent(PC_Pause);
+        result(PC_Pause, item.ivalue1);
+        break;
+    case PC_First:
+        qCDebug(lcPlayer) << "PC_First";
+        setCurrent(PC_First);
+        if (m_speed > 7)
+            soundOff();
+        m_clock->sleepMs(300);
+        if (!m_keepDecoders)
+            result(PC_First, m_position);
+        if (m_keepDecoders)
+            m_keepDecoders = false;
+        else
+            m_sequence.fill(0);
+        if (m_screen) {
+            m_screen->ClearAllTileImages();
+            m_screen->ClearAllTileTexts();
+        }
+        m_clock->sleepMs(500);
+        moveFirst();
+        m_position = positionNow();
+        result(PC_First, m_position);
+        break;
+    case PC_Previous: {
+        if (m_current.command != PC_Previous)
+            m_reader.ClearStepBackCache(m_file);
+        setCurrent(PC_Previous);
+        result(PC_Previous, m_position);
+        if (LoadDataInfoPrev()) {
+            const quint64 mask = m_channelMask.load();
+            for (int i = 0; i < kStepLimit; ++i) {
+                const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
+                if (h.isVideo() && h.gopPosition == 0 && h.channel < 64 && ((mask >> h.channel) & 1))
+                    break;
+                if (!LoadDataInfoPrev())
+                    break;
+            }
+            m_position = positionNow();
+            result(PC_Previous, m_position);
+        }
+        break;
+    }
+    case PC_BackwardPlay:
+        setCurrent(PC_BackwardPlay);
+        result(PC_BackwardPlay, m_position);
+        playBackward();
+        break;
+    case PC_ForwardPlay:
+        setCurrent(PC_ForwardPlay);
+        result(PC_ForwardPlay, m_position);
+        playForward();
+        break;
+    case PC_Next: {
+        qCDebug(lcPlayer) << "PC_Next";
+        setCurrent(PC_Next);
+        const quint64 mask = m_channelMask.load();
+        for (int i = 0; i < kStepLimit && readNextFrame(); ++i) {
+            const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
+            if (h.isVideo() && h.channel < 64 && ((mask >> h.channel) & 1)) {
+                decodeCurrentFrame(false, false);
+                break;
+            }
+        }
+        const qint64 p = positionNow();
+        if (p > m_position) {
+            m_position = p;
+            result(PC_Next, m_position);
+        }
+        break;
+    }
+    case PC_Last:
+        qCDebug(lcPlayer) << "PC_Last";
+        setCurrent(PC_Last);
+        if (m_speed > 7)
+            soundOff();
+        if (m_screen) {
+            m_screen->ClearAllTileImages();
+            m_screen->ClearAllTileTexts();
+        }
+        m_clock->sleepMs(500);
+        moveLast();
+        m_position = positionNow();
+        result(PC_Last, m_position);
+        break;
+    case PC_PlayPosMove:
+        movePlayPosition(item.ivalue1, ~quint64(0));
+        m_position = positionNow();
+        qCDebug(lcPlayer) << "PC_PlayPosMove" << item.ivalue1 << m_position;
+        result(PC_PlayPosMove, item.ivalue1);
+        break;
+    case PC_PlayPosMoveStop:
+        resumePlay();
+        soundOff();
+        result(PC_PlayPosMoveStop, item.ivalue1);
+        movePlayPosition(item.ivalue1, ~quint64(0));
+        m_position = positionNow();
+        qCDebug(lcPlayer) << "PC_PlayPosMoveStop" << item.ivalue1;
+        break;
+    case PC_ChangePlaySpeed:
+        m_speed = int(qBound(qint64(0), item.ivalue1, qint64(kLastSpeed)));
+        m_speedPublished.store(m_speed);
+        resumePlay();
+        qCDebug(lcPlayer) << "PC_ChangePlaySpeed" << item.ivalue1;
+        result(PC_ChangePlaySpeed, m_speed);
+        break;
+    case PC_FileOpen:
+        openFile(item);
+        break;
+    case PC_LAYOUT_1X1:
+    case PC_LAYOUT_2X2:
+    case PC_LAYOUT_3X3:
+    case PC_LAYOUT_4X4:
+        result(item.command, item.ivalue1);
+        allAudioOff();
+        soundOff();
+        resumePlay();
+        qCDebug(lcPlayer) << "PC_LAYOUT" << item.command;
+        break;
+    case PC_AudioUse: {
+        const qint64 ch = item.ivalue1;
+        if (ch < 0 || ch >= kChannels)
+            break;
+        allAudioOff();
+        if (item.ivalue2 != 0)
+            m_audio[ch].store(true);
+        else
+            soundOff();
+        resumePlay(item.ivalue1);
+        result(PC_AudioUse, m_audio[ch].load() ? 1 : 0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void playThread::openFile(const PlayCommandItem &item)
+{
+    for (const QString &p : item.paths)
+        qCDebug(lcPlayer) << "PC_FileOpen" << p;
+    const int before = m_current.command;
+    if (m_file) {
+        allAudioOff();
+        m_reader.Close(m_file);
+        m_file = nullptr;
+    }
+    soundOff();
+    setCurrent(PC_FileOpen);
+    m_headerSeconds.store(0);
+    m_startMs.store(0);
+    m_endMs.store(0);
+    m_indexCount.store(0);
+    m_trailerValue.store(0);
+    {
+        QMutexLocker lock(&m_nameLock);
+        m_fileName.clear();
+    }
+    if (item.ivalue1 == 0)
+        return;
+    m_file = item.paths.isEmpty() ? nullptr : m_reader.Open(item.paths.first(), item.ivalue2);
+    if (!m_file) {
+        result(PC_FileOpen, 0);
+        return;
+    }
+    const BACKUP_FILE_HEADER header = m_reader.GetFileHeader(m_file);
+    const BACKUP_FILE_TRAILER trailer = m_reader.GetFileTrailer(m_file);
+    if (item.ivalue1 == 2)
+        m_keepDecoders = header.sourceId == m_headerCopy.sourceId && trailer.ownPath != m_trailerCopy.ownPath;
+    if (!m_keepDecoders) {
+        m_codec.CloseAllDecoders();
+        m_sequence.fill(0);
+    }
+    m_headerCopy = header;
+    m_trailerCopy = trailer;
+    m_position = 0;
+    m_startMs.store(m_reader.GetStartTimeMs(m_file));
+    m_endMs.store(m_reader.GetEndTimeMs(m_file));
+    m_indexCount.store(m_reader.GetIndexCount(m_file));
+    m_trailerValue.store(trailer.channelCount);
+    {
+        QMutexLocker lock(&m_nameLock);
+        m_fileName = m_reader.GetFileName(m_file);
+    }
+    result(PC_FileOpen, before);
+}
+
+bool playThread::readNextFrame()
+{
+    const bool ok = m_reader.ReadNextRecord(m_file);
+    publishHeader();
+    return ok;
+}
+
+bool playThread::decodeVideo(const BACKUP_FRAME_HEADER &h, const uchar *payload, const QRect &tile, bool handOver)
+{
+    const int layout = m_screen ? m_screen->GetLayout() : 0;
+    const bool better = m_screen && m_screen->GetZoomMode() >= 2;
+    IPlayerScreen *screen = handOver ? m_screen : nullptr;
+    const bool local = h.flags & kTimeSpecFlag;
+    return m_codec.DecodeVideo(
+        h.channel, payload, h.width, h.height, int(h.length), h.coding(), tile.width(), tile.height(),
+        h.gopPosition == 0, better, [&](const uchar *data, int w, int hgt) {
+            if (screen)
+                screen->SetTileImage(layout, h.channel, w, hgt, data, h.width, h.height, int(h.seconds),
+                                     h.milliseconds, local);
+        });
+}
+
+playThread::Shown playThread::showVideo(const BACKUP_FRAME_HEADER &h, bool keyFramesOnly, bool handOver)
+{
+    const int ch = h.channel;
+    if (ch >= kChannels)
+        return Shown::Hidden;
+    int &counter = m_sequence[ch];
+    if (h.gopPosition == 0) {
+        counter = 0;
+    } else if (keyFramesOnly || h.gopPosition != (counter & 0xFF)) {
+        counter = 0;
+        return Shown::OutOfSequence;
+    }
+    const QRect tile = m_screen ? m_screen->GetTileRect(ch) : QRect();
+    if (tile.isEmpty()) {
+        counter = 0;
+        return Shown::Hidden;
+    }
+    m_width[ch] = h.width;
+    m_height[ch] = h.height;
+    ++counter;
+    const char *buffer = m_reader.GetFrameBuffer(m_file);
+    if (!buffer || !decodeVideo(h, reinterpret_cast<const uchar *>(buffer) + BackupFileReader::kPayloadOffset, tile,
+                                handOver)) {
+        counter = 0;
+        return Shown::Refused;
+    }
+    return Shown::Done;
+}
+
+int playThread::decodeCurrentFrame(bool audioAllowed, bool keyFramesOnly)
+{
+    const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
+    if (h.isVideo()) {
+        if (h.channel >= kChannels)
+            return 1;
+        if (!((m_channelMask.load() >> h.channel) & 1)) {
+            m_sequence[h.channel] = 0;
+            return 1;
+        }
+        qCDebug(lcPlayer) << "Decode Video Ch = " << h.channel << m_clock->nowMs() % 10000 << h.seconds
+                          << h.milliseconds << h.gopPosition << h.length;
+        switch (showVideo(h, keyFramesOnly, !(h.flags & kNotShownFlag))) {
+        case Shown::OutOfSequence: return -1;
+        case Shown::Refused: return -2;
+        default: return 1;
+        }
+    }
+    if (h.isAudio() && audioAllowed && h.channel < kChannels)
+        playAudio(h);
+    return 1;
+}
+
+void playThread::playAudio(const BACKUP_FRAME_HEADER &h)
+{
+    const int ch = h.channel;
+    bool created = false;
+    if (!m_sound->isOpen()) {
+        const BACKUP_AUDIO_INFO &a = m_trailerCopy.audio[ch];
+        IPlayerSound::Format f;
+        f.channels = a.channels;
+        f.sampleBits = a.bitsPerSample & 0xFF;
+        f.sampleRate = int(a.sampleRate & 0xFFFF);
+        f.bufferBytes = a.bufferSize ? int(qMin<quint32>(a.bufferSize, 1 << 24))
+                                     : 10 * m_reader.GetAudioBufferSize(m_file);
+        f.sampleType = a.sampleType;
+        m_sound->open(f);
+        created = true;
+    }
+    if (!m_audio[ch].load() || !((m_channelMask.load() >> ch) & 1) || m_speed != kNormalSpeed)
+        return;
+    const uchar *data = reinterpret_cast<const uchar *>(m_reader.GetAudioBuffer(m_file));
+    const int length = int(h.length);
+    if (!data || length <= 0)
+        return;
+    const int type = h.coding();
+    const char *pcm = reinterpret_cast<const char *>(data);
+    qint64 bytes = length;
+    if (type >= 2 && type <= 7) {
+        qCDebug(lcPlayer) << "Decode Audio Ch = " << ch << m_clock->nowMs() % 10000 << h.seconds << h.milliseconds
+                          << length;
+        bytes = m_codec.DecodeAudio(ch, m_pcm.data(), int(m_pcm.size() * 2), data, length, type);
+        pcm = reinterpret_cast<const char *>(m_pcm.data());
+    }
+    if (bytes <= 0)
+        return;
+    for (int i = 0; i < (created ? 3 : 1); ++i)
+        m_sound->write(pcm, bytes);
+}
+
+void playThread::moveFirst()
+{
+    if (!m_reader.LoadDataStart(m_file)) {
+        publishHeader();
+        return;
+    }
+    publishHeader();
+    const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
+    if (!h.isVideo())
+        return;
+    if (showVideo(h, false, true) == Shown::Refused) {
+        for (int i = 0; i < kFirstRetries && readNextFrame(); ++i) {
+            if (decodeCurrentFrame(false, false) != -2)
+                break;
+        }
+    } else if (h.flags & kNotShownFlag) {
+        if (readNextFrame())
+            decodeCurrentFrame(false, false);
+    }
+}
+
+void playThread::moveLast()
+{
+    const bool ok = m_reader.LoadDataLast(m_file);
+    publishHeader();
+    const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
+    if (ok && h.isVideo())
+        showVideo(h, false, true);
+}
+
+bool playThread::movePlayPosition(qint64 seconds, quint64 mask)
+{
+    const quint64 count = quint64(m_reader.GetIndexCount(m_file));
+    if (count == 0)
+        return false;
+    // 64-bit arithmetic: seconds times entries overflows 32 bits on long files.
+    const quint64 n = qMin(quint64(qMax<qint64>(0, seconds)) * count / quint64(getPlayDuration()), count - 1);
+    const bool ok = m_reader.LoadDataPosition(m_file, quint32(n), mask);
+    publishHeader();
+    if (!ok)
+        return false;
+    const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
+    if (h.isVideo()) {
+        showVideo(h, false, true);
+        if ((h.flags & kNotShownFlag) && readNextFrame())
+            decodeCurrentFrame(false, false);
+    }
+    return true;
+}
+
+// Decodes the group of `target` from its key frame up to the target, showing only the target: the only
+// way a predicted frame stepped to backwards comes out as forward play showed it.
+bool playThread::stepBackForward(const BACKUP_FRAME_HEADER &target, const QRect &tile, bool handOver)
+{
+    const qint64 targetOffset = m_reader.GetFrameOffset(m_file);
+    if (targetOffset < 0 || target.indexRef >= quint32(m_reader.GetIndexCount(m_file))
+        || !m_reader.LoadDataIndex(m_file, target.indexRef))
+        return false;
+    BACKUP_FRAME_HEADER key = m_reader.GetVideoHeader(m_file);
+    if (key.channel != target.channel || key.gopPosition != 0)
+        return false;
+    const uchar *buffer = reinterpret_cast<const uchar *>(m_reader.GetFrameBuffer(m_file));
+    decodeVideo(key, buffer + BackupFileReader::kPayloadOffset, tile, false);
+    for (int i = 0; i < kGroupWalk && m_reader.ReadNextRecord(m_file); ++i) {
+        const qint64 at = m_reader.GetFrameOffset(m_file);
+        const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
+        if (h.isVideo() && h.channel == target.channel) {
+            buffer = reinterpret_cast<const uchar *>(m_reader.GetFrameBuffer(m_file));
+            const bool last = at >= targetOffset;
+            const bool ok = decodeVideo(h, buffer + BackupFileReader::kPayloadOffset, tile, last && handOver);
+            if (last)
+                return ok;
+        }
+        if (at >= targetOffset)
+            break;
+    }
+    return false;
+}
+
+bool playThread::LoadDataInfoPrev()
+{
+    const int step = m_reader.LoadDataPrev(m_file);
+    publishHeader();
+    if (step == BackupFileReader::PrevBeginning)
+        return false;
+    const BACKUP_FRAME_HEADER h =
+        step == BackupFileReader::PrevKeyFrame ? m_reader.GetVideoHeader(m_file) : m_reader.GetFrameHeader(m_file);
+    if (!h.isVideo()) {
+        qCDebug(lcPlayer) << "LoadDataInfoPrev Not Video";
+        return true;
+    }
+    const int ch = h.channel;
+    const QRect tile = ch < kChannels && m_screen ? m_screen->GetTileRect(ch) : QRect();
+    if (tile.isEmpty())
+        return true;
+    m_width[ch] = h.width;
+    m_height[ch] = h.height;
+    const bool handOver = step != BackupFileReader::PrevKeyFrame && !(h.flags & kNotShownFlag);
+    bool ok = false;
+    if (step == BackupFileReader::PrevRecord && h.gopPosition != 0 && stepBackForward(h, tile, handOver)) {
+        ok = true;
+    } else {
+        const char *buffer = m_reader.GetFrameBuffer(m_file);
+        if (!buffer)
+            return true;
+        // Without the group's key frame at hand, feed the frame alone, renumbered so the decoder takes it.
+        QByteArray payload(buffer + BackupFileReader::kPayloadOffset, qsizetype(h.length));
+        uchar *p = reinterpret_cast<uchar *>(payload.data());
+        if (h.coding() == 5) {
+            if (h.flags & kSecondRewriteFlag)
+                SliceNumberRewrite::SecondForm(p, int(payload.size()), m_rewriteB[ch]);
+            else
+                SliceNumberRewrite::FirstForm(p, int(payload.size()), m_rewriteA[ch]);
+        }
+        ok = decodeVideo(h, p, tile, handOver);
+    }
+    qCDebug(lcPlayer) << (ok ? (handOver ? "LoadDataInfoPrev decode success " : "LoadDataInfoPrev Not display")
+                             : "LoadDataInfoPrev decode failed ");
+    return true;
+}
+
+void playThread::playForward()
+{
+    const bool audioAllowed = anyAudioFlag();
+    bool started = false;
+    qint64 w0 = 0, f0 = 0, lastW = 0;
+    while (!commandPending()) {
+        if (!readNextFrame()) {
+            result(PC_ForwardPlay, -1);
+            return;
+        }
+        const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
+        if (h.isVideo() && (h.flags & kNotShownFlag) && decodeCurrentFrame(false, false) == 1)
+            continue;
+        for (;;) {
+            if (commandPending())
+                return;
+            const qint64 now = m_clock->nowMs();
+            if (!started) {
+                started = true;
+                w0 = now;
+                f0 = frameTime(h);
+                lastW = 0;
+            }
+            const qint64 w = ScaledWall(m_speed, now - w0);
+            const qint64 s = ScaledStream(m_speed, frameTime(h) - f0);
+            if (w >= s) {
+                decodeCurrentFrame(audioAllowed, qAbs(w - s) > kLateMs);
+                const qint64 p = positionNow();
+                if (p > m_position) {
+                    m_position = p;
+                    result(PC_ForwardPlay, m_position);
+                }
+                lastW = w;
+                break;
+            }
+            if (h.isVideo()) {
+                if (w - lastW > kGapMs)
+                    started = false;
+                else
+                    m_clock->sleepMs(1);
+            } else {
+                m_clock->sleepMs(0);
+            }
+        }
+    }
+}
+
+void playThread::playBackward()
+{
+    bool started = false;
+    qint64 w0 = 0, f0 = 0, lastS = 0;
+    while (!commandPending()) {
+        const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
+        const qint64 now = m_clock->nowMs();
+        if (!started) {
+            started = true;
+            w0 = now;
+            f0 = frameTime(h);
+            lastS = 0;
+        }
+        const qint64 w = ScaledWall(m_speed, now - w0);
+        const qint64 s = ScaledStream(m_speed, f0 - frameTime(h));
+        if (w >= s) {
+            if (!LoadDataInfoPrev()) {
+                result(PC_BackwardPlay, -1);
+                return;
+            }
+            const qint64 p = positionNow();
+            if (p < m_position) {
+                m_position = p;
+                result(PC_BackwardPlay, m_position);
+            }
+            m_clock->sleepMs(0);
+            lastS = s;
+        } else if (s - lastS > kGapMs) {
+            started = false;
+        } else {
+            m_clock->sleepMs(1);
+        }
+    }
+    if (!m_exit.load())
+        qCDebug(lcPlayer) << "PC_BackwardPlay";
+}

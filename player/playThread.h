@@ -1,0 +1,134 @@
+#pragma once
+
+#include "player/BackupFileReader.h"
+#include "player/CPlayerCodecMgr.h"
+#include "player/IPlayerScreen.h"
+#include "player/IPlayerSound.h"
+#include "player/PlayClock.h"
+#include "player/PlayCommand.h"
+
+#include <QImage>
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <array>
+#include <atomic>
+#include <deque>
+#include <memory>
+
+// The player's playback engine: executes queued play commands one at a time against the open block
+// file, paces forward and backward play against the clock at thirteen speeds, decodes into the screen's
+// tiles and the speaker, and reports each finished command with playEventResultSignal.
+//
+// The GUI thread queues commands and reads the getters; everything else belongs to the playback thread.
+// The getters read values published as atomics (the file name under a small lock).
+class playThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kChannels = 64;
+
+    explicit playThread(QObject *parent = nullptr, std::unique_ptr<IPlayerSound> sound = {},
+                        std::shared_ptr<PlayClock> clock = {});
+    ~playThread() override;
+
+    void stopThread();
+    // Before start(): the screen the pictures go to (not owned).
+    void setDrawScreen(IPlayerScreen *screen) { m_screen = screen; }
+    void setChannelMask(quint64 mask) { m_channelMask.store(mask); }
+    quint64 channelMask() const { return m_channelMask.load(); }
+    bool isAudioOn(int channel) const;
+    int getPlayCommand() const { return m_command.load(); }
+    qint64 getPlayPosition() const;
+    qint64 getPlayDuration() const;
+    int getIndexCount() const { return m_indexCount.load(); }
+    quint32 getTrailerValue() const { return m_trailerValue.load(); }
+    QString getFileName() const;
+    int getSpeed() const { return m_speedPublished.load(); }
+    IPlayerSound *getAudioOutput() const { return m_sound.get(); }
+    // The channel's last picture again, at width x height (-1: its own size), or at its own size.
+    QImage redrawTile(int tile, int width, int height) { return m_codec.RedrawPicture(tile, width, height); }
+    QImage getTilePicture(int tile) { return m_codec.GetPicture(tile); }
+
+public slots:
+    void playCommandQueueAdd(PLAY_COMMAMD playCommand, long long ivalue1, long long ivalue2,
+                             QStringList *pstrListFilePath);
+
+signals:
+    void playEventResultSignal(int iPlayCommand, int iValue);
+
+protected:
+    void run() override;
+
+private:
+    enum class Shown { Done, OutOfSequence, Hidden, Refused };
+
+    void execute(const PlayCommandItem &item);
+    void enqueue(PlayCommandItem item);
+    bool commandPending() const;
+    void result(int command, qint64 value) { emit playEventResultSignal(command, int(value)); }
+    void setCurrent(PLAY_COMMAMD command);
+    void resumePlay(qint64 audioValue = 0);
+    void soundOff();
+    void allAudioOff();
+    void openFile(const PlayCommandItem &item);
+    void publishHeader();
+    qint64 positionNow() const;
+
+    // Frame-level steps.
+    int decodeCurrentFrame(bool audioAllowed, bool keyFramesOnly);
+    bool readNextFrame();
+    void moveFirst();
+    void moveLast();
+    bool movePlayPosition(qint64 seconds, quint64 mask);
+    bool LoadDataInfoPrev();
+    Shown showVideo(const BACKUP_FRAME_HEADER &h, bool keyFramesOnly, bool handOver);
+    bool decodeVideo(const BACKUP_FRAME_HEADER &h, const uchar *payload, const QRect &tile, bool handOver);
+    bool stepBackForward(const BACKUP_FRAME_HEADER &target, const QRect &tile, bool handOver);
+    void playAudio(const BACKUP_FRAME_HEADER &h);
+    void playForward();
+    void playBackward();
+    bool anyAudioFlag() const;
+
+    // Queue.
+    mutable QMutex m_mutex;
+    QWaitCondition m_wake;
+    std::deque<PlayCommandItem> m_queue;
+    std::atomic<int> m_queued{0};
+    std::atomic<bool> m_exit{false};
+
+    // Shared with the GUI thread.
+    std::atomic<quint64> m_channelMask{0xFFFF};
+    std::array<std::atomic<bool>, kChannels> m_audio{};
+    std::atomic<int> m_command{PC_Pause};
+    std::atomic<int> m_speedPublished{6};
+    std::atomic<qint64> m_headerSeconds{0};
+    std::atomic<qint64> m_startMs{0};
+    std::atomic<qint64> m_endMs{0};
+    std::atomic<int> m_indexCount{0};
+    std::atomic<quint32> m_trailerValue{0};
+    mutable QMutex m_nameLock;
+    QString m_fileName;
+
+    // Playback thread only.
+    PlayCommandItem m_current;
+    int m_speed = 6;
+    qint64 m_position = 0;
+    bool m_keepDecoders = false;
+    std::array<int, kChannels> m_sequence{};
+    std::array<int, kChannels> m_width{};
+    std::array<int, kChannels> m_height{};
+    std::array<int, kChannels> m_rewriteA{};
+    std::array<int, kChannels> m_rewriteB{};
+    BACKUP_FILE_HEADER m_headerCopy;
+    BACKUP_FILE_TRAILER m_trailerCopy;
+    BackupFileReader m_reader;
+    QFile *m_file = nullptr;
+    CPlayerCodecMgr m_codec;
+    std::vector<int16_t> m_pcm;
+    IPlayerScreen *m_screen = nullptr;
+    std::unique_ptr<IPlayerSound> m_sound;
+    std::shared_ptr<PlayClock> m_clock;
+};

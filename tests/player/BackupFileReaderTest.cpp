@@ -1,0 +1,223 @@
+#include "player/BackupFileReader.h"
+
+#include "PlayerFixtures.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace playertest;
+
+namespace {
+
+class Reader : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = WriteRecording(dir.path(), Recording{});
+        ASSERT_FALSE(path.isEmpty()) << "could not write the recording";
+        ASSERT_TRUE(ParseBlock(path, block));
+        ASSERT_EQ(block.entries.size(), 6);
+    }
+    QString variant(const QString &name, const QByteArray &bytes)
+    {
+        const QString p = dir.filePath(name);
+        EXPECT_TRUE(WriteFile(p, bytes));
+        return p;
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    Block block;
+};
+
+struct Walked
+{
+    quint16 marker;
+    QByteArray payload;
+};
+
+std::vector<Walked> walkForward(BackupFileReader &r, QFile *f)
+{
+    std::vector<Walked> out;
+    while (r.ReadNextRecord(f)) {
+        const BACKUP_FRAME_HEADER h = r.GetFrameHeader(f);
+        QByteArray payload;
+        if (h.isVideo())
+            payload = QByteArray(r.GetFrameBuffer(f) + BackupFileReader::kPayloadOffset, h.length);
+        else if (h.isAudio())
+            payload = QByteArray(r.GetAudioBuffer(f), h.length);
+        out.push_back({h.marker, payload});
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(Reader, VariantsOpenWithTheirTimesIndexAndKeyFrames)
+{
+    const qint64 startMs = qint64(kBaseSeconds) * 1000;
+    const qint64 endMs = qint64(kBaseSeconds + 2) * 1000 + 901;
+    QByteArray cut = block.bytes;
+    cut.chop(1000);
+    QByteArray badMagic = block.bytes;
+    badMagic[0] = 'X';
+
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+        bool opens;
+        qint64 start, end;
+        int entries;
+        bool keys; // first and last key frame found (else both 0)
+    };
+    Rewrite none;
+    none.index = false;
+    Rewrite garbage;
+    garbage.garbageBefore[5] = QByteArray(37, char(0xBA));
+    garbage.garbageBefore[40] = QByteArray("\xAB\xBA\x00\x07", 4);
+    Rewrite other;
+    other.otherBefore[3] = 41;
+    Rewrite v257, v258, v259;
+    v257.version = 257;
+    v258.version = 258;
+    v259.version = 259;
+    const Case cases[] = {
+        {"as written", block.bytes, true, startMs, endMs, 6, true},
+        {"rewritten as 256", RewriteBlock(block, Rewrite{}), true, startMs, endMs, 6, true},
+        {"version 257", RewriteBlock(block, v257), true, startMs, endMs, 6, true},
+        {"version 258, short entries", RewriteBlock(block, v258), true, startMs, endMs, 6, true},
+        {"no index", RewriteBlock(block, none), true, startMs, endMs, 0, false},
+        {"garbage between records", RewriteBlock(block, garbage), true, startMs, endMs, 6, true},
+        {"0xABBC record", RewriteBlock(block, other), true, startMs, endMs, 6, true},
+        {"cut short", cut, true, 0, 0, 0, false},
+        {"not a block", badMagic, false, 0, 0, 0, false},
+        {"version 259", RewriteBlock(block, v259), false, 0, 0, 0, false},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString p = variant(QString("v%1.vqb").arg(n++), c.bytes);
+        BackupFileReader r;
+        QFile *f = r.Open(p);
+        ASSERT_EQ(f != nullptr, c.opens) << c.what;
+        if (!f)
+            continue;
+        EXPECT_EQ(r.GetStartTimeMs(f), c.start) << c.what;
+        EXPECT_EQ(r.GetEndTimeMs(f), c.end) << c.what;
+        EXPECT_EQ(r.GetIndexCount(f), c.entries) << c.what;
+        if (c.keys) {
+            // First key frame: the first record; last: the index's last entry (channel 1, frame 20).
+            EXPECT_GE(r.GetFirstKeyOffset(f), 72) << c.what;
+            EXPECT_GT(r.GetLastKeyOffset(f), r.GetFirstKeyOffset(f)) << c.what;
+            ASSERT_TRUE(r.LoadDataStart(f)) << c.what;
+            EXPECT_EQ(r.GetFrameOffset(f), r.GetFirstKeyOffset(f)) << c.what;
+            ASSERT_TRUE(r.LoadDataLast(f)) << c.what;
+            const BACKUP_FRAME_HEADER last = r.GetFrameHeader(f);
+            EXPECT_EQ(last.channel, 1) << c.what;
+            EXPECT_EQ(last.gopPosition, 0) << c.what;
+            EXPECT_EQ(last.seconds, kBaseSeconds + 2) << c.what;
+        } else {
+            EXPECT_EQ(r.GetFirstKeyOffset(f), 0) << c.what;
+            EXPECT_EQ(r.GetLastKeyOffset(f), 0) << c.what;
+            // Without an index the start is found by scanning from the top of the file.
+            ASSERT_TRUE(r.LoadDataStart(f)) << c.what;
+            EXPECT_EQ(r.GetFrameOffset(f), 72) << c.what;
+        }
+    }
+}
+
+TEST_F(Reader, ForwardWalkReturnsEveryRecordAcrossGarbageAndEventRecords)
+{
+    Rewrite w;
+    w.garbageBefore[5] = QByteArray(37, char(0xBA));
+    w.garbageBefore[20] = QByteArray("\xAB\xBA\x01", 3);
+    w.otherBefore[30] = 17;
+    const QString p = variant("walk.vqb", RewriteBlock(block, w));
+    BackupFileReader r;
+    QFile *f = r.Open(p);
+    ASSERT_TRUE(f);
+    const std::vector<Walked> walked = walkForward(r, f);
+    ASSERT_EQ(walked.size(), block.records.size() + 1);
+    size_t k = 0;
+    for (const Walked &x : walked) {
+        if (x.marker == 0xABBC)
+            continue;
+        ASSERT_LT(k, block.records.size());
+        EXPECT_EQ(x.marker, block.records[k].header.marker) << k;
+        EXPECT_EQ(x.payload, block.records[k].payload) << k;
+        ++k;
+    }
+    EXPECT_EQ(k, block.records.size());
+    EXPECT_FALSE(r.ReadNextRecord(f)) << "stays at the end of the records";
+}
+
+TEST_F(Reader, StepBackByEachMethod)
+{
+    struct Step
+    {
+        int result;
+        int channel;
+        int gop;
+    };
+    Recording codec5;
+    codec5.codec = 5;
+    codec5.baseName = "C5";
+    const QString c5 = WriteRecording(dir.path(), codec5);
+    ASSERT_FALSE(c5.isEmpty());
+    Rewrite keysOnly;
+    keysOnly.extraFlags = 0x10;
+
+    struct Case
+    {
+        const char *what;
+        QString path;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        // By the index: one entry back each step, whatever its channel.
+        {"index", path, {{0, 0, 0}, {0, 1, 0}, {0, 0, 0}, {0, 1, 0}, {0, 0, 0}, {1, -1, -1}}},
+        // Key frames only, along the previous-record offsets.
+        {"key frames only", variant("keys.vqb", RewriteBlock(block, keysOnly)),
+         {{0, 0, 0}, {0, 1, 0}, {0, 0, 0}, {0, 1, 0}, {0, 0, 0}, {1, -1, -1}}},
+        // Frame by frame: entering a group loads its key frame first (2), then the frame itself (0).
+        {"frame by frame", c5, {{2, 0, 0}, {0, 0, 0}, {2, 1, 0}, {0, 1, 9}, {2, 0, 0}, {0, 0, 9}, {0, 1, 8}, {0, 0, 8}}},
+    };
+    for (const Case &c : cases) {
+        BackupFileReader r;
+        QFile *f = r.Open(c.path);
+        ASSERT_TRUE(f) << c.what;
+        ASSERT_TRUE(r.LoadDataLast(f)) << c.what;
+        int i = 0;
+        for (const Step &s : c.steps) {
+            const int result = r.LoadDataPrev(f);
+            ASSERT_EQ(result, s.result) << c.what << " step " << i;
+            if (result == 0) {
+                const BACKUP_FRAME_HEADER h = r.GetFrameHeader(f);
+                EXPECT_EQ(h.channel, s.channel) << c.what << " step " << i;
+                EXPECT_EQ(h.gopPosition, s.gop) << c.what << " step " << i;
+            } else if (result == 2) {
+                const BACKUP_FRAME_HEADER k = r.GetVideoHeader(f);
+                EXPECT_EQ(k.channel, s.channel) << c.what << " step " << i;
+                EXPECT_EQ(k.gopPosition, 0) << c.what << " step " << i;
+            }
+            ++i;
+        }
+    }
+}
+
+TEST_F(Reader, EightFilesAtOnce)
+{
+    BackupFileReader r;
+    QFile *files[8];
+    for (auto &f : files) {
+        f = r.Open(path);
+        ASSERT_TRUE(f);
+    }
+    EXPECT_EQ(r.Open(path), nullptr) << "a ninth file";
+    r.Close(files[3]);
+    EXPECT_EQ(r.GetFileName(files[3]), QString());
+    EXPECT_NE(r.Open(path), nullptr) << "a freed slot is used again";
+    EXPECT_EQ(r.Open(dir.filePath("missing.vqb")), nullptr);
+}

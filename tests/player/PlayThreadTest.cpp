@@ -1,0 +1,310 @@
+#include "player/PlayPacing.h"
+#include "player/playThread.h"
+
+#include "PlayerFixtures.h"
+
+#include <QElapsedTimer>
+#include <QMutexLocker>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace playertest;
+
+namespace {
+
+using Result = std::pair<int, int>;
+
+// A started playback thread on a fake clock, screen and speaker, with its results collected.
+struct Player
+{
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    FakeScreen screen;
+    CaptureSound *sound = nullptr;
+    std::unique_ptr<playThread> thread;
+    mutable QMutex lock;
+    std::vector<Result> results;
+
+    Player()
+    {
+        auto s = std::make_unique<CaptureSound>();
+        sound = s.get();
+        thread = std::make_unique<playThread>(nullptr, std::move(s), clock);
+        thread->setDrawScreen(&screen);
+        QObject::connect(thread.get(), &playThread::playEventResultSignal, thread.get(),
+                         [this](int c, int v) {
+                             QMutexLocker l(&lock);
+                             results.emplace_back(c, v);
+                         },
+                         Qt::DirectConnection);
+        thread->start();
+    }
+    ~Player()
+    {
+        thread->stopThread();
+        thread->wait();
+    }
+    void send(PLAY_COMMAMD c, qint64 v1 = 0, qint64 v2 = 0, QStringList paths = {})
+    {
+        thread->playCommandQueueAdd(c, v1, v2, paths.isEmpty() ? nullptr : &paths);
+    }
+    // Waits until a result passes `done` (the playback thread runs on its own; this bounds a hang only).
+    std::vector<Result> waitFor(const std::function<bool(const std::vector<Result> &)> &done)
+    {
+        QElapsedTimer t;
+        t.start();
+        for (;;) {
+            {
+                QMutexLocker l(&lock);
+                if (done(results) || t.elapsed() > 60000)
+                    return results;
+            }
+            QThread::msleep(2);
+        }
+    }
+    std::vector<Result> waitForResult(Result r)
+    {
+        return waitFor([r](const std::vector<Result> &v) { return std::find(v.begin(), v.end(), r) != v.end(); });
+    }
+    std::vector<Result> take()
+    {
+        QMutexLocker l(&lock);
+        return std::exchange(results, {});
+    }
+    // Plays forward to the end and returns the clock time it took.
+    qint64 playToEnd()
+    {
+        take();
+        const qint64 t0 = clock->nowMs();
+        send(PC_ForwardPlay);
+        waitForResult({PC_ForwardPlay, -1});
+        return clock->nowMs() - t0;
+    }
+};
+
+class PlayThread : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = WriteRecording(dir.path(), Recording{});
+        ASSERT_FALSE(path.isEmpty());
+    }
+    QTemporaryDir dir;
+    QString path;
+};
+
+} // namespace
+
+TEST_F(PlayThread, CommandsGiveTheirResults)
+{
+    Player p;
+    // Without a file, commands that need one are dropped without a result.
+    p.send(PC_Pause, 5);
+    p.send(PC_First);
+    p.send(PC_ChangePlaySpeed, 8);
+    p.send(PC_FileOpen, 1, 0, {dir.filePath("missing.vqb")});
+    p.send(PC_FileOpen, 1, 0, {path});
+    p.send(PC_First);
+    p.send(PC_Next);
+    p.send(PC_Last);
+    p.send(PC_PlayPosMove, 1);
+    p.send(PC_LAYOUT_2X2, 5);
+    p.send(PC_AudioUse, 0, 1);
+    p.send(PC_AudioUse, 0, 0);
+    p.send(PC_Pause, 7);
+    p.send(PC_FileOpen, 0);
+    p.send(PC_Last);
+    p.send(PC_ChangePlaySpeed, 4);
+    const std::vector<Result> want = {{PC_ChangePlaySpeed, 8}, {PC_FileOpen, 0}, {PC_FileOpen, PC_FileOpen},
+                                      {PC_First, 0},          {PC_First, 0},     {PC_Last, 2},
+                                      {PC_PlayPosMove, 1},    {PC_LAYOUT_2X2, 5}, {PC_AudioUse, 1},
+                                      {PC_AudioUse, 0},       {PC_Pause, 7},     {PC_ChangePlaySpeed, 4}};
+    const auto got = p.waitForResult({PC_ChangePlaySpeed, 4});
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(p.thread->getSpeed(), 4);
+    EXPECT_EQ(p.thread->getPlayCommand(), PC_FileOpen);
+    EXPECT_EQ(p.thread->getFileName(), QString());
+}
+
+TEST_F(PlayThread, PlayReportsPositionsAndEnds)
+{
+    Player p;
+    p.send(PC_FileOpen, 1, 0, {path});
+    p.send(PC_First);
+    p.waitFor([](const auto &v) { return v.size() == 3; });
+    EXPECT_EQ(p.thread->getPlayDuration(), 2);
+    EXPECT_EQ(p.thread->getIndexCount(), 6);
+    EXPECT_EQ(p.thread->getTrailerValue(), 4u);
+    p.playToEnd();
+    EXPECT_EQ(p.take(), (std::vector<Result>{{PC_ForwardPlay, 0}, {PC_ForwardPlay, 1}, {PC_ForwardPlay, 2},
+                                             {PC_ForwardPlay, -1}}));
+    // Both channels showed every frame once, in order.
+    int perChannel[2] = {};
+    for (const auto &s : p.screen.shots())
+        ++perChannel[s.tile];
+    EXPECT_EQ(perChannel[0], 30) << "the first frame by PC_First, the others in play";
+    EXPECT_EQ(perChannel[1], 30);
+    p.send(PC_BackwardPlay);
+    const auto back = p.waitForResult({PC_BackwardPlay, -1});
+    EXPECT_EQ(back, (std::vector<Result>{{PC_BackwardPlay, 2}, {PC_BackwardPlay, 1}, {PC_BackwardPlay, 0},
+                                         {PC_BackwardPlay, -1}}));
+}
+
+TEST_F(PlayThread, PacingFollowsTheSpeedOnTheClock)
+{
+    Player p;
+    p.send(PC_FileOpen, 1, 0, {path});
+    struct Case { int speed; qint64 lo, hi; };
+    // 30 frames 100 ms apart: 2.9 s of stream time.
+    const Case cases[] = {{6, 2850, 3000}, {7, 1400, 1550}, {9, 330, 420}, {5, 5750, 5950}, {3, 23100, 23500}};
+    for (const Case &c : cases) {
+        p.send(PC_First);
+        p.send(PC_ChangePlaySpeed, c.speed);
+        p.waitForResult({PC_ChangePlaySpeed, c.speed});
+        const qint64 took = p.playToEnd();
+        EXPECT_GE(took, c.lo) << "speed " << c.speed;
+        EXPECT_LE(took, c.hi) << "speed " << c.speed;
+    }
+    // The slowest and the fastest three indices pace alike.
+    for (qint64 w : {0, 15, 16, 1600, 47999}) {
+        EXPECT_EQ(PlayPacing::ScaledWall(0, w), PlayPacing::ScaledWall(2, w));
+        EXPECT_EQ(PlayPacing::ScaledStream(10, w), PlayPacing::ScaledStream(12, w));
+        EXPECT_EQ(PlayPacing::ScaledWall(1, w), w / 16);
+        EXPECT_EQ(PlayPacing::ScaledStream(11, w), w / 16);
+    }
+}
+
+TEST_F(PlayThread, GapsRestartPacingAndLateRecordsWaitForKeyFrames)
+{
+    Block block;
+    ASSERT_TRUE(ParseBlock(path, block));
+    // Channel 0 only after frame 15: a minute's gap; or 10 s back in time (late at once).
+    Rewrite gap, late;
+    gap.edit = [](int i, BACKUP_FRAME_HEADER &h) { if (i >= 30) h.seconds += 60; };
+    late.edit = [](int i, BACKUP_FRAME_HEADER &h) { if (i >= 30) h.seconds -= 10; };
+    const QString gapFile = dir.filePath("gap.vqb"), lateFile = dir.filePath("late.vqb");
+    ASSERT_TRUE(WriteFile(gapFile, RewriteBlock(block, gap)));
+    ASSERT_TRUE(WriteFile(lateFile, RewriteBlock(block, late)));
+
+    Player p;
+    p.send(PC_FileOpen, 1, 0, {gapFile});
+    p.send(PC_First);
+    p.waitFor([](const auto &v) { return v.size() == 3; });
+    const qint64 took = p.playToEnd();
+    EXPECT_LT(took, 2900 + 3100) << "a gap costs at most three seconds";
+    EXPECT_GT(took, 2900);
+
+    Player q;
+    q.send(PC_FileOpen, 1, 0, {lateFile});
+    q.send(PC_First);
+    q.playToEnd();
+    int shown = 0;
+    for (const auto &s : q.screen.shots())
+        shown += s.tile == 0;
+    // Frames 0-14; of the late ones only the key frame 20 shows.
+    EXPECT_EQ(shown, 15 + 1);
+}
+
+TEST_F(PlayThread, SoundOnlyAtNormalSpeed)
+{
+    Recording r;
+    r.audio = true;
+    r.baseName = "AUD";
+    const QString file = WriteRecording(dir.path(), r);
+    ASSERT_FALSE(file.isEmpty());
+    for (int speed : {6, 8, 4}) {
+        Player p;
+        p.send(PC_FileOpen, 1, 0, {file});
+        p.send(PC_AudioUse, 0, 1);
+        p.send(PC_First);
+        p.send(PC_ChangePlaySpeed, speed);
+        p.waitForResult({PC_ChangePlaySpeed, speed});
+        p.playToEnd();
+        const QByteArray played = p.sound->played();
+        if (speed == 6) {
+            // 75 blocks of 320 µ-law bytes; the first one three times over as the output starts.
+            EXPECT_EQ(played.size(), (75 + 2) * 640);
+            EXPECT_EQ(p.sound->format.sampleRate, 8000);
+            EXPECT_EQ(p.sound->format.bufferBytes, 6400);
+        } else {
+            EXPECT_TRUE(played.isEmpty()) << "speed " << speed;
+        }
+    }
+}
+
+TEST_F(PlayThread, SteppingBackShowsWhatForwardPlayShowed)
+{
+    Recording r;
+    r.codec = 5;
+    r.channels = 1;
+    r.frames = 20;
+    r.baseName = "C5";
+    const QString file = WriteRecording(dir.path(), r);
+    ASSERT_FALSE(file.isEmpty());
+    Player p;
+    p.send(PC_FileOpen, 1, 0, {file});
+    p.send(PC_First);
+    p.send(PC_ChangePlaySpeed, 12);
+    p.waitForResult({PC_ChangePlaySpeed, 12});
+    p.playToEnd();
+    std::map<std::pair<quint32, int>, QImage> forward;
+    for (const auto &s : p.screen.shots())
+        forward[{s.sec, s.msec}] = s.image;
+    ASSERT_EQ(forward.size(), 20u);
+    const int before = p.screen.count();
+    p.send(PC_BackwardPlay);
+    p.waitForResult({PC_BackwardPlay, -1});
+    const auto shots = p.screen.shots();
+    ASSERT_EQ(int(shots.size()) - before, 19) << "frames 18 down to 0";
+    for (size_t i = size_t(before); i < shots.size(); ++i) {
+        const auto &s = shots[i];
+        const QImage &f = forward[{s.sec, s.msec}];
+        ASSERT_EQ(s.image.size(), f.size());
+        EXPECT_GT(Psnr(s.image.constBits(), f.constBits(), size_t(f.sizeInBytes())), 60.0) << s.sec << "." << s.msec;
+    }
+}
+
+TEST_F(PlayThread, ContinuationKeepsDecoders)
+{
+    Recording second;
+    second.baseName = "NEXT";
+    second.startSeconds = kBaseSeconds + 3;
+    const QString next = WriteRecording(dir.path(), second);
+    ASSERT_FALSE(next.isEmpty());
+    Player p;
+    p.send(PC_FileOpen, 1, 0, {path});
+    p.send(PC_First);
+    p.waitFor([](const auto &v) { return v.size() == 3; });
+    p.take();
+    p.send(PC_FileOpen, 2, 0, {next});
+    p.send(PC_First);
+    EXPECT_EQ(p.waitForResult({PC_First, 0}), (std::vector<Result>{{PC_FileOpen, PC_First}, {PC_First, 0}}))
+        << "one result after moving";
+    // Another recording: decoders start again and PC_First reports before and after moving.
+    Recording other;
+    other.baseName = "OTHER";
+    other.sourceId = "{another}";
+    const QString third = WriteRecording(dir.path(), other);
+    p.take();
+    p.send(PC_FileOpen, 2, 0, {third});
+    p.send(PC_First);
+    p.waitFor([](const auto &v) { return v.size() == 3; });
+    EXPECT_EQ(p.take(), (std::vector<Result>{{PC_FileOpen, PC_First}, {PC_First, 0}, {PC_First, 0}}));
+}
+
+TEST_F(PlayThread, NoCommandLostFromAnotherThread)
+{
+    Player p;
+    constexpr int kCommands = 10000;
+    std::thread sender([&] {
+        for (int i = 0; i < kCommands; ++i)
+            p.send(PC_ChangePlaySpeed, i % 13);
+    });
+    sender.join();
+    const auto got = p.waitFor([](const auto &v) { return int(v.size()) == kCommands; });
+    ASSERT_EQ(int(got.size()), kCommands);
+    for (int i = 0; i < kCommands; ++i)
+        ASSERT_EQ(got[i], Result(PC_ChangePlaySpeed, i % 13)) << i;
+}

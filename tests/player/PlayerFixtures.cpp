@@ -1,0 +1,275 @@
+#include "PlayerFixtures.h"
+
+#include "client/media/record/BackupFileWriter.h"
+#include "client/media/record/BackupFrameInfo.h"
+#include "client/media/record/BackupTarget.h"
+#include "client/media/record/LittleEndian.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cstring>
+
+namespace playertest {
+
+namespace {
+
+QTemporaryDir &mediaDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString streamName(int width, int height, int frames, int gop)
+{
+    return mediaDir().filePath(QString("s_%1x%2_%3_%4.h264").arg(width).arg(height).arg(frames).arg(gop));
+}
+
+bool makeStream(int width, int height, int frames, int gop)
+{
+    const QString file = streamName(width, height, frames, gop);
+    if (QFile::exists(file))
+        return true;
+    return RunFfmpeg({"-f", "lavfi", "-i", QString("testsrc2=size=%1x%2:rate=10").arg(width).arg(height),
+                      "-frames:v", QString::number(frames), "-c:v", "libx264", "-preset", "ultrafast", "-bf", "0",
+                      "-g", QString::number(gop), "-keyint_min", QString::number(gop), "-sc_threshold", "0",
+                      "-pix_fmt", "yuv420p", "-x264-params", "aud=1:repeat-headers=1", "-f", "h264", file});
+}
+
+QByteArray toneBytes(int bytes)
+{
+    const QString file = mediaDir().filePath("tone.ulaw");
+    if (!QFile::exists(file))
+        RunFfmpeg({"-f", "lavfi", "-i", "sine=frequency=700:sample_rate=8000", "-t", "10", "-ac", "1", "-c:a",
+                   "pcm_mulaw", "-f", "mulaw", file});
+    return ReadFileBytes(file).left(bytes);
+}
+
+} // namespace
+
+const std::vector<VideoFrame> &H264Frames(int width, int height, int frames, int gop)
+{
+    static std::map<QString, std::vector<VideoFrame>> cache;
+    const QString name = streamName(width, height, frames, gop);
+    auto it = cache.find(name);
+    if (it == cache.end()) {
+        std::vector<VideoFrame> f;
+        if (makeStream(width, height, frames, gop))
+            f = SplitH264(ReadFileBytes(name));
+        it = cache.emplace(name, std::move(f)).first;
+    }
+    return it->second;
+}
+
+QByteArray ReferencePictures(int width, int height, int frames, int gop, int w, int h)
+{
+    if (!makeStream(width, height, frames, gop))
+        return {};
+    const QString out = mediaDir().filePath(QString("ref_%1x%2_%3_%4_%5x%6.rgb").arg(width).arg(height).arg(frames)
+                                                .arg(gop).arg(w).arg(h));
+    if (!RunFfmpeg({"-i", streamName(width, height, frames, gop), "-vf",
+                    QString("scale=%1:%2:flags=fast_bilinear").arg(w).arg(h), "-pix_fmt", "rgb24", "-f", "rawvideo",
+                    out}))
+        return {};
+    return ReadFileBytes(out);
+}
+
+QString WriteRecording(const QString &dir, const Recording &r)
+{
+    const std::vector<VideoFrame> &frames = H264Frames(r.width, r.height, r.frames, r.gop);
+    if (int(frames.size()) != r.frames)
+        return {};
+    const QByteArray tone = r.audio ? toneBytes(8000 * (r.frames / 10 + 1)) : QByteArray();
+    BACKUP_TARGET t;
+    t.folder = QStringLiteral("Backup");
+    t.baseName = r.baseName;
+    t.sourceId = r.sourceId;
+    t.mode = BACKUP_TARGET::SingleBackup;
+    t.driveCount = 1;
+    t.driveMask = 1;
+    t.channelCount = 4;
+    t.driveRoots[0] = dir;
+    BackupFileWriter writer;
+    if (writer.Start(t, true) != BackupFileWriter::Written)
+        return {};
+    // Video every 100 ms per channel, audio every 40 ms, written in time order (audio first on a tie).
+    struct Item { qint64 ms; int channel; int frame; };
+    std::vector<Item> items;
+    for (int i = 0; i < r.frames; ++i) {
+        for (int ch = 0; ch < r.channels; ++ch)
+            items.push_back({qint64(i) * 100 + ch, ch, i});
+    }
+    for (int a = 0; r.audio && a * 40 < r.frames * 100; ++a)
+        items.push_back({qint64(a) * 40, -1, a});
+    std::stable_sort(items.begin(), items.end(), [](const Item &x, const Item &y) { return x.ms < y.ms; });
+    for (const Item &it : items) {
+        BACKUP_FRAME_INFO f;
+        f.seconds = quint32(r.startSeconds + it.ms / 1000);
+        f.milliseconds = quint16(it.ms % 1000);
+        QByteArray block;
+        if (it.channel < 0) {
+            block = tone.mid(it.frame * 320, 320);
+            f.kind = BACKUP_FRAME_INFO::Audio;
+            f.channel = 0;
+            f.coding = 3;
+            f.audioChannels = 1;
+            f.audioSampleType = 1;
+            f.bitsPerSample = 16;
+            f.sampleRate = 8000;
+            f.audioBufferSize = 6400;
+            f.length = quint32(block.size());
+            f.payload = block.constData();
+        } else {
+            f.kind = BACKUP_FRAME_INFO::Video;
+            f.channel = quint16(it.channel);
+            f.coding = quint32(r.codec);
+            f.gopPosition = quint16(it.frame % r.gop);
+            f.width = quint16(r.width);
+            f.height = quint16(r.height);
+            f.length = quint32(frames[it.frame].bytes.size());
+            f.payload = frames[it.frame].bytes.constData();
+        }
+        if (writer.WriteFrame(f) != BackupFileWriter::Written)
+            return {};
+    }
+    const QString path = writer.currentBlockPath();
+    if (writer.Close() != BackupFileWriter::Written)
+        return {};
+    return path;
+}
+
+bool ParseBlock(const QString &path, Block &out)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    record::BackupBlockReader reader;
+    if (!reader.open(&f) || !reader.hasTrailer())
+        return false;
+    out.header = reader.header();
+    out.trailer = reader.trailer();
+    out.indexTrailer = reader.indexTrailer();
+    out.entries = reader.entries();
+    out.records.clear();
+    while (auto r = reader.next())
+        out.records.push_back(*r);
+    f.seek(0);
+    out.bytes = f.readAll();
+    return true;
+}
+
+QByteArray RewriteBlock(const Block &b, const Rewrite &w)
+{
+    QByteArray out(BACKUP_FILE_HEADER::Size, '\0');
+    b.header.write(out.data());
+    std::map<qint64, qint64> moved;
+    qint64 last = 0;
+    auto put = [&](BACKUP_FRAME_HEADER h, const QByteArray &payload) {
+        h.previousOffset = quint32(last);
+        last = out.size();
+        QByteArray head(BACKUP_FRAME_HEADER::Size, '\0');
+        h.write(head.data());
+        out += head;
+        out += payload;
+    };
+    for (int i = 0; i < int(b.records.size()); ++i) {
+        if (auto g = w.garbageBefore.find(i); g != w.garbageBefore.end())
+            out += g->second;
+        if (auto o = w.otherBefore.find(i); o != w.otherBefore.end()) {
+            BACKUP_FRAME_HEADER other;
+            other.marker = 0xABBC;
+            other.length = quint32(o->second);
+            put(other, QByteArray(o->second, char(0x5A)));
+        }
+        moved[b.records[i].offset] = out.size();
+        BACKUP_FRAME_HEADER h = b.records[i].header;
+        if (w.edit)
+            w.edit(i, h);
+        put(h, b.records[i].payload);
+    }
+    const qint64 copyAt = out.size();
+    BACKUP_FILE_TRAILER t = b.trailer;
+    t.version = w.version;
+    t.flags = (t.flags & ~record::backup::TrailerIndexCopied) | w.extraFlags;
+    t.indexCopyOffset = 0;
+    if (w.index) {
+        const int entrySize = w.version == 258 ? 8 : 16;
+        QByteArray head(BACKUP_FILE_HEADER::Size, '\0');
+        b.header.write(head.data());
+        out += head;
+        for (BACKUP_INDEX_ENTRY e : b.entries) {
+            if (e.offset != 0)
+                e.offset = quint32(moved.count(e.offset) ? moved[e.offset] : e.offset);
+            char bytes[16];
+            e.write(bytes);
+            out.append(bytes, entrySize);
+        }
+        BACKUP_INDEX_TRAILER it = b.indexTrailer;
+        it.fileSize = quint32(BACKUP_FILE_HEADER::Size + b.entries.size() * entrySize + BACKUP_INDEX_TRAILER::Size);
+        char bytes[BACKUP_INDEX_TRAILER::Size];
+        it.write(bytes);
+        out.append(bytes, sizeof bytes);
+        t.flags |= record::backup::TrailerIndexCopied;
+        t.indexCopyOffset = quint32(copyAt);
+    }
+    t.endOffset = quint32(out.size() + BACKUP_FILE_TRAILER::Size);
+    QByteArray tail(BACKUP_FILE_TRAILER::Size, '\0');
+    t.write(tail.data());
+    out += tail;
+    return out;
+}
+
+bool WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+FakeScreen::FakeScreen()
+{
+    for (int i = 0; i < 4; ++i)
+        rects[i] = QRect((i % 2) * 176, (i / 2) * 120, 176, 120);
+}
+
+QRect FakeScreen::GetTileRect(int tile) const
+{
+    return tile >= 0 && tile < 64 ? rects[tile] : QRect();
+}
+
+void FakeScreen::SetTileImage(int, int tile, int width, int height, const uchar *rgb24, int, int, int sec,
+                              int msec, bool)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), rgb24 + size_t(y) * size_t(width) * 3, size_t(width) * 3);
+    QMutexLocker lock(&m_lock);
+    m_shots.push_back({tile, quint32(sec), msec, image});
+}
+
+std::vector<FakeScreen::Shot> FakeScreen::shots() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_shots;
+}
+
+int FakeScreen::count() const
+{
+    QMutexLocker lock(&m_lock);
+    return int(m_shots.size());
+}
+
+void CaptureSound::write(const char *pcm, qint64 bytes)
+{
+    QMutexLocker lock(&m_lock);
+    m_played.append(pcm, bytes);
+}
+
+QByteArray CaptureSound::played() const
+{
+    QMutexLocker lock(&m_lock);
+    return m_played;
+}
+
+} // namespace playertest

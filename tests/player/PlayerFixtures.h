@@ -1,0 +1,138 @@
+#pragma once
+
+// Backup block files for the player's tests: ffmpeg media written through the block writer, and
+// variants patched in from the parsed records (other trailer versions, garbage, event records, cuts).
+
+#include "client/media/record/BackupBlockReader.h"
+#include "player/IPlayerScreen.h"
+#include "player/IPlayerSound.h"
+#include "player/PlayClock.h"
+
+#include "tests/client/media/MediaFixtures.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QMutex>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace playertest {
+
+inline constexpr quint32 kBaseSeconds = 1700000000;
+
+struct Recording
+{
+    int channels = 2;
+    int frames = 30;       // per channel, 10 per second
+    int gop = 10;
+    int width = 352;
+    int height = 240;
+    int codec = 2;         // VIDEO_CODEC_TYPE written into the records
+    bool audio = false;    // µ-law tone on channel 0, 320 bytes every 40 ms
+    QString baseName = QStringLiteral("REC");
+    QByteArray sourceId = "{5c3b7a8e-0000-4000-8000-000000000001}";
+    quint32 startSeconds = kBaseSeconds;
+};
+
+// Frames of one H.264 stream (key frames repeat their parameter sets), made once per size and group.
+const std::vector<VideoFrame> &H264Frames(int width, int height, int frames, int gop);
+// Raw RGB24 pictures of that stream scaled by ffmpeg with fast bilinear to w x h, frame after frame.
+QByteArray ReferencePictures(int width, int height, int frames, int gop, int w, int h);
+
+// Writes the recording into dir through the block writer; returns the block's path or an empty string.
+QString WriteRecording(const QString &dir, const Recording &r);
+
+// A parsed block with its records, rewritten with changes.
+struct Block
+{
+    QByteArray bytes;
+    std::vector<record::BackupBlockReader::Record> records;
+    BACKUP_FILE_HEADER header;
+    BACKUP_FILE_TRAILER trailer;
+    BACKUP_INDEX_TRAILER indexTrailer;
+    QList<BACKUP_INDEX_ENTRY> entries;
+};
+bool ParseBlock(const QString &path, Block &out);
+
+struct Rewrite
+{
+    quint16 version = 256;
+    std::map<int, QByteArray> garbageBefore; // record number -> bytes put in front of it
+    std::map<int, int> otherBefore;          // record number -> payload length of a 0xABBC record put in front
+    quint32 extraFlags = 0;                  // or'ed into the trailer flags
+    bool index = true;
+    std::function<void(int, BACKUP_FRAME_HEADER &)> edit; // changes record i's header before it is written
+};
+// Writes the block again with the changes; every offset (index, previous records, trailer) follows.
+QByteArray RewriteBlock(const Block &b, const Rewrite &w);
+bool WriteFile(const QString &path, const QByteArray &bytes);
+
+// A screen of four 176x120 tiles (2x2) that keeps every picture handed to it.
+class FakeScreen : public IPlayerScreen
+{
+public:
+    struct Shot
+    {
+        int tile = 0;
+        quint32 sec = 0;
+        int msec = 0;
+        QImage image;
+    };
+    QRect rects[64];
+    std::atomic<int> layout{1};
+    std::atomic<int> clears{0};
+
+    FakeScreen();
+    QRect GetTileRect(int tile) const override;
+    int GetLayout() const override { return layout.load(); }
+    int GetZoomMode() const override { return 0; }
+    void SetTileImage(int layout, int tile, int width, int height, const uchar *rgb24, int srcWidth, int srcHeight,
+                      int sec, int msec, bool localTime) override;
+    void ClearAllTileImages() override { ++clears; }
+    void ClearAllTileTexts() override {}
+
+    std::vector<Shot> shots() const;
+    int count() const;
+
+private:
+    mutable QMutex m_lock;
+    std::vector<Shot> m_shots;
+};
+
+class CaptureSound : public IPlayerSound
+{
+public:
+    void open(const Format &f) override { format = f; m_open = true; ++opens; }
+    void write(const char *pcm, qint64 bytes) override;
+    void close() override { m_open = false; ++closes; }
+    bool isOpen() const override { return m_open; }
+    QByteArray played() const;
+
+    Format format;
+    std::atomic<int> opens{0};
+    std::atomic<int> closes{0};
+
+private:
+    std::atomic<bool> m_open{false};
+    mutable QMutex m_lock;
+    QByteArray m_played;
+};
+
+// Time that moves only when the playback thread sleeps (a yield counts one millisecond).
+class FakeClock : public PlayClock
+{
+public:
+    qint64 nowMs() const override { return m_now.load(); }
+    void sleepMs(int ms) override { m_now.fetch_add(ms > 0 ? ms : 1); }
+    void advance(qint64 ms) { m_now.fetch_add(ms); }
+
+private:
+    std::atomic<qint64> m_now{1'000'000};
+};
+
+} // namespace playertest
