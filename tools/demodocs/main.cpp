@@ -4,10 +4,10 @@
 #include "client/net/TextField.h"
 #include "client/settings/DeviceListFile.h"
 #include "client/settings/TabListFile.h"
+#include "platform/StdinLine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     TextField::Set(device.szDeviceName, sizeof device.szDeviceName, QStringLiteral("Demo recorder"));
     TextField::Set(device.szAddress, sizeof device.szAddress, QStringLiteral("127.0.0.1"));
     TextField::Set(device.szUser, sizeof device.szUser, parser.value(user));
-    QString password = QTextStream(stdin).readLine();
+    QString password = platform::StdinLine::read();
     TextField::Set(device.szPassword, sizeof device.szPassword, password);
     password.fill(QChar(0));
     device.btModel = static_cast<quint8>(modelType);
