@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// Traces of the tab container; quiet unless enabled.
+Q_DECLARE_LOGGING_CATEGORY(lcTabs)
