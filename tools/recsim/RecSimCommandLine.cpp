@@ -1,5 +1,6 @@
 #include "tools/recsim/RecSimCommandLine.h"
 
+#include "tools/recsim/AddressBookSession.h"
 #include "tools/recsim/BrenikSession.h"
 #include "tools/recsim/FocusLog.h"
 #include "tools/recsim/FocusSession.h"
@@ -60,8 +61,8 @@ RecSimCommandLine::RecSimCommandLine()
     m_parser.setApplicationDescription(QStringLiteral("Simulated video recorder on 127.0.0.1."));
     m_parser.addHelpOption();
     m_parser.addOptions({
-        opt("profile", "Protocol family: prtc (Velmar, ModelType 8), brenik (ModelType 2) or focus (ModelTypes 5-7).",
-            "name", "prtc"),
+        opt("profile", "Protocol family: prtc (Velmar, ModelType 8), brenik (ModelType 2), focus (ModelTypes 5-7) "
+                       "or addressbook (the address-book server).", "name", "prtc"),
         opt("port", "TCP port on 127.0.0.1 (0: any free port; default: the family's service port).", "port"),
         opt("channels", "Number of cameras (1-16).", "n", "4"),
         opt("user", "Account name (default: the family's factory account).", "name"),
@@ -108,6 +109,8 @@ RecSimCommandLine::RecSimCommandLine()
         opt("no-log", "focus: answer device log requests with \"not supported\"."),
         opt("upgrade", "focus: outcome of a firmware transfer: success, write-error, not-ready, size-error, crc-error, "
                        "already, close-stage1 or close-stage2.", "result", "success"),
+        // Address book
+        opt("oversize-list", "addressbook: answer downloads with more groups and devices than a list holds."),
     });
 }
 
@@ -194,7 +197,9 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::start(QString* error)
         return startBrenik(common, error);
     if (common.profile == QLatin1String("focus"))
         return startFocus(common, error);
-    *error = QStringLiteral("unknown profile \"%1\" (known: prtc, brenik, focus)").arg(common.profile);
+    if (common.profile == QLatin1String("addressbook"))
+        return startAddressBook(common, error);
+    *error = QStringLiteral("unknown profile \"%1\" (known: prtc, brenik, focus, addressbook)").arg(common.profile);
     return nullptr;
 }
 
@@ -349,5 +354,28 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startFocus(const Common& common
         return nullptr;
     m_banner = QStringLiteral("recsim: Focus recorder with %1 cameras listening on 127.0.0.1:%2")
                    .arg(focus->cameras).arg(port);
+    return server;
+}
+
+std::unique_ptr<RecSimServer> RecSimCommandLine::startAddressBook(const Common& common, QString* error)
+{
+    auto options = std::make_shared<AddressBookSession::Options>();
+    static_cast<SessionOptions&>(*options) = common.session;
+    options->oversizeList = m_parser.isSet("oversize-list");
+    auto store = std::make_shared<AddressBookStore>();
+    // The server has no cameras; the bank stays idle.
+    CameraBank::Options cameras = common.cameras;
+    cameras.channels = 1;
+    auto server = std::make_unique<RecSimServer>(cameras, 0);
+    const quint16 port = server->listen(
+        m_parser.isSet("port") ? common.port : quint16(7400),
+        [options, store](QTcpSocket* socket, int id, CameraBank& bank, RecorderState& state,
+                         QObject* parent) -> SimSession* {
+            return new AddressBookSession(socket, id, *options, *store, bank, state, parent);
+        },
+        error);
+    if (!port)
+        return nullptr;
+    m_banner = QStringLiteral("recsim: address-book server listening on 127.0.0.1:%1").arg(port);
     return server;
 }
