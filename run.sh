@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds in Release and starts what exists of Tessar: today the demo recorder
-# (`./run.sh --family brenik` for a Brenik recorder instead of the Velmar one).
+# (`./run.sh --family brenik` for a Brenik recorder instead of the Velmar one; `./run.sh --player` plays a demo
+# backup in TessarPlayer).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
