@@ -23,6 +23,14 @@ QWidget *VMTabWidget::makePage(const settings::VMTabInfo &tab)
         auto *screen = new QDrawScreen;
         screen->ChangeLayout(tab.Type == settings::TAB_TYPE_MULTI_LIVE ? tab.Live.Layout : settings::TAB_LAYOUT_4X4,
                              true, 0);
+        if (tab.Type == settings::TAB_TYPE_MULTI_LIVE)
+            for (int tile = 0; tile < settings::kMaxTiles; ++tile) {
+                const settings::VMCameoInfo &c = tab.Live.Cameo[tile];
+                if (c.DeviceID == settings::kNoDevice)
+                    continue;
+                screen->SetTileDeviceName(tile, QString::fromUtf8(settings::fixedText(c.DeviceName)));
+                screen->SetTileCameraName(tile, QString::fromUtf8(settings::fixedText(c.CameraName)));
+            }
         return screen;
     }
     auto *label = new QLabel(tr("This page is not available yet."));
@@ -43,6 +51,11 @@ void VMTabWidget::InitializeTabs(const QList<settings::VMTabInfo> &tabs)
     }
     m_iCurrent = currentIndex();
     m_bInitialized = true;
+}
+
+QDrawScreen *VMTabWidget::GetScreen(int index) const
+{
+    return qobject_cast<QDrawScreen *>(widget(index));
 }
 
 void VMTabWidget::SetFullScreen(int index, bool fullScreen, int)

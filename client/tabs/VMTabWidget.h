@@ -5,6 +5,8 @@
 #include <QList>
 #include <QTabWidget>
 
+class QDrawScreen;
+
 // The tab container of the viewing area. This first version shows one page per stored tab (a live grid for
 // the live tabs) and keeps the rights it is given; the tab pages and their requests come with the tabs work.
 class VMTabWidget : public QTabWidget
@@ -21,6 +23,8 @@ public:
     // The stored type of the tab at index, or -1.
     int GetTabType(int index) const { return index >= 0 && index < m_types.size() ? m_types[index] : -1; }
     void SetFullScreen(int index, bool fullScreen, int type);
+    // The video screen of the page at index; null for pages without one.
+    QDrawScreen *GetScreen(int index) const;
 
     void SetSetupAuthority(bool on) { m_rights.setup = on; }
     void SetLiveAuthority(bool on) { m_rights.live = on; }
