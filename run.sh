@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds the programs of the demo in Release (not the tests) and starts the demo
-# recorder and Tessar (`./run.sh --family brenik` for a Brenik recorder instead of the Velmar one).
+# recorder and Tessar (`./run.sh --family brenik` or `--family focus` for another recorder family than Velmar).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh

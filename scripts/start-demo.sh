@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the demo: the demo recorder (the recorder simulator with 4 cameras) on 127.0.0.1, then Tessar with a
 # documents folder of its own whose device list holds that recorder and whose "Live" tab shows its cameras.
-#   start-demo.sh [BUILD] [--family velmar|brenik]
+#   start-demo.sh [BUILD] [--family velmar|brenik|focus]
 set -euo pipefail
 BUILD=${1:-build-release}
 [ $# -gt 0 ] && shift
@@ -10,7 +10,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --family) FAMILY=${2:-}; shift 2 || { echo "--family needs a name" >&2; exit 2; } ;;
     --family=*) FAMILY=${1#--family=}; shift ;;
-    *) echo "Unknown option: $1 (use --family velmar|brenik)" >&2; exit 2 ;;
+    *) echo "Unknown option: $1 (use --family velmar|brenik|focus)" >&2; exit 2 ;;
   esac
 done
 case "$FAMILY" in
@@ -18,7 +18,9 @@ case "$FAMILY" in
                TITLE="a simulated Velmar recorder (ModelType 8, PRTC protocol)" ;;
   brenik)      PROFILE=brenik; MODEL=2; USER_NAME=ADMIN; DEFAULT_PORT=7000
                TITLE="a simulated Brenik recorder (ModelType 2)" ;;
-  *) echo "Unknown family \"$FAMILY\" (known: velmar, brenik)" >&2; exit 2 ;;
+  focus)       PROFILE=focus; MODEL=5; USER_NAME=admin; DEFAULT_PORT=9010
+               TITLE="a simulated Focus recorder (ModelTypes 5-7) with 48 hours of recordings" ;;
+  *) echo "Unknown family \"$FAMILY\" (known: velmar, brenik, focus)" >&2; exit 2 ;;
 esac
 PORT=${TESSAR_DEMO_PORT:-$DEFAULT_PORT}
 SIM="$BUILD/tools/recsim/recsim"

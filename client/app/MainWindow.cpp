@@ -24,6 +24,7 @@
 #include "client/settings/dialogs/DialogSystemSetup.h"
 #include "client/tabs/MainWindowRight.h"
 #include "client/tabs/VMTabWidget.h"
+#include "client/tabs/WidgetTabLive.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -252,7 +253,8 @@ void MainWindow::updateLiveTargets()
     auto targets = std::make_shared<LiveTargets>();
     const VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
     const int index = tabs ? tabs->GetCurrentTabIndex() : -1;
-    QDrawScreen *screen = tabs ? tabs->GetScreen(index) : nullptr;
+    const VMTabPageEntry *entry = tabs ? tabs->GetTabPageEntry(index) : nullptr;
+    QDrawScreen *screen = entry && entry->pWidgetTabLive ? entry->pWidgetTabLive->Screen() : nullptr;
     if (screen && index < m_listTabInfo.size() && m_listTabInfo[index].Type == TAB_TYPE_MULTI_LIVE) {
         const VMTabInfoLive &live = m_listTabInfo[index].Live;
         targets->screen = screen;

@@ -10,6 +10,7 @@
 #include "client/settings/dialogs/DialogLogin.h"
 #include "client/tabs/MainWindowRight.h"
 #include "client/tabs/VMTabWidget.h"
+#include "client/tabs/WidgetTabLive.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -99,7 +100,9 @@ TEST(LiveRoad, ConnectAllBringsEachCameraToItsTile)
     ASSERT_TRUE(window.ShowLoginDialog({}, 1));
     window.resize(1200, 800);
     window.show();
-    QDrawScreen *screen = window.GetMainWindowRight()->GetTabWidget()->GetScreen(0);
+    const VMTabPageEntry *entry = window.GetMainWindowRight()->GetTabWidget()->GetTabPageEntry(0);
+    ASSERT_TRUE(entry && entry->pWidgetTabLive);
+    QDrawScreen *screen = entry->pWidgetTabLive->Screen();
     ASSERT_NE(screen, nullptr);
 
     window.GetMainWindowRight()->GetToolbar()->GetBtnConnectAll()->click();
