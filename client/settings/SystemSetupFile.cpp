@@ -1,5 +1,6 @@
 #include "client/settings/SystemSetupFile.h"
 
+#include "client/settings/LanguageCatalogues.h"
 #include "client/settings/ListFileChecks.h"
 #include "client/settings/SettingsLog.h"
 #include "client/settings/XmlText.h"
@@ -271,12 +272,11 @@ void SystemSetupFile::installTranslation(SYSTEMSETUPINFO &info)
         QCoreApplication::removeTranslator(m_translator.get());
         m_translator.reset();
     }
-    QString dir = QString(m_options.programFolder).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    dir += QStringLiteral("rc/lang/");
+    const QString dir = LanguageCatalogues::folder(m_options.programFolder);
     m_translator = std::make_unique<QTranslator>();
-    if (!m_translator->load(dir + info.Language)) {
+    // The name comes from a file anyone may edit: only an installed catalogue's name is joined to the folder.
+    if (!LanguageCatalogues::isInstalled(m_options.programFolder, info.Language)
+        || !m_translator->load(dir + info.Language)) {
         info.Language = QStringLiteral("English");
         (void)m_translator->load(dir + info.Language);
     }

@@ -1,0 +1,35 @@
+#include "client/settings/LanguageCatalogues.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using settings::LanguageCatalogues;
+
+namespace {
+
+void touch(const QString &path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+
+TEST(LanguageCatalogues, NamesFromFilesAndOnlyThoseAreInstalled)
+{
+    QTemporaryDir tmp;
+    const QString program = tmp.path() + QStringLiteral("\\Tessar"); // separators of any kind
+    const QString lang = tmp.path() + QStringLiteral("/Tessar/rc/lang/");
+    EXPECT_TRUE(LanguageCatalogues::names(program).isEmpty()); // a missing folder lists nothing
+    ASSERT_TRUE(QDir().mkpath(lang + "sub"));
+    for (const char *name : {"ui_Japanese.qm", "English.qm", "notes", "korean.qm", ".hidden"})
+        touch(lang + name);
+    touch(tmp.path() + "/Tessar/rc/Evil.qm");
+    EXPECT_EQ(LanguageCatalogues::names(program), (QStringList{"English", "korean", "notes", "Japanese"}));
+
+    EXPECT_TRUE(LanguageCatalogues::isInstalled(program, "Japanese"));
+    for (const char *name : {"", "../Evil", "../rc/lang/English", "/etc/passwd", "Evil", ".hidden", "sub"})
+        EXPECT_FALSE(LanguageCatalogues::isInstalled(program, name)) << name;
+}
+
+} // namespace
