@@ -95,6 +95,51 @@ QString probePath()
     return RecSimProcess::binaryDir() + "/tools/probe/probe";
 }
 
+// The pulled file of a channel holds `frames` 704x480 H.264 pictures, each one the recorder sent, byte for byte and
+// in order. A live reader may skip ahead to the newest frame when it falls behind (a loaded machine); without such
+// a skip the pulled stream is a prefix of the sent one and decodes to the same pictures.
+void expectPulledVideoWasSent(const QString& pulled, const QString& sent, int frames)
+{
+    const ToolRun info = run("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                     "stream=codec_name,width,height,nb_read_frames", "-of", "json", pulled});
+    const QJsonObject stream = QJsonDocument::fromJson(info.out).object().value("streams").toArray().at(0).toObject();
+    EXPECT_EQ(stream.value("codec_name").toString(), QStringLiteral("h264"));
+    EXPECT_EQ(stream.value("width").toInt(), 704);
+    EXPECT_EQ(stream.value("height").toInt(), 480);
+    EXPECT_EQ(stream.value("nb_read_frames").toString().toInt(), frames);
+
+    const QStringList pulledPackets = packetMd5(pulled);
+    const QStringList sentPackets = packetMd5(sent);
+    ASSERT_EQ(pulledPackets.size(), frames);
+    EXPECT_TRUE(isSubsequence(pulledPackets, sentPackets)) << "a pulled frame was not sent";
+    if (pulledPackets == sentPackets.mid(0, pulledPackets.size())) {
+        const QStringList pulledSums = frameMd5(pulled);
+        EXPECT_EQ(pulledSums, frameMd5(sent).mid(0, pulledSums.size())) << "pictures differ from what was sent";
+    }
+}
+
+// The four channels the probe pulled, each checked against what the recorder sent (dump files s1-chNN.h264).
+QJsonArray expectFourChannelsPulledAsSent(const ToolRun& probe, const QString& simDir)
+{
+    const QJsonArray channels = eventOf(probe, "frames").value("channels").toArray();
+    EXPECT_EQ(channels.size(), 4);
+    for (int c = 0; c < channels.size(); ++c) {
+        SCOPED_TRACE(c);
+        const QJsonObject channel = channels.at(c).toObject();
+        const int frames = channel.value("videoFrames").toInt();
+        EXPECT_GE(frames, 10) << "3 s at 15 pictures per second, even on a loaded machine";
+        const QString sent = QDir(simDir).filePath(QStringLiteral("s1-ch%1.h264").arg(c + 1, 2, 10, QChar('0')));
+        expectPulledVideoWasSent(channel.value("videoFile").toString(), sent, frames);
+    }
+    return channels;
+}
+
+QByteArray readFile(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 }
 
 TEST(ProbeEndToEnd, PulledVideoAndAudioEqualWhatTheRecorderSent)
@@ -113,49 +158,17 @@ TEST(ProbeEndToEnd, PulledVideoAndAudioEqualWhatTheRecorderSent)
     EXPECT_EQ(login.value("titles").toArray().at(2).toString(), QStringLiteral("CAM 03"));
     EXPECT_EQ(login.value("rights").toArray().size(), 5);
 
-    const QJsonArray channels = eventOf(probe, "frames").value("channels").toArray();
+    const QJsonArray channels = expectFourChannelsPulledAsSent(probe, simDir.path());
     ASSERT_EQ(channels.size(), 4);
-    for (int c = 0; c < 4; ++c) {
-        SCOPED_TRACE(c);
-        const QJsonObject channel = channels.at(c).toObject();
-        const int frames = channel.value("videoFrames").toInt();
-        EXPECT_GE(frames, 10) << "3 s at 15 pictures per second, even on a loaded machine";
-        const QString pulled = channel.value("videoFile").toString();
-        const QString sent = QDir(simDir.path()).filePath(QStringLiteral("s1-ch%1.h264").arg(c + 1, 2, 10, QChar('0')));
-
-        const ToolRun info = run("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                                         "stream=codec_name,width,height,nb_read_frames", "-of", "json", pulled});
-        const QJsonObject stream = QJsonDocument::fromJson(info.out).object().value("streams").toArray().at(0).toObject();
-        EXPECT_EQ(stream.value("codec_name").toString(), QStringLiteral("h264"));
-        EXPECT_EQ(stream.value("width").toInt(), 704);
-        EXPECT_EQ(stream.value("height").toInt(), 480);
-        EXPECT_EQ(stream.value("nb_read_frames").toString().toInt(), frames);
-
-        // Every pulled frame is one the recorder sent, byte for byte and in order. A live reader may
-        // skip ahead to the newest frame when it falls behind (a loaded machine); without such a skip
-        // the pulled stream is a prefix of the sent one and decodes to the same pictures.
-        const QStringList pulledPackets = packetMd5(pulled);
-        const QStringList sentPackets = packetMd5(sent);
-        ASSERT_EQ(pulledPackets.size(), frames);
-        EXPECT_TRUE(isSubsequence(pulledPackets, sentPackets)) << "a pulled frame was not sent";
-        if (pulledPackets == sentPackets.mid(0, pulledPackets.size())) {
-            const QStringList pulledSums = frameMd5(pulled);
-            EXPECT_EQ(pulledSums, frameMd5(sent).mid(0, pulledSums.size())) << "pictures differ from what was sent";
-        }
-    }
 
     // Audio of channel 3: the bytes the recorder sent, and, decoded by ffmpeg, a 1 kHz tone.
     const QJsonObject third = channels.at(2).toObject();
     EXPECT_GE(third.value("audioFrames").toInt(), 10);
-    QFile pulledAudio(third.value("audioFile").toString());
-    QFile sentAudio(QDir(simDir.path()).filePath("s1-ch03.ulaw"));
-    ASSERT_TRUE(pulledAudio.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(sentAudio.open(QIODevice::ReadOnly));
-    const QByteArray pulledBytes = pulledAudio.readAll();
+    const QByteArray pulledBytes = readFile(third.value("audioFile").toString());
     ASSERT_GE(pulledBytes.size(), 3200);
-    EXPECT_TRUE(sentAudio.readAll().startsWith(pulledBytes));
+    EXPECT_TRUE(readFile(QDir(simDir.path()).filePath("s1-ch03.ulaw")).startsWith(pulledBytes));
     const ToolRun pcm = run("ffmpeg", {"-v", "error", "-f", "mulaw", "-ar", "8000", "-ac", "1", "-i",
-                                   pulledAudio.fileName(), "-f", "s16le", "-"});
+                                   third.value("audioFile").toString(), "-f", "s16le", "-"});
     ASSERT_EQ(pcm.out.size(), 2 * pulledBytes.size());
     const auto* samples = reinterpret_cast<const qint16*>(pcm.out.constData());
     const qsizetype count = pcm.out.size() / 2;
@@ -176,4 +189,32 @@ TEST(ProbeEndToEnd, WrongPasswordIsReportedAsJsonAndExitCode)
     const QJsonObject error = eventOf(probe, "error");
     EXPECT_EQ(error.value("clientError").toString(), QStringLiteral("Password miss"));
     EXPECT_TRUE(eventOf(probe, "login").isEmpty());
+}
+
+// A Brenik recorder sending its H.264 word-reversed and cut into fragments: the client puts both right, so the
+// pulled frames are still the recorder's own; its 16-bit sound comes through byte for byte.
+TEST(ProbeEndToEnd, BrenikWordSwappedFragmentsAndSound)
+{
+    QTemporaryDir simDir, probeDir;
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "brenik", "--channels", "4", "--fps", "15", "--word-swap", "--fragment", "1500",
+                           "--audio-channels", "4", "--model-code", "8", "--dump-dir", simDir.path()}, "secret1"));
+    const ToolRun probe = run(probePath(), {"--model", "2", "--port", QString::number(sim.port()), "--user", "ADMIN",
+                                        "--channels", "0xF", "--audio", "0x4", "--seconds", "3", "--out", probeDir.path()},
+                          "secret1\n");
+    ASSERT_EQ(probe.exitCode, 0) << probe.out.toStdString();
+
+    const QJsonObject login = eventOf(probe, "login");
+    EXPECT_EQ(login.value("cameras").toInt(), 4);
+    EXPECT_EQ(login.value("titles").toArray().at(2).toString(), QStringLiteral("CAM 03"));
+
+    const QJsonArray channels = expectFourChannelsPulledAsSent(probe, simDir.path());
+    ASSERT_EQ(channels.size(), 4);
+
+    // Model code 8 sends 16-bit samples, gathered four frames to a block.
+    const QJsonObject third = channels.at(2).toObject();
+    EXPECT_GE(third.value("audioFrames").toInt(), 2);
+    const QByteArray pulledBytes = readFile(third.value("audioFile").toString());
+    ASSERT_GE(pulledBytes.size(), 4096);
+    EXPECT_TRUE(readFile(QDir(simDir.path()).filePath("s1-ch03.s16le")).startsWith(pulledBytes));
 }

@@ -1,5 +1,6 @@
 // recsim: a recorder simulator for tests, demos and integrators. It speaks a recorder family's
 // wire protocol on 127.0.0.1 and streams generated live pictures and sound.
+#include "tools/recsim/FastrigSim.h"
 #include "tools/recsim/RecSimCommandLine.h"
 #include "tools/recsim/RecSimServer.h"
 
@@ -11,9 +12,31 @@ extern "C" {
 }
 
 #include <csignal>
+#include <cstring>
+
+namespace {
+
+// The installers' recorder speaks over a serial line and form posts, not a streaming session: it has its own
+// options and runs on its own.
+bool installerProfile(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--profile=fastrig-h264"))
+            return true;
+        if (!std::strcmp(argv[i], "--profile") && i + 1 < argc && !std::strcmp(argv[i + 1], "fastrig-h264"))
+            return true;
+    }
+    return false;
+}
+
+}
 
 int main(int argc, char** argv)
 {
+    std::signal(SIGPIPE, SIG_IGN);
+    if (installerProfile(argc, argv))
+        return FastrigSim::Main(argc, argv);
+
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("recsim"));
     std::signal(SIGPIPE, SIG_IGN);

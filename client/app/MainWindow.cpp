@@ -1,0 +1,686 @@
+#include "client/app/MainWindow.h"
+
+#include "client/app/AppLog.h"
+#include "client/app/AppPaths.h"
+#include "client/app/Ui_MainWindow.h"
+#include "client/devices/DialogAddressBookManager.h"
+#include "client/devices/DialogDeviceManager.h"
+#include "client/devices/VMTreeWidget.h"
+#include "client/logs/DialogAbout.h"
+#include "client/logs/DialogMessageBox.h"
+#include "client/media/audio/device/CAudioOutputMgr.h"
+#include "client/net/QClientMgr.h"
+#include "client/screen/QDisplayStatus.h"
+#include "client/screen/QPTZControl.h"
+#include "client/screen/VMDockWidget.h"
+#include "client/screen/WidgetToolbar.h"
+#include "client/search/DialogScheduleBackup.h"
+#include "client/settings/UserAccounts.h"
+#include "client/settings/dialogs/DialogLogin.h"
+#include "client/settings/dialogs/DialogSystemSetup.h"
+#include "client/tabs/MainWindowRight.h"
+#include "client/tabs/VMTabWidget.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+#include <QToolBox>
+#include <QVBoxLayout>
+
+using namespace settings;
+
+namespace {
+
+quint32 nowSeconds()
+{
+    return static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
+}
+
+// The loaders' questions and messages in the client's message box.
+ListFilePrompts windowPrompts()
+{
+    ListFilePrompts prompts;
+    prompts.confirm = [](const QString &question) {
+        DialogMessageBox box;
+        box.SetMessage(question);
+        box.exec();
+        return box.GetResult() == 1;
+    };
+    prompts.inform = [](const QString &message) {
+        DialogMessageBox box;
+        box.SetMessage(message);
+        box.exec();
+    };
+    return prompts;
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui_MainWindow>())
+    , m_io(std::move(io))
+{
+    // Step 1-2: the form.
+    ui->setupUi(this);
+    // Step 3: no context menus of the window's own.
+    menuBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    // Step 4: the largest monitor sizes the frame buffers of the pages.
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        m_iScreenMaxWidth = std::max(m_iScreenMaxWidth, screen->geometry().width());
+        m_iScreenMaxHeight = std::max(m_iScreenMaxHeight, screen->geometry().height());
+    }
+
+    // Steps 5-7: defaults (the record's own), program folder, title.
+    m_SystemSetupInfo = SYSTEMSETUPINFO{};
+    m_strAppPath = app::ProgramFolder();
+    if (!QDir(m_strAppPath).exists() && !QDir().mkpath(m_strAppPath))
+        notify(tr("Failed to make application folder"));
+    setWindowTitle(QStringLiteral("Tessar"));
+    if (!m_io.loadSystemSetup)
+        m_io = app::ListFileIo::documents({}, m_strAppPath, windowPrompts());
+
+    // Step 10: PTZ speed starts at its fastest.
+    ui->horizontalSlider_Speed->setValue(5);
+
+    // Step 11: live client manager and speaker output.
+    m_pClientMgr = new QClientMgr(this);
+    m_pAudioOutputMgr = new CAudioOutputMgr(this);
+
+    // Step 12: PTZ panel.
+    m_pPTZControl = new QPTZControl(m_strAppPath, ui->page_PTZ);
+    m_pPTZControl->setFixedSize(191, 191);
+    ui->horizontalLayout_PTZ_Direction->addWidget(m_pPTZControl);
+
+    // Step 13: device tree. The later, fixed minimum of the main window wins over the tree's own width rule.
+    m_pVMTreeWidget = new VMTreeWidget(ui->page_DeviceList);
+    m_pVMTreeWidget->setObjectName(QStringLiteral("m_pVMTreeWidget"));
+    m_pVMTreeWidget->setMinimumWidth(200);
+    m_pVMTreeWidget->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_pVMTreeWidget->setHeaderHidden(true);
+    ui->horizontalLayout_DeviceTree->addWidget(m_pVMTreeWidget);
+
+    // Step 14: the right pane inside the central widget.
+    m_pMainWindowRight = new MainWindowRight(this);
+    m_pMainWindowRight->setParent(ui->centralWidget, Qt::FramelessWindowHint);
+    m_pMainWindowRight->show();
+    ui->verticalLayout_Right->addWidget(m_pMainWindowRight);
+
+    // Steps 15-16: tool box pages and presets.
+    ui->toolBoxMain->setCurrentIndex(0);
+    ui->toolBoxMain->setItemEnabled(1, false);
+    ui->pushButton_MenuOpen->setText(tr("OSD"));
+    ui->comboBox_PresetPosition->setEditable(true);
+    ui->comboBox_PresetPosition->lineEdit()->setReadOnly(true);
+    ui->comboBox_PresetPosition->lineEdit()->setAlignment(Qt::AlignRight);
+    for (int i = 0; i < kPresetCount; ++i) {
+        const QString number = QString::number(i + 1);
+        ui->comboBox_PresetPosition->addItem(number + QLatin1Char(' '));
+        ui->comboBox_PresetPosition->setItemData(i, int(Qt::AlignRight), Qt::TextAlignmentRole);
+        auto *button = new QPushButton(number, ui->scrollAreaWidgetContents);
+        button->setObjectName(QStringLiteral("m_apPushButtonPreset"));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setFixedSize(30, 20);
+        button->setToolTip(number);
+        ui->gridLayout_2->addWidget(button, i / 6, i % 6);
+        m_apPushButtonPreset[i] = button;
+    }
+
+    // Step 17: the connection watchdog ticks from now on; it is wired only once the files loaded.
+    m_TimerConnectingStatus.start(1000);
+
+    // Step 18: the "Control Panel" dock takes the tool box and the network status page.
+    m_pDockControlPanel = new VMDockWidget(this);
+    m_pDockControlPanel->setObjectName(QStringLiteral("dockControlPanel"));
+    m_pDockControlPanel->SetTitle(tr("Control Panel"));
+    m_pDockControlPanel->setMaximumWidth(65535);
+    m_pDockControlPanel->setMinimumWidth(250);
+    m_pDockControlPanel->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    m_pDockControlPanel->SetContentsMargins(3, 2, 2, 9);
+    m_pDockControlPanel->SetSpacing(3);
+    m_pDockControlPanel->AddWidget(ui->toolBoxMain);
+    m_pDockControlPanel->AddWidget(ui->widgetNetworkStatus);
+    connect(m_pDockControlPanel, &QDockWidget::dockLocationChanged, this, &MainWindow::on_dockLocationChanged);
+
+    // Step 19: throughput graph.
+    m_pDisplayStatus = new QDisplayStatus(m_strAppPath, ui->widgetNetworkStatus);
+    m_pDisplayStatus->setObjectName(QStringLiteral("m_pDisplayStatus"));
+    m_pDisplayStatus->setFixedSize(260, 120);
+    ui->verticalLayout_Status->addWidget(m_pDisplayStatus);
+
+    // Step 20: rows 4 to 7 and the right pane's docks hidden.
+    connect(&m_TimerUpdateList, &QTimer::timeout, this, &MainWindow::OnCheckDisconnectForUpdateList);
+    connect(this, &MainWindow::sig_ChangeDeviceList, this, &MainWindow::OnChangeDeviceList, Qt::QueuedConnection);
+    setAutoFillBackground(false);
+    m_pMainWindowRight->SetEventViewVisible(false);
+    m_pMainWindowRight->SetLogViewVisible(false);
+    // The window's own destroyed() is not tied to On_WindowClose: closing windows from inside the destructor
+    // would close this half-destroyed window again; main closes all windows once the event loop ends.
+    connect(this, &MainWindow::sig_ErrorMaxDeviceListCount, this, &MainWindow::OnErrorMaxDeviceListCount,
+            Qt::QueuedConnection);
+
+    // Step 21: the three list files, each only when the one before loaded.
+    if (!m_io.loadSystemSetup(m_SystemSetupInfo, m_listUserInfo) || !m_io.loadDeviceList(m_lists)
+        || !m_io.loadTabs(m_listTabInfo, m_lists, m_SystemSetupInfo.SaveAviPath))
+        return;
+
+    // Steps 22-28.
+    addDockWidget(m_SystemSetupInfo.PositionDockMain == 1 ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea,
+                  m_pDockControlPanel);
+    RefreshDeviceTree();
+    m_pMainWindowRight->InitializeTabs(m_listTabInfo);
+    applyRights(0);
+    m_pDialogScheduleBackup = new DialogScheduleBackup;
+    m_pDialogAddressBookManager = new DialogAddressBookManager(this);
+    m_pDialogDeviceManager = new DialogDeviceManager(this);
+    makeLaterConnections();
+    m_bInitOK = true;
+    ui->actionLogout->setVisible(false);
+}
+
+MainWindow::~MainWindow()
+{
+    if (m_bLogin) {
+        m_io.saveTabs(m_listTabInfo);
+        m_io.saveDeviceList(m_lists);
+        m_io.saveSystemSetup(m_SystemSetupInfo, m_listUserInfo);
+    }
+    if (m_pAudioOutputMgr)
+        m_pAudioOutputMgr->stop();
+    delete m_pDialogDeviceManager;
+    delete m_pClientMgr;
+    m_pClientMgr = nullptr;
+    delete m_pDialogAddressBookManager;
+    delete m_pDialogScheduleBackup;
+}
+
+void MainWindow::makeLaterConnections()
+{
+    // Rows whose targets exist today; the rest join as their parts arrive.
+    connect(m_pMainWindowRight, &MainWindowRight::sig_NormalScreen, this,
+            qOverload<>(&MainWindow::on_NormalScreen));
+    connect(ui->menuLayouts, &QMenu::aboutToShow, this, &MainWindow::OnMenuLayoutShow);
+    connect(ui->menuPanel, &QMenu::aboutToShow, this, &MainWindow::OnMenuViewPanelShow);
+    connect(ui->menuPanel, &QMenu::triggered, this, &MainWindow::OnMenuViewPanelTriggered);
+    connect(ui->actionExit, &QAction::triggered, this, &MainWindow::On_WindowClose);
+    connect(ui->actionFull_Screen, &QAction::triggered, this, &MainWindow::on_actionFull_Screen, Qt::QueuedConnection);
+}
+
+void MainWindow::notify(const QString &text)
+{
+    DialogMessageBox box;
+    box.SetMessage(text);
+    box.exec();
+}
+
+// ---- Log-in, log-out and rights ----
+
+bool MainWindow::ShowLoginDialog(const QString &strUser, uint mode)
+{
+    if (!m_bInitOK)
+        return false;
+    DialogLogin dialog(this);
+    connect(&dialog, &DialogLogin::sig_CheckUserAccount, this, &MainWindow::on_CheckUserAccount, Qt::DirectConnection);
+    dialog.SetUserList(m_listUserInfo);
+    dialog.SetLoginMode(mode == 1, strUser);
+    if (dialog.exec() != QDialog::Accepted) {
+        disconnect(&dialog, nullptr, this, nullptr);
+        return false;
+    }
+    m_bLogin = false;
+    const QByteArray chosen = dialog.GetUserID().toLatin1();
+    for (const USERINFO &user : m_listUserInfo) {
+        if ((!strUser.isEmpty() && user.name() != strUser.toLatin1()) || user.name() != chosen)
+            continue;
+        m_pMainWindowRight->SetEventDeviceList(m_lists.groups, m_lists.devices);
+        m_dwUserAuthority = user.Authority;
+        applyRights(user.Authority);
+        m_pMainWindowRight->AppendSystemLog(0, 1, tr("User ( %1 ) has logged in").arg(QString::fromLatin1(user.name())));
+        m_strLoginUser = QString::fromLatin1(user.name());
+        m_bLogin = true;
+        break;
+    }
+    disconnect(&dialog, nullptr, this, nullptr);
+    ui->actionLogout->setVisible(m_bLogin);
+    ui->actionLogin->setVisible(!m_bLogin);
+    return m_bLogin;
+}
+
+bool MainWindow::on_CheckUserAccount(QString strUserID, QString strPassword)
+{
+    // Neither the password nor any code is ever traced.
+    return UserAccounts().check(m_listUserInfo, strUserID.toLatin1(), strPassword.toLatin1());
+}
+
+void MainWindow::on_actionLogin_triggered()
+{
+    ShowLoginDialog(QString(), 1);
+}
+
+void MainWindow::on_actionLogout_triggered()
+{
+    applyRights(0);
+    stopLiveForLogout();
+    m_bLogin = false;
+    m_strLoginUser.clear();
+    m_dwUserAuthority = 0;
+    ui->actionLogin->setVisible(true);
+    ui->actionLogout->setVisible(false);
+}
+
+void MainWindow::stopLiveForLogout()
+{
+    // Nobody is left to watch or listen: live pictures, talk and the speaker stop with the user.
+    for (DEVICEINFO &d : m_lists.devices) {
+        if (!d.pNetworkHandle)
+            continue;
+        if (((d.btState >> DeviceInfoBits::kTalkStateShift) & 3) == 2)
+            m_pClientMgr->RequestLiveTwoWayAudioDisconnect(d.wDeviceID, d.pNetworkHandle);
+        m_pClientMgr->DisconnectToServerLive(d.wDeviceID, d.pNetworkHandle);
+        d.btState &= quint8(~(3 << DeviceInfoBits::kLiveStateShift) & ~(3 << DeviceInfoBits::kTalkStateShift)
+                            & ~DeviceInfoBits::kAutoReconnect);
+    }
+    m_pAudioOutputMgr->stop();
+}
+
+void MainWindow::applyRights(quint32 authority)
+{
+    for (const app::RightSwitch &s : app::RightSwitches(authority))
+        setRight(s.right, s.on);
+}
+
+void MainWindow::setRight(app::Right right, bool on)
+{
+    switch (right) {
+    case app::Right::Setup: SetSetupAuthority(on); break;
+    case app::Right::Live: SetLiveAuthority(on); break;
+    case app::Right::RemoteSearch: SetRemoteSearchAuthority(on); break;
+    case app::Right::RemoteSetup: SetRemoteSetupAuthority(on); break;
+    case app::Right::Backup: SetBackupAuthority(on); break;
+    case app::Right::Ptz: SetPTZAuthority(on); break;
+    case app::Right::RecordData: SetRecordDataAuthority(on); break;
+    }
+}
+
+void MainWindow::SetSetupAuthority(bool on)
+{
+    ui->actionMenuSystemSetup->setEnabled(on);
+    ui->actionDevice_Manager->setEnabled(on);
+    m_pMainWindowRight->SetSetupAuthority(on);
+    m_pVMTreeWidget->SetSetupAuthority(on);
+}
+
+void MainWindow::SetLiveAuthority(bool on)
+{
+    ui->toolBoxMain->setEnabled(on);
+    for (QAction *a : {ui->actionLayout_1X1, ui->actionLayout_2X2, ui->actionLayout_3X3, ui->actionLayout_4X4,
+                       ui->actionLayout_5X5, ui->actionLayout_6X6, ui->actionLayout_8X8, ui->actionControl_Panel,
+                       ui->actionEvent_View_Panel, ui->actionLog_View_Panel})
+        a->setEnabled(on);
+    if (!on) {
+        m_pMainWindowRight->GetToolbar()->SetAudioEnabled(false);
+        m_pMainWindowRight->GetToolbar()->SetMicEnabled(false);
+    }
+    m_pMainWindowRight->SetLiveAuthority(on);
+    m_pVMTreeWidget->SetLiveAuthority(on);
+}
+
+void MainWindow::SetRemoteSearchAuthority(bool on)
+{
+    m_pMainWindowRight->SetRemoteSearchAuthority(on);
+    m_pVMTreeWidget->SetRemoteSearchAuthority(on);
+}
+
+void MainWindow::SetRemoteSetupAuthority(bool on)
+{
+    ui->actionUpgrade->setEnabled(on);
+    m_pMainWindowRight->SetRemoteSetupAuthority(on);
+    m_pVMTreeWidget->SetRemoteSetupAuthority(on);
+}
+
+void MainWindow::SetBackupAuthority(bool on)
+{
+    m_pMainWindowRight->SetBackupAuthority(on);
+    m_pVMTreeWidget->SetBackupAuthority(on);
+}
+
+void MainWindow::SetPTZAuthority(bool on)
+{
+    ui->toolBoxMain->setItemEnabled(1, on);
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             ui->pushButton_ZoomIn, ui->pushButton_ZoomOut, ui->pushButton_FocusNear, ui->pushButton_FocusFar,
+             ui->pushButton_IrisOpen, ui->pushButton_IrisClose, ui->pushButton_MenuOpen, ui->pushButton_PresetMove,
+             ui->pushButton_PresetSet, ui->horizontalSlider_Speed, ui->comboBox_PresetPosition, m_pPTZControl})
+        w->setEnabled(on);
+    for (QPushButton *b : m_apPushButtonPreset)
+        b->setEnabled(on);
+}
+
+void MainWindow::SetRecordDataAuthority(bool on)
+{
+    m_pMainWindowRight->SetRecordDataAuthority(on);
+}
+
+bool MainWindow::on_UserInfoAdd(DialogSystemSetup *dialog, USERINFO *user)
+{
+    user->ID = UserAccounts::nextId(m_listUserInfo);
+    m_listUserInfo.append(*user);
+    dialog->SetUserInfoList(m_listUserInfo);
+    return true;
+}
+
+bool MainWindow::on_UserInfoEdit(DialogSystemSetup *dialog, USERINFO *user)
+{
+    for (USERINFO &u : m_listUserInfo)
+        if (u.ID == user->ID) {
+            u = *user;
+            dialog->SetUserInfoList(m_listUserInfo);
+            return true;
+        }
+    return false;
+}
+
+bool MainWindow::on_UserInfoDelete(DialogSystemSetup *dialog, USERINFO *user)
+{
+    for (qsizetype i = 0; i < m_listUserInfo.size(); ++i)
+        if (m_listUserInfo[i].ID == user->ID) {
+            m_listUserInfo.removeAt(i);
+            dialog->SetUserInfoList(m_listUserInfo);
+            return true;
+        }
+    return false;
+}
+
+// ---- Records ----
+
+bool MainWindow::GetDeviceInfo(ushort wDeviceID, DEVICEINFO *pOut) const
+{
+    return m_lists.getDeviceInfo(wDeviceID, pOut);
+}
+
+void MainWindow::SetDeviceInfo(ushort wDeviceID, const DEVICEINFO *pIn)
+{
+    m_lists.setDeviceInfo(wDeviceID, *pIn);
+}
+
+void MainWindow::GetGroupInfoOfDevice(ushort wDeviceID, GROUPINFO *pOut) const
+{
+    m_lists.groupOfDevice(wDeviceID, pOut);
+}
+
+bool MainWindow::AddDeviceInfo(uchar btGroupID, const DEVICEINFO *pIn)
+{
+    if (m_lists.addDeviceInfo(btGroupID, *pIn, nowSeconds()))
+        return true;
+    emit sig_ErrorMaxDeviceListCount(1);
+    return false;
+}
+
+bool MainWindow::ReplaceDeviceInfo(uchar btGroupID, const DEVICEINFO *pIn)
+{
+    return m_lists.replaceDeviceInfo(btGroupID, *pIn, nowSeconds());
+}
+
+void MainWindow::ClearDeviceInfo(ushort wDeviceID)
+{
+    m_lists.clearDeviceInfo(wDeviceID);
+}
+
+void MainWindow::SetGroupInfo(const GROUPINFO *pIn)
+{
+    m_lists.setGroupInfo(*pIn);
+}
+
+bool MainWindow::AddGroupInfo(const GROUPINFO *pIn)
+{
+    if (m_lists.addGroupInfo(*pIn))
+        return true;
+    emit sig_ErrorMaxDeviceListCount(0);
+    return false;
+}
+
+void MainWindow::ClearGroupInfo(uchar btGroupID)
+{
+    m_lists.clearGroupInfo(btGroupID);
+}
+
+void MainWindow::AddDeviceToGroup(uchar btGroupID, ushort wDeviceID)
+{
+    m_lists.addDeviceToGroup(btGroupID, wDeviceID);
+}
+
+void MainWindow::RemoveDeviceFromGroup(uchar btGroupID, ushort wDeviceID)
+{
+    m_lists.removeDeviceFromGroup(btGroupID, wDeviceID);
+}
+
+int MainWindow::FindDeviceIDByName(const char *name) const
+{
+    return m_lists.findDeviceIdByName(QByteArray(name));
+}
+
+const GROUPINFO *MainWindow::FindGroupByName(const char *name) const
+{
+    return m_lists.findGroupByName(QByteArray(name));
+}
+
+int MainWindow::FindGroupIDByName(const char *name) const
+{
+    return m_lists.findGroupIdByName(QByteArray(name));
+}
+
+void MainWindow::OnErrorMaxDeviceListCount(int iType)
+{
+    switch (iType) {
+    case 0: notify(tr("The maximum number of groups has been exceeded.")); break;
+    case 1: notify(tr("The maximum number of devices has been exceeded.")); break;
+    case 2: notify(tr("The maximum number of tabs has been exceeded.")); break;
+    default: break;
+    }
+}
+
+void MainWindow::SetConnectDevice(const char *name, int length)
+{
+    if (!m_io.deviceText)
+        return;
+    const QByteArray text = m_io.deviceText(QByteArray(name, length));
+    if (!text.isEmpty())
+        qCInfo(lcDeviceInfo).noquote() << QString::fromUtf8(text);
+}
+
+void MainWindow::RefreshDeviceTree()
+{
+    QList<GROUPINFO *> groups;
+    QList<DEVICEINFO *> devices;
+    for (GROUPINFO &g : m_lists.groups)
+        groups.append(&g);
+    for (DEVICEINFO &d : m_lists.devices)
+        devices.append(&d);
+    m_pVMTreeWidget->SetDeviceList(groups, devices);
+    m_pVMTreeWidget->expandToDepth(0);   // groups open, so the devices show at once
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    DialogAbout about;
+    about.exec();
+}
+
+// ---- Panels, full screen, keys ----
+
+void MainWindow::OnMenuViewPanelTriggered(QAction *action)
+{
+    const QString name = action->objectName();
+    if (name == QLatin1String("actionControl_Panel")) {
+        m_bControlPanelVisible = !m_pDockControlPanel->isVisible();
+        m_pDockControlPanel->setVisible(m_bControlPanelVisible);
+    } else if (name == QLatin1String("actionEvent_View_Panel")) {
+        m_bEventViewVisible = !m_pMainWindowRight->IsEventViewVisible();
+        m_pMainWindowRight->SetEventViewVisible(m_bEventViewVisible);
+    } else if (name == QLatin1String("actionLog_View_Panel")) {
+        m_bLogViewVisible = !m_pMainWindowRight->IsLogViewVisible();
+        m_pMainWindowRight->SetLogViewVisible(m_bLogViewVisible);
+    }
+}
+
+void MainWindow::OnMenuViewPanelShow()
+{
+    ui->actionControl_Panel->setChecked(m_pDockControlPanel->isVisible());
+    ui->actionEvent_View_Panel->setChecked(m_pMainWindowRight->IsEventViewVisible());
+    ui->actionLog_View_Panel->setChecked(m_pMainWindowRight->IsLogViewVisible());
+}
+
+void MainWindow::OnMenuLayoutShow()
+{
+    const VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
+    if (!tabs)
+        return;
+    const int type = tabs->GetTabType(tabs->GetCurrentTabIndex());
+    if (type < 0)
+        return;
+    for (QAction *a : {ui->actionLayout_1X1, ui->actionLayout_2X2, ui->actionLayout_3X3, ui->actionLayout_4X4,
+                       ui->actionLayout_5X5, ui->actionLayout_6X6, ui->actionLayout_8X8})
+        a->setEnabled(type == TAB_TYPE_MULTI_LIVE);
+}
+
+void MainWindow::on_dockLocationChanged(Qt::DockWidgetArea area)
+{
+    if (m_bInitOK)
+        m_SystemSetupInfo.PositionDockMain = quint8(area);
+}
+
+void MainWindow::on_FullScreen(int iIndex, FULLSCREEN_TYPE iType)
+{
+    if (m_bControlPanelVisible)
+        m_pDockControlPanel->hide();
+    menuBar()->hide();
+    m_pMainWindowRight->SetFullScreen(iIndex, true, iType);
+    showFullScreen();
+    m_iFullScreenTab = iIndex;
+}
+
+void MainWindow::on_NormalScreen(int iIndex)
+{
+    showNormal();
+    if (m_bControlPanelVisible)
+        m_pDockControlPanel->show();
+    menuBar()->show();
+    m_pMainWindowRight->SetFullScreen(iIndex, false, 0);
+    m_iFullScreenTab = -1;
+}
+
+void MainWindow::on_NormalScreen()
+{
+    if (m_iFullScreenTab != -1)
+        on_NormalScreen(m_iFullScreenTab);
+}
+
+void MainWindow::on_actionFull_Screen()
+{
+    const QVariant data = ui->actionFull_Screen->data();
+    const int index = data.typeId() == QMetaType::Int ? data.toInt() : 0;
+    if (m_iFullScreenTab != -1)
+        on_NormalScreen(m_iFullScreenTab);
+    else
+        on_FullScreen(index, 0);
+}
+
+void MainWindow::OnLiveRequestTabFullScreen(int iIndex, int iValue)
+{
+    if (m_iFullScreenTab != -1)
+        on_NormalScreen(m_iFullScreenTab);
+    else
+        on_FullScreen(iIndex, iValue);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    qCDebug(lcApp) << "MainWindow::keyPressEvent" << event->key();
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        if (m_iFullScreenTab != -1)
+            on_NormalScreen(m_iFullScreenTab);
+        break;
+    case Qt::Key_F5:
+        on_actionReloadstylesheet_triggered();
+        break;
+    default:
+        // Ctrl+comma and Ctrl+period step the live audio volume once the live road's decoder exists.
+        break;
+    }
+}
+
+void MainWindow::on_actionReloadstylesheet_triggered()
+{
+    qApp->setStyleSheet(app::StyleSheetText(app::ProgramFolder()));
+}
+
+void MainWindow::on_actionFit_to_screen_triggered()
+{
+    m_SystemSetupInfo.DisplayRatio = 0;
+    m_io.saveSystemSetup(m_SystemSetupInfo, m_listUserInfo);
+}
+
+void MainWindow::on_actionFit_to_video_triggered()
+{
+    m_SystemSetupInfo.DisplayRatio = 1;
+    m_io.saveSystemSetup(m_SystemSetupInfo, m_listUserInfo);
+}
+
+void MainWindow::on_pushButton_PageNetworkStatus_clicked()
+{
+    const bool folded = ui->widgetNetworkStatus->height() <= 24;
+    ui->widgetNetworkStatus->setFixedHeight(folded ? 122 : 22);
+    m_pDisplayStatus->setVisible(folded);
+}
+
+void MainWindow::OnReceiveBytesPerSecondEventLive(unsigned short wDeviceID, int iBytesPerSecond, int iFramesPerSecond)
+{
+    if (wDeviceID >= DEVICEINFO::kMaxDevices)
+        return;
+    m_aiBytesPerSecond[wDeviceID] = iBytesPerSecond;
+    m_aiFramesPerSecond[wDeviceID] = iFramesPerSecond;
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    m_pDockControlPanel->setMaximumWidth(65535);
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setWindowTitle(QStringLiteral("Tessar"));
+        ui->pushButton_MenuOpen->setText(tr("OSD"));
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_bLogin && m_bInitOK && !ShowLoginDialog(m_strLoginUser, 0)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void MainWindow::On_WindowClose()
+{
+    QApplication::closeAllWindows();
+}

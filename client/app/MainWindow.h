@@ -1,0 +1,172 @@
+#pragma once
+
+#include "client/app/ListFileIo.h"
+#include "client/app/UserRights.h"
+#include "client/net/DeviceInfo.h"
+#include "client/net/GroupInfo.h"
+#include "client/settings/DeviceGroupLists.h"
+#include "client/settings/SystemSetupInfo.h"
+#include "client/settings/UserInfo.h"
+#include "client/settings/VMTabInfo.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class CAudioOutputMgr;
+class DialogAddressBookManager;
+class DialogDeviceManager;
+class DialogScheduleBackup;
+class DialogSystemSetup;
+class MainWindowRight;
+class QClientMgr;
+class QDisplayStatus;
+class QPTZControl;
+class QPushButton;
+class Ui_MainWindow;
+class VMDockWidget;
+class VMTreeWidget;
+
+// The main client's window: the device, group, tab and account lists, the control panel with the device tree
+// and PTZ page, the right-hand pane, and the log-in state that switches its parts on and off.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The kind of full screen handed to the right pane; 0 is the plain full screen of the menu action.
+    using FULLSCREEN_TYPE = int;
+
+    explicit MainWindow(QWidget *parent = nullptr, app::ListFileIo io = {});
+    ~MainWindow() override;
+
+    bool IsInitOK() const { return m_bInitOK; }
+    bool IsLogin() const { return m_bLogin; }
+    QString LoginUser() const { return m_strLoginUser; }
+    quint32 UserAuthority() const { return m_dwUserAuthority; }
+    const QString &AppPath() const { return m_strAppPath; }
+
+    // Runs the login dialog: mode 1 logs in, mode 0 asks the logged-in user (fixed by strUser) to confirm.
+    bool ShowLoginDialog(const QString &strUser, uint mode);
+    // The device list's text for the named device, reported on the debug output (-deviceinfo).
+    void SetConnectDevice(const char *name, int length);
+
+    // Device and group records; the list index is the id.
+    bool GetDeviceInfo(ushort wDeviceID, DEVICEINFO *pOut) const;
+    void SetDeviceInfo(ushort wDeviceID, const DEVICEINFO *pIn);
+    void GetGroupInfoOfDevice(ushort wDeviceID, GROUPINFO *pOut) const;
+    bool AddDeviceInfo(uchar btGroupID, const DEVICEINFO *pIn);
+    bool ReplaceDeviceInfo(uchar btGroupID, const DEVICEINFO *pIn);
+    void ClearDeviceInfo(ushort wDeviceID);
+    void SetGroupInfo(const GROUPINFO *pIn);
+    bool AddGroupInfo(const GROUPINFO *pIn);
+    void ClearGroupInfo(uchar btGroupID);
+    void AddDeviceToGroup(uchar btGroupID, ushort wDeviceID);
+    void RemoveDeviceFromGroup(uchar btGroupID, ushort wDeviceID);
+    int FindDeviceIDByName(const char *name) const;
+    const GROUPINFO *FindGroupByName(const char *name) const;
+    int FindGroupIDByName(const char *name) const;
+    const settings::DeviceGroupLists &Lists() const { return m_lists; }
+
+    void SetSetupAuthority(bool on);
+    void SetLiveAuthority(bool on);
+    void SetRemoteSearchAuthority(bool on);
+    void SetRemoteSetupAuthority(bool on);
+    void SetBackupAuthority(bool on);
+    void SetPTZAuthority(bool on);
+    void SetRecordDataAuthority(bool on);
+
+    void RefreshDeviceTree();
+    MainWindowRight *GetMainWindowRight() const { return m_pMainWindowRight; }
+    VMTreeWidget *GetTreeWidget() const { return m_pVMTreeWidget; }
+    VMDockWidget *GetControlPanelDock() const { return m_pDockControlPanel; }
+
+    static constexpr int kPresetCount = 256;
+
+signals:
+    void sig_ErrorMaxDeviceListCount(int iType);
+    void sig_ChangeDeviceList();
+
+public slots:
+    void On_WindowClose();
+    bool on_CheckUserAccount(QString strUserID, QString strPassword);
+    bool on_UserInfoAdd(DialogSystemSetup *dialog, settings::USERINFO *user);
+    bool on_UserInfoEdit(DialogSystemSetup *dialog, settings::USERINFO *user);
+    bool on_UserInfoDelete(DialogSystemSetup *dialog, settings::USERINFO *user);
+    void OnErrorMaxDeviceListCount(int iType);
+    void OnMenuLayoutShow();
+    void OnMenuViewPanelShow();
+    void OnMenuViewPanelTriggered(QAction *action);
+    void OnReceiveBytesPerSecondEventLive(unsigned short wDeviceID, int iBytesPerSecond, int iFramesPerSecond);
+    void on_FullScreen(int iIndex, FULLSCREEN_TYPE iType);
+    void on_NormalScreen(int iIndex);
+    void on_NormalScreen();
+    void on_actionFull_Screen();
+    void OnLiveRequestTabFullScreen(int iIndex, int iValue);
+    void OnChangeDeviceList() {}
+    void OnCheckDisconnectForUpdateList() {}
+
+private slots:
+    void on_actionLogin_triggered();
+    void on_actionLogout_triggered();
+    void on_actionReloadstylesheet_triggered();
+    void on_actionAbout_triggered();
+    void on_actionFit_to_screen_triggered();
+    void on_actionFit_to_video_triggered();
+    void on_pushButton_PageNetworkStatus_clicked();
+    void on_dockLocationChanged(Qt::DockWidgetArea area);
+
+protected:
+    void mousePressEvent(QMouseEvent *) override {}
+    void mouseReleaseEvent(QMouseEvent *) override {}
+    void mouseDoubleClickEvent(QMouseEvent *) override {}
+    void mouseMoveEvent(QMouseEvent *) override {}
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyRights(quint32 authority);
+    void setRight(app::Right right, bool on);
+    void stopLiveForLogout();
+    void makeLaterConnections();
+    void notify(const QString &text);
+
+    int m_iFullScreenTab = -1;
+    std::unique_ptr<Ui_MainWindow> ui;
+    DialogScheduleBackup *m_pDialogScheduleBackup = nullptr;
+    DialogAddressBookManager *m_pDialogAddressBookManager = nullptr;
+    DialogDeviceManager *m_pDialogDeviceManager = nullptr;
+    VMDockWidget *m_pDockControlPanel = nullptr;
+    MainWindowRight *m_pMainWindowRight = nullptr;
+    VMTreeWidget *m_pVMTreeWidget = nullptr;
+    int m_iScreenMaxWidth = 0;
+    int m_iScreenMaxHeight = 0;
+    CAudioOutputMgr *m_pAudioOutputMgr = nullptr;
+    QClientMgr *m_pClientMgr = nullptr;
+    QPTZControl *m_pPTZControl = nullptr;
+    bool m_bControlPanelVisible = true;
+    bool m_bEventViewVisible = false;
+    bool m_bLogViewVisible = false;
+    QString m_strAppPath;
+    QList<settings::VMTabInfo> m_listTabInfo;
+    settings::DeviceGroupLists m_lists;   // m_listDeviceInfo and m_listGroupInfo
+    QList<settings::USERINFO> m_listUserInfo;
+    QString m_strLoginUser;
+    bool m_bLogin = false;
+    bool m_bInitOK = false;
+    std::array<QPushButton *, kPresetCount> m_apPushButtonPreset{};
+    std::array<int, DEVICEINFO::kMaxDevices> m_aiBytesPerSecond{};
+    std::array<int, DEVICEINFO::kMaxDevices> m_aiFramesPerSecond{};
+    settings::SYSTEMSETUPINFO m_SystemSetupInfo;
+    QTimer m_TimerConnectingStatus;
+    QTimer m_TimerUpdateList;
+    quint32 m_dwUserAuthority = 0;
+    QDisplayStatus *m_pDisplayStatus = nullptr;
+    app::ListFileIo m_io;
+};

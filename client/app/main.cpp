@@ -1,0 +1,39 @@
+#include "client/app/AppPaths.h"
+#include "client/app/MainWindow.h"
+#include "client/app/OpenGLCheck.h"
+#include "platform/SingleInstance.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+
+    platform::SingleInstance instance(QStringLiteral("Cpxgvs-KYBZOO-ZGD"));
+    if (!instance.acquire())
+        return 0;
+
+    application.setStyleSheet(app::StyleSheetText(app::ProgramFolder()));
+
+    MainWindow window;
+    if (!app::HasOpenGL()) {
+        QMessageBox::information(nullptr, QStringLiteral("OpenGL framebuffer objects"),
+                                 QStringLiteral("This system does not support OpenGL objects."), QMessageBox::Ok);
+        return 0;
+    }
+    if (!window.ShowLoginDialog(QString(), 1))
+        return 0;
+
+    const QStringList arguments = application.arguments();
+    const qsizetype at = arguments.indexOf(QStringLiteral("-deviceinfo"));
+    if (at >= 0 && at + 1 < arguments.size()) {
+        const QByteArray name = arguments[at + 1].toLocal8Bit();
+        window.SetConnectDevice(name.constData(), int(name.size()));
+    }
+
+    window.show();
+    const int result = application.exec();
+    QApplication::closeAllWindows();
+    return result;
+}

@@ -1,0 +1,3 @@
+#include "client/tabs/TabsLog.h"
+
+Q_LOGGING_CATEGORY(lcTabs, "tessar.tabs", QtWarningMsg)

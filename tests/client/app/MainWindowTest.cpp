@@ -1,0 +1,371 @@
+#include "client/app/AppPaths.h"
+#include "client/app/MainWindow.h"
+#include "client/app/UserRights.h"
+#include "client/devices/VMTreeWidget.h"
+#include "client/logs/MessagePresenter.h"
+#include "client/net/TextField.h"
+#include "client/screen/VMDockWidget.h"
+#include "client/screen/WidgetToolbar.h"
+#include "client/settings/UserAccounts.h"
+#include "client/settings/dialogs/DialogLogin.h"
+#include "client/tabs/MainWindowRight.h"
+#include "client/tabs/VMTabWidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBox>
+#include <gtest/gtest.h>
+
+using namespace settings;
+namespace S = settings;
+
+namespace {
+
+constexpr quint32 kLiveOnly = S::USER_PERMISSION_REMOTE_LIVE;
+
+USERINFO account(qint32 id, const char *name, const char *password, quint32 authority)
+{
+    USERINFO u;
+    u.ID = id;
+    u.setName(name);
+    u.Authority = authority;
+    UserAccounts().setPassword(u, password);
+    return u;
+}
+
+// List files kept in memory; every call is written down in order.
+struct FakeFiles
+{
+    QStringList calls;
+    bool deviceListLoads = true;
+
+    app::ListFileIo io()
+    {
+        app::ListFileIo io;
+        io.loadSystemSetup = [this](SYSTEMSETUPINFO &, QList<USERINFO> &users) {
+            calls << "load settings";
+            users = {account(1, "ADMIN", "482957", S::USER_PERMISSION_ALL), account(2, "viewer", "look", kLiveOnly)};
+            return true;
+        };
+        io.loadDeviceList = [this](DeviceGroupLists &lists) {
+            calls << "load devices";
+            GROUPINFO g{};
+            TextField::Set(g.szGroupName, 64, QStringLiteral("Default"));
+            lists.setGroupInfo(g);
+            DEVICEINFO d{};
+            TextField::Set(d.szDeviceName, 64, QStringLiteral("Demo recorder"));
+            d.btModel = DEVICE_SERIES_VELMAR;
+            lists.addDeviceInfo(0, d, 1);
+            return deviceListLoads;
+        };
+        io.loadTabs = [this](QList<VMTabInfo> &tabs, const DeviceGroupLists &, const QString &) {
+            calls << "load tabs";
+            VMTabInfo live{};
+            live.setName("Live");
+            live.Live.clearMapping();
+            live.Live.Layout = TAB_LAYOUT_4X4;
+            VMTabInfo map{};
+            map.Type = TAB_TYPE_EMAP;
+            map.setName("E-Map");
+            tabs = {live, map};
+            return true;
+        };
+        io.saveTabs = [this](const QList<VMTabInfo> &) { return calls << "save tabs", true; };
+        io.saveDeviceList = [this](const DeviceGroupLists &) { return calls << "save devices", true; };
+        io.saveSystemSetup = [this](SYSTEMSETUPINFO &, const QList<USERINFO> &) { return calls << "save settings", true; };
+        io.deviceText = [](const QByteArray &) { return QByteArray(); };
+        return io;
+    }
+};
+
+// Answers the next login dialog that opens: picks the account, types the password, presses OK or Cancel.
+void answerLogin(const QString &user, const QString &password, bool cancel = false)
+{
+    QTimer::singleShot(0, [=] {
+        auto *dialog = qobject_cast<DialogLogin *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("comboBox_User"));
+        if (combo->isEnabled())
+            combo->setCurrentText(user);
+        dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_Password"))->setText(password);
+        if (cancel) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+        if (dialog->isVisible())   // refused: leave as a user would
+            dialog->reject();
+    });
+}
+
+struct MainWindowFixture : ::testing::Test
+{
+    ScriptedMessages messages;
+    FakeFiles files;
+    std::unique_ptr<MainWindow> window;
+
+    void SetUp() override { window = std::make_unique<MainWindow>(nullptr, files.io()); }
+
+    template <typename T> T *child(const char *name) { return window->findChild<T *>(QString::fromLatin1(name)); }
+    QAction *action(const char *name) { return child<QAction>(name); }
+};
+
+TEST_F(MainWindowFixture, LoginAppliesTheAccountsRightsAndLogoutTakesThemAway)
+{
+    ASSERT_TRUE(window->IsInitOK());
+    EXPECT_FALSE(action("actionMenuSystemSetup")->isEnabled());   // everything off until someone logs in
+    EXPECT_FALSE(action("actionLogout")->isVisible());
+
+    answerLogin("viewer", "wrong");
+    EXPECT_FALSE(window->ShowLoginDialog({}, 1));
+    EXPECT_FALSE(window->IsLogin());
+
+    answerLogin("viewer", "look");
+    ASSERT_TRUE(window->ShowLoginDialog({}, 1));
+    EXPECT_EQ(window->LoginUser(), "viewer");
+    WidgetToolbar *toolbar = window->GetMainWindowRight()->GetToolbar();
+    auto *toolBox = child<QToolBox>("toolBoxMain");
+    struct Expect { QObject *object; bool enabled; };
+    const auto enabled = [](QObject *o) {
+        if (auto *a = qobject_cast<QAction *>(o))
+            return a->isEnabled();
+        return qobject_cast<QWidget *>(o)->isEnabled();
+    };
+    const Expect viewer[] = {
+        {action("actionMenuSystemSetup"), false}, {action("actionDevice_Manager"), false},
+        {action("actionUpgrade"), false}, {action("actionLayout_4X4"), true}, {action("actionControl_Panel"), true},
+        {toolBox, true}, {child<QSlider>("horizontalSlider_Speed"), false},
+        {toolbar->GetBtnConnectAll(), true}, {toolbar->GetBtnSystemSetup(), false},
+        {toolbar->GetBtnRemoteSearch(), false}, {toolbar->GetBtnImageSave(), false},
+    };
+    for (const Expect &e : viewer)
+        EXPECT_EQ(enabled(e.object), e.enabled) << e.object->objectName().toStdString();
+    EXPECT_FALSE(toolBox->isItemEnabled(1));
+    EXPECT_TRUE(window->GetMainWindowRight()->GetTabWidget()->GetRights().live);
+
+    action("actionLogout")->trigger();
+    EXPECT_FALSE(window->IsLogin());
+    EXPECT_EQ(window->UserAuthority(), 0u);
+    EXPECT_FALSE(toolBox->isEnabled());
+    EXPECT_TRUE(action("actionLogin")->isVisible());
+
+    answerLogin("ADMIN", "482957");
+    ASSERT_TRUE(window->ShowLoginDialog({}, 1));
+    for (QObject *o : {static_cast<QObject *>(action("actionMenuSystemSetup")), static_cast<QObject *>(action("actionUpgrade")),
+                       static_cast<QObject *>(child<QSlider>("horizontalSlider_Speed")),
+                       static_cast<QObject *>(toolbar->GetBtnRemoteBackup()), static_cast<QObject *>(toolbar->GetBtnAVISave())})
+        EXPECT_TRUE(enabled(o)) << o->objectName().toStdString();
+    EXPECT_TRUE(toolBox->isItemEnabled(1));
+}
+
+TEST_F(MainWindowFixture, ClosingAsksTheUserAgainAndExitWritesTheFilesInOrder)
+{
+    answerLogin("ADMIN", "482957");
+    ASSERT_TRUE(window->ShowLoginDialog({}, 1));
+    window->show();
+
+    answerLogin("viewer", "482957", /*cancel*/ true);
+    EXPECT_FALSE(window->close());
+    answerLogin("viewer", "wrong");
+    EXPECT_FALSE(window->close());
+    answerLogin("viewer", "482957");   // the user is fixed: choosing another account is not possible
+    EXPECT_TRUE(window->close());
+
+    files.calls.clear();
+    window.reset();
+    EXPECT_EQ(files.calls, (QStringList{"save tabs", "save devices", "save settings"}));
+
+    FakeFiles loggedOut;
+    { MainWindow quiet(nullptr, loggedOut.io()); }
+    EXPECT_EQ(loggedOut.calls, (QStringList{"load settings", "load devices", "load tabs"}));
+}
+
+TEST(MainWindowStart, AFailedListFileStopsTheSetUpAndTheLogin)
+{
+    ScriptedMessages messages;
+    FakeFiles files;
+    files.deviceListLoads = false;
+    MainWindow window(nullptr, files.io());
+    EXPECT_FALSE(window.IsInitOK());
+    EXPECT_EQ(files.calls, (QStringList{"load settings", "load devices"}));   // tabs are not read
+    EXPECT_FALSE(window.ShowLoginDialog({}, 1));
+    EXPECT_EQ(window.GetMainWindowRight()->GetTabWidget(), nullptr);
+}
+
+TEST_F(MainWindowFixture, FormActionsCarryTheirNamesTextsAndPlaces)
+{
+    struct Row { const char *name; const char *text; const char *tip; bool checkable; const char *menu; };
+    const Row rows[] = {
+        {"actionMenuSystemSetup", "System Setup", "System Setup", false, "menuFile"},
+        {"actionExit", "Exit", nullptr, false, "menuFile"},
+        {"actionAbout", "About...", "About...", false, "menuHelp"},
+        {"actionReloadstylesheet", "reloadstylesheet", nullptr, false, nullptr},
+        {"actionFit_to_screen", "Fit to screen", "Fit to screen", false, nullptr},
+        {"actionDevice_Manager", "Device Manager", nullptr, false, "menuFile"},
+        {"actionMain_Toolbar", "Main Toolbar", nullptr, true, nullptr},
+        {"actionControl_Panel", "Control Panel", nullptr, true, "menuPanel"},
+        {"actionEvent_View_Panel", "Event View Panel", nullptr, true, "menuPanel"},
+        {"actionLog_View_Panel", "Log View Panel", nullptr, true, "menuPanel"},
+        {"actionLayout_1X1", "Layout 1X1", nullptr, false, "menuLayouts"},
+        {"actionLayout_8X8", "Layout 8X8", nullptr, false, "menuLayouts"},
+        {"actionUnmapping_Screen", "Unmap Camera", "Unmap Camera", false, nullptr},
+        {"actionFreeze_Screen", "Freeze Screen", "Freeze Screen", true, nullptr},
+        {"actionSaveImage", "Save Image", "Save Image", false, "menuTools"},
+        {"actionSaveAvi", "Save AVI", "Save AVI", true, "menuTools"},
+        {"actionSaveImageDefault", "Save Image ", "Save Image ", false, nullptr},
+        {"actionFull_Screen", "Full Screen", nullptr, true, nullptr},
+        {"actionUpgrade", "Upgrade...", nullptr, false, "menuHelp"},
+        {"actionZoom_mode_x_3", "Zoom mode x 3", "Zoom mode x 3", true, nullptr},
+        {"actionScreenPTZ", "ScreenPTZ", nullptr, true, nullptr},
+        {"actionLogout", "Logout", "Logout", false, "menuFile"},
+        {"actionLogin", "Login", "Login", false, "menuFile"},
+        {"actionSearch_2", "Search 20 seconds ago", "Search 20 seconds ago", false, nullptr},
+    };
+    for (const Row &r : rows) {
+        QAction *a = action(r.name);
+        ASSERT_NE(a, nullptr) << r.name;
+        EXPECT_EQ(a->text(), QString::fromLatin1(r.text)) << r.name;
+        if (r.tip) {
+            EXPECT_EQ(a->toolTip(), QString::fromLatin1(r.tip)) << r.name;
+        }
+        EXPECT_EQ(a->isCheckable(), r.checkable) << r.name;
+        if (r.menu) {
+            EXPECT_TRUE(child<QMenu>(r.menu)->actions().contains(a)) << r.name;
+        } else {
+            EXPECT_TRUE(a->associatedObjects().isEmpty()) << r.name;
+        }
+    }
+    QStringList menus;
+    for (QAction *a : window->menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"File", "View", "Layout", "Tools", "Help"}));
+    EXPECT_EQ(window->windowTitle(), "Tessar");
+
+    auto *combo = child<QComboBox>("comboBox_PresetPosition");
+    EXPECT_EQ(combo->count(), 256);
+    EXPECT_EQ(combo->itemText(255), "256 ");
+    const auto presets = window->findChildren<QPushButton *>(QStringLiteral("m_apPushButtonPreset"));
+    ASSERT_EQ(presets.size(), 256);
+    EXPECT_EQ(presets.last()->text(), "256");
+    auto *toolBox = child<QToolBox>("toolBoxMain");
+    EXPECT_EQ(toolBox->currentIndex(), 0);
+    EXPECT_EQ(child<QSlider>("horizontalSlider_Speed")->value(), 5);
+}
+
+TEST_F(MainWindowFixture, KeysPanelsAndFullScreen)
+{
+    answerLogin("ADMIN", "482957");
+    ASSERT_TRUE(window->ShowLoginDialog({}, 1));
+    window->show();
+
+    // Escape outside full screen does nothing; the full-screen action toggles; Escape returns.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &escape);
+    EXPECT_FALSE(window->isFullScreen());
+    window->on_actionFull_Screen();
+    EXPECT_TRUE(window->isFullScreen());
+    EXPECT_FALSE(window->menuBar()->isVisible());
+    EXPECT_FALSE(window->GetMainWindowRight()->GetToolbar()->isVisible());
+    QApplication::sendEvent(window.get(), &escape);
+    EXPECT_FALSE(window->isFullScreen());
+    EXPECT_TRUE(window->menuBar()->isVisible());
+
+    // A hidden control panel stays hidden through full screen.
+    window->OnMenuViewPanelTriggered(action("actionControl_Panel"));
+    EXPECT_FALSE(window->GetControlPanelDock()->isVisible());
+    window->on_actionFull_Screen();
+    window->on_NormalScreen();
+    EXPECT_FALSE(window->GetControlPanelDock()->isVisible());
+    window->OnMenuViewPanelTriggered(action("actionEvent_View_Panel"));
+    EXPECT_TRUE(window->GetMainWindowRight()->IsEventViewVisible());
+
+    // Layouts only for a multi-live tab.
+    window->GetMainWindowRight()->GetTabWidget()->setCurrentIndex(1);
+    window->OnMenuLayoutShow();
+    EXPECT_FALSE(action("actionLayout_2X2")->isEnabled());
+    window->GetMainWindowRight()->GetTabWidget()->setCurrentIndex(0);
+    window->OnMenuLayoutShow();
+    EXPECT_TRUE(action("actionLayout_2X2")->isEnabled());
+
+    // The network status page folds and unfolds.
+    auto *status = child<QWidget>("widgetNetworkStatus");
+    const int first = status->height();
+    child<QPushButton>("pushButton_PageNetworkStatus")->click();
+    EXPECT_EQ(status->maximumHeight(), 22);
+    child<QPushButton>("pushButton_PageNetworkStatus")->click();
+    EXPECT_EQ(status->maximumHeight(), first);
+}
+
+TEST_F(MainWindowFixture, RecordOperationsAndTheirLimitMessages)
+{
+    window->OnErrorMaxDeviceListCount(0);
+    window->OnErrorMaxDeviceListCount(1);
+    window->OnErrorMaxDeviceListCount(2);
+    EXPECT_EQ(messages.messages(), (QStringList{"The maximum number of groups has been exceeded.",
+                                    "The maximum number of devices has been exceeded.",
+                                    "The maximum number of tabs has been exceeded."}));
+    EXPECT_EQ(window->FindDeviceIDByName("Demo recorder"), 0);
+    DEVICEINFO d{};
+    d.wDeviceID = 1024;
+    EXPECT_FALSE(window->AddDeviceInfo(0, &d));   // the message follows through the event loop
+    QApplication::processEvents();
+    EXPECT_EQ(messages.messages().last(), "The maximum number of devices has been exceeded.");
+}
+
+TEST(UserRights, SwitchesFollowTheAuthorityBitsInApplyingOrder)
+{
+    using app::Right;
+    const Right order[] = {Right::Setup, Right::Live, Right::RemoteSearch, Right::RemoteSetup,
+                           Right::Backup, Right::Ptz, Right::RecordData};
+    struct Case { quint32 authority; std::array<bool, 7> on; };
+    const Case cases[] = {
+        {0, {}},
+        {S::USER_PERMISSION_ALL, {true, true, true, true, true, true, true}},
+        {kLiveOnly, {false, true, false, false, false, false, false}},
+        {S::USER_PERMISSION_REMOTE_SETUP | S::USER_PERMISSION_REMOTE_SEARCH, {false, false, true, true, false, false, false}},
+        {S::USER_PERMISSION_REMOTE_PTZ | S::USER_PERMISSION_RECORD_DATA | 0x1F, {false, false, false, false, false, true, true}},
+    };
+    for (const Case &c : cases) {
+        const auto switches = app::RightSwitches(c.authority);
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_EQ(switches[i].right, order[i]);
+            EXPECT_EQ(switches[i].on, c.on[i]) << std::hex << c.authority << " #" << i;
+        }
+    }
+
+    DEVICEINFO never{};
+    EXPECT_TRUE(app::DeviceUserAllows(never, S::USER_PERMISSION_REMOTE_PTZ));   // no login information: not refused here
+    DEVICEINFO logged{};
+    logged.stSystemInfo.btCameraCount = 4;
+    logged.stSystemInfo.dwUserRights = S::USER_PERMISSION_REMOTE_LIVE;
+    EXPECT_FALSE(app::DeviceUserAllows(logged, S::USER_PERMISSION_REMOTE_PTZ));
+    EXPECT_TRUE(app::DeviceUserAllows(logged, S::USER_PERMISSION_REMOTE_LIVE));
+}
+
+TEST(StyleSheet, ProgramFolderReplacesEveryPlaceholder)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    EXPECT_TRUE(app::StyleSheetText(folder).isEmpty());   // no file: an empty sheet
+    QDir().mkpath(folder + "rc/qss");
+    QFile file(folder + "rc/qss/StyleSheet.qss");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a { image: url(%1rc/a.png); } b { width: 50%; image: url(%1rc/b.png); }");
+    file.close();
+    EXPECT_EQ(app::StyleSheetText(folder),
+              QString("a { image: url(%1rc/a.png); } b { width: 50%; image: url(%1rc/b.png); }").replace("%1", folder));
+    EXPECT_TRUE(app::ProgramFolder().endsWith('/'));
+    EXPECT_FALSE(app::ProgramFolder().contains('\\'));
+}
+
+} // namespace

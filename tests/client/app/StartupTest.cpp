@@ -1,0 +1,65 @@
+#include "platform/SingleInstance.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kKey = QStringLiteral("Cpxgvs-KYBZOO-ZGD");
+
+struct StartupFixture : ::testing::Test
+{
+    QTemporaryDir runtime;
+    QTemporaryDir documents;
+
+    void SetUp() override { qputenv("TESSAR_RUNTIME_DIR", runtime.path().toLocal8Bit()); }
+    void TearDown() override { qunsetenv("TESSAR_RUNTIME_DIR"); }
+
+    QProcess *start(QProcess &p)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TESSAR_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("TESSAR_DOCUMENTS_DIR"), documents.path());
+        p.setProcessEnvironment(env);
+        p.start(qEnvironmentVariable("TESSAR_BINARY_DIR") + QStringLiteral("/client/app/Tessar"), {});
+        return &p;
+    }
+};
+
+TEST_F(StartupFixture, ASecondInstanceEndsAtOnceAndSilently)
+{
+    platform::SingleInstance first(kKey);
+    ASSERT_TRUE(first.acquire());
+    platform::SingleInstance again(kKey);
+    EXPECT_FALSE(again.acquire());
+
+    QProcess second;
+    start(second);
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(second.readAllStandardOutput().isEmpty());
+    EXPECT_FALSE(QFile::exists(documents.path() + QStringLiteral("/Systemsetupinfo.xml")));   // it never got going
+}
+
+TEST_F(StartupFixture, TheLockOfACrashedInstanceDoesNotBlock)
+{
+    // A finished process leaves a process id that no longer runs, as a crashed instance would.
+    QProcess gone;
+    gone.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    QFile lock(platform::SingleInstance::lockPath(kKey));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(pid) + "\nTessar\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+
+    platform::SingleInstance next(kKey);
+    EXPECT_TRUE(next.acquire());
+}
+
+} // namespace
