@@ -29,12 +29,4 @@ QStringList LanguageCatalogues::names(const QString &programFolder)
     return out;
 }
 
-bool LanguageCatalogues::isInstalled(const QString &programFolder, const QString &name)
-{
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/'))
-        || name.contains(QLatin1Char('\\')))
-        return false;
-    return names(programFolder).contains(name);
-}
-
 } // namespace settings

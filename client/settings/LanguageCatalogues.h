@@ -14,9 +14,6 @@ public:
     // The names the option page lists, ordered by file name without regard to case: each file name cut
     // before its last dot, then after its last underscore ("ui_Japanese.qm" gives "Japanese").
     static QStringList names(const QString &programFolder);
-    // True when the name is one of the installed names and can be joined to the folder as a file name:
-    // a language read from a settings file never reaches a path otherwise.
-    static bool isInstalled(const QString &programFolder, const QString &name);
 };
 
 } // namespace settings

@@ -31,6 +31,7 @@ private:
     bool readCommon(Common* common, QString* error);
     std::unique_ptr<RecSimServer> startPrtc(const Common& common, QString* error);
     std::unique_ptr<RecSimServer> startBrenik(const Common& common, QString* error);
+    std::unique_ptr<RecSimServer> startFocus(const Common& common, QString* error);
 
     QCommandLineParser m_parser;
     QString m_banner;

@@ -15,7 +15,7 @@ void touch(const QString &path)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
 }
 
-TEST(LanguageCatalogues, NamesFromFilesAndOnlyThoseAreInstalled)
+TEST(LanguageCatalogues, NamesFromFiles)
 {
     QTemporaryDir tmp;
     const QString program = tmp.path() + QStringLiteral("\\Tessar"); // separators of any kind
@@ -24,12 +24,7 @@ TEST(LanguageCatalogues, NamesFromFilesAndOnlyThoseAreInstalled)
     ASSERT_TRUE(QDir().mkpath(lang + "sub"));
     for (const char *name : {"ui_Japanese.qm", "English.qm", "notes", "korean.qm", ".hidden"})
         touch(lang + name);
-    touch(tmp.path() + "/Tessar/rc/Evil.qm");
     EXPECT_EQ(LanguageCatalogues::names(program), (QStringList{"English", "korean", "notes", "Japanese"}));
-
-    EXPECT_TRUE(LanguageCatalogues::isInstalled(program, "Japanese"));
-    for (const char *name : {"", "../Evil", "../rc/lang/English", "/etc/passwd", "Evil", ".hidden", "sub"})
-        EXPECT_FALSE(LanguageCatalogues::isInstalled(program, name)) << name;
 }
 
 } // namespace
