@@ -2,17 +2,30 @@
 # Starts the demo: the demo recorder (the recorder simulator with 4 cameras) on 127.0.0.1, then Tessar with a
 # documents folder of its own whose device list holds that recorder and whose "Live" tab shows its cameras.
 #   start-demo.sh [BUILD] [--family velmar|brenik|focus]
+#   start-demo.sh [BUILD] --player   writes a 20 s demo backup and plays it in TessarPlayer
 set -euo pipefail
 BUILD=${1:-build-release}
 [ $# -gt 0 ] && shift
 FAMILY=velmar
+PLAYER=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --family) FAMILY=${2:-}; shift 2 || { echo "--family needs a name" >&2; exit 2; } ;;
     --family=*) FAMILY=${1#--family=}; shift ;;
-    *) echo "Unknown option: $1 (use --family velmar|brenik|focus)" >&2; exit 2 ;;
+    --player) PLAYER=1; shift ;;
+    *) echo "Unknown option: $1 (use --family velmar|brenik|focus, or --player)" >&2; exit 2 ;;
   esac
 done
+if [ "$PLAYER" = 1 ]; then
+  PLAYER_BIN="$BUILD/player/TessarPlayer"
+  [ -x "$PLAYER_BIN" ] || { echo "The player is not built ($PLAYER_BIN missing)." >&2; exit 1; }
+  BACKUP_DIR="$BUILD/demo-backup"
+  rm -rf "$BACKUP_DIR"
+  echo "Writing a demo backup (4 cameras with tones, 20 s) into $BACKUP_DIR ..."
+  FIRST=$("$BUILD/tools/recsim/recsim" --write-backup "$BACKUP_DIR" --seconds 20 --channels 4 --size 704x480 | head -n 1)
+  echo "Playing $FIRST in TessarPlayer."
+  exec "$PLAYER_BIN" "[$FIRST]"
+fi
 case "$FAMILY" in
   velmar|prtc) PROFILE=prtc; MODEL=8; USER_NAME=admin; DEFAULT_PORT=9010
                TITLE="a simulated Velmar recorder (ModelType 8, PRTC protocol)" ;;

@@ -1,5 +1,6 @@
 #include "tools/recsim/RecSimCommandLine.h"
 
+#include "tools/recsim/BackupDemo.h"
 #include "tools/recsim/BrenikSession.h"
 #include "tools/recsim/FocusLog.h"
 #include "tools/recsim/FocusSession.h"
@@ -80,6 +81,9 @@ RecSimCommandLine::RecSimCommandLine()
         opt("split", "Send everything in writes of at most this many bytes, one per turn (0: off).", "bytes", "0"),
         opt("dump-dir", "Write the media sent on every connection to this folder.", "dir"),
         opt("verbose", "Log requests to standard error."),
+        opt("write-backup", "Write the cameras and their tones as a backup of block files into this folder and "
+                            "exit (no server).", "dir"),
+        opt("seconds", "write-backup: seconds of recording.", "s", "10"),
         opt("sensors", "Sensor inputs reported.", "n", "4"),
         opt("alarms", "Alarm outputs reported.", "n", "4"),
         opt("firmware", "Firmware version reported (focus: a.b.c).", "a.b.c.d"),
@@ -181,6 +185,19 @@ bool RecSimCommandLine::readCommon(Common* c, QString* error)
         s.faults.append(f);
     }
     return true;
+}
+
+bool RecSimCommandLine::wantsBackup() const
+{
+    return m_parser.isSet(QStringLiteral("write-backup"));
+}
+
+QStringList RecSimCommandLine::writeBackup(QString* error)
+{
+    Common common;
+    if (!readCommon(&common, error))
+        return {};
+    return BackupDemo::write(m_parser.value("write-backup"), m_parser.value("seconds").toInt(), common.cameras, error);
 }
 
 std::unique_ptr<RecSimServer> RecSimCommandLine::start(QString* error)

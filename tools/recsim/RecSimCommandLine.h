@@ -21,6 +21,9 @@ public:
     // Parses the arguments (help and errors end the program as QCommandLineParser does).
     void process(const QCoreApplication& app);
     bool verbose() const;
+    // --write-backup: the program writes a backup and exits instead of serving.
+    bool wantsBackup() const;
+    QStringList writeBackup(QString* error);
     // Builds and starts the recorder; null with the reason in error.
     std::unique_ptr<RecSimServer> start(QString* error);
     // The line a started recorder prints (tests wait for "listening on").
