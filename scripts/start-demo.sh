@@ -36,7 +36,7 @@ if [ "$WEBSETUP" = 1 ]; then
   python3 tests/websetup/login_server.py /dev/null >"$PORT_FILE" &
   WEB_PID=$!
   trap 'kill "$WEB_PID" 2>/dev/null || true; rm -f "$PORT_FILE"' EXIT
-  for _ in $(seq 50); do [ -s "$PORT_FILE" ] && break; sleep 0.1; done
+  for _ in $(seq 300); do [ -s "$PORT_FILE" ] && break; sleep 0.1; done
   WEB_PORT=$(head -n 1 "$PORT_FILE")
   echo "A stand-in recorder web page listens on 127.0.0.1:$WEB_PORT; the login address goes to the tool on its standard input."
   # The launcher hands the login address (with the recorder's password) on standard input, never on the command line.
