@@ -1,6 +1,9 @@
 #include "tools/recsim/RecSimCommandLine.h"
 
+#include "tools/recsim/BackupDemo.h"
 #include "tools/recsim/BrenikSession.h"
+#include "tools/recsim/FocusLog.h"
+#include "tools/recsim/FocusSession.h"
 #include "tools/recsim/PrtcSession.h"
 #include "tools/recsim/RecSimDefaults.h"
 #include "tools/recsim/RecSimServer.h"
@@ -30,12 +33,12 @@ bool parseNumber(const QString& text, quint32 max, quint32* value)
     return true;
 }
 
-bool parseVersion(const QString& text, quint8 out[4])
+bool parseVersion(const QString& text, quint8* out, int count)
 {
     const QStringList parts = text.split(QLatin1Char('.'));
-    if (parts.size() != 4)
+    if (parts.size() != count)
         return false;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < count; ++i) {
         quint32 v = 0;
         if (!parseNumber(parts[i], 255, &v))
             return false;
@@ -58,7 +61,8 @@ RecSimCommandLine::RecSimCommandLine()
     m_parser.setApplicationDescription(QStringLiteral("Simulated video recorder on 127.0.0.1."));
     m_parser.addHelpOption();
     m_parser.addOptions({
-        opt("profile", "Protocol family: prtc (Velmar, ModelType 8) or brenik (ModelType 2).", "name", "prtc"),
+        opt("profile", "Protocol family: prtc (Velmar, ModelType 8), brenik (ModelType 2) or focus (ModelTypes 5-7).",
+            "name", "prtc"),
         opt("port", "TCP port on 127.0.0.1 (0: any free port; default: the family's service port).", "port"),
         opt("channels", "Number of cameras (1-16).", "n", "4"),
         opt("user", "Account name (default: the family's factory account).", "name"),
@@ -77,13 +81,17 @@ RecSimCommandLine::RecSimCommandLine()
         opt("split", "Send everything in writes of at most this many bytes, one per turn (0: off).", "bytes", "0"),
         opt("dump-dir", "Write the media sent on every connection to this folder.", "dir"),
         opt("verbose", "Log requests to standard error."),
+        opt("write-backup", "Write the cameras and their tones as a backup of block files into this folder and "
+                            "exit (no server).", "dir"),
+        opt("seconds", "write-backup: seconds of recording.", "s", "10"),
         opt("sensors", "Sensor inputs reported.", "n", "4"),
         opt("alarms", "Alarm outputs reported.", "n", "4"),
-        opt("firmware", "Firmware version reported.", "a.b.c.d"),
+        opt("firmware", "Firmware version reported (focus: a.b.c).", "a.b.c.d"),
+        opt("pal", "brenik, focus: report a PAL recorder."),
+        opt("audio-channels", "brenik, focus: cameras with sound (the first n).", "n", "4"),
+        opt("no-two-way", "brenik, focus: refuse talk-back as not available."),
         // Brenik
         opt("model-code", "brenik: model code of the model record (7, 8, 11, 13 ...).", "n", "8"),
-        opt("pal", "brenik: report a PAL recorder."),
-        opt("audio-channels", "brenik: cameras with sound (the first n).", "n", "4"),
         opt("level", "brenik: rights level byte of the account.", "byte", "0x08"),
         opt("detail", "brenik: detailed rights byte (live, PTZ, search, backup, setup).", "byte", "0x1F"),
         opt("live-mask", "brenik: cameras the account may watch.", "mask", "0xFFFF"),
@@ -91,7 +99,19 @@ RecSimCommandLine::RecSimCommandLine()
         opt("ptz-none", "brenik: cameras whose PTZ type is NONE.", "mask", "0"),
         opt("word-swap", "brenik: send video with every 32-bit word byte-reversed."),
         opt("fragment", "brenik: video bytes per live-data frame (0: whole frames).", "bytes", "16384"),
-        opt("no-two-way", "brenik: refuse talk-back as not available."),
+        // Focus
+        opt("protected", "focus: protected cameras (not in the account's camera mask).", "mask", "0"),
+        opt("rights", "focus: rights flags byte of the login reply.", "byte", "0x7B"),
+        opt("no-dual-stream", "focus: report no second stream."),
+        opt("audio", "focus: audio codec, ima (IMA ADPCM, 168-byte blocks) or ulaw.", "codec", "ima"),
+        opt("refuse-channels", "focus: channels whose open is refused.", "mask", "0"),
+        opt("video-loss", "focus: channels reported without video.", "mask", "0"),
+        opt("recorded-hours", "focus: recordings reach back this many hours from the start.", "h", "48"),
+        opt("file-minutes", "focus: length of each recorded file.", "min", "10"),
+        opt("log-page", "focus: device log entries per page.", "n", "8"),
+        opt("no-log", "focus: answer device log requests with \"not supported\"."),
+        opt("upgrade", "focus: outcome of a firmware transfer: success, write-error, not-ready, size-error, crc-error, "
+                       "already, close-stage1 or close-stage2.", "result", "success"),
     });
 }
 
@@ -167,6 +187,19 @@ bool RecSimCommandLine::readCommon(Common* c, QString* error)
     return true;
 }
 
+bool RecSimCommandLine::wantsBackup() const
+{
+    return m_parser.isSet(QStringLiteral("write-backup"));
+}
+
+QStringList RecSimCommandLine::writeBackup(QString* error)
+{
+    Common common;
+    if (!readCommon(&common, error))
+        return {};
+    return BackupDemo::write(m_parser.value("write-backup"), m_parser.value("seconds").toInt(), common.cameras, error);
+}
+
 std::unique_ptr<RecSimServer> RecSimCommandLine::start(QString* error)
 {
     Common common;
@@ -176,7 +209,9 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::start(QString* error)
         return startPrtc(common, error);
     if (common.profile == QLatin1String("brenik"))
         return startBrenik(common, error);
-    *error = QStringLiteral("unknown profile \"%1\" (known: prtc, brenik)").arg(common.profile);
+    if (common.profile == QLatin1String("focus"))
+        return startFocus(common, error);
+    *error = QStringLiteral("unknown profile \"%1\" (known: prtc, brenik, focus)").arg(common.profile);
     return nullptr;
 }
 
@@ -191,7 +226,7 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startPrtc(const Common& common,
     prtc->loginConstant = RecSimDefaults::prtcLoginConstant();
     prtc->sensors = m_parser.value("sensors").toInt();
     prtc->alarms = m_parser.value("alarms").toInt();
-    if (m_parser.isSet("firmware") && !parseVersion(m_parser.value("firmware"), prtc->firmware)) {
+    if (m_parser.isSet("firmware") && !parseVersion(m_parser.value("firmware"), prtc->firmware, 4)) {
         *error = QStringLiteral("bad firmware version");
         return nullptr;
     }
@@ -235,7 +270,7 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startBrenik(const Common& commo
         || !number("live-mask", 0xFFFF, &brenik->liveMask) || !number("ptz-mask", 0xFFFF, &brenik->ptzMask)
         || !number("ptz-none", 0xFFFF, &brenik->ptzNoneMask) || !number("fragment", 1 << 20, &brenik->fragmentBytes))
         return nullptr;
-    if (p.isSet("firmware") && !parseVersion(p.value("firmware"), brenik->firmware)) {
+    if (p.isSet("firmware") && !parseVersion(p.value("firmware"), brenik->firmware, 4)) {
         *error = QStringLiteral("bad firmware version");
         return nullptr;
     }
@@ -257,5 +292,79 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startBrenik(const Common& commo
         return nullptr;
     m_banner = QStringLiteral("recsim: Brenik recorder (model code %1) with %2 cameras listening on 127.0.0.1:%3")
                    .arg(brenik->modelCode).arg(brenik->cameras).arg(port);
+    return server;
+}
+
+std::unique_ptr<RecSimServer> RecSimCommandLine::startFocus(const Common& common, QString* error)
+{
+    auto focus = std::make_shared<FocusProfile>();
+    static_cast<SessionOptions&>(*focus) = common.session;
+    const QCommandLineParser& p = m_parser;
+    if (!p.isSet("user"))
+        focus->user = QStringLiteral("admin");
+    if (!p.isSet("password-stdin"))
+        focus->password = RecSimDefaults::factoryPassword(5);
+    focus->cameras = common.cameras.channels;
+    quint32 v = 0;
+    const auto number = [&](const char* name, quint32 max, auto* out) {
+        if (!parseNumber(p.value(name), max, &v)) {
+            *error = QStringLiteral("bad value for --%1").arg(name);
+            return false;
+        }
+        *out = std::remove_pointer_t<decltype(out)>(v);
+        return true;
+    };
+    if (!number("sensors", 16, &focus->sensors) || !number("alarms", 16, &focus->alarms)
+        || !number("audio-channels", 16, &focus->audioChannels) || !number("protected", 0xFFFF, &focus->protectedMask)
+        || !number("rights", 255, &focus->rights) || !number("refuse-channels", 0xFFFF, &focus->refuseMask)
+        || !number("video-loss", 0xFFFF, &focus->videoLossMask) || !number("recorded-hours", 24 * 400, &focus->recordedHours)
+        || !number("file-minutes", 24 * 60, &focus->fileMinutes) || !number("log-page", 1000, &focus->logPageEntries))
+        return nullptr;
+    if (focus->fileMinutes < 1 || focus->logPageEntries < 1) {
+        *error = QStringLiteral("file length and log page must be at least 1");
+        return nullptr;
+    }
+    if (p.isSet("firmware") && !parseVersion(p.value("firmware"), focus->firmware, 3)) {
+        *error = QStringLiteral("bad firmware version");
+        return nullptr;
+    }
+    const QString audio = p.value("audio").toLower();
+    if (audio != QLatin1String("ima") && audio != QLatin1String("ulaw")) {
+        *error = QStringLiteral("audio must be ima or ulaw");
+        return nullptr;
+    }
+    focus->audio = audio == QLatin1String("ima") ? FocusProfile::Audio::ImaAdpcm : FocusProfile::Audio::MuLaw;
+    const QStringList upgrades {"success", "write-error", "not-ready", "size-error", "crc-error", "already",
+                                "close-stage1", "close-stage2"};
+    const qsizetype upgrade = upgrades.indexOf(p.value("upgrade").toLower());
+    if (upgrade < 0) {
+        *error = QStringLiteral("unknown upgrade result \"%1\"").arg(p.value("upgrade"));
+        return nullptr;
+    }
+    focus->upgrade = FocusProfile::Upgrade(upgrade);
+    focus->pal = p.isSet("pal");
+    focus->dualStream = !p.isSet("no-dual-stream");
+    focus->twoWayAvailable = !p.isSet("no-two-way");
+    focus->logSupported = !p.isSet("no-log");
+
+    const QDateTime now = QDateTime::currentDateTime();
+    auto recording = std::make_shared<FocusRecording>(now.toMSecsSinceEpoch() - qint64(focus->recordedHours) * 3600000,
+                                                      focus->fileMinutes);
+    auto log = std::make_shared<FocusLog>(now);
+    CameraBank::Options cameras = common.cameras;
+    cameras.linearAudio = true;
+    cameras.audioBlockSamples = focus->audioSamplesPerUnit();
+    auto server = std::make_unique<RecSimServer>(cameras, focus->motionPeriodMs);
+    const quint16 port = server->listen(
+        p.isSet("port") ? common.port : quint16(9010),
+        [focus, recording, log](QTcpSocket* socket, int id, CameraBank& bank, RecorderState& state,
+                                QObject* parent) -> SimSession* {
+            return new FocusSession(socket, id, *focus, *recording, *log, bank, state, parent);
+        },
+        error);
+    if (!port)
+        return nullptr;
+    m_banner = QStringLiteral("recsim: Focus recorder with %1 cameras listening on 127.0.0.1:%2")
+                   .arg(focus->cameras).arg(port);
     return server;
 }

@@ -30,6 +30,16 @@ int main(int argc, char** argv)
     av_log_set_level(commandLine.verbose() ? AV_LOG_INFO : AV_LOG_ERROR);
 
     QString error;
+    if (commandLine.wantsBackup()) {
+        const QStringList files = commandLine.writeBackup(&error);
+        if (files.isEmpty()) {
+            QTextStream(stderr) << "recsim: " << error << Qt::endl;
+            return 2;
+        }
+        for (const QString& f : files)
+            QTextStream(stdout) << f << Qt::endl;
+        return 0;
+    }
     const std::unique_ptr<RecSimServer> server = commandLine.start(&error);
     if (!server) {
         QTextStream(stderr) << "recsim: " << error << Qt::endl;
