@@ -6,6 +6,7 @@
 #include "platform/DocumentsFolder.h"
 #include "player/DrawScreenAdapter.h"
 #include "player/FileOrder.h"
+#include "player/FlatButton.h"
 #include "player/PlayerLog.h"
 #include "player/PlayerSound.h"
 #include "player/StillImage.h"
@@ -186,13 +187,8 @@ void MainWindow::BuildForm()
     toolGrid->setContentsMargins(0, 0, 0, 0);
     toolGrid->setHorizontalSpacing(1);
 
-    auto makeButton = [this](QWidget *parent, const char *name, int side, const QString &tip, bool checkable = false) {
-        auto *b = new QPushButton(parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFixedSize(side, side);
-        b->setFlat(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setToolTip(tip);
+    auto makeButton = [](QWidget *parent, const char *name, int side, const QString &tip, bool checkable = false) {
+        QPushButton *b = MakeFlatButton(parent, name, side, tip);
         b->setCheckable(checkable);
         return b;
     };
@@ -544,54 +540,60 @@ void MainWindow::on_pushButton_SpeedDn_clicked()
         Send(PC_ChangePlaySpeed, m_iSpeed - 1);
 }
 
+void MainWindow::StepPressed(QTimer *timer, PLAY_COMMAMD command, const QString &label)
+{
+    Send(command);
+    timer->setSingleShot(true);
+    timer->start(kFirstRepeatMs);
+    m_labelPlaySpeed->setText(label);
+}
+
+void MainWindow::StepReleased(QTimer *timer)
+{
+    timer->stop();
+    m_labelPlaySpeed->setText(QStringLiteral("| |"));
+    SetPlayButtons(false, true, false);
+}
+
+// After the first second of a held button, one command every 30 ms.
+void MainWindow::StepRepeat(QTimer *timer, PLAY_COMMAMD command, const char *button)
+{
+    if (!timer->isSingleShot()) {
+        Send(command);
+    } else if (Button(button)->isDown()) {
+        timer->setSingleShot(false);
+        timer->start(kRepeatMs);
+    }
+}
+
 void MainWindow::on_pushButton_Next_pressed()
 {
-    Send(PC_Next);
-    m_pNextTimer->setSingleShot(true);
-    m_pNextTimer->start(kFirstRepeatMs);
-    m_labelPlaySpeed->setText(QStringLiteral("| >"));
+    StepPressed(m_pNextTimer, PC_Next, QStringLiteral("| >"));
 }
 
 void MainWindow::on_pushButton_Next_released()
 {
-    m_pNextTimer->stop();
-    m_labelPlaySpeed->setText(QStringLiteral("| |"));
-    SetPlayButtons(false, true, false);
+    StepReleased(m_pNextTimer);
 }
 
 void MainWindow::on_pushButton_Pre_pressed()
 {
-    Send(PC_Previous);
-    m_pPrevTimer->setSingleShot(true);
-    m_pPrevTimer->start(kFirstRepeatMs);
-    m_labelPlaySpeed->setText(QStringLiteral("< l"));
+    StepPressed(m_pPrevTimer, PC_Previous, QStringLiteral("< l"));
 }
 
 void MainWindow::on_pushButton_Pre_released()
 {
-    m_pPrevTimer->stop();
-    m_labelPlaySpeed->setText(QStringLiteral("| |"));
-    SetPlayButtons(false, true, false);
+    StepReleased(m_pPrevTimer);
 }
 
 void MainWindow::NextFrameSlot()
 {
-    if (!m_pNextTimer->isSingleShot()) {
-        Send(PC_Next);
-    } else if (Button("pushButton_Next")->isDown()) {
-        m_pNextTimer->setSingleShot(false);
-        m_pNextTimer->start(kRepeatMs);
-    }
+    StepRepeat(m_pNextTimer, PC_Next, "pushButton_Next");
 }
 
 void MainWindow::PrevFrameSlot()
 {
-    if (!m_pPrevTimer->isSingleShot()) {
-        Send(PC_Previous);
-    } else if (Button("pushButton_Pre")->isDown()) {
-        m_pPrevTimer->setSingleShot(false);
-        m_pPrevTimer->start(kRepeatMs);
-    }
+    StepRepeat(m_pPrevTimer, PC_Previous, "pushButton_Pre");
 }
 
 void MainWindow::on_pushButton_Div2x2_clicked()

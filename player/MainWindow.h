@@ -122,6 +122,9 @@ private:
     void RefreshTiles();
     void RedrawTile(int tile);
     void StopThread();
+    void StepPressed(QTimer *timer, PLAY_COMMAMD command, const QString &label);
+    void StepReleased(QTimer *timer);
+    void StepRepeat(QTimer *timer, PLAY_COMMAMD command, const char *button);
     QString ProgramTitle() const;
 
     Options m_options;

@@ -1,6 +1,7 @@
 #include "player/playListWindow.h"
 
 #include "client/logs/DialogMessageBox.h"
+#include "player/FlatButton.h"
 #include "player/PlayCommand.h"
 #include "player/PlayerLog.h"
 #include "player/QListWidgetDrag.h"
@@ -96,13 +97,7 @@ playListWindow::playListWindow(QWidget *parent) : QMainWindow(parent)
 
 QPushButton *playListWindow::MakeButton(const char *name, int side, const QString &tip)
 {
-    auto *b = new QPushButton(this);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFixedSize(side, side);
-    b->setFlat(true);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setToolTip(tip);
-    return b;
+    return MakeFlatButton(this, name, side, tip);
 }
 
 void playListWindow::Rebuild(int select)

@@ -1,5 +1,6 @@
 #include "tools/recsim/RecSimCommandLine.h"
 
+#include "tools/recsim/AddressBookSession.h"
 #include "tools/recsim/BackupDemo.h"
 #include "tools/recsim/BrenikSession.h"
 #include "tools/recsim/FocusLog.h"
@@ -7,6 +8,7 @@
 #include "tools/recsim/PrtcSession.h"
 #include "tools/recsim/RecSimDefaults.h"
 #include "tools/recsim/RecSimServer.h"
+#include "tools/recsim/VisionSession.h"
 
 #include <QTextStream>
 
@@ -61,8 +63,8 @@ RecSimCommandLine::RecSimCommandLine()
     m_parser.setApplicationDescription(QStringLiteral("Simulated video recorder on 127.0.0.1."));
     m_parser.addHelpOption();
     m_parser.addOptions({
-        opt("profile", "Protocol family: prtc (Velmar, ModelType 8), brenik (ModelType 2) or focus (ModelTypes 5-7).",
-            "name", "prtc"),
+        opt("profile", "Protocol family: prtc (Velmar, ModelType 8), brenik (ModelType 2), focus (ModelTypes 5-7) "
+                       "vision (ModelType 3) or addressbook (the address-book server).", "name", "prtc"),
         opt("port", "TCP port on 127.0.0.1 (0: any free port; default: the family's service port).", "port"),
         opt("channels", "Number of cameras (1-16).", "n", "4"),
         opt("user", "Account name (default: the family's factory account).", "name"),
@@ -112,6 +114,15 @@ RecSimCommandLine::RecSimCommandLine()
         opt("no-log", "focus: answer device log requests with \"not supported\"."),
         opt("upgrade", "focus: outcome of a firmware transfer: success, write-error, not-ready, size-error, crc-error, "
                        "already, close-stage1 or close-stage2.", "result", "success"),
+        // Vision
+        opt("event-port", "vision: event port on 127.0.0.1 (0: any free port).", "port", "2300"),
+        opt("refuse-auth", "vision: refuse every login."),
+        opt("codec", "vision: video codec, h264, mpeg4 or mjpeg.", "codec", "h264"),
+        opt("resolution-code", "vision: resolution code of the media header (0: the picture size travels with it; "
+                               "others set the picture size).", "code", "0"),
+        opt("event-period", "vision: seconds between events on the event port (0: none).", "s", "3"),
+        // Address book
+        opt("oversize-list", "addressbook: answer downloads with more groups and devices than a list holds."),
     });
 }
 
@@ -211,7 +222,11 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::start(QString* error)
         return startBrenik(common, error);
     if (common.profile == QLatin1String("focus"))
         return startFocus(common, error);
-    *error = QStringLiteral("unknown profile \"%1\" (known: prtc, brenik, focus)").arg(common.profile);
+    if (common.profile == QLatin1String("addressbook"))
+        return startAddressBook(common, error);
+    if (common.profile == QLatin1String("vision"))
+        return startVision(common, error);
+    *error = QStringLiteral("unknown profile \"%1\" (known: prtc, brenik, focus, vision, addressbook)").arg(common.profile);
     return nullptr;
 }
 
@@ -366,5 +381,98 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startFocus(const Common& common
         return nullptr;
     m_banner = QStringLiteral("recsim: Focus recorder with %1 cameras listening on 127.0.0.1:%2")
                    .arg(focus->cameras).arg(port);
+    return server;
+}
+
+std::unique_ptr<RecSimServer> RecSimCommandLine::startAddressBook(const Common& common, QString* error)
+{
+    auto options = std::make_shared<AddressBookSession::Options>();
+    static_cast<SessionOptions&>(*options) = common.session;
+    options->oversizeList = m_parser.isSet("oversize-list");
+    auto store = std::make_shared<AddressBookStore>();
+    // The server has no cameras; the bank stays idle.
+    CameraBank::Options cameras = common.cameras;
+    cameras.channels = 1;
+    auto server = std::make_unique<RecSimServer>(cameras, 0);
+    const quint16 port = server->listen(
+        m_parser.isSet("port") ? common.port : quint16(7400),
+        [options, store](QTcpSocket* socket, int id, CameraBank& bank, RecorderState& state,
+                         QObject* parent) -> SimSession* {
+            return new AddressBookSession(socket, id, *options, *store, bank, state, parent);
+        },
+        error);
+    if (!port)
+        return nullptr;
+    m_banner = QStringLiteral("recsim: address-book server listening on 127.0.0.1:%1").arg(port);
+    return server;
+}
+
+std::unique_ptr<RecSimServer> RecSimCommandLine::startVision(const Common& common, QString* error)
+{
+    auto vision = std::make_shared<VisionProfile>();
+    static_cast<SessionOptions&>(*vision) = common.session;
+    const QCommandLineParser& p = m_parser;
+    if (!p.isSet("user"))
+        vision->user = QStringLiteral("admin");
+    if (!p.isSet("password-stdin"))
+        vision->password = RecSimDefaults::factoryPassword(3);
+    // The client sends nothing once the stream runs, and nothing ever on the event port.
+    if (!p.isSet("idle-timeout"))
+        vision->idleTimeoutMs = 0;
+    vision->refuseAuth = p.isSet("refuse-auth");
+    vision->sensors = p.value("sensors").toInt();
+    vision->alarms = p.value("alarms").toInt();
+    vision->audio = std::clamp(p.value("audio-channels").toInt(), 0, 1);
+    vision->eventPeriodMs = int(p.value("event-period").toDouble() * 1000);
+    vision->media.pal = p.isSet("pal");
+    CameraBank::Options cameras = common.cameras;
+    cameras.channels = 1;
+    const QString codec = p.value("codec").toLower();
+    if (codec == QLatin1String("h264")) {
+        vision->media.codec = VisionWire::H264;
+    } else if (codec == QLatin1String("mpeg4")) {
+        vision->media.codec = VisionWire::Mpeg4;
+        cameras.codec = VideoEncoder::Codec::Mpeg4;
+    } else if (codec == QLatin1String("mjpeg")) {
+        vision->media.codec = VisionWire::Mjpeg;
+        cameras.codec = VideoEncoder::Codec::Mjpeg;
+    } else {
+        *error = QStringLiteral("codec must be h264, mpeg4 or mjpeg");
+        return nullptr;
+    }
+    const int code = p.value("resolution-code").toInt();
+    const QSize size = VisionWire::sizeOf(code, vision->media.pal);
+    if (code < 0 || code > 15 || (code != 0 && !size.isValid())) {
+        *error = QStringLiteral("resolution code must be 0 to 15 but not 11 or 13");
+        return nullptr;
+    }
+    if (code != 0) {
+        cameras.width = size.width();
+        cameras.height = size.height();
+    }
+    vision->media.resolutionCode = quint8(code);
+    quint32 eventPort = 0;
+    if (!parseNumber(p.value("event-port"), 65535, &eventPort)) {
+        *error = QStringLiteral("bad event port");
+        return nullptr;
+    }
+
+    auto server = std::make_unique<RecSimServer>(cameras, 0);
+    const quint16 events = server->listen(
+        quint16(eventPort),
+        [vision](QTcpSocket* socket, int id, CameraBank& bank, RecorderState& state, QObject* parent) -> SimSession* {
+            return new VisionEventSession(socket, id, *vision, bank, state, parent);
+        },
+        error);
+    const quint16 stream = events ? server->listen(
+        p.isSet("port") ? common.port : quint16(2700),
+        [vision](QTcpSocket* socket, int id, CameraBank& bank, RecorderState& state, QObject* parent) -> SimSession* {
+            return new VisionStreamSession(socket, id, *vision, bank, state, parent);
+        },
+        error) : 0;
+    if (!stream)
+        return nullptr;
+    m_banner = QStringLiteral("recsim: Vision camera %1x%2 %3, events on 127.0.0.1:%4, stream listening on 127.0.0.1:%5")
+                   .arg(cameras.width).arg(cameras.height).arg(codec).arg(events).arg(stream);
     return server;
 }
