@@ -6,15 +6,20 @@
 
 namespace platform {
 
-QString DocumentsFolder::path()
+QString DocumentsFolder::location()
 {
     QString dir = qEnvironmentVariable("TESSAR_DOCUMENTS_DIR");
     if (dir.isEmpty())
         dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Tessar");
-    dir = QDir::cleanPath(QDir(dir).absolutePath());
+    return QDir::cleanPath(QDir(dir).absolutePath()) + QLatin1Char('/');
+}
+
+QString DocumentsFolder::path()
+{
+    const QString dir = location();
     if (!ensurePrivate(dir))
         return {};
-    return dir + QLatin1Char('/');
+    return dir;
 }
 
 bool DocumentsFolder::ensurePrivate(const QString &dir)

@@ -12,6 +12,8 @@ class DocumentsFolder
 public:
     // Absolute path, always ending in '/'. Empty when the folder cannot be created.
     static QString path();
+    // The same path without creating anything; it need not exist yet.
+    static QString location();
 
     // Writes the folder permissions again: an older install may have created it world-readable.
     static bool ensurePrivate(const QString &dir);

@@ -1,38 +1,77 @@
 #!/usr/bin/env bash
-# Starts what exists of the suite: the demo recorder (the recorder simulator with 4 cameras) on
-# 127.0.0.1. The main window is not built yet.
-#   start-demo.sh [BUILD] [--family velmar|brenik]
+# Starts the demo: the demo recorder (the recorder simulator with 4 cameras) on 127.0.0.1, then Tessar with a
+# documents folder of its own whose device list holds that recorder and whose "Live" tab shows its cameras.
+#   start-demo.sh [BUILD] [--family velmar|brenik|focus]
+#   start-demo.sh [BUILD] --player   writes a 20 s demo backup and plays it in TessarPlayer
+#   start-demo.sh [BUILD] --websetup opens a stand-in recorder web page in RemoteSetupMB40NN
 set -euo pipefail
 BUILD=${1:-build-release}
 [ $# -gt 0 ] && shift
 FAMILY=velmar
+PLAYER=0
+WEBSETUP=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --family) FAMILY=${2:-}; shift 2 || { echo "--family needs a name" >&2; exit 2; } ;;
     --family=*) FAMILY=${1#--family=}; shift ;;
-    *) echo "Unknown option: $1 (use --family velmar|brenik)" >&2; exit 2 ;;
+    --player) PLAYER=1; shift ;;
+    --websetup) WEBSETUP=1; shift ;;
+    *) echo "Unknown option: $1 (use --family velmar|brenik|focus, --player or --websetup)" >&2; exit 2 ;;
   esac
 done
+if [ "$PLAYER" = 1 ]; then
+  PLAYER_BIN="$BUILD/player/TessarPlayer"
+  [ -x "$PLAYER_BIN" ] || { echo "The player is not built ($PLAYER_BIN missing)." >&2; exit 1; }
+  BACKUP_DIR="$BUILD/demo-backup"
+  rm -rf "$BACKUP_DIR"
+  echo "Writing a demo backup (4 cameras with tones, 20 s) into $BACKUP_DIR ..."
+  FIRST=$("$BUILD/tools/recsim/recsim" --write-backup "$BACKUP_DIR" --seconds 20 --channels 4 --size 704x480 | head -n 1)
+  echo "Playing $FIRST in TessarPlayer."
+  exec "$PLAYER_BIN" "[$FIRST]"
+fi
+if [ "$WEBSETUP" = 1 ]; then
+  WEB_BIN="$BUILD/websetup/RemoteSetupMB40NN"
+  [ -x "$WEB_BIN" ] || { echo "The web setup tool is not built ($WEB_BIN missing)." >&2; exit 1; }
+  PORT_FILE=$(mktemp)
+  python3 tests/websetup/login_server.py /dev/null >"$PORT_FILE" &
+  WEB_PID=$!
+  trap 'kill "$WEB_PID" 2>/dev/null || true; rm -f "$PORT_FILE"' EXIT
+  for _ in $(seq 300); do [ -s "$PORT_FILE" ] && break; sleep 0.1; done
+  WEB_PORT=$(head -n 1 "$PORT_FILE")
+  echo "A stand-in recorder web page listens on 127.0.0.1:$WEB_PORT; the login address goes to the tool on its standard input."
+  # The launcher hands the login address (with the recorder's password) on standard input, never on the command line.
+  "$WEB_BIN" -T RemoteSetup -N Demo Recorder <<<"http://127.0.0.1:$WEB_PORT/cgi-bin/login_proc.cgi?id=admin&pw=demo"
+  exit $?
+fi
 case "$FAMILY" in
   velmar|prtc) PROFILE=prtc; MODEL=8; USER_NAME=admin; DEFAULT_PORT=9010
                TITLE="a simulated Velmar recorder (ModelType 8, PRTC protocol)" ;;
   brenik)      PROFILE=brenik; MODEL=2; USER_NAME=ADMIN; DEFAULT_PORT=7000
                TITLE="a simulated Brenik recorder (ModelType 2)" ;;
-  *) echo "Unknown family \"$FAMILY\" (known: velmar, brenik)" >&2; exit 2 ;;
+  focus)       PROFILE=focus; MODEL=5; USER_NAME=admin; DEFAULT_PORT=9010
+               TITLE="a simulated Focus recorder (ModelTypes 5-7) with 48 hours of recordings" ;;
+  *) echo "Unknown family \"$FAMILY\" (known: velmar, brenik, focus)" >&2; exit 2 ;;
 esac
 PORT=${TESSAR_DEMO_PORT:-$DEFAULT_PORT}
 SIM="$BUILD/tools/recsim/recsim"
 PROBE="$BUILD/tools/probe/probe"
+TESSAR="$BUILD/client/app/Tessar"
+DEMODOCS="$BUILD/tools/demodocs/demodocs"
 [ -x "$SIM" ] || { echo "The recorder simulator is not built ($SIM missing)." >&2; exit 1; }
+
+DOCS=${TESSAR_DOCUMENTS_DIR:-$PWD/$BUILD/demo-documents/$FAMILY-$PORT}
+if [ -x "$DEMODOCS" ] && [ ! -e "$DOCS/DeviceInformation.xml" ]; then
+  "$DEMODOCS" --folder "$DOCS" --model "$MODEL" --port "$PORT" --user "$USER_NAME" --cameras 4 <<<"demo"
+fi
 
 cat <<TEXT
 Tessar demo
 -----------
-The main window is not built yet. Starting the demo recorder instead: $TITLE
+The demo recorder: $TITLE
 with 4 cameras streaming live H.264 (704x480) and a tone.
 
   listens on   127.0.0.1:$PORT (loopback only)
-  log in as    user "$USER_NAME", password "demo"
+  recorder     user "$USER_NAME", password "demo" (already in Tessar's device list)
 TEXT
 if [ -x "$PROBE" ]; then
   cat <<TEXT
@@ -40,6 +79,22 @@ if [ -x "$PROBE" ]; then
                  --channels 0xF --seconds 5 --out /tmp/tessar-probe
 TEXT
 fi
+
+if [ -x "$TESSAR" ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  cat <<TEXT
+
+Tessar      log in as "ADMIN" with the password "482957" (the default ADMIN password: the setting
+            InitialAdminPassword of the client's secrets file replaces it before the first start)
+documents   $DOCS
+TEXT
+  "$SIM" --profile "$PROFILE" --channels 4 --port "$PORT" --password-stdin <<<"demo" &
+  SIM_PID=$!
+  trap 'kill "$SIM_PID" 2>/dev/null || true' EXIT
+  TESSAR_DOCUMENTS_DIR="$DOCS" "$TESSAR"
+  exit $?
+fi
+
 echo
+[ -x "$TESSAR" ] && echo "No display: only the demo recorder runs (start Tessar on a desktop to see it)."
 echo "Press Ctrl-C to stop."
 exec "$SIM" --profile "$PROFILE" --channels 4 --port "$PORT" --password-stdin <<<"demo"

@@ -4,18 +4,26 @@
 
 namespace TextField {
 
+QByteArray CutUtf8(QByteArray utf8, qsizetype limit)
+{
+    if (limit < 0)
+        limit = 0;
+    if (utf8.size() <= limit)
+        return utf8;
+    qsizetype end = limit;
+    while (end > 0 && (quint8(utf8[end]) & 0xC0) == 0x80) // continuation bytes belong to the cut character
+        --end;
+    utf8.truncate(end);
+    return utf8;
+}
+
 void Set(char *field, int width, const QString &text)
 {
     if (width <= 0)
         return;
-    const QByteArray utf8 = text.toUtf8();
-    int n = qMin(int(utf8.size()), width - 1);
-    // Never keep half a character: back off over continuation bytes (10xxxxxx) to the start of the one cut.
-    if (n < utf8.size())
-        while (n > 0 && (static_cast<unsigned char>(utf8[n]) & 0xC0) == 0x80)
-            --n;
+    const QByteArray utf8 = CutUtf8(text.toUtf8(), width - 1);
     std::memset(field, 0, width);
-    std::memcpy(field, utf8.constData(), n);
+    std::memcpy(field, utf8.constData(), size_t(utf8.size()));
 }
 
 QString Get(const char *field, int width)

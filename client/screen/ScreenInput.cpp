@@ -207,6 +207,9 @@ void ScreenInput::Wheel(int delta, QPoint p) {
     int next = forward ? std::max(z + 1, 2) : (z - 1 <= 1 ? 0 : z - 1);
     m.SetZoomMode(next, p);
     qCDebug(lcScreen) << "wheelEvent delta = " << delta;
+    if (m.m_playerMode) {
+      emit m.sig_ScreenEvent(SME_ZOOM_CHANGED, m.m_selectedTile, 0, 0);
+    }
     return;
   }
   const int code = forward ? SPTZ_WHEEL_FORWARD : SPTZ_WHEEL_BACKWARD;
@@ -226,10 +229,12 @@ bool ScreenInput::Drop(const QMimeData *data, QPoint p) {
   if (!AcceptsDrag(data)) return false;
   // Any program may offer this type: only a whole record naming a real device and camera is taken.
   const auto info = VMTreeItemInfo::FromBytes(data->data(kTreeMimeType));
-  if (!info || info->wDeviceID >= kMaxDeviceId || info->btChannel >= kMaxCamera) return false;
+  if (!info || info->wDeviceID >= kMaxDeviceId) return false;
   const int t = m_model.TileAt(p);
   if (t < 0) return false;
+  // The channel byte means something on camera items only; a device item may carry anything there.
   if (info->Kind() == VMTreeItemInfo::KindCamera) {
+    if (info->btChannel >= kMaxCamera) return false;
     emit m_model.sig_RequestTabMappingCamera(info->wDeviceID, info->btChannel, t);
     return true;
   }

@@ -52,10 +52,12 @@ QByteArray field(const char *f, int width)
     return QByteArray(f, static_cast<int>(strnlen(f, width)));
 }
 
+// Texts are UTF-8: one too long for its field keeps its whole characters only.
 void setField(char *f, int width, const QByteArray &bytes)
 {
+    const QByteArray kept = TextField::CutUtf8(bytes, width - 1);
     std::memset(f, 0, width);
-    std::memcpy(f, bytes.constData(), std::min<qsizetype>(bytes.size(), width - 1));
+    std::memcpy(f, kept.constData(), size_t(kept.size()));
 }
 
 void writeDevice(XmlByteWriter &w, const DEVICEINFO &d, bool scramble)
@@ -115,14 +117,19 @@ DEVICEINFO readDevice(const QDomElement &e, bool scrambled)
                 if (u.tagName() == QLatin1String("ID")) {
                     setField(d.szUser, sizeof d.szUser, R::text(u));
                 } else if (u.tagName() == QLatin1String("Password")) {
-                    char stored[sizeof d.szPassword] = {};
-                    setField(stored, sizeof stored, R::text(u));
+                    // Unscrambled whole before the cut, so the cut falls between characters of the password.
+                    QByteArray stored = R::text(u);
+                    stored.truncate(qsizetype(qstrnlen(stored.constData(), size_t(stored.size()))));
                     if (scrambled) {
-                        std::memset(d.szPassword, 0, sizeof d.szPassword);
-                        PasswordScramble::Unscramble(stored, d.wDeviceID, d.szPassword);
+                        QByteArray clear(stored.size() + 1, '\0');
+                        PasswordScramble::Unscramble(stored.constData(), d.wDeviceID, clear.data());
+                        clear.truncate(stored.size());
+                        setField(d.szPassword, sizeof d.szPassword, clear);
+                        clear.fill('\0');
                     } else {
-                        std::memcpy(d.szPassword, stored, sizeof stored);
+                        setField(d.szPassword, sizeof d.szPassword, stored);
                     }
+                    stored.fill('\0');
                 }
             }
         } else if (tag == QLatin1String("Command_Stream")) {
@@ -217,6 +224,8 @@ QByteArray DeviceListFile::render(const DeviceGroupLists &lists)
 
 bool DeviceListFile::save(const DeviceGroupLists &lists, const ListFilePrompts &prompts)
 {
+    if (m_leaveFileAlone)
+        return false; // m_error still holds the load's report
     const ListFileStore &store = m_options.store;
     ListFileChecks::ensureFolder(store, &prompts);
     return ListFileChecks::write(store, kFileName, render(lists), m_error);
@@ -226,18 +235,23 @@ DeviceListFile::LoadResult DeviceListFile::load(DeviceGroupLists &lists, const L
 {
     const ListFileStore &store = m_options.store;
     lists.clear();
+    m_leaveFileAlone = false;
     ListFileChecks::ensureFolder(store, &prompts);
     const ListFileStore::Content content = store.read(kFileName);
     QDomDocument doc;
-    int version = kVersion;
+    qint64 version = kVersion;
     if (content.state == ListFileStore::State::Read || content.state == ListFileStore::State::Unreadable) {
-        if (content.state == ListFileStore::State::Unreadable || !R::parse(content.bytes, doc))
-            m_error = ListFileChecks::setAside(store, kFileName, content, QStringLiteral("The default group is used."), prompts);
+        if (content.state == ListFileStore::State::Unreadable || !R::parse(content.bytes, doc)) {
+            const auto setAside = ListFileChecks::setAside(store, kFileName, content,
+                                                           QStringLiteral("The default group is used."), prompts);
+            m_error = setAside.report;
+            m_leaveFileAlone = !setAside.kept;
+        }
     }
 
     const QDomElement root = doc.documentElement();
     if (root.tagName() == QLatin1String("DeviceList")) {
-        version = static_cast<int>(R::number(root, "version"));
+        version = R::number(root, "version");
         const auto verdict = ListFileChecks::checkVersion(store, kFileName, content.bytes, version, kVersion,
                                                           conversionQuestion(), unsupportedMessage(), prompts);
         if (verdict == ListFileChecks::Verdict::Unsupported)

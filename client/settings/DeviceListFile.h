@@ -28,7 +28,8 @@ public:
     explicit DeviceListFile(Options options);
 
     // Replaces the lists with the file's content (the caller has closed the devices' connections). Without
-    // any group the "Default" group is added and the file written at once.
+    // any group the "Default" group is added and the file written at once, unless the file exists but
+    // could not be read or copied: then it is left alone and every save() of this object refuses.
     LoadResult load(DeviceGroupLists &lists, const ListFilePrompts &prompts);
     bool save(const DeviceGroupLists &lists, const ListFilePrompts &prompts);
     QString errorString() const { return m_error; }
@@ -48,6 +49,7 @@ public:
 private:
     Options m_options;
     QString m_error;
+    bool m_leaveFileAlone = false;
 };
 
 // The element text of one device in the two-call form: first with a null buffer for the length, then with a

@@ -4,22 +4,30 @@
 
 namespace settings {
 
-QString ListFileChecks::setAside(const ListFileStore &store, const QString &fileName, const ListFileStore::Content &content,
-                                 const QString &consequence, const ListFilePrompts &prompts)
+ListFileChecks::SetAside ListFileChecks::setAside(const ListFileStore &store, const QString &fileName,
+                                                  const ListFileStore::Content &content, const QString &consequence,
+                                                  const ListFilePrompts &prompts)
 {
+    SetAside result;
     const QString copy = store.unreadableCopyName(fileName);
-    const bool kept = content.state == ListFileStore::State::Read && store.write(copy, content.bytes);
-    QString report = kept ? QStringLiteral("%1 cannot be read; a copy was kept as %2.").arg(fileName, copy)
-                          : QStringLiteral("%1 cannot be read.").arg(fileName);
-    if (!consequence.isEmpty())
-        report += QLatin1Char(' ') + consequence;
-    qCWarning(lcSettings).noquote() << report;
-    prompts.tell(report);
-    return report;
+    result.kept = content.state == ListFileStore::State::Read && store.write(copy, content.bytes);
+    if (result.kept) {
+        result.report = QStringLiteral("%1 cannot be read; a copy was kept as %2.").arg(fileName, copy);
+        if (!consequence.isEmpty())
+            result.report += QLatin1Char(' ') + consequence;
+    } else {
+        // Without a copy, saving over the file would lose whatever it still holds.
+        result.report = QStringLiteral("%1 cannot be read (%2) and no copy could be kept; it is left as it is and "
+                                       "nothing is saved over it until it is repaired.")
+                            .arg(fileName, store.errorString());
+    }
+    qCWarning(lcSettings).noquote() << result.report;
+    prompts.tell(result.report);
+    return result;
 }
 
 ListFileChecks::Verdict ListFileChecks::checkVersion(const ListFileStore &store, const QString &fileName,
-                                                     const QByteArray &bytes, int version, int current,
+                                                     const QByteArray &bytes, qint64 version, int current,
                                                      const QString &question, const QString &refusal,
                                                      const ListFilePrompts &prompts)
 {

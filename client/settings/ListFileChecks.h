@@ -9,16 +9,22 @@ namespace settings {
 class ListFileChecks
 {
 public:
-    // A file that exists but cannot be read or parsed: keeps its bytes as "<base>(Unreadable_<stamp>).xml",
-    // reports it with the consequence appended, and returns the report.
-    static QString setAside(const ListFileStore &store, const QString &fileName, const ListFileStore::Content &content,
-                            const QString &consequence, const ListFilePrompts &prompts);
+    struct SetAside
+    {
+        QString report;
+        bool kept = false; // a copy holds the file's bytes; false: the file itself must not be replaced
+    };
+    // A file that exists but cannot be read or parsed: keeps its bytes as "<base>(Unreadable_<stamp>).xml"
+    // and reports it with the consequence appended. A file that could not even be read has no copy: the
+    // report then says that it is left as it is, instead of the consequence.
+    static SetAside setAside(const ListFileStore &store, const QString &fileName, const ListFileStore::Content &content,
+                             const QString &consequence, const ListFilePrompts &prompts);
 
     enum class Verdict { Current, Converted, Declined, Unsupported };
     // The version rule of the list files: a later version is refused with a message; an earlier one is
     // converted only when the operator agrees, after a dated copy of the old bytes.
     static Verdict checkVersion(const ListFileStore &store, const QString &fileName, const QByteArray &bytes,
-                                int version, int current, const QString &question, const QString &refusal,
+                                qint64 version, int current, const QString &question, const QString &refusal,
                                 const ListFilePrompts &prompts);
 
     // Makes the application folder; a failure is told to the operator when prompts is not null, and the file

@@ -22,11 +22,10 @@ ListFileStore::ListFileStore(QString folder, Clock clock)
     : m_folder(std::move(folder))
     , m_clock(std::move(clock))
 {
-    if (m_folder.isEmpty()) {
-        m_folder = platform::DocumentsFolder::path();
-        if (m_folder.isEmpty()) // the documents folder could not be made; keep its name for the messages
-            m_folder = QDir::homePath() + QStringLiteral("/Documents/Tessar/");
-    }
+    // Only named here: the folder is made by ensureFolder() when a file operation needs it, so a default
+    // store that is replaced before use leaves nothing behind.
+    if (m_folder.isEmpty())
+        m_folder = platform::DocumentsFolder::location();
     if (!m_folder.endsWith(QLatin1Char('/')))
         m_folder += QLatin1Char('/');
     if (!m_clock)
@@ -82,7 +81,7 @@ QString ListFileStore::stamp() const
     return m_clock().toString(QStringLiteral("yyMMdd_hhmmss"));
 }
 
-QString ListFileStore::versionCopyName(const QString &fileName, int version) const
+QString ListFileStore::versionCopyName(const QString &fileName, qint64 version) const
 {
     return QStringLiteral("%1(Ver_%2_%3).xml").arg(baseName(fileName)).arg(version).arg(stamp());
 }

@@ -41,7 +41,7 @@ public:
     // "yyMMdd_hhmmss" of the clock's local time.
     QString stamp() const;
     // "<base>(Ver_<version>_<stamp>).xml" for the copy kept before an older file is converted.
-    QString versionCopyName(const QString &fileName, int version) const;
+    QString versionCopyName(const QString &fileName, qint64 version) const;
     // "<base>(Unreadable_<stamp>).xml" for a file that exists but does not parse.
     QString unreadableCopyName(const QString &fileName) const;
 

@@ -1,5 +1,6 @@
 #include "client/settings/SystemSetupFile.h"
 
+#include "client/settings/LanguageCatalogues.h"
 #include "client/settings/ListFileChecks.h"
 #include "client/settings/SettingsLog.h"
 #include "client/settings/XmlText.h"
@@ -27,7 +28,7 @@ quint8 childByte(const QDomElement &parent, const char *name)
     return static_cast<quint8>(childText(parent, name).toInt() & 0xFF);
 }
 
-// Elements the Part gives a default for when they are missing.
+// Elements that take a default when the file lacks them.
 quint8 childByteOr(const QDomElement &parent, const char *name, quint8 fallback)
 {
     bool present = false;
@@ -182,13 +183,17 @@ SystemSetupFile::LoadResult SystemSetupFile::load(SYSTEMSETUPINFO &info, QList<U
     }
     if (content.state != ListFileStore::State::Read) {
         applyFirstStart(info, users);
-        save(info, users);
+        if (!save(info, users)) {
+            // The settings hold for this run, but the operator must know they will be gone at the next.
+            prompts.tell(m_error);
+        }
     } else {
         QDomDocument doc;
         if (!doc.setContent(content.bytes)) {
             // Never a first start: that would bring the default ADMIN account back.
             m_error = ListFileChecks::setAside(store, kFileName, content,
-                                               QStringLiteral("Start-up stops until it is repaired or removed."), prompts);
+                                               QStringLiteral("Start-up stops until it is repaired or removed."), prompts)
+                          .report;
             return LoadResult::Unreadable;
         }
         qCDebug(lcSettings) << "LoadSystemSetupFile";
@@ -242,7 +247,7 @@ SystemSetupFile::LoadResult SystemSetupFile::load(SYSTEMSETUPINFO &info, QList<U
 
     installTranslation(info);
 
-    const auto verdict = ListFileChecks::checkVersion(store, kFileName, content.bytes, version, kVersion,
+    const auto verdict = ListFileChecks::checkVersion(store, kVersionCopyName, content.bytes, version, kVersion,
                                                       conversionQuestion(), unsupportedMessage(), prompts);
     if (verdict == ListFileChecks::Verdict::Declined)
         return LoadResult::Declined;
@@ -271,15 +276,16 @@ void SystemSetupFile::installTranslation(SYSTEMSETUPINFO &info)
         QCoreApplication::removeTranslator(m_translator.get());
         m_translator.reset();
     }
-    QString dir = QString(m_options.programFolder).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    dir += QStringLiteral("rc/lang/");
-    m_translator = std::make_unique<QTranslator>();
-    if (!m_translator->load(dir + info.Language)) {
+    const QString dir = LanguageCatalogues::folder(m_options.programFolder);
+    // The name comes from a file anyone may edit: only the name of a catalogue that is installed there is
+    // joined into a path, never a text with separators or "..".
+    const QStringList installed = QDir(dir).entryList({QStringLiteral("*.qm")}, QDir::Files);
+    const bool known = installed.contains(info.Language + QStringLiteral(".qm"));
+    if (!known)
         info.Language = QStringLiteral("English");
-        (void)m_translator->load(dir + info.Language);
-    }
+    m_translator = std::make_unique<QTranslator>();
+    if (installed.contains(info.Language + QStringLiteral(".qm")))
+        (void)m_translator->load(dir + info.Language + QStringLiteral(".qm"));
     QCoreApplication::installTranslator(m_translator.get());
 }
 

@@ -20,6 +20,8 @@ class SystemSetupFile
 public:
     static inline const QString kFileName = QStringLiteral("Systemsetupinfo.xml");
     static constexpr int kVersion = 2;
+    // The dated copy of an older file is named after this, with a capital S.
+    static inline const QString kVersionCopyName = QStringLiteral("SystemSetupinfo.xml");
 
     struct Options
     {

@@ -136,12 +136,14 @@ QByteArray TabListFile::render(const QList<VMTabInfo> &tabs, int revision)
 
 bool TabListFile::save(const QList<VMTabInfo> &tabs, const ListFilePrompts &prompts)
 {
+    if (m_leaveFileAlone)
+        return false; // m_error still holds the load's report
     const ListFileStore &store = m_options.store;
     ListFileChecks::ensureFolder(store, &prompts);
     int revision = 1;
     const ListFileStore::Content old = store.read(kFileName);
     if (old.state == ListFileStore::State::Read)
-        revision = (R::firstNodeAttribute(old.bytes, "revision") + 1) % 65535;
+        revision = static_cast<int>((R::firstNodeAttribute(old.bytes, "revision") + 1) % 65535);
     for (const VMTabInfo &t : tabs)
         if (t.name().isEmpty())
             prompts.tell(QStringLiteral("TabName is Null"));
@@ -152,13 +154,17 @@ TabListFile::LoadResult TabListFile::load(QList<VMTabInfo> &tabs, const DeviceNa
                                           const QString &saveAviPath, const ListFilePrompts &prompts)
 {
     const ListFileStore &store = m_options.store;
+    m_leaveFileAlone = false;
     ListFileChecks::ensureFolder(store, &prompts);
     const ListFileStore::Content content = store.read(kFileName);
     QDomDocument doc;
     if (content.state == ListFileStore::State::Read || content.state == ListFileStore::State::Unreadable) {
         if (content.state == ListFileStore::State::Unreadable || !R::parse(content.bytes, doc)) {
             // Kept aside rather than asked about: converting cannot recover anything from it.
-            m_error = ListFileChecks::setAside(store, kFileName, content, QStringLiteral("The default tabs are used."), prompts);
+            const auto setAside = ListFileChecks::setAside(store, kFileName, content,
+                                                           QStringLiteral("The default tabs are used."), prompts);
+            m_error = setAside.report;
+            m_leaveFileAlone = !setAside.kept;
         } else {
             const auto verdict = ListFileChecks::checkVersion(store, kFileName, content.bytes,
                                                               R::firstNodeAttribute(doc, "version"), kVersion,

@@ -52,6 +52,7 @@ public:
 private:
     Options m_options;
     QString m_error;
+    bool m_leaveFileAlone = false; // the file could neither be read nor copied: save() refuses
 };
 
 } // namespace settings

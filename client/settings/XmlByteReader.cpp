@@ -15,12 +15,12 @@ bool XmlByteReader::parse(const QByteArray &bytes, QDomDocument &doc)
     return false;
 }
 
-int XmlByteReader::firstNodeAttribute(const QDomDocument &doc, const char *name)
+qint64 XmlByteReader::firstNodeAttribute(const QDomDocument &doc, const char *name)
 {
-    return static_cast<int>(toNumber(doc.firstChild().toElement().attribute(QLatin1String(name))));
+    return toNumber(doc.firstChild().toElement().attribute(QLatin1String(name)));
 }
 
-int XmlByteReader::firstNodeAttribute(const QByteArray &bytes, const char *name)
+qint64 XmlByteReader::firstNodeAttribute(const QByteArray &bytes, const char *name)
 {
     const QString text = QString::fromLatin1(bytes);
     QXmlStreamReader reader(text);
@@ -40,7 +40,7 @@ int XmlByteReader::firstNodeAttribute(const QByteArray &bytes, const char *name)
         if (t != QXmlStreamReader::Characters || !reader.isWhitespace())
             first = false;
     }
-    return reader.hasError() ? 0 : static_cast<int>(toNumber(value));
+    return reader.hasError() ? 0 : toNumber(value);
 }
 
 QByteArray XmlByteReader::attribute(const QDomElement &e, const char *name)

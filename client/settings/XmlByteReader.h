@@ -14,10 +14,10 @@ public:
     // False when the bytes are not a well-formed document.
     static bool parse(const QByteArray &bytes, QDomDocument &doc);
     // The integer of an attribute of the document's first node (0 when there is none, or it is no element).
-    static int firstNodeAttribute(const QDomDocument &doc, const char *name);
+    static qint64 firstNodeAttribute(const QDomDocument &doc, const char *name);
 
     // The same for raw bytes without building a tree: 0 as well when the bytes are not well-formed.
-    static int firstNodeAttribute(const QByteArray &bytes, const char *name);
+    static qint64 firstNodeAttribute(const QByteArray &bytes, const char *name);
 
     static QByteArray attribute(const QDomElement &e, const char *name);
     static qint64 number(const QDomElement &e, const char *name);

@@ -1,3 +1,3 @@
 #include "client/tabs/TabsLog.h"
 
-Q_LOGGING_CATEGORY(lcTabs, "tessar.tabs", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcTabs, "tessar.tabs", QtInfoMsg)

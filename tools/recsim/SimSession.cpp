@@ -66,6 +66,7 @@ void SimSession::write(const QByteArray& bytes)
     }
     for (qsizetype at = 0; at < bytes.size(); at += m_options.splitBytes)
         m_pieces.push_back(bytes.mid(at, m_options.splitBytes));
+    m_pieceBytes += bytes.size();
     if (!m_pieceTimer.isActive())
         m_pieceTimer.start();
 }
@@ -80,7 +81,13 @@ void SimSession::drainPieces()
     }
     m_socket->write(m_pieces.front());
     m_socket->flush();
+    m_pieceBytes -= m_pieces.front().size();
     m_pieces.pop_front();
+}
+
+qint64 SimSession::backlog() const
+{
+    return m_socket->bytesToWrite() + m_pieceBytes;
 }
 
 void SimSession::startFaults()
@@ -105,6 +112,7 @@ void SimSession::applyFault(const SessionOptions::Fault& fault)
     case SessionOptions::FaultKind::Oversize:
         log(QStringLiteral("fault: announcing an oversized frame"));
         m_pieces.clear();
+        m_pieceBytes = 0;
         m_socket->write(oversizeHead());
         m_socket->write(QByteArray(64 * 1024, '\0'));
         m_stalled = true; // nothing sent after it could be framed anyway
@@ -142,7 +150,7 @@ bool SimSession::takeVideo(int channel, bool key)
     if (m_stalled || channel < 0 || channel >= kMaxChannels || !(m_videoMask & (1u << channel)))
         return false;
     bool& waitKey = m_waitKey[std::size_t(channel)];
-    if (m_socket->bytesToWrite() > kCongested)
+    if (backlog() > kCongested)
         waitKey = true; // the client cannot keep up: drop up to the next group of pictures
     if (waitKey && !key)
         return false;

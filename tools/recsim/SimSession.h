@@ -39,6 +39,8 @@ protected:
     virtual QByteArray oversizeHead() const = 0;
 
     void write(const QByteArray& bytes);
+    // Bytes written but not yet passed to the network, small pieces still queued included.
+    qint64 backlog() const;
     void close(const QString& why);
     bool stalled() const { return m_stalled; }
     bool connected() const;
@@ -76,6 +78,7 @@ private:
     QTimer m_idle;
     QTimer m_pieceTimer;
     std::deque<QByteArray> m_pieces;
+    qint64 m_pieceBytes = 0;
     bool m_stalled = false;
     bool m_faultsStarted = false;
     quint32 m_videoMask = 0;

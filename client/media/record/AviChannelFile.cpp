@@ -216,7 +216,8 @@ bool AviChannelFile::writeVideo(const char *data, int length, int width, int hei
     return false;
 }
 
-bool AviChannelFile::writeAudio(const char *data, int length, uint seconds, int milliseconds)
+bool AviChannelFile::writeAudio(const char *data, int length, uint seconds, int milliseconds, int channels,
+                                int sampleRate, int bitsPerSample)
 {
     if (!m_file.isOpen())
         return false;
@@ -230,7 +231,15 @@ bool AviChannelFile::writeAudio(const char *data, int length, uint seconds, int 
         return false;
     if (m_audioChunks == 0)
         qCDebug(lcRecord) << "Audio First Sec = " << seconds << "Audio First MSec = " << milliseconds;
-    return writeChunk("01wb", data, length, 0, false);
+    if (!writeChunk("01wb", data, length, 0, false))
+        return false;
+    // Only audio that is in a file describes the streams: a skipped or refused frame changes nothing.
+    if (channels > 0 && sampleRate > 0 && bitsPerSample > 0) {
+        m_format.audioChannels = quint16(channels);
+        m_format.sampleRate = quint32(sampleRate);
+        m_format.bitsPerSample = quint16(bitsPerSample);
+    }
+    return true;
 }
 
 void AviChannelFile::closePart()
@@ -238,28 +247,33 @@ void AviChannelFile::closePart()
     if (!m_file.isOpen())
         return;
     qCDebug(lcRecord) << "CloseAviFile 1" << m_file.path();
-    bool ok = true;
     const qint64 moviEnd = AviHeaderArea::MoviFourccAt + qint64(m_moviSize);
-    const bool indexed = m_side && m_side->flush() && m_indexSize > 0;
+    bool indexed = m_side && m_side->flush() && m_indexSize > 0;
     qint64 end = moviEnd;
     if (indexed) {
         char head[8] = {'i', 'd', 'x', '1'};
         le::put32(head, 4, m_indexSize);
-        ok = m_file.writeAt(moviEnd, {QByteArrayView(head, 8)});
+        indexed = m_file.writeAt(moviEnd, {QByteArrayView(head, 8)}) && m_side->seek(8);
         std::vector<char> piece(64 * 1024);
         qint64 done = 0;
-        ok = ok && m_side->seek(8);
-        while (ok && done < m_indexSize) {
+        while (indexed && done < m_indexSize) {
             const qint64 want = qMin<qint64>(qint64(piece.size()), m_indexSize - done);
-            ok = m_side->read(piece.data(), want) == want
+            indexed = m_side->read(piece.data(), want) == want
                 && m_file.writeAt(moviEnd + 8 + done, {QByteArrayView(piece.data(), want)});
             done += want;
         }
-        end = moviEnd + 8 + m_indexSize;
+        if (indexed) {
+            end = moviEnd + 8 + m_indexSize;
+        } else {
+            // The chunks are whole: without the index the file still plays once its headers are written.
+            qCWarning(lcRecord) << "AviFileWriter: the index of" << m_file.path() << "was not written";
+        }
     }
     char movi[12] = {'L', 'I', 'S', 'T', 0, 0, 0, 0, 'm', 'o', 'v', 'i'};
     le::put32(movi, 4, m_moviSize);
-    ok = ok && m_file.writeAt(AviHeaderArea::MoviListAt, {QByteArrayView(movi, 12)});
+    bool ok = indexed || !m_side || m_indexSize == 0; // a lost index is a write error, reported below
+    const bool moviOk = m_file.writeAt(AviHeaderArea::MoviListAt, {QByteArrayView(movi, 12)});
+    ok = ok && moviOk;
 
     AviHeaderArea area;
     area.fileSize = quint32(end);
@@ -269,10 +283,10 @@ void AviChannelFile::closePart()
     area.videoChunks = m_videoChunks;
     area.audioChunks = m_audioChunks;
     area.audioBytes = m_audioBytes;
-    area.indexed = indexed && ok;
+    area.indexed = indexed;
     area.format = m_format;
     const QByteArray header = area.build();
-    ok = ok && m_file.truncate(end) && m_file.writeAt(0, {QByteArrayView(header)});
+    ok = m_file.truncate(end) && m_file.writeAt(0, {QByteArrayView(header)}) && ok;
     if (!ok) {
         qCWarning(lcRecord) << "AviFileWriter: could not complete" << m_file.path();
         m_state = WriteError;

@@ -29,7 +29,9 @@ public:
     bool open(const QString &folder, const QString &baseName, int timeLimitMinutes);
     bool writeVideo(const char *data, int length, int width, int height, int gopPosition, uint seconds,
                     int milliseconds);
-    bool writeAudio(const char *data, int length, uint seconds, int milliseconds);
+    // A written chunk also sets the writer-wide audio format to the given one.
+    bool writeAudio(const char *data, int length, uint seconds, int milliseconds, int channels, int sampleRate,
+                    int bitsPerSample);
     void stop();
 
     bool isOpen() const { return m_file.isOpen(); }

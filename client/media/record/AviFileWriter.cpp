@@ -66,12 +66,7 @@ bool AviFileWriter::WriteAudio(int channel, const char *data, int length, uint s
     AviChannelFile *s = slot(channel);
     if (!s)
         return false;
-    if (s->isOpen() && channels > 0 && sampleRate > 0 && bitsPerSample > 0) {
-        m_format.audioChannels = quint16(channels);
-        m_format.sampleRate = quint32(sampleRate);
-        m_format.bitsPerSample = quint16(bitsPerSample);
-    }
-    return s->writeAudio(data, length, seconds, milliseconds);
+    return s->writeAudio(data, length, seconds, milliseconds, channels, sampleRate, bitsPerSample);
 }
 
 bool AviFileWriter::IsOpenAviFile(int channel) const

@@ -29,6 +29,8 @@ public:
     // Completes every open file and removes the index side files; the writer can be initialized again.
     void Release();
 
+    // timeLimitMinutes: a positive count of minutes gives one file that stops at the limit; -1, and likewise
+    // 0 or any other value below 1, means no limit (numbered parts), since a zero-minute file holds nothing.
     bool OpenAviFile(int channel, const QString &folder, const QString &baseName, int timeLimitMinutes);
     // nominalRate is ignored: files are paced at 30 chunks per second. codecFlag 3 is MPEG-4, else H.264.
     bool WriteVideo(int channel, const char *data, int length, int width, int height, int nominalRate,

@@ -104,6 +104,17 @@ qint64 BackupBlockFile::addIndexEntry(const BACKUP_INDEX_ENTRY &entry)
     return t.count++;
 }
 
+void BackupBlockFile::rollBackIndex(const IndexMark &mark)
+{
+    if (m_index.isOpen() && mark.trailer.fileSize < m_indexTrailer.fileSize) {
+        // An entry left in the file would otherwise surface in a reader of the unfinished index.
+        if (mark.trailer.fileSize > 0)
+            m_index.truncate(mark.trailer.fileSize);
+    }
+    m_indexTrailer = mark.trailer;
+    m_wrote = mark.wrote;
+}
+
 bool BackupBlockFile::copyIndexIntoBlock()
 {
     const qint64 size = m_indexTrailer.fileSize;
@@ -127,7 +138,11 @@ bool BackupBlockFile::finalize(bool copyIndex)
     if (!m_block.isOpen())
         return true;
     if (!m_wrote) {
+        // Header and initial trailer alone are no block any reader takes: leave nothing behind.
+        const QString path = m_block.path();
         abandon();
+        QFile::remove(path);
+        QFile::remove(m_indexPath);
         return true;
     }
     // Records that stayed shorter than the initial trailer leave its tail behind them: cut the file at

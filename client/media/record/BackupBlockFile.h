@@ -40,6 +40,15 @@ public:
     // cannot be written (the entry is lost, the block goes on).
     qint64 addIndexEntry(const BACKUP_INDEX_ENTRY &entry);
 
+    // Where the index stands, to take back the entries of a frame whose record could not be written.
+    struct IndexMark
+    {
+        BACKUP_INDEX_TRAILER trailer;
+        bool wrote = false;
+    };
+    IndexMark indexMark() const { return {m_indexTrailer, m_wrote}; }
+    void rollBackIndex(const IndexMark &mark);
+
     BACKUP_FILE_TRAILER &trailer() { return m_trailer; }
     const BACKUP_FILE_TRAILER &trailer() const { return m_trailer; }
     quint32 indexSize() const { return m_indexTrailer.fileSize; }
@@ -48,8 +57,8 @@ public:
     bool diskFull() const { return m_block.diskFull(); }
 
     // Completes the block (index trailer, in single-file mode the index copy, the file trailer) and closes
-    // both files. A block that received nothing is left as created. false: a write failed and the block
-    // was left without a trailer, so no reader takes it for whole.
+    // both files. A block that received nothing is removed with its index. false: a write failed and the
+    // block was left without a trailer, so no reader takes it for whole.
     bool finalize(bool copyIndex);
     // Closes both files as they stand.
     void abandon();

@@ -46,7 +46,9 @@ bool BackupBlockReader::open(QIODevice *device)
     if (!readAt(size - BACKUP_FILE_TRAILER::Size, bytes.data(), BACKUP_FILE_TRAILER::Size))
         return fail(Error::Read);
     const BACKUP_FILE_TRAILER t = BACKUP_FILE_TRAILER::read(bytes.data());
-    if (t.magic != backup::MagicWord)
+    // The initial trailer of a block that never received a record (end offset at the data start) is no
+    // final trailer either: the block is unfinished, and empty.
+    if (t.magic != backup::MagicWord || t.endOffset <= quint32(backup::DataStart))
         return true;
     // Our writer records the file size as the end; other writers record the end of the records, which
     // lies before it. Either way nothing past the file is trusted.

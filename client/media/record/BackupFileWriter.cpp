@@ -326,6 +326,10 @@ int BackupFileWriter::WriteFrame(const BACKUP_FRAME_INFO &frame)
     }
 
     BACKUP_FILE_TRAILER &t = m_block->trailer();
+    // Taken back when the record cannot be written: no entry or time may describe a record that is not there.
+    const BACKUP_FILE_TRAILER trailerBefore = t;
+    const BackupBlockFile::IndexMark indexBefore = m_block->indexMark();
+    const qint64 keyEntryBefore = m_keyFrameEntry[frame.channel];
     if (t.firstSeconds == 0 && t.firstMilliseconds == 0) {
         t.firstSeconds = frame.seconds;
         t.firstMilliseconds = frame.milliseconds;
@@ -342,8 +346,12 @@ int BackupFileWriter::WriteFrame(const BACKUP_FRAME_INFO &frame)
     }
     const qint64 previousMs = m_lastRecordMs;
     m_lastRecordMs = qint64(frame.seconds) * 1000 + frame.milliseconds;
-    if (const int r = writeRecord(frame); r != Written)
+    if (const int r = writeRecord(frame); r != Written) {
+        m_block->trailer() = trailerBefore;
+        m_block->rollBackIndex(indexBefore);
+        m_keyFrameEntry[frame.channel] = keyEntryBefore;
         return r;
+    }
     if (audio)
         return Written;
 

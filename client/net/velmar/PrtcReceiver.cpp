@@ -23,6 +23,14 @@ void PrtcReceiver::reset()
     m_failed = false;
 }
 
+void PrtcReceiver::skipCurrentFrame()
+{
+    if (m_stage != Stage::Media)
+        return;
+    m_stage = Stage::Skip;
+    m_mediaTarget = nullptr;
+}
+
 void PrtcReceiver::fail(const QString& reason)
 {
     m_failed = true;

@@ -48,6 +48,9 @@ public:
     // One notification's worth of work: at most `budget` bytes and kMaxTurns reads.
     Result receive(const ReadFn& read, qint64 budget, int maxTurns = kMaxTurns);
     void reset();
+    // A frame being received into the sink's buffer goes on into the scratch buffer instead and is dropped
+    // at its end: the sink has taken the buffer back. Framing is kept; other stages are left as they are.
+    void skipCurrentFrame();
     bool failed() const { return m_failed; }
 
 private:

@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QSignalBlocker>
 #include <QTcpSocket>
 
 namespace {
@@ -118,10 +119,21 @@ void QClientSocketVelmar::DisconnectToServerLive()
     emit sig_RequestDisconnectLive();
 }
 
+void QClientSocketVelmar::closeQuietly(VelmarLink& link)
+{
+    // A connection replaced by a new request ends without news: the window asked for the new one and
+    // would otherwise see its own request answered by a disconnection.
+    if (link.socket->state() != QAbstractSocket::UnconnectedState) {
+        const QSignalBlocker quiet(link.socket);
+        link.socket->abort();
+    }
+    link.open = false;
+}
+
 void QClientSocketVelmar::OnRequestConnectLive()
 {
     m_live.errorText.clear();
-    m_live.socket->abort();
+    closeQuietly(m_live);
     m_live.socket->connectToHost(m_connection.address, m_connection.livePort, QIODevice::ReadWrite);
 }
 
@@ -152,7 +164,7 @@ void QClientSocketVelmar::ConnectToServerVod(const DEVICEINFO* pDeviceInfo, TIME
     m_cameraCount = 0;
     m_loggedIn = false;
     m_frameHeaders.reset();
-    m_vod.socket->abort();
+    closeQuietly(m_vod);
     dropOpenEntry(m_vod);
     m_vod.receiver.reset();
     m_vod.errorText.clear();
@@ -479,6 +491,9 @@ void QClientSocketVelmar::dropOpenEntry(VelmarLink& link)
 
 void QClientSocketVelmar::resetRings()
 {
+    // A frame still arriving on either connection must not go on writing into the emptied ring.
+    if (m_openLink)
+        m_openLink->receiver.skipCurrentFrame();
     m_openRing = nullptr;
     m_openLink = nullptr;
     m_videoRing.Reset();

@@ -102,6 +102,7 @@ private:
     void copyConnection(const DEVICEINFO& device);
     void send(VelmarLink& link, const QByteArray& frame);
     void sendLogin(VelmarLink& link);
+    void closeQuietly(VelmarLink& link);
     void readLink(VelmarLink& link);
     void dispatch(VelmarLink& link, const PrtcHeader& header, QByteArrayView payload);
     void onLoginReply(VelmarLink& link, const PrtcHeader& header, QByteArrayView payload);

@@ -1,24 +1,10 @@
 #include "client/net/velmar/VelmarSetupImage.h"
 
+#include "client/net/TextField.h"
 #include "client/net/velmar/PrtcText.h"
 
 #include <algorithm>
 #include <cstring>
-
-namespace {
-
-// Cuts UTF-8 to at most `limit` bytes without leaving half a character behind.
-QByteArray cutUtf8(QByteArray text, int limit)
-{
-    if (text.size() <= limit)
-        return text;
-    int end = limit;
-    while (end > 0 && (quint8(text[end]) & 0xC0) == 0x80)
-        --end;
-    return text.left(end);
-}
-
-}
 
 void VelmarSetupImage::store(QByteArrayView payload)
 {
@@ -27,7 +13,7 @@ void VelmarSetupImage::store(QByteArrayView payload)
     const auto* image = reinterpret_cast<const uchar*>(m_image.constData());
     for (int i = 0; i < kUsers; ++i) {
         const QString name = PrtcText::readField(image + kUserNamesAt + PrtcText::kFieldBytes * i, PrtcText::kFieldBytes);
-        m_names[std::size_t(i)] = cutUtf8(name.toUtf8(), kNameBytes - 1);
+        m_names[std::size_t(i)] = TextField::CutUtf8(name.toUtf8(), kNameBytes - 1);
     }
 }
 

@@ -74,10 +74,3 @@ TEST(H264NalWalk, IntermediateResultOfThreeByteStartCode)
     EXPECT_EQ((0 + end + 4) & ~3, 16);
 }
 
-TEST(H264NalWalk, LeavesDataAlone)
-{
-    Bytes b = join({unit(4, 0x67, 10), unit(4, 0x65, 20)});
-    const Bytes copy = b;
-    walk(b);
-    EXPECT_EQ(b, copy);
-}

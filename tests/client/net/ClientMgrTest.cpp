@@ -1,6 +1,7 @@
 #include "client/net/ModelType.h"
 #include "client/net/QClientFactory.h"
 #include "client/net/QClientMgr.h"
+#include "client/net/QClientWiring.h"
 #include "client/net/QClientSocket.h"
 #include "tests/tools/EventLoop.h"
 
@@ -283,6 +284,17 @@ TEST_F(ClientMgr, SignalTablesUseTheNamedConnectionTypes)
             }
             mgr.DeleteDeviceHandle(30, client, &window);
         }
+    }
+}
+
+// Every signal of a kind's table finds its slot: a renamed or retyped slot lowers the count.
+TEST_F(ClientMgr, EachKindConnectsItsWholeTable)
+{
+    const std::pair<int, int> kinds[] = {{1, 15}, {2, 11}, {3, 11}, {4, 5}, {5, 5}, {0, 0}, {6, 0}};
+    for (const auto &[kind, connections] : kinds) {
+        RecordingClient client;
+        QObject gate;
+        EXPECT_EQ(QClientWiring::Connect(&client, &window, kind, &gate), connections) << "kind " << kind;
     }
 }
 

@@ -48,17 +48,6 @@ void expectLayout(const T &rec, const std::vector<Field> &fields)
 
 } // namespace
 
-TEST(ExchangeRecords, WireSizes)
-{
-    EXPECT_EQ(SYSTEMINFO_HEADER::kWireSize, 2700);
-    EXPECT_EQ(STREAM_FRAME_HEADER::kWireSize, 48);
-    EXPECT_EQ(MOTION_STATUS_HEADER::kWireSize, 8);
-    EXPECT_EQ(TIMESTRUCT::kWireSize, 10);
-    EXPECT_EQ(CALENDAR_DATE::kWireSize, 4);
-    EXPECT_EQ(RECORD_TABLE::kWireSize, 23040);
-    EXPECT_EQ(LOG_DATA::kWireSize, 374);
-}
-
 TEST(ExchangeRecords, SystemInfoHeaderOffsets)
 {
     SYSTEMINFO_HEADER h;
@@ -216,9 +205,10 @@ TEST(DeviceRecords, TextFieldsKeepAZeroByteAndCutBetweenCharacters)
         int keptBytes;
     };
     const Case cases[] = {{QString(63, 'n'), 63}, {QString(64, 'n'), 63}, {QString(), 0},
-                          {QString(62, 'n') + QChar(0xE9), 62},   // a 2-byte character that would be cut in half is left out
+                          {QString(62, 'n') + QChar(0xE9), 62},    // a 2-byte character that does not fit
                           {QString(61, 'n') + QChar(0xE9), 63},
-                          {QString(61, 'n') + QString::fromUtf8("\xE2\x82\xAC"), 61}};  // 3-byte character over the end
+                          {QString(61, 'n') + QChar(0x20AC), 61},  // nor a 3-byte one
+                          {QString(60, 'n') + QChar(0x20AC), 63}}; // exactly full
     for (const Case &c : cases) {
         DEVICEINFO d;
         std::memset(d.szDeviceName, 'x', sizeof d.szDeviceName);

@@ -193,6 +193,7 @@ TEST(ScreenInput, DropsMapCamerasAndDevices) {
   VMTreeItemInfo dev;
   dev.wDeviceID = 1023;
   dev.btItemType = VMTreeItemInfo::KindDevice | 0x30;
+  dev.btChannel = 0xFF;  // no camera on a device item: the byte is not looked at
   EXPECT_TRUE(drop(dev.ToBytes(), s.model.PageGeometry(0).tile.center()));
   ASSERT_EQ(devices.count(), 1);
   EXPECT_EQ(devices.at(0).at(1).toInt(), 16);

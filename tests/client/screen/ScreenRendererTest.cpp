@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 const QColor kBackground(60, 60, 60);
@@ -176,7 +178,8 @@ TEST(ScreenRenderer, ZoomNavigatorFrames) {
   EXPECT_EQ(s.At(outer.left() - 1, outer.top() + 5), QColor(Qt::lightGray));
 }
 
-// Pictures for a human to look at: an 8x8 and a 2x2 screen with pictures and OSD.
+// An 8x8 and a 2x2 screen with pictures and OSD, saved for a human to look at: each tile shows its own
+// picture at its centre, and the saved file holds what was painted.
 TEST(ScreenRenderer, WritesScreenshots) {
   const QString dir = qEnvironmentVariable("TESSAR_BINARY_DIR", QDir::tempPath());
   for (int layout : {6, 1}) {
@@ -209,6 +212,17 @@ TEST(ScreenRenderer, WritesScreenshots) {
     s.model.SetTileVideoLoss(n - 1, true);
     s.model.SetTileColor(3, 255, 200, 0);
     s.Paint();
-    ASSERT_TRUE(s.target.save(QString("%1/screen-%2.png").arg(dir).arg(layout == 6 ? "8x8" : "2x2")));
+    for (int t = 0; t + 1 < n; ++t) {  // the last tile shows its video loss instead
+      const QPoint centre = s.model.PageGeometry(t).tile.center();
+      const QColor want = QColor::fromHsv((t * 37) % 360, 160, 200);
+      const QColor got = s.At(centre.x(), centre.y());
+      EXPECT_LE(std::abs(got.red() - want.red()) + std::abs(got.green() - want.green()) +
+                    std::abs(got.blue() - want.blue()),
+                12)
+          << "tile " << t;
+    }
+    const QString file = QString("%1/screen-%2.png").arg(dir).arg(layout == 6 ? "8x8" : "2x2");
+    ASSERT_TRUE(s.target.save(file));
+    EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), s.target);
   }
 }

@@ -3,6 +3,7 @@
 #include "client/settings/DeviceListFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -308,6 +309,62 @@ TEST_F(DeviceListFileTest, OlderNewerAndUnreadableFiles)
             EXPECT_TRUE(lists.groups.isEmpty());
         }
     }
+}
+
+TEST_F(DeviceListFileTest, FileThatCannotBeReadIsNeverReplaced)
+{
+    writeFile(" <GroupInfo ID=\"0\" Name=\"Kept\"/>\n");
+    const QByteArray before = readAll(path());
+    DeviceListFile f = file();
+    DeviceGroupLists lists;
+    {
+        UnreadableFile locked(path());
+        ASSERT_FALSE(QFile(path()).open(QIODevice::ReadOnly)) << "the test cannot make the file unreadable";
+        EXPECT_EQ(f.load(lists, answers.prompts()), DeviceListFile::LoadResult::Loaded);
+        ASSERT_EQ(lists.groups.size(), 1);
+        EXPECT_EQ(text(lists.groups[0].szGroupName, 64), "Default"); // for this run only
+        EXPECT_FALSE(f.save(lists, answers.prompts()));
+    }
+    EXPECT_EQ(readAll(path()), before);
+    EXPECT_EQ(filesIn(folder), QStringList{DeviceListFile::kFileName}) << "no copy could be made, none pretended";
+    ASSERT_EQ(answers.messages.size(), 1);
+    EXPECT_TRUE(answers.messages[0].contains("nothing is saved over it")) << answers.messages[0].toStdString();
+    EXPECT_EQ(f.errorString(), answers.messages[0]);
+}
+
+TEST_F(DeviceListFileTest, TooLongTextsAreCutBetweenCharacters)
+{
+    // A version-1 file keeps its passwords plain; "\xc3\xa9" is one two-byte character.
+    const QByteArray user = QByteArray(30, 'u') + "\xc3\xa9";     // 32 bytes for a field of 31
+    const QByteArray password = QByteArray(34, 'p') + "\xc3\xa9"; // 36 bytes for a field of 35
+    writeFile(" <GroupInfo ID=\"0\" Name=\"G\"><DeviceInfo ID=\"3\" Name=\"d\"><User><ID>" + user + "</ID><Password>"
+                  + password + "</Password></User></DeviceInfo></GroupInfo>\n",
+              "<DeviceList version=\"1\">");
+    DeviceGroupLists lists;
+    ASSERT_EQ(load(lists), DeviceListFile::LoadResult::Loaded);
+    EXPECT_EQ(text(lists.devices[3].szUser, 32), QByteArray(30, 'u'));
+    EXPECT_EQ(text(lists.devices[3].szPassword, 36), QByteArray(34, 'p'));
+
+    // The scrambled form of a version-2 file is cut after unscrambling, on the clear text's characters.
+    DeviceGroupLists scrambled;
+    scrambled.setGroupInfo(group(0, "G", {}));
+    DEVICEINFO d = device(4, 8, QByteArray(33, 'q') + "\xc3\xa9");
+    ASSERT_TRUE(scrambled.addDeviceInfo(0, d, 1));
+    ASSERT_TRUE(file().save(scrambled, answers.prompts()));
+    DeviceGroupLists back;
+    ASSERT_EQ(load(back), DeviceListFile::LoadResult::Loaded);
+    EXPECT_EQ(text(back.devices[4].szPassword, 36), QByteArray(33, 'q') + "\xc3\xa9");
+}
+
+TEST_F(DeviceListFileTest, DefaultOptionsMakeNoFolder)
+{
+    const QString documents = tmp.path() + QStringLiteral("/Documents-default");
+    qputenv("TESSAR_DOCUMENTS_DIR", documents.toUtf8());
+    DeviceListFile::Options options;
+    options.store = ListFileStore(folder, fixedClock);
+    DeviceListFile f(std::move(options));
+    qunsetenv("TESSAR_DOCUMENTS_DIR");
+    EXPECT_FALSE(QFileInfo::exists(documents));
 }
 
 TEST_F(DeviceListFileTest, CommandLineLookupLeavesPasswordsOut)

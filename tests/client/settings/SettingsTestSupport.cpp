@@ -4,7 +4,42 @@
 #include <QFile>
 #include <QProcess>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace settingstest {
+
+namespace {
+
+// Capabilities are per thread: capset here changes only the thread that runs the test.
+bool setOverride(bool on)
+{
+    __user_cap_header_struct head{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (syscall(SYS_capget, &head, data) != 0)
+        return false;
+    constexpr quint32 bits = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    data[0].effective = on ? (data[0].effective | (data[0].permitted & bits)) : (data[0].effective & ~bits);
+    return syscall(SYS_capset, &head, data) == 0;
+}
+
+} // namespace
+
+UnreadableFile::UnreadableFile(const QString &path)
+    : m_path(path)
+{
+    QFile::setPermissions(m_path, QFile::Permissions());
+    if (geteuid() == 0)
+        m_dropped = setOverride(false);
+}
+
+UnreadableFile::~UnreadableFile()
+{
+    if (m_dropped)
+        setOverride(true);
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+}
 
 QByteArray md5sumCode(const QByteArray &name, const QByteArray &password, const QByteArray &key)
 {

@@ -20,6 +20,21 @@ QByteArray readAll(const QString &path);
 void writeAll(const QString &path, const QByteArray &bytes);
 QStringList filesIn(const QString &folder);
 
+// Makes a file unreadable for this thread while it lives: mode 000 and, when the tests run as root, the
+// thread's file-permission override dropped, so the loaders meet a file they really cannot read.
+class UnreadableFile
+{
+public:
+    explicit UnreadableFile(const QString &path);
+    ~UnreadableFile();
+    UnreadableFile(const UnreadableFile &) = delete;
+    UnreadableFile &operator=(const UnreadableFile &) = delete;
+
+private:
+    QString m_path;
+    bool m_dropped = false;
+};
+
 inline QDateTime fixedClock() { return QDateTime(QDate(2024, 3, 7), QTime(9, 15, 2)); }
 
 // Prompts that record what they were shown and answer with a fixed choice.

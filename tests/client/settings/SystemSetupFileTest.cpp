@@ -270,8 +270,8 @@ TEST_F(SystemSetupFileTest, OlderVersionsAskAndKeepADatedCopy)
 {
     struct Case { const char *version; bool answer; SystemSetupFile::LoadResult want; const char *copy; };
     const Case cases[] = {
-        {"version=\"1\"", true, SystemSetupFile::LoadResult::Loaded, "Systemsetupinfo(Ver_1_240307_091502).xml"},
-        {"", true, SystemSetupFile::LoadResult::Loaded, "Systemsetupinfo(Ver_0_240307_091502).xml"},
+        {"version=\"1\"", true, SystemSetupFile::LoadResult::Loaded, "SystemSetupinfo(Ver_1_240307_091502).xml"},
+        {"", true, SystemSetupFile::LoadResult::Loaded, "SystemSetupinfo(Ver_0_240307_091502).xml"},
         {"version=\"1\"", false, SystemSetupFile::LoadResult::Declined, nullptr},
         {"version=\"3\"", true, SystemSetupFile::LoadResult::Unsupported, nullptr},
     };
@@ -333,6 +333,45 @@ TEST_F(SystemSetupFileTest, LanguageWithoutCatalogueFallsBackToEnglish)
     QList<USERINFO> users;
     ASSERT_EQ(f.load(info, users, answers.prompts()), SystemSetupFile::LoadResult::Loaded);
     EXPECT_EQ(info.Language, "English");
+}
+
+TEST_F(SystemSetupFileTest, LanguageNamesOnlyAnInstalledCatalogue)
+{
+    const QString program = tmp.path() + QStringLiteral("/program/");
+    QDir().mkpath(program + QStringLiteral("rc/lang"));
+    writeAll(program + QStringLiteral("rc/lang/German.qm"), "not a catalogue, but installed");
+    writeAll(tmp.path() + QStringLiteral("/outside.qm"), "elsewhere");
+    const std::pair<const char *, const char *> cases[] = {
+        {"German", "German"},
+        {"../../outside", "English"},
+        {"../lang/German", "English"},
+        {"German.qm", "English"},
+    };
+    for (const auto &[stored, want] : cases) {
+        writeFile("<Language>" + QByteArray(stored) + "</Language>");
+        SystemSetupFile::Options o = options();
+        o.programFolder = program;
+        SystemSetupFile f(o);
+        SYSTEMSETUPINFO info;
+        QList<USERINFO> users;
+        ASSERT_EQ(f.load(info, users, answers.prompts()), SystemSetupFile::LoadResult::Loaded);
+        EXPECT_EQ(info.Language, QLatin1String(want)) << stored;
+    }
+}
+
+TEST_F(SystemSetupFileTest, FirstStartThatCannotBeSavedIsReported)
+{
+    QDir().mkpath(tmp.path());
+    writeAll(tmp.path() + QStringLiteral("/plain"), "a file where the folder should be");
+    SystemSetupFile::Options o = options();
+    o.store = ListFileStore(tmp.path() + QStringLiteral("/plain"), fixedClock);
+    SystemSetupFile f(o);
+    SYSTEMSETUPINFO info;
+    QList<USERINFO> users;
+    EXPECT_EQ(f.load(info, users, answers.prompts()), SystemSetupFile::LoadResult::Loaded);
+    EXPECT_EQ(users.size(), 1);
+    EXPECT_FALSE(f.errorString().isEmpty());
+    EXPECT_TRUE(answers.messages.contains(f.errorString())) << answers.messages.join('|').toStdString();
 }
 
 TEST_F(SystemSetupFileTest, SaveKeepsCurrentDirectoryAndReportsFailure)

@@ -125,6 +125,7 @@ TEST_F(TabListFileTest, RevisionWrapsAt65535)
         {"<TabList version=\"2\" revision=\"65534\">", 0},
         {"<TabList version=\"2\" revision=\"0\">", 1},
         {"<TabList version=\"2\" revision=\"-7\">", -6},
+        {"<TabList version=\"2\" revision=\"2147483647\">", 32768}, // (2^31) mod 65535, no int overflow
         {"<TabList revision=\"41\" version=\"2\">", 42},
         {"<?xml version=\"1.0\"?>\n<TabList version=\"2\" revision=\"41\">", 1},
         {"<TabList version=\"2\" revision=\"41\"><Unclosed>", 1},
@@ -135,6 +136,36 @@ TEST_F(TabListFileTest, RevisionWrapsAt65535)
         EXPECT_TRUE(readAll(path()).startsWith("<TabList version=\"2\" revision=\"" + QByteArray::number(want) + "\">"))
             << head.constData();
     }
+}
+
+// The E-map elements and attribute names, in the order of the file's tables.
+TEST_F(TabListFileTest, EMapGoldenText)
+{
+    VMTabInfo emap{};
+    emap.Type = TAB_TYPE_EMAP;
+    emap.setName("Plan");
+    emap.EMap.EditMode = 1;
+    emap.EMap.Floating = 1;
+    emap.EMap.EmapType = TAB_EMAP_TYPE_SCALE;
+    setFixedText(emap.EMap.BaseImage, "/maps/floor 1.png");
+    emap.EMap.Items[0] = item(VMEMapItemInfo::Sensor, 3, 7);
+    setFixedText(emap.EMap.Items[0].ItemName, "Door");
+    setFixedText(emap.EMap.Items[0].IconPath, "/icons/s.png");
+    emap.EMap.ItemCount = 1;
+    EXPECT_EQ(TabListFile::render({emap}, 1),
+              "<TabList version=\"2\" revision=\"1\">\n"
+              " <TabInfo Type=\"1\" Name=\"Plan\" Description=\"Plan\" IsDefaultTab=\"0\">\n"
+              "  <Basic Floating=\"1\" EditMode=\"1\" EmapType=\"1\" BaseImage=\"/maps/floor 1.png\"/>\n"
+              "  <Items>\n"
+              "   <Item>\n"
+              "    <Device Type=\"6\" Device=\"3\" Item=\"7\" ItemName=\"Door\"/>\n"
+              "    <Icon ImagePath=\"/icons/s.png\" PosX=\"999\" PosY=\"1\" FontFamily=\"Sans\" FontType=\"3\" FontColor=\"2\" "
+              "FontSize=\"11\" Direction=\"90\" Size=\"48\"/>\n"
+              "    <Popup type=\"1\" WindowSize=\"2\" wImageWidth=\"640\" wImageHeight=\"480\" PosX=\"10\" PosY=\"20\"/>\n"
+              "   </Item>\n"
+              "  </Items>\n"
+              " </TabInfo>\n"
+              "</TabList>\n");
 }
 
 TEST_F(TabListFileTest, AllTabTypesRoundTrip)
@@ -357,6 +388,25 @@ TEST_F(TabListFileTest, OlderNewerAndUnreadableFiles)
         EXPECT_EQ(answers.questions.size(), c.questions);
         EXPECT_EQ(answers.messages.size(), c.messages);
     }
+}
+
+TEST_F(TabListFileTest, FileThatCannotBeReadIsNeverReplaced)
+{
+    writeFile(" <TabInfo Type=\"5\" Name=\"Ev\"/>\n");
+    const QByteArray before = readAll(path());
+    TabListFile f = file();
+    QList<VMTabInfo> tabs;
+    {
+        UnreadableFile locked(path());
+        ASSERT_FALSE(QFile(path()).open(QIODevice::ReadOnly)) << "the test cannot make the file unreadable";
+        EXPECT_EQ(f.load(tabs, TabListFile::lookupIn(DeviceGroupLists()), avi, answers.prompts()),
+                  TabListFile::LoadResult::Loaded);
+    }
+    EXPECT_EQ(tabs.size(), 2); // the default tabs serve this run
+    EXPECT_FALSE(f.save(tabs, answers.prompts()));
+    EXPECT_EQ(readAll(path()), before);
+    EXPECT_EQ(filesIn(folder), QStringList{TabListFile::kFileName});
+    EXPECT_EQ(answers.messages.size(), 1);
 }
 
 TEST_F(TabListFileTest, EmptyTabNameIsReportedAndWritten)

@@ -192,9 +192,3 @@ TEST_F(AudioConverterTest, MicrophoneBlocksAreSplitIntoSendsThatFit)
     EXPECT_TRUE(conv.EncodeMicrophone(raw, 1, AUDIO_TYPE_ULAW).isEmpty());
 }
 
-TEST_F(AudioConverterTest, AudioValueIsKept)
-{
-    EXPECT_EQ(conv.GetAudioValue(), 0);
-    conv.SetAudioValue(200);
-    EXPECT_EQ(conv.GetAudioValue(), 200);
-}

@@ -1,9 +1,11 @@
 #include "FakeDiskSpace.h"
+#include "FileSizeLimit.h"
 #include "client/media/record/AviFileWriter.h"
 #include "tests/client/media/MediaFixtures.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -126,6 +128,9 @@ TEST_F(AviWriter, H264WithAudioIsPacedAt30AndDecodesClean)
     ASSERT_TRUE(w.OpenAviFile(0, out.path() + QLatin1Char('/'), QStringLiteral("cam"), -1));
     EXPECT_TRUE(w.WriteAudio(0, "xx", 2, 99, 0, 1, 16000, 16)) << "audio before the first video is skipped";
     feed(w, h264, 1, pcmTone(1600));
+    // Audio that another channel skips (its video has not started) leaves the streams' format alone.
+    ASSERT_TRUE(w.OpenAviFile(1, out.path(), QStringLiteral("other"), -1));
+    EXPECT_TRUE(w.WriteAudio(1, "abcd", 4, 100, 0, 2, 44100, 8));
     const QString path = w.fileName(0);
     EXPECT_EQ(path, out.path() + QStringLiteral("/cam_0000.avi"));
     w.StopAviFile(0);
@@ -157,7 +162,14 @@ TEST_F(AviWriter, H264WithAudioIsPacedAt30AndDecodesClean)
     EXPECT_EQ(u32(b, 4), quint32(b.size() - 8));
     EXPECT_EQ(b.mid(12, 4), "LIST");
     EXPECT_EQ(u32(b, 16), 4u + 64 + 124 + 102);
+    EXPECT_EQ(u32(b, 24 + 8), 33333u) << "microseconds per frame at 30";
     EXPECT_EQ(u32(b, 24 + 8 + 12), 0x810u) << "avih flags";
+    // The video stream's bitmap header: "LIST" at 88, "strh" at 100, "strf" at 164, its 40 bytes from 172.
+    EXPECT_EQ(b.mid(164, 4), "strf");
+    EXPECT_EQ(u32(b, 172), 40u);
+    EXPECT_EQ(qFromLittleEndian<quint16>(b.constData() + 172 + 14), 24) << "bit count";
+    EXPECT_EQ(b.mid(172 + 16, 4), "x264");
+    EXPECT_EQ(u32(b, 172 + 20), 320u * 240 * 3) << "image size";
     EXPECT_EQ(u32(b, 24 + 8 + 16), quint32(ChunksFor4s));
     EXPECT_EQ(b.mid(88 + 124 + 102, 4), "JUNK");
     EXPECT_EQ(b.mid(2036, 4), "LIST");
@@ -282,6 +294,29 @@ TEST_F(AviWriter, FailuresSetTheirStateCodes)
     EXPECT_FALSE(w.OpenAviFile(6, QStringLiteral("/proc/nonexistent"), QStringLiteral("x"), 5));
     EXPECT_EQ(w.GetLastError(6), 1);
     EXPECT_FALSE(w.WriteVideo(16, key, keyLen, 320, 240, 30, 0, 12, 0, 1));
+}
+
+// The index cannot be written at close (disk full): the chunks are kept playable, with headers and no index.
+TEST_F(AviWriter, LostIndexStillLeavesAPlayableFile)
+{
+    AviFileWriter w(&disk);
+    ASSERT_TRUE(w.OpenAviFile(0, out.path(), QStringLiteral("noindex"), -1));
+    feed(w, h264, 1, {});
+    const QString path = w.fileName(0);
+    const qint64 moviEnd = QFileInfo(path).size();
+    ASSERT_GT(moviEnd, 2048);
+    {
+        FileSizeLimit limit(rlim_t(moviEnd + 8 + 16)); // room for the idx1 header and one entry only
+        w.StopAviFile(0);
+    }
+    const QByteArray b = ReadFileBytes(path);
+    ASSERT_EQ(b.size(), moviEnd) << "cut back to the end of movi";
+    EXPECT_EQ(u32(b, 4), quint32(b.size() - 8));
+    EXPECT_EQ(u32(b, 24 + 8 + 12), 0u) << "no index flag";
+    EXPECT_EQ(u32(b, 2040), quint32(moviEnd - 2044));
+    const QJsonArray streams = probeStreams(path);
+    ASSERT_EQ(streams.size(), 1);
+    EXPECT_EQ(streams[0].toObject()[QStringLiteral("nb_read_frames")].toString().toInt(), 40);
 }
 
 TEST_F(AviWriter, FileWithoutVideoKeepsABareHeader)

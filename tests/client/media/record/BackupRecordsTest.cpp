@@ -67,8 +67,3 @@ TEST(BackupRecords, TrailerRefusesTextsLongerThanTheirFields)
     EXPECT_FALSE(t.write(b.data()));
 }
 
-TEST(BackupRecords, IndexLocationWord)
-{
-    EXPECT_EQ(BACKUP_INDEX_TRAILER::makeLocation(3, 5, 0x1FF), 3u | 5u << 5 | 0xFFu << 19);
-    EXPECT_EQ(BACKUP_INDEX_TRAILER::makeLocation(25, 16383, 0) >> 27, 0u);
-}

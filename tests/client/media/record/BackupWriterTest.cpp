@@ -1,5 +1,6 @@
 #include "BackupTestSupport.h"
 #include "FakeDiskSpace.h"
+#include "FileSizeLimit.h"
 #include "client/media/record/BackupFileWriter.h"
 
 #include <QBuffer>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -247,18 +249,14 @@ TEST_F(BackupWriter, FailedWriteIsReportedAndLeavesNoFinalizedBlock)
     w.Start(t, true);
     ASSERT_EQ(w.WriteFrame(frames.video(0, 0, 100, 0, 2000)), 1);
 
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 8192;
-    setrlimit(RLIMIT_FSIZE, &small);
     QList<int> results;
-    for (int i = 1; i < 10; ++i)
-        results << w.WriteFrame(frames.video(0, i, 100, i * 10, 2000));
-    const int closed = w.Close();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    int closed = 0;
+    {
+        FileSizeLimit limit(8192);
+        for (int i = 1; i < 10; ++i)
+            results << w.WriteFrame(frames.video(0, i, 100, i * 10, 2000));
+        closed = w.Close();
+    }
 
     EXPECT_TRUE(results.contains(23));
     EXPECT_EQ(results.last(), 23) << "a failed backup stays failed";
@@ -271,6 +269,140 @@ TEST_F(BackupWriter, FailedWriteIsReportedAndLeavesNoFinalizedBlock)
     while (b.reader.next())
         ++whole;
     EXPECT_EQ(b.reader.recordsEnd(), 72 + whole * (24 + 2000)) << "cut back to the last whole record";
+}
+
+namespace {
+
+// Little-endian fields placed by offset, written here from the format tables and nothing of the writer.
+struct Bytes
+{
+    QByteArray b;
+    void u16(int at, quint16 v) { qToLittleEndian(v, b.data() + at); }
+    void u32(int at, quint32 v) { qToLittleEndian(v, b.data() + at); }
+    void ascii(int at, const QByteArray &text) { std::memcpy(b.data() + at, text.constData(), size_t(text.size())); }
+    void wide(int at, const QString &text)
+    {
+        for (int i = 0; i < text.size(); ++i)
+            u16(at + 2 * i, text.at(i).unicode());
+    }
+    void tag(int at) // "RXQK", version 256, 0x6362
+    {
+        ascii(at, "RXQK");
+        u16(at + 4, 256);
+        u16(at + 6, 0x6362);
+    }
+};
+
+} // namespace
+
+// One key frame in single-file mode, compared with a block put together by hand from the format tables.
+TEST_F(BackupWriter, OneRecordBlockMatchesTheFormatByteForByte)
+{
+    BackupFileWriter w(&disk);
+    BACKUP_TARGET t = target(tmp.path(), QStringLiteral("G"));
+    ASSERT_EQ(w.Start(t, true), 1);
+    BACKUP_FRAME_INFO f = frames.video(2, 0, 1700000000, 250, 5); // odd length: no padding
+    ASSERT_EQ(w.WriteFrame(f), 1);
+    ASSERT_EQ(w.Close(), 1);
+
+    const QString own = QDir::cleanPath(tmp.path() + QStringLiteral("/Backup")) + QStringLiteral("/G.vqb");
+    const int record = 72, copy = record + 24 + 5, trailer = copy + 72 + 16 + 32, size = trailer + 2788;
+    Bytes e{QByteArray(size, '\0')};
+    e.tag(0);
+    e.ascii(8, t.sourceId);
+    e.u16(record + 0, 0xABBA);
+    e.b[record + 2] = 2;                        // channel
+    e.b[record + 3] = char(2 | 0x10 | 0x40);    // coding 2, flag bits 0 and 1 of the source at bits 4 and 6
+    e.u32(record + 4, 5);                       // length; position 0 in the top byte
+    e.u16(record + 8, 704);
+    e.u16(record + 10, 480);
+    e.u32(record + 12, 1700000000);
+    e.u32(record + 16, 250 | 0u << 10);         // index reference: entry 0, this key frame's own
+    e.u32(record + 20, 72);                     // the first record names itself
+    e.ascii(record + 24, QByteArray(f.payload, 5));
+    e.tag(copy);
+    e.ascii(copy + 8, t.sourceId);
+    e.u16(copy + 72, 0xABAA);
+    e.b[copy + 74] = 2;
+    e.b[copy + 75] = 0;                         // video entry
+    e.u32(copy + 76, record);
+    e.u32(copy + 80, 1700000000);
+    e.u16(copy + 84, 250);
+    e.u16(copy + 86, 8);                        // event bits
+    const int it = copy + 88;
+    e.tag(it);
+    e.u32(it + 8, 120);
+    e.u32(it + 12, 1);
+    e.u16(it + 16, 250);
+    e.u16(it + 18, 250);
+    e.u32(it + 20, 1700000000);
+    e.u32(it + 24, 1700000000);
+    e.u32(it + 28, 0);                          // drive A, block 0, sequence 0
+    e.tag(trailer);
+    e.u32(trailer + 8, quint32(size));
+    e.u32(trailer + 12, 0x3);                   // finalized, index copied
+    e.u16(trailer + 16, 250);
+    e.u16(trailer + 18, 250);
+    e.u32(trailer + 20, 1700000000);
+    e.u32(trailer + 24, 1700000000);
+    e.wide(trailer + 28, QStringLiteral("G.idx"));
+    e.wide(trailer + 156, own);                 // no previous block: its own path
+    e.wide(trailer + 676, own);
+    e.wide(trailer + 1196, own);                // no next block yet
+    e.u32(trailer + 1716, 0);
+    e.u32(trailer + 1720, 72);
+    e.u32(trailer + 1724, quint32(copy));
+    e.u32(trailer + 1732, 16);
+    e.u32(trailer + 1736, 1u << 2);
+
+    QFile written(own);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray got = written.readAll();
+    ASSERT_EQ(got.size(), e.b.size());
+    for (int i = 0; i < size; ++i)
+        ASSERT_EQ(quint8(got[i]), quint8(e.b[i])) << "first difference at offset " << i;
+    EXPECT_EQ(files(), QStringList{QStringLiteral("G.vqb")}) << "the index file goes once it is copied";
+}
+
+// A key frame whose record fails after its index entry was written: the entry is taken back, so the
+// block finalized at close names only records that are there.
+TEST_F(BackupWriter, FailedKeyFrameLeavesNoIndexEntryBehind)
+{
+    BackupFileWriter w(&disk);
+    BACKUP_TARGET t = target(tmp.path(), QStringLiteral("K"));
+    w.Start(t, true);
+    ASSERT_EQ(w.WriteFrame(frames.video(1, 0, 200, 0, 100)), 1);
+    {
+        FileSizeLimit limit(1000); // the index entry fits below it, the 2000-byte record does not
+        EXPECT_EQ(w.WriteFrame(frames.video(1, 0, 201, 0, 2000)), 23);
+    }
+    EXPECT_EQ(w.Close(), 23) << "the backup is still reported incomplete";
+    OpenBlock b(dir() + QStringLiteral("K.vqb"));
+    ASSERT_TRUE(b.ok);
+    ASSERT_TRUE(b.reader.hasTrailer());
+    ASSERT_TRUE(b.reader.hasIndex());
+    ASSERT_EQ(b.reader.entries().size(), 1);
+    for (const auto &entry : b.reader.entries()) {
+        const auto r = b.reader.recordAt(entry.offset);
+        ASSERT_TRUE(r.has_value()) << "entry points at offset " << entry.offset;
+        EXPECT_EQ(r->header.seconds, 200u);
+    }
+    EXPECT_EQ(b.reader.indexTrailer().lastSeconds, 200u);
+    EXPECT_EQ(b.reader.trailer().lastSeconds, 200u);
+}
+
+// A block whose only record failed holds no data: it is removed, not left for a reader to reject.
+TEST_F(BackupWriter, BlockWithoutAnyRecordIsRemoved)
+{
+    BackupFileWriter w(&disk);
+    BACKUP_TARGET t = target(tmp.path(), QStringLiteral("E"));
+    w.Start(t, true);
+    {
+        FileSizeLimit limit(3000);
+        EXPECT_EQ(w.WriteFrame(frames.video(0, 0, 300, 0, 3000)), 23);
+    }
+    EXPECT_EQ(w.Close(), 23);
+    EXPECT_TRUE(files().isEmpty()) << files().join(' ').toStdString();
 }
 
 // Mode 0 spreads blocks over the roots; a root is full when its quota is used.
@@ -359,6 +491,17 @@ TEST_F(BackupWriter, ReaderRefusesDamagedTrailersAndIndexes)
     BackupBlockReader r;
     ASSERT_TRUE(r.open(&buffer));
     EXPECT_FALSE(r.next());
+
+    // Header and initial trailer alone (end offset at the data start): an unfinished, empty block.
+    QByteArray created = good.left(72) + good.right(2788);
+    qToLittleEndian<quint32>(72, created.data() + 72 + 8);
+    qToLittleEndian<quint32>(0, created.data() + 72 + 12);
+    QBuffer createdBuffer(&created);
+    createdBuffer.open(QIODevice::ReadOnly);
+    BackupBlockReader empty;
+    ASSERT_TRUE(empty.open(&createdBuffer));
+    EXPECT_FALSE(empty.hasTrailer());
+    EXPECT_FALSE(empty.next());
 }
 
 // Mode 1 on one root whose quota holds two blocks (one kept in reserve): the oldest block is written over.

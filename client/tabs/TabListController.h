@@ -1,0 +1,58 @@
+#pragma once
+
+#include "client/tabs/TabRecords.h"
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+
+class VMTabWidget;
+
+// The main window's side of the tab requests: it owns no records itself but changes the main window's tab
+// list on the container's requests, enforces the limits and orders the container to follow.
+class TabListController : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxTabs = 16;
+    static constexpr int kMaxMultiLive = 10;
+    static constexpr int kAppendDelayMs = 100;
+
+    enum class Refusal { None, SecondEMap, SecondSingleLive, SecondEventView, TooManyTabs };
+
+    struct Hooks
+    {
+        std::function<void()> save;                   // writes the tab file
+        std::function<void(const QString &)> message; // shows a refusal
+        std::function<void()> pagesAdded;             // a page was built: the display settings go to every page
+    };
+
+    TabListController(QList<settings::VMTabInfo> *tabs, VMTabWidget *container, Hooks hooks,
+                      QObject *parent = nullptr);
+
+    // Wires the container's tab requests to this controller with the main window's connection kinds.
+    void Connect();
+
+    // The first rule a new record breaks; kinds that exist once are checked before the count.
+    Refusal CheckAdd(const settings::VMTabInfo &record) const;
+    static QString RefusalText(Refusal refusal);
+
+public slots:
+    void OnRequestTabAdd(settings::VMTabInfo AddTabInfo);
+    void OnAppendTabWidget();
+    void OnRequestTabDel(int iTab);
+    void OnRequestTabMove(int iFrom, int iTo);
+    void OnRequestTabNameChange(int iTab, QString strReName);
+    void OnEmapRequestTypeChange(int iIndex, settings::TAB_EMAP_TYPE EmapType);
+    void OnEmapRequestFloatModeChange(int iIndex, unsigned char btFloatMode);
+    void OnEmapChangeBaseImage(int iIndex, QString strBaseImage);
+
+private:
+    bool Valid(int index) const { return index >= 0 && index < m_tabs->size(); }
+
+    QList<settings::VMTabInfo> *m_tabs;
+    VMTabWidget *m_container;
+    Hooks m_hooks;
+};

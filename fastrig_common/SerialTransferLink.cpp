@@ -1,0 +1,55 @@
+#include "fastrig_common/SerialTransferLink.h"
+
+#include "fastrig_common/FastrigLog.h"
+
+#include <QSerialPort>
+
+SerialTransferLink::SerialTransferLink(QSerialPort *port, const QByteArray &trailer, QObject *parent)
+    : TransferLink(parent), m_port(port), m_trailer(trailer)
+{
+    connect(m_port, &QSerialPort::readyRead, this, &SerialTransferLink::onReadyRead);
+}
+
+bool SerialTransferLink::IsOpen() const
+{
+    return m_port->isOpen();
+}
+
+void SerialTransferLink::Send(const QByteArray &frames)
+{
+    if (!m_port->isOpen())
+        return;
+    // Whatever is still on its way goes out first: discarding the output here would cut a frame that the driver
+    // has not yet put on the line.
+    m_assembler.Clear();
+    const QByteArray out = '\n' + frames + m_trailer;
+    if (m_port->write(out) != out.size())
+        qCDebug(lcFastrig) << "serial write incomplete";
+    qCDebug(lcFastrig) << "serial frame sent, command" << frames.mid(1, 2);
+}
+
+bool SerialTransferLink::Busy() const
+{
+    return m_port->isOpen() && m_port->bytesToWrite() > 0;
+}
+
+bool SerialTransferLink::InputWaiting() const
+{
+    return m_assembler.InFrame() || (m_port->isOpen() && m_port->bytesAvailable() > 0);
+}
+
+void SerialTransferLink::DiscardInput()
+{
+    if (m_port->isOpen()) {
+        m_port->clear(QSerialPort::Input);
+        m_port->readAll();
+    }
+    m_assembler.Clear();
+}
+
+void SerialTransferLink::onReadyRead()
+{
+    const QByteArray chunk = m_port->readAll();
+    for (const QByteArray &frame : m_assembler.Feed(chunk))
+        emit ReplyFrame(frame);
+}

@@ -1,0 +1,361 @@
+#include "tests/client/logs/TestPrinters.h"
+#include "client/logs/MessagePresenter.h"
+#include "client/screen/ScreenIcons.h"
+#include "client/tabs/DialogTabAdd.h"
+#include "client/tabs/DialogTabRename.h"
+#include "client/tabs/TabDialogSeam.h"
+#include "client/tabs/TabListController.h"
+#include "client/tabs/VMTabWidget.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace settings;
+
+namespace {
+
+VMTabInfo record(qint32 type, const char *name, bool isDefault = false)
+{
+    VMTabInfo r = TabRecords::NewRecord(type, QString::fromUtf8(name), QStringLiteral("/plan.jpg"));
+    r.IsDefaultTab = isDefault ? 1 : 0;
+    return r;
+}
+
+// One colour per tab icon, written where the container looks for them, so a test can tell them apart.
+void writeIcons()
+{
+    const QString dir = ScreenIcons::ApplicationFolder() + QStringLiteral("rc/images/Control/TabControl/");
+    QDir().mkpath(dir);
+    const std::pair<const char *, QColor> icons[] = {
+        {"TabIconLive", Qt::blue},     {"TabIconLiveSingle", Qt::cyan}, {"TabIconEvent", Qt::red},
+        {"TabIconEvent_E", Qt::green}, {"TabIconEmap", Qt::yellow},     {"TabIconEmap_E", Qt::magenta},
+        {"TabIconBackup", Qt::gray}};
+    for (const auto &[name, colour] : icons) {
+        QImage image(25, 22, QImage::Format_RGB32);
+        image.fill(colour);
+        image.save(dir + QLatin1String(name) + QStringLiteral(".png"));
+    }
+}
+
+QColor iconColour(const QTabWidget &tabs, int tab)
+{
+    return tabs.tabIcon(tab).pixmap(25, 22).toImage().pixelColor(12, 11);
+}
+
+// The container with the main window's side wired up as the main window wires it.
+class TabContainerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        writeIcons();
+        tabs = {record(TAB_TYPE_MULTI_LIVE, "Live", true), record(TAB_TYPE_BACKUP, "Backup"),
+                record(TAB_TYPE_EMAP, "Map")};
+        container = std::make_unique<VMTabWidget>();
+        controller = std::make_unique<TabListController>(
+            &tabs, container.get(),
+            TabListController::Hooks{[this] { ++saves; }, [this](const QString &m) { refusals << m; }, {}});
+        controller->Connect();
+        container->InitializeTabs(tabs, &devices, 1920, 1080);
+        container->SetSetupAuthority(true);
+        container->resize(800, 400);
+    }
+    void TearDown() override { TabDialogSeam::Set({}); }
+
+    // The "+" tab is last and cannot be current; records, entries and tabs are in one order.
+    void expectConsistent(const char *step)
+    {
+        SCOPED_TRACE(step);
+        const int n = container->count();
+        ASSERT_GE(n, 1);
+        EXPECT_TRUE(qobject_cast<WidgetTabNew *>(container->widget(n - 1)));
+        EXPECT_FALSE(container->isTabEnabled(n - 1));
+        EXPECT_NE(container->currentIndex(), n - 1);
+        ASSERT_EQ(container->GetTabCount(), tabs.size() + 1);
+        int nextTab = 0;
+        for (int i = 0; i < tabs.size(); ++i) {
+            const VMTabPageEntry *e = container->GetTabPageEntry(i);
+            ASSERT_TRUE(e);
+            EXPECT_EQ(e->Type, tabs[i].Type) << i;
+            EXPECT_EQ(e->NameText(), TabRecords::Name(tabs[i])) << i;
+            const int tab = container->TabOfEntry(i);
+            if (tab >= 0) {
+                EXPECT_EQ(tab, nextTab++) << i;
+            }
+        }
+        EXPECT_EQ(nextTab, n - 1);
+    }
+
+    VMTabPage *page(int entry) { return container->GetTabPageEntry(entry)->Page(); }
+
+    void addThroughDialog(const char *kind, const QString &name)
+    {
+        TabDialogSeam::Set([&](QDialog &d) {
+            d.findChild<QRadioButton *>(QLatin1String(kind))->click();
+            if (!name.isNull())
+                d.findChild<QLineEdit *>(QStringLiteral("lineEdit_TabName"))->setText(name);
+            d.findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+            return d.result();
+        });
+        const int before = container->GetTabCount();
+        container->findChild<QPushButton *>(QStringLiteral("pNewTabBtn"))->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return container->GetTabCount() > before; }));
+    }
+
+    void pump() { QCoreApplication::processEvents(); }
+
+    QList<VMTabInfo> tabs;
+    QList<DEVICEINFO> devices;
+    std::unique_ptr<VMTabWidget> container;
+    std::unique_ptr<TabListController> controller;
+    int saves = 0;
+    QStringList refusals;
+};
+
+TEST_F(TabContainerTest, OperationScriptKeepsPlusLastAndOrdersInStep)
+{
+    expectConsistent("initialised");
+    EXPECT_EQ(container->tabText(0), QStringLiteral("Live "));
+    EXPECT_EQ(container->tabText(1), QStringLiteral("Backup   "));
+    EXPECT_EQ(container->tabText(2), QStringLiteral("Map "));
+    EXPECT_EQ(container->tabBar()->objectName(), QStringLiteral("MainLiveTab"));
+
+    addThroughDialog("radioButton_Live", QStringLiteral("Second"));
+    expectConsistent("add multi live");
+    EXPECT_EQ(container->tabText(3), QStringLiteral("Second  "));
+    EXPECT_EQ(tabs[3].Live.Layout, TAB_LAYOUT_8X8);
+    addThroughDialog("radioButton_EventView", QString());
+    expectConsistent("add event view");
+    EXPECT_EQ(TabRecords::Name(tabs[4]), QStringLiteral("Event View"));
+    EXPECT_EQ(saves, 2);
+
+    // Dragging the "+" tab aside puts it back and changes nothing.
+    container->tabBar()->moveTab(5, 1);
+    pump();
+    expectConsistent("plus dragged");
+    EXPECT_EQ(TabRecords::Name(tabs[1]), QStringLiteral("Backup"));
+
+    container->tabBar()->moveTab(1, 2);
+    pump();
+    expectConsistent("move");
+    EXPECT_EQ(TabRecords::Name(tabs[1]), QStringLiteral("Map"));
+
+    // Float the E-map (entry 1): its tab goes, its entry stays, the tab before it is selected.
+    emit page(1)->sig_EmapRequestChangeFloatMode(page(1), 1);
+    expectConsistent("float");
+    EXPECT_EQ(container->TabOfEntry(1), -1);
+    EXPECT_EQ(container->currentIndex(), 0);
+    EXPECT_EQ(tabs[1].EMap.Floating, 1);
+    ASSERT_EQ(container->GetFloatingTabCount(), 1);
+    EXPECT_EQ(container->GetFloatingTab(0), 1);
+
+    // Moves across the floating entry keep records and tabs in one order.
+    container->tabBar()->moveTab(0, 1); // Live <-> Backup, the floating Map lies between their entries
+    pump();
+    expectConsistent("move across floating");
+    container->tabBar()->moveTab(2, 3); // Second <-> Event View
+    pump();
+    expectConsistent("move behind floating");
+    const int eventEntry = 3;
+    ASSERT_EQ(tabs[eventEntry].Type, TAB_TYPE_EVENT_VIEW);
+
+    // Blinking marks the event view's own tab, not the tab at its entry index.
+    auto *eventPage = container->GetTabPageEntry(eventEntry)->pWidgetTabEventView;
+    eventPage->SetEventActive(true);
+    container->sl_CheckEvent();
+    const int eventTab = container->TabOfEntry(eventEntry);
+    EXPECT_EQ(iconColour(*container, eventTab), QColor(Qt::red));
+    container->sl_CheckEvent();
+    EXPECT_EQ(iconColour(*container, eventTab), QColor(Qt::green));
+    EXPECT_EQ(iconColour(*container, eventEntry), QColor(Qt::blue)); // the tab at that position is a live tab
+    eventPage->SetEventActive(false);
+    container->sl_CheckEvent();
+    EXPECT_EQ(iconColour(*container, eventTab), QColor(Qt::red));
+
+    // Dock: in front of the first tab whose entry comes after it, and selected.
+    const int mapEntry = container->GetFloatingTab(0);
+    emit page(mapEntry)->sig_EmapRequestChangeFloatMode(page(mapEntry), 0);
+    expectConsistent("dock");
+    EXPECT_EQ(container->currentIndex(), container->TabOfEntry(mapEntry));
+    EXPECT_EQ(container->GetFloatingTabCount(), 0);
+
+    // Delete the event view after confirming.
+    {
+        ScriptedMessages answers({{1, false}});
+        auto *button = qobject_cast<QPushButton *>(
+            container->tabBar()->tabButton(container->TabOfEntry(eventEntry), QTabBar::RightSide));
+        ASSERT_TRUE(button);
+        button->click();
+        EXPECT_EQ(answers.messages(), QStringList{"Tab will be deleted.\nAre you sure you want to continue?"});
+    }
+    pump();
+    expectConsistent("delete");
+    EXPECT_EQ(tabs.size(), 4);
+}
+
+TEST_F(TabContainerTest, FloatRequestsAreBoundedAndKeptAsPages)
+{
+    VMTabPage *map = page(2);
+    container->sl_EmapRequestChangeFloatMode(map, 1);
+    container->ModeChangeTabWidget(2, 0); // docked again without telling the list: still recorded
+    container->sl_EmapRequestChangeFloatMode(map, 1);
+    container->sl_EmapRequestChangeFloatMode(map, 1); // a third request is refused
+    EXPECT_EQ(container->GetFloatingTabCount(), 2);
+    // The list names the page, so its entry index follows a move in front of it.
+    container->ModeChangeTabWidget(2, 0);
+    container->tabBar()->moveTab(1, 2);
+    pump();
+    EXPECT_EQ(container->GetFloatingTab(0), 1);
+    expectConsistent("after move");
+}
+
+TEST_F(TabContainerTest, DeleteQuestionAndLastLiveTab)
+{
+    controller->OnRequestTabAdd(record(TAB_TYPE_MULTI_LIVE, "Two"));
+    controller->OnAppendTabWidget();
+    ASSERT_EQ(tabs.size(), 4);
+    {
+        ScriptedMessages cancel({{0, false}});
+        container->sl_RequestDeleteTab(page(3));
+        EXPECT_EQ(cancel.shown().size(), 1);
+    }
+    EXPECT_EQ(tabs.size(), 4);
+    // Deleting the tab on show: the selection reported afterwards counts without the deleted entry.
+    controller->OnRequestTabAdd(record(TAB_TYPE_SINGLE_LIVE, "Solo"));
+    controller->OnAppendTabWidget();
+    container->setCurrentIndex(3);
+    QSignalSpy selected(container.get(), &VMTabWidget::sig_ChangeTabSelect);
+    {
+        ScriptedMessages ok({{1, false}});
+        container->sl_RequestDeleteTab(page(3));
+    }
+    EXPECT_EQ(tabs.size(), 4);
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_EQ(selected.last()[1].toInt(), container->GetCurrentTabIndex());
+    EXPECT_EQ(container->GetTabPageEntry(container->GetCurrentTabIndex())->Page(), container->currentWidget());
+    expectConsistent("after delete");
+    {
+        ScriptedMessages ok({{1, false}});
+        container->sl_RequestDeleteTab(page(3)); // the single-live tab, now behind the deleted one
+    }
+    EXPECT_EQ(tabs.size(), 3);
+    {
+        ScriptedMessages never;
+        container->sl_RequestDeleteTab(page(0)); // the only multi-live tab
+        EXPECT_TRUE(never.shown().isEmpty());
+    }
+    EXPECT_EQ(tabs.size(), 3);
+}
+
+TEST_F(TabContainerTest, RenameAndTabTexts)
+{
+    auto rename = [&](int entry, const QString &to) {
+        TabDialogSeam::Set([to](QDialog &d) {
+            auto *edit = d.findChild<QLineEdit *>(QStringLiteral("edtRename"));
+            if (!to.isNull())
+                edit->setText(to);
+            d.findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+            return d.result();
+        });
+        emit page(entry)->sig_RequestTabNameChange(page(entry));
+        pump();
+    };
+    rename(2, QStringLiteral("Plan"));
+    EXPECT_EQ(container->tabText(2), QStringLiteral("Plan  "));
+    EXPECT_EQ(TabRecords::Name(tabs[2]), QStringLiteral("Plan"));
+    EXPECT_EQ(container->GetTabPageEntry(2)->pWidgetTabEmap->TabName(), QStringLiteral("Plan"));
+    addThroughDialog("radioButton_Live_Single", QStringLiteral("One"));
+    rename(3, QStringLiteral("Solo"));
+    EXPECT_EQ(container->tabText(3), QStringLiteral("Solo"));
+    const int savesBefore = saves;
+    QSignalSpy spy(container.get(), &VMTabWidget::sig_RequestTabNameChange);
+    rename(3, QString()); // confirmed unchanged: nothing is sent
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(saves, savesBefore);
+
+    // A 16-character name of 3-byte characters is cut whole characters within the 31 bytes.
+    const QString korean = QString(16, QChar(0xD55C));
+    TabRecords::SetName(tabs[0], korean);
+    EXPECT_EQ(TabRecords::Name(tabs[0]), QString(10, QChar(0xD55C)));
+}
+
+TEST_F(TabContainerTest, LimitsAndTheirMessageOrder)
+{
+    // Uniqueness first: a second E-map in a full list gets the E-map message.
+    while (tabs.size() < 16)
+        tabs.append(record(TAB_TYPE_MULTI_LIVE, "L"));
+    EXPECT_EQ(controller->CheckAdd(record(TAB_TYPE_EMAP, "M")), TabListController::Refusal::SecondEMap);
+    EXPECT_EQ(controller->CheckAdd(record(TAB_TYPE_SINGLE_LIVE, "S")), TabListController::Refusal::TooManyTabs);
+    controller->OnRequestTabAdd(record(TAB_TYPE_EMAP, "M"));
+    EXPECT_EQ(refusals, QStringList{"E-Map can be created only one."});
+    EXPECT_EQ(tabs.size(), 16);
+
+    // Ten multi-live tabs with pages refuse an eleventh multi-live tab, not another kind.
+    tabs.resize(3);
+    for (int i = 0; i < 9; ++i) {
+        controller->OnRequestTabAdd(record(TAB_TYPE_MULTI_LIVE, "L"));
+        controller->OnAppendTabWidget();
+    }
+    EXPECT_EQ(controller->CheckAdd(record(TAB_TYPE_MULTI_LIVE, "L")), TabListController::Refusal::TooManyTabs);
+    EXPECT_EQ(controller->CheckAdd(record(TAB_TYPE_SINGLE_LIVE, "S")), TabListController::Refusal::None);
+    EXPECT_EQ(controller->CheckAdd(record(TAB_TYPE_EVENT_VIEW, "E")), TabListController::Refusal::None);
+    expectConsistent("ten live tabs");
+
+    // A new E-map record starts out of edit mode.
+    tabs.resize(3);
+    VMTabInfo emap = record(TAB_TYPE_EMAP, "M2");
+    emap.EMap.EditMode = 1;
+    EXPECT_EQ(emap.EMap.ItemCount, 0);
+    EXPECT_EQ(emap.EMap.Items[31].DeviceID, kNoDevice);
+}
+
+TEST_F(TabContainerTest, PlusButtonNeedsTheSetupRight)
+{
+    container->SetSetupAuthority(false);
+    bool asked = false;
+    TabDialogSeam::Set([&](QDialog &) {
+        asked = true;
+        return 0;
+    });
+    container->findChild<QPushButton *>(QStringLiteral("pNewTabBtn"))->click();
+    EXPECT_FALSE(asked);
+    container->SetSetupAuthority(true);
+    container->findChild<QPushButton *>(QStringLiteral("pNewTabBtn"))->click();
+    EXPECT_TRUE(asked);
+}
+
+TEST(TabDialogs, AddAndRenameRules)
+{
+    DialogTabAdd add;
+    auto *name = add.findChild<QLineEdit *>(QStringLiteral("lineEdit_TabName"));
+    EXPECT_EQ(name->text(), QStringLiteral("Multi Live"));
+    EXPECT_EQ(name->maxLength(), 16);
+    name->setText(QStringLiteral("Typed"));
+    add.findChild<QRadioButton *>(QStringLiteral("radioButton_Emap"))->click();
+    EXPECT_EQ(name->text(), QStringLiteral("E-Map"));
+    name->clear();
+    add.findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+    EXPECT_EQ(add.result(), 0); // stays open
+    name->setText(QStringLiteral("Plan"));
+    add.findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+    EXPECT_EQ(add.result(), int(QDialog::Accepted));
+    EXPECT_EQ(add.GetTabType(), TAB_TYPE_EMAP);
+    EXPECT_TRUE(add.GetBaseImagePath().endsWith(QStringLiteral("rc/images/ScreenWindow/Emap/Default_Image.jpg")));
+
+    DialogTabRename rename;
+    auto *ok = rename.findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
+    EXPECT_FALSE(ok->isEnabled());
+    rename.SetName(QStringLiteral("Live"));
+    EXPECT_TRUE(ok->isEnabled());
+    rename.findChild<QLineEdit *>(QStringLiteral("edtRename"))->clear();
+    EXPECT_FALSE(ok->isEnabled());
+}
+
+} // namespace

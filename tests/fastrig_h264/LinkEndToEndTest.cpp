@@ -1,0 +1,138 @@
+#include "H264Fixture.h"
+#include "tests/fastrig_common/TransferRig.h"
+#include "tests/tools/EventLoop.h"
+#include "tests/tools/PtyPair.h"
+#include "tests/tools/RecSimProcess.h"
+
+#include "fastrig_common/HttpTransferLink.h"
+#include "fastrig_common/ProgramSettings.h"
+#include "fastrig_common/SerialLinkSetup.h"
+#include "fastrig_common/SerialTransferLink.h"
+#include "fastrig_common/TransferEngine.h"
+#include "fastrig_h264/H264TransferImage.h"
+#include "fastrig_h264/SettingsFile.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSerialPort>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Installer : TransferRig<H264Settings, H264TransferImage>
+{
+    explicit Installer(TransferLink *link)
+        : TransferRig(link, TransferProfile::H264(), defaultSettings(12))
+    {
+        settings.SetPassword(QStringLiteral("482957"));
+    }
+};
+
+QStringList logLines(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Write a changed 4-channel image, then read it into settings that differ: they come back equal.
+void writeThenRead(TransferLink *link, const QString &log)
+{
+    Installer writer(link);
+    writer.settings.camera.SetCameraName(1, QStringLiteral("DOOR"));
+    writer.settings.event.SetU32(writer.settings.event.SmtpPortAt(), 2525);
+    ASSERT_EQ(writer.run(true), 285) << writer.ui.texts.join(QLatin1Char('|')).toStdString();
+    Installer reader(link);
+    ASSERT_NE(SettingsFile::Serialize(reader.settings), SettingsFile::Serialize(writer.settings));
+    ASSERT_EQ(reader.run(false), 277);
+    EXPECT_EQ(SettingsFile::Serialize(reader.settings), SettingsFile::Serialize(writer.settings));
+    EXPECT_FALSE(logLines(log).isEmpty());
+    // Command frames reach the recorder's log with their password masked.
+    for (const QString &line : logLines(log)) {
+        const QString frame = line.section(QLatin1Char(' '), -1);
+        if (frame.startsWith(QStringLiteral("X01")) || frame.startsWith(QStringLiteral("X11"))) {
+            EXPECT_EQ(frame.mid(13, 16), QStringLiteral("****************")) << frame.toStdString();
+        }
+    }
+}
+
+TEST(FastrigLink, SerialWriteAndReadThroughSocat)
+{
+    TestLoop::ensureApp();
+    PtyPair pty;
+    ASSERT_TRUE(pty.start());
+    QTemporaryDir dir;
+    const QString log = dir.filePath("frames.log");
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "fastrig-h264", "--serial", pty.ends[1], "--frame-log", log}, "482957"))
+        << sim.errors().toStdString();
+
+    ProgramSettings program(QStringLiteral("Fastrig_H264"), dir.filePath("p.ini"));
+    program.SetValue("Properties", "CommDevice1", pty.ends[0]);
+    QSerialPort port;
+    SerialLinkSetup setup(port, program, QStringLiteral("115200,n,8,1"));
+    ASSERT_TRUE(setup.ChoosePort(1).ok);
+    EXPECT_EQ(program.Value("Properties", "CommPort"), QStringLiteral("1"));
+    SerialTransferLink link(&port, QByteArray());
+    writeThenRead(&link, log);
+    // Every frame came after exactly one line feed.
+    for (const QString &line : logLines(log))
+        EXPECT_TRUE(line.startsWith(QStringLiteral("serial pre=0a X"))) << line.toStdString();
+}
+
+TEST(FastrigLink, HttpWriteAndRead)
+{
+    TestLoop::ensureApp();
+    QTemporaryDir dir;
+    const QString log = dir.filePath("frames.log");
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "fastrig-h264", "--frame-log", log}, "482957"));
+    HttpTransferLink link;
+    ASSERT_TRUE(link.SetAddress(QStringLiteral("127.0.0.1"), sim.port()));
+    writeThenRead(&link, log);
+    QSet<QString> posts;
+    int frames = 0;
+    for (const QString &line : logLines(log)) {
+        posts.insert(line.section(QLatin1Char(' '), 0, 0));
+        ++frames;
+    }
+    // The write: 0x11, 0x16, 0x30, 0x11 and one post of 191 blocks and the end; then the read's one post.
+    EXPECT_EQ(posts.size(), 6);
+    EXPECT_EQ(frames, 5 + 191 + 1);
+}
+
+TEST(FastrigLink, RawFormPost)
+{
+    TestLoop::ensureApp();
+    QTemporaryDir dir;
+    const QString record = dir.filePath("request");
+    QProcess stub;
+    stub.start(QStringLiteral("python3"), {qEnvironmentVariable("TESSAR_SOURCE_DIR") + "/tests/fastrig_h264/http_stub.py",
+                                           record});
+    ASSERT_TRUE(stub.waitForReadyRead(10000));
+    const quint16 port = quint16(stub.readLine().trimmed().toUInt());
+    HttpTransferLink link;
+    ASSERT_TRUE(link.SetAddress(QStringLiteral("127.0.0.1"), port));
+    Installer installer(&link);
+    installer.settings.SetPassword(QStringLiteral("ab12"));
+    EXPECT_EQ(installer.run(false), 274);
+    stub.kill();
+    stub.waitForFinished(3000);
+    QFile f(record);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    EXPECT_EQ(lines.value(0), "POST /cgi-bin/webapp.cgi HTTP/1.1");
+    int contentTypes = 0;
+    for (const QByteArray &l : lines)
+        if (l.toLower().startsWith("content-type:")) {
+            ++contentTypes;
+            EXPECT_EQ(l.mid(13).trimmed(), "application/x-www-form-urlencoded");
+        }
+    EXPECT_EQ(contentTypes, 1);
+    EXPECT_EQ(lines.last(), "MODE=5&OP=16&LEN= 32&REQ=X01000C00BF08" "6162313200000000" "FAY");
+}
+
+} // namespace

@@ -1,0 +1,394 @@
+// The Focus recorder over a raw socket: the login sequence, live channels whose video ffprobe and
+// whose audio ffmpeg decodes, events, a device log chain, a firmware upgrade and a playback file.
+#include "tests/tools/RecSimProcess.h"
+#include "tests/tools/recsim/ByteAt.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ByteAt;
+
+// Requests as the tables lay them out, written here on their own.
+class Req
+{
+public:
+    Req& u8(quint32 v) { m_p.append(char(v)); return *this; }
+    Req& u16(quint32 v) { return u8(v >> 8).u8(v); }
+    Req& u32(quint32 v) { return u16(v >> 16).u16(v); }
+    Req& u64(quint64 v) { return u32(quint32(v >> 32)).u32(quint32(v)); }
+    Req& text(const QByteArray& t) { u16(quint32(t.size() + 1)); m_p.append(t).append('\0'); return *this; }
+    Req& raw(const QByteArray& b) { m_p.append(b); return *this; }
+    QByteArray packet(quint32 code, quint32 returnCode = 1) const
+    {
+        return Req().u32(code).u32(returnCode).u32(quint32(m_p.size())).m_p + m_p;
+    }
+
+private:
+    QByteArray m_p;
+};
+
+struct Packet {
+    quint32 code = 0;
+    quint32 rc = 0;
+    QByteArray p;
+};
+
+class Link
+{
+public:
+    bool open(quint16 port)
+    {
+        m_socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+        return m_socket.waitForConnected(5000);
+    }
+    void send(const QByteArray& bytes)
+    {
+        m_socket.write(bytes);
+        m_socket.flush();
+    }
+    bool fill(qsizetype n, int timeoutMs)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (m_inbox.size() < n) {
+            if (timer.elapsed() > timeoutMs)
+                return false;
+            if (!m_socket.waitForReadyRead(100) && m_socket.state() != QAbstractSocket::ConnectedState)
+                return false;
+            m_inbox.append(m_socket.readAll());
+        }
+        return true;
+    }
+    // The next packet of the code (0: any packet).
+    Packet next(quint32 code = 0, int timeoutMs = 10000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            if (!fill(12, timeoutMs))
+                return {};
+            const quint32 size = be32(m_inbox, 8);
+            EXPECT_LT(size, 4u << 20);
+            if (!fill(12 + size, timeoutMs))
+                return {};
+            Packet p {be32(m_inbox, 0), be32(m_inbox, 4), m_inbox.mid(12, size)};
+            m_inbox.remove(0, 12 + size);
+            if (code == 0 || p.code == code)
+                return p;
+        }
+        return {};
+    }
+    quint32 word(int timeoutMs = 5000)
+    {
+        if (!fill(4, timeoutMs))
+            return 0;
+        const quint32 w = be32(m_inbox, 0);
+        m_inbox.remove(0, 4);
+        return w;
+    }
+    bool closedWithin(int timeoutMs)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < timeoutMs) {
+            if (m_socket.state() != QAbstractSocket::ConnectedState)
+                return true;
+            m_socket.waitForReadyRead(100);
+        }
+        return false;
+    }
+
+private:
+    QTcpSocket m_socket;
+    QByteArray m_inbox;
+};
+
+QByteArray channelOpen(int selector, int channel, quint32 date = 0, quint32 time = 0, int mode = 0)
+{
+    return Req().u16(0).u8(selector).u8(channel).u32(date).u32(time).u8(0).u8(mode).packet(0x0A000002);
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    QFile f(dir.filePath(name));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return f.fileName();
+}
+
+// A WAVE file around the recorder's IMA ADPCM blocks of 168 bytes, mono 8000 Hz. The recorders put
+// the predictor high byte first and the first code in the high nibble, WAVE the other way round, and
+// a WAVE block plays its predictor as one more sample: 329 samples a block.
+QByteArray imaWave(QByteArray blocks)
+{
+    for (qsizetype b = 0; b + 168 <= blocks.size(); b += 168) {
+        std::swap(blocks[b], blocks[b + 1]);
+        for (qsizetype i = b + 4; i < b + 168; ++i)
+            blocks[i] = char((quint8(blocks[i]) >> 4) | (quint8(blocks[i]) << 4));
+    }
+    auto le16 = [](quint32 v) {
+        QByteArray b(2, '\0');
+        b[0] = char(v);
+        b[1] = char(v >> 8);
+        return b;
+    };
+    auto le32 = [&](quint32 v) { return le16(v & 0xFFFF) + le16(v >> 16); };
+    QByteArray fmt = le16(0x11) + le16(1) + le32(8000) + le32(8000 * 168 / 329) + le16(168) + le16(4) + le16(2) + le16(329);
+    QByteArray body = "WAVE" + QByteArray("fmt ") + le32(quint32(fmt.size())) + fmt + "data" + le32(quint32(blocks.size())) + blocks;
+    return "RIFF" + le32(quint32(body.size())) + body;
+}
+
+QByteArray run(const QString& program, const QStringList& args, int* exitCode)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(60000);
+    *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return process.readAllStandardOutput();
+}
+
+class FocusEndToEnd : public ::testing::Test
+{
+protected:
+    static constexpr char kPassword[] = "s3cret";
+
+    void start(const QStringList& extra = {})
+    {
+        ASSERT_TRUE(m_sim.start(QStringList {"--profile", "focus", "--size", "352x288", "--fps", "15"} + extra,
+                                kPassword))
+            << m_sim.errors().toStdString();
+        ASSERT_TRUE(m_link.open(m_sim.port()));
+    }
+
+    // The live login sequence of a client.
+    void login(int cameras, bool live = true)
+    {
+        m_link.send(Req().text("admin").text(kPassword).u8(1).packet(0x0A000001));
+        const Packet reply = m_link.next();
+        ASSERT_EQ(reply.code, 0xAA000001u);
+        ASSERT_EQ(reply.rc, 1u);
+        m_link.send(Req().packet(0x0A07000A));
+        ASSERT_EQ(m_link.next().code, 0xAA07000Au);
+        if (live) {
+            m_link.send(Req().raw("[DEVICE_INFO]").packet(0x0AF00000));
+            const Packet text = m_link.next();
+            ASSERT_EQ(text.code, 0xAAF00000u);
+            EXPECT_TRUE(text.p.contains("\nDUAL_STREAM="));
+            m_deviceText = text.p;
+        }
+        m_link.send(Req().packet(0x0A070002));
+        const Packet info = m_link.next();
+        ASSERT_EQ(info.code, 0xAA070002u);
+        m_link.send(Req().packet(0x0A07000F));
+        const Packet status = m_link.next(0xAA07000F);
+        ASSERT_EQ(status.rc, 1u);
+        EXPECT_EQ(u8(status.p, 9), cameras);
+        if (live) // the event states follow every camera status
+            EXPECT_TRUE(m_link.next(0xAAF00000).p.contains("[EVENT_NOTIFY]\nMOTION_BMCAM="));
+    }
+
+    RecSimProcess m_sim;
+    Link m_link;
+    QByteArray m_deviceText;
+};
+
+TEST_F(FocusEndToEnd, RefusesAWrongPasswordThenLogsIn)
+{
+    start();
+    m_link.send(Req().text("admin").text("wrong").u8(1).packet(0x0A000001));
+    const Packet refused = m_link.next();
+    EXPECT_EQ(refused.code, 0xAA000001u);
+    EXPECT_NE(refused.rc, 1u);
+    m_link.send(Req().packet(0x0A070002)); // ignored before login
+    login(4);
+    EXPECT_TRUE(m_deviceText.contains("\nDUAL_STREAM=TRUE"));
+}
+
+TEST_F(FocusEndToEnd, LiveChannelsCarryPropertiesThenDecodableMedia)
+{
+    start({"--channels", "2", "--refuse-channels", "0x2", "--motion-period", "0.3"});
+    login(2);
+    m_link.send(channelOpen(10, 1));
+    const Packet refused = m_link.next(0xAA000002);
+    EXPECT_NE(refused.rc, 1u);
+    EXPECT_EQ(u8(refused.p, 0), 1);
+
+    m_link.send(channelOpen(0, 0));
+    const Packet opened = m_link.next(0xAA000002);
+    EXPECT_EQ(opened.rc, 1u);
+    const Packet first = m_link.next(0xAA020101);
+    ASSERT_EQ(u8(first.p, 1), 0) << "stream properties come before media";
+    EXPECT_EQ(le32(first.p, 34), 0xFFFF0000u);
+
+    QByteArray video, audio;
+    int videoUnits = 0, audioUnits = 0;
+    bool firstKey = false, motion = false;
+    while (videoUnits < 30 || audioUnits < 10 || !motion) {
+        const Packet p = m_link.next();
+        ASSERT_NE(p.code, 0u);
+        if (p.code == 0xAAF00000u && p.p.contains("EVENT_NOTIFY"))
+            motion = motion || !p.p.contains("MOTION_BMCAM=0\n");
+        if (p.code != 0xAA020101u || u8(p.p, 1) != 1)
+            continue;
+        ASSERT_EQ(u8(p.p, 0), 0);
+        const QByteArray media = p.p.mid(13);
+        EXPECT_EQ(le32(p.p, 2), quint32(11 + media.size()));
+        if ((u8(p.p, 6) & 0x0F) == 1) {
+            if (videoUnits++ == 0)
+                firstKey = (u8(p.p, 6) & 0x80) != 0;
+            video.append(media);
+        } else {
+            EXPECT_EQ(media.size(), 168);
+            ++audioUnits;
+            audio.append(media);
+        }
+    }
+    EXPECT_TRUE(firstKey);
+
+    QTemporaryDir dir;
+    int code = 0;
+    const QByteArray frames = run("ffprobe", {"-v", "error", "-f", "h264", "-count_frames", "-show_entries",
+                                              "stream=nb_read_frames", "-of", "csv=p=0",
+                                              writeFile(dir, "v.h264", video)}, &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_GE(frames.trimmed().toInt(), 30);
+    const QByteArray pcm = run("ffmpeg", {"-v", "error", "-i", writeFile(dir, "a.wav", imaWave(audio)), "-f", "s16le",
+                                          "-"}, &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(pcm.size(), audioUnits * 329 * 2);
+    // The tone is loud, not silence or noise of a misread block.
+    qint64 energy = 0;
+    for (int i = 0; i + 1 < pcm.size(); i += 2)
+        energy += std::abs(qint16(quint16(u8(pcm, i)) | quint16(u8(pcm, i + 1)) << 8));
+    EXPECT_GT(energy / (pcm.size() / 2), 2000);
+    // Each block's header carries the running state: its predictor is the last sample before it
+    // (within the rounding by which ffmpeg's nibble expansion differs from the shift-and-add one).
+    auto sample = [&](int i) { return int(qint16(quint16(u8(pcm, 2 * i)) | quint16(u8(pcm, 2 * i + 1)) << 8)); };
+    for (int b = 1; b < audioUnits; ++b)
+        EXPECT_NEAR(sample(b * 329), sample(b * 329 - 1), 64) << b;
+
+    m_link.send(Req().u8(0).packet(0x0A090000));
+    EXPECT_EQ(m_link.next(0xAA090000).rc, 1u);
+}
+
+TEST_F(FocusEndToEnd, LogPagesChainToTheLastAndNotSupported)
+{
+    start({"--log-page", "6", "--split", "5"}); // every packet arrives in pieces of 5 bytes
+    login(4);
+    quint64 position = 0;
+    int entries = 0, pages = 0;
+    for (;;) {
+        m_link.send(Req().u64(position).u32(position ? 1825 : 1824).u64(20000101000000000ull).u64(29991231235959000ull)
+                        .u32(4).u8(0).u8(1).u8(2).u8(3).raw(QByteArray(30, '\0')).u32(100).packet(0x0AF00002));
+        const Packet page = m_link.next(0xAAF00002);
+        ASSERT_EQ(page.rc, 1u);
+        ++pages;
+        const quint32 count = be32(page.p, 8);
+        int at = 12;
+        for (quint32 i = 0; i < count; ++i) {
+            position = (quint64(be32(page.p, at)) << 32) | be32(page.p, at + 4);
+            const int w = int(be16(page.p, at + 8));
+            at += 10 + w + 67 + int(be16(page.p, at + 10 + w + 56));
+        }
+        entries += int(count);
+        if (be32(page.p, 4) & 0x80000000u)
+            break;
+        ASSERT_LT(pages, 20);
+    }
+    EXPECT_EQ(entries, 20);
+    EXPECT_EQ(pages, 4);
+
+    RecSimProcess other;
+    ASSERT_TRUE(other.start({"--profile", "focus", "--no-log"}, kPassword));
+    Link link;
+    ASSERT_TRUE(link.open(other.port()));
+    link.send(Req().text("admin").text(kPassword).u8(1).packet(0x0A000001));
+    ASSERT_EQ(link.next(0xAA000001).rc, 1u);
+    link.send(Req().u64(0).u32(1824).u64(0).u64(0).u32(1).u8(0).raw(QByteArray(30, '\0')).u32(100).packet(0x0AF00002));
+    EXPECT_EQ(link.next(0xAAF00002).rc, 0xF00F0001u);
+}
+
+TEST_F(FocusEndToEnd, UpgradeWordsThenRestart)
+{
+    start({"--motion-period", "0"}); // no event text may cross the transfer
+    login(4);
+    QByteArray file(1000, 'f');
+    file[file.size() - 5] = 4;
+    file[file.size() - 2] = char(0x25);
+    m_link.send(Req().u16(8).raw("fw.bin").u8(0).u8(0).u32(quint32(file.size())).raw(file).packet(0x0A070008));
+    EXPECT_EQ(m_link.word(), 1u);
+    EXPECT_EQ(m_link.word(), 1u);
+    EXPECT_TRUE(m_link.closedWithin(5000));
+}
+
+TEST_F(FocusEndToEnd, PlaybackDaysMinutesAndAFileToItsEnd)
+{
+    start({"--channels", "2", "--file-minutes", "1", "--recorded-hours", "2", "--fps", "5"});
+    login(2, false);
+    m_link.send(Req().packet(0x0A040003));
+    const Packet first = m_link.next(0xAA040003);
+    ASSERT_EQ(first.rc, 1u);
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-3600);
+    const quint32 date = quint32(start.date().year() * 10000 + start.date().month() * 100 + start.date().day());
+    m_link.send(Req().u32(date).u32(0x3).packet(0x0A040004));
+    const Packet minutes = m_link.next(0xAA040004);
+    ASSERT_EQ(u8(minutes.p, 0), 2);
+    EXPECT_NE(u8(minutes.p, 2 + start.time().hour() * 60 + start.time().minute()), 0);
+
+    // Opened 4 s before a file's end and sent as fast as the link allows until the end of file.
+    const QTime at(start.time().hour(), start.time().minute(), 56);
+    m_link.send(channelOpen(1, 1, date, quint32(at.hour() * 10000 + at.minute() * 100 + at.second())));
+    EXPECT_EQ(m_link.next(0xAA000002).rc, 1u);
+    const Packet props = m_link.next(0xAA020101);
+    ASSERT_EQ(u8(props.p, 1), 0);
+    EXPECT_EQ(u8(props.p, 42 + 25), 0) << "files start on whole minutes";
+    EXPECT_EQ(le32(props.p, 42 + 38), 60000u);
+    int units = 0;
+    quint32 lastStamp = 0;
+    for (;;) {
+        const Packet p = m_link.next(0xAA020101);
+        ASSERT_NE(p.code, 0u);
+        if (p.rc == 0xF00A0006u) {
+            EXPECT_EQ(u8(p.p, 0), 1);
+            break;
+        }
+        if (u8(p.p, 1) == 1 && (u8(p.p, 6) & 0x0F) == 1) {
+            lastStamp = le32(p.p, 7);
+            ++units;
+        }
+    }
+    EXPECT_GE(units, 4 * 5 - 2);
+    EXPECT_GE(lastStamp, 59000u);
+
+    m_link.send(Req().u8(1).packet(0x0A060008));
+    const Packet next = m_link.next(0xAA020101);
+    ASSERT_EQ(u8(next.p, 1), 0);
+    EXPECT_EQ(u8(next.p, 42 + 24), (at.minute() + 1) % 60);
+
+    // Play in real time from the file's start, then a pause holds the channel: after the
+    // keep-alive reply, which follows the pause reply, no more media of it arrives.
+    m_link.send(Req().u8(1).u32(0).u8(1).packet(0x0A060007));
+    const Packet play = m_link.next(0xAA060007);
+    EXPECT_EQ(play.rc, 1u);
+    EXPECT_EQ(u8(play.p, 0), 1);
+    int played = 0;
+    while (played < 3) {
+        const Packet p = m_link.next(0xAA020101);
+        ASSERT_NE(p.code, 0u);
+        played += u8(p.p, 1) == 1 && (u8(p.p, 6) & 0x0F) == 1 ? 1 : 0;
+    }
+    m_link.send(Req().u8(1).u8(0).packet(0x0A020008));
+    m_link.send(Req().packet(0x0A7F0001));
+    ASSERT_EQ(m_link.next(0xAA7F0001).rc, 1u);
+    EXPECT_EQ(m_link.next(0xAA020101, 1500).code, 0u);
+}
+
+}
