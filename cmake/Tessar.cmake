@@ -22,6 +22,17 @@ function(tessar_library name)
   target_link_libraries(${name} PUBLIC ${A_DEPS})
 endfunction()
 
+# tessar_shared_library(<name> SOURCES ... DEPS ...): a library loaded by name at run time (lib<name>.so).
+# Symbols are hidden unless marked for export, so only its C interface is visible to the loader.
+function(tessar_shared_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_DEPS})
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    LINK_OPTIONS "-Wl,--exclude-libs,ALL")
+endfunction()
+
 # tessar_test(<name> SOURCES ... DEPS ... LABELS ...)
 # Labels: headless (QtCore/QtNetwork only; also run under ASan/UBSan), concurrency (also run under TSan),
 # gui (needs a display; ctest runs under xvfb-run), e2e (talks to a simulator over loopback).

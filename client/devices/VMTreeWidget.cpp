@@ -2,6 +2,7 @@
 
 #include "client/devices/DevicesLog.h"
 #include "client/devices/VMTreeWidgetItem.h"
+#include "client/logs/DialogMessageBox.h"
 #include "client/net/DeviceInfo.h"
 #include "client/net/GroupInfo.h"
 #include "client/screen/ScreenIcons.h"
@@ -11,7 +12,6 @@
 #include <QDrag>
 #include <QEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 
@@ -51,12 +51,7 @@ VMTreeWidget::VMTreeWidget(QWidget *parent)
     : QTreeWidget(parent),
       m_folder(ScreenIcons::ApplicationFolder() + QStringLiteral("rc/images/Control/VMTree/")),
       m_menuRunner([](QMenu &menu, QPoint pos) { menu.exec(pos); }),
-      m_dragRunner([](QDrag &drag) { drag.exec(Qt::CopyAction); }),
-      m_notifier([](QWidget *parent, const QString &text) {
-        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
-        box.resize(250, 100);
-        box.exec();
-      }) {
+      m_dragRunner([](QDrag &drag) { drag.exec(Qt::CopyAction); }) {
   setColumnCount(1);
   setHeaderHidden(true);
   // Camera texts are white or red; a dark ground keeps them readable before the style sheet applies.
@@ -443,7 +438,10 @@ bool VMTreeWidget::SearchDevice(int options, const QString &text, int deviceType
     }
     m_findDevice = -1;
   }
-  m_notifier(this, tr("Search Complete"));
+  DialogMessageBox box(this);
+  box.resize(250, 100);
+  box.SetMessage(tr("Search Complete"));
+  box.exec();
   m_findGroup = -1;
   m_findDevice = -1;
   return false;

@@ -25,10 +25,10 @@ class VMTreeWidget : public QTreeWidget {
   Q_OBJECT
 
 public:
-  // Seams for the parts that would block: the context menu, the drag and the "Search Complete" notice.
+  // Seams for the parts that would block: the context menu and the drag. The "Search Complete" notice is a
+  // DialogMessageBox, which tests answer through a MessagePresenter.
   using MenuRunner = std::function<void(QMenu &menu, QPoint globalPos)>;
   using DragRunner = std::function<void(QDrag &drag)>;
-  using Notifier = std::function<void(QWidget *parent, const QString &text)>;
 
   explicit VMTreeWidget(QWidget *parent = nullptr);
 
@@ -64,7 +64,6 @@ public:
 
   void SetMenuRunner(MenuRunner runner) { m_menuRunner = std::move(runner); }
   void SetDragRunner(DragRunner runner) { m_dragRunner = std::move(runner); }
-  void SetNotifier(Notifier notifier) { m_notifier = std::move(notifier); }
 
 signals:
   void sig_RequestGroupSelect(int iGroupID, int iPreGroupID);
@@ -135,5 +134,4 @@ private:
   std::array<QAction *, int(DeviceTreeRules::Action::Separator)> m_actions{};
   MenuRunner m_menuRunner;
   DragRunner m_dragRunner;
-  Notifier m_notifier;
 };

@@ -43,6 +43,11 @@ public:
   }
   void ReInitializeScreen(const ScreenTabDescription &tab) { m_model->ReInitializeScreen(tab); }
   void SetSearchMode() { m_model->SetSearchMode(); }
+  void SetPlayerMode(bool on) { m_model->SetPlayerMode(on); }
+  void SetBackgroundColor(int r, int g, int b) { m_model->SetBackgroundColor(r, g, b); }
+  void ClearAllTileTexts(bool spare1, bool spare2, bool resolution, bool deviceName, bool cameraName, bool time) {
+    m_model->ClearAllTileTexts(spare1, spare2, resolution, deviceName, cameraName, time);
+  }
 
   // Pictures and the tile state the pages use most.
   void SetTileImage(int layout, int tile, int imageType, int decodedWidth, int decodedHeight, int offset,

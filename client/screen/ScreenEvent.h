@@ -14,6 +14,7 @@ enum SCREEN_EVENT {
   SME_PTZ_CONTROL = 9,
   SME_AUDIO_CLICK = 10,
   SME_SCREEN_RESIZE = 11,
+  SME_ZOOM_CHANGED = 12,  // player mode only: the wheel changed the zoom of the selected tile (iValue1)
 };
 
 // PTZ codes carried in iValue2 of SME_PTZ_CONTROL.

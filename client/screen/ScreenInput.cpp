@@ -207,6 +207,9 @@ void ScreenInput::Wheel(int delta, QPoint p) {
     int next = forward ? std::max(z + 1, 2) : (z - 1 <= 1 ? 0 : z - 1);
     m.SetZoomMode(next, p);
     qCDebug(lcScreen) << "wheelEvent delta = " << delta;
+    if (m.m_playerMode) {
+      emit m.sig_ScreenEvent(SME_ZOOM_CHANGED, m.m_selectedTile, 0, 0);
+    }
     return;
   }
   const int code = forward ? SPTZ_WHEEL_FORWARD : SPTZ_WHEEL_BACKWARD;

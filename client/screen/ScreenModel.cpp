@@ -30,7 +30,7 @@ void ScreenModel::MarkAllDirty() {
 // ---- layouts and pages -------------------------------------------------------------------------------
 
 int ScreenModel::ChangeLayout(int layout, bool pageMode, int page) {
-  if (page == m_requestedPage && layout == m_requestedLayout) {
+  if (!m_playerMode && page == m_requestedPage && layout == m_requestedLayout) {
     return 0;
   }
   m_requestedLayout = layout;

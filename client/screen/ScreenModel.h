@@ -57,6 +57,10 @@ public:
   void InitializeScreen(const QString &tabName, const ScreenTabDescription &tab, int width, int height);
   void ReInitializeScreen(const ScreenTabDescription &tab);
   void SetSearchMode() { m_searchMode = true; }
+  // The recorded-file player's screen: every layout request is recorded, also one equal to the last,
+  // and a wheel zoom is reported (SME_ZOOM_CHANGED) so the player can redraw the tile sharper.
+  void SetPlayerMode(bool on) { m_playerMode = on; }
+  bool IsPlayerMode() const { return m_playerMode; }
   bool IsSearchMode() const { return m_searchMode; }
   QString GetTabName() const { return m_tabName; }
   QSize FullPictureSize() const { return m_fullSize; }
@@ -126,6 +130,7 @@ public:
   QImage GetTileImage(int tile) const { return m_frames.CopyImage(tile); }
   bool HasTileImage(int tile) const;
   QSize GetTileImageSize(int tile) const { return m_frames.SourceSize(tile); }
+  TileFrameStore::FrameTime GetTileFrameTime(int tile) const { return m_frames.Time(tile); }
   QString GetCurrentPlayTime(int tile, const QString &format) const;
 
   // PTZ mouse mode and digital zoom; `mouse` is the pointer in widget coordinates.
@@ -146,6 +151,11 @@ public:
   int TilesOnPage() const { return m_tilesOnPage; }
   const TileGeometry &PageGeometry(int position) const { return m_geometry[position]; }
   QColor BackgroundColor() const { return m_background; }
+  void SetBackgroundColor(int r, int g, int b) {
+    m_background = QColor(r, g, b);
+    MarkAllDirty();
+    RequestPaint();
+  }
 
   struct PaintPass {
     bool drawTiles = false;
@@ -209,6 +219,7 @@ private:
   CursorState m_cursor;
 
   bool m_searchMode = false;
+  bool m_playerMode = false;
   int m_displayRatio = 0;
   bool m_showDeviceTitle = true;
   bool m_showCameraTitle = true;

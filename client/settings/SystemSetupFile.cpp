@@ -1,5 +1,6 @@
 #include "client/settings/SystemSetupFile.h"
 
+#include "client/settings/LanguageCatalogues.h"
 #include "client/settings/ListFileChecks.h"
 #include "client/settings/SettingsLog.h"
 #include "client/settings/XmlText.h"
@@ -275,10 +276,7 @@ void SystemSetupFile::installTranslation(SYSTEMSETUPINFO &info)
         QCoreApplication::removeTranslator(m_translator.get());
         m_translator.reset();
     }
-    QString dir = QString(m_options.programFolder).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!dir.endsWith(QLatin1Char('/')))
-        dir += QLatin1Char('/');
-    dir += QStringLiteral("rc/lang/");
+    const QString dir = LanguageCatalogues::folder(m_options.programFolder);
     // The name comes from a file anyone may edit: only the name of a catalogue that is installed there is
     // joined into a path, never a text with separators or "..".
     const QStringList installed = QDir(dir).entryList({QStringLiteral("*.qm")}, QDir::Files);

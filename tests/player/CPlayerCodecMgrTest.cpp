@@ -101,6 +101,27 @@ TEST(PlayerCodec, AudioTypesGiveSixteenBitPcm)
 
 namespace {
 
+struct RewriteCase
+{
+    const char *what;
+    QByteArray in;
+    int counter;
+    QByteArray out;
+    int counterAfter;
+};
+
+template <typename Rewrite>
+void runRewriteTable(const std::vector<RewriteCase> &cases, Rewrite rewrite)
+{
+    for (const RewriteCase &c : cases) {
+        QByteArray b = c.in;
+        int counter = c.counter;
+        rewrite(reinterpret_cast<uchar *>(b.data()), int(b.size()), counter);
+        EXPECT_EQ(b.toHex(), c.out.toHex()) << c.what;
+        EXPECT_EQ(counter, c.counterAfter) << c.what;
+    }
+}
+
 QByteArray words(std::initializer_list<quint32> ws)
 {
     QByteArray out;
@@ -116,14 +137,6 @@ QByteArray words(std::initializer_list<quint32> ws)
 
 TEST(SliceRewrite, FirstFormWordTable)
 {
-    struct Case
-    {
-        const char *what;
-        QByteArray in;
-        int counter;
-        QByteArray out;
-        int counterAfter;
-    };
     const quint32 filler = 0x11223344;
     auto frame = [&](quint32 head, quint32 slice, quint32 follower) {
         return words({head, filler, filler, filler, filler, filler, slice, follower, filler});
@@ -133,7 +146,7 @@ TEST(SliceRewrite, FirstFormWordTable)
             std::reverse(b.begin() + i, b.begin() + i + 4);
         return b;
     };
-    const Case cases[] = {
+    const std::vector<RewriteCase> cases = {
         {"reversed IDR, bit 18 set", frame(0x106, 0x165, 0xFFFFFFFF), 7,
          reversed(frame(0x106, 0x165, 0xFF841FFF)), 0},
         {"reversed IDR, bit 18 clear", frame(0x106, 0x165, 0xFFFBFFFF), 7,
@@ -149,36 +162,16 @@ TEST(SliceRewrite, FirstFormWordTable)
         {"follower past the payload", words({0x06010000, 0, 0, 0, 0, 0, 0x41010000}) + QByteArray("\x01\x02", 2), 1,
          words({0x06010000, 0, 0, 0, 0, 0, 0x41010000}) + QByteArray("\x01\x02", 2), 1},
     };
-    for (const Case &c : cases) {
-        QByteArray b = c.in;
-        int counter = c.counter;
-        SliceNumberRewrite::FirstForm(reinterpret_cast<uchar *>(b.data()), int(b.size()), counter);
-        EXPECT_EQ(b.toHex(), c.out.toHex()) << c.what;
-        EXPECT_EQ(counter, c.counterAfter) << c.what;
-    }
+    runRewriteTable(cases, SliceNumberRewrite::FirstForm);
 }
 
 TEST(SliceRewrite, SecondFormWordTable)
 {
-    struct Case
-    {
-        const char *what;
-        QByteArray in;
-        int counter;
-        QByteArray out;
-        int counterAfter;
-    };
-    const Case cases[] = {
+    const std::vector<RewriteCase> cases = {
         {"non-IDR renumbered", QByteArray::fromHex("0000000161E00123AA"), 4, QByteArray::fromHex("0000000161E02923AA"), 5},
         {"IDR resets", QByteArray::fromHex("0000000165888888"), 4, QByteArray::fromHex("0000000165888888"), 0},
         {"no four-byte start code", QByteArray::fromHex("00000161E0012300"), 4, QByteArray::fromHex("00000161E0012300"), 4},
         {"too short", QByteArray::fromHex("0000000161E0"), 4, QByteArray::fromHex("0000000161E0"), 4},
     };
-    for (const Case &c : cases) {
-        QByteArray b = c.in;
-        int counter = c.counter;
-        SliceNumberRewrite::SecondForm(reinterpret_cast<uchar *>(b.data()), int(b.size()), counter);
-        EXPECT_EQ(b.toHex(), c.out.toHex()) << c.what;
-        EXPECT_EQ(counter, c.counterAfter) << c.what;
-    }
+    runRewriteTable(cases, SliceNumberRewrite::SecondForm);
 }

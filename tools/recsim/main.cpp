@@ -12,29 +12,13 @@ extern "C" {
 }
 
 #include <csignal>
-#include <cstring>
-
-namespace {
-
-// The installers' recorder speaks over a serial line and form posts, not a streaming session: it has its own
-// options and runs on its own.
-bool installerProfile(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--profile=fastrig-h264"))
-            return true;
-        if (!std::strcmp(argv[i], "--profile") && i + 1 < argc && !std::strcmp(argv[i + 1], "fastrig-h264"))
-            return true;
-    }
-    return false;
-}
-
-}
 
 int main(int argc, char** argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
-    if (installerProfile(argc, argv))
+    // The installers' recorders speak over a serial line and form posts, not a streaming session: they have their
+    // own options and run on their own.
+    if (!FastrigSim::ProfileOf(argc, argv).isEmpty())
         return FastrigSim::Main(argc, argv);
 
     QCoreApplication app(argc, argv);
@@ -46,6 +30,16 @@ int main(int argc, char** argv)
     av_log_set_level(commandLine.verbose() ? AV_LOG_INFO : AV_LOG_ERROR);
 
     QString error;
+    if (commandLine.wantsBackup()) {
+        const QStringList files = commandLine.writeBackup(&error);
+        if (files.isEmpty()) {
+            QTextStream(stderr) << "recsim: " << error << Qt::endl;
+            return 2;
+        }
+        for (const QString& f : files)
+            QTextStream(stdout) << f << Qt::endl;
+        return 0;
+    }
     const std::unique_ptr<RecSimServer> server = commandLine.start(&error);
     if (!server) {
         QTextStream(stderr) << "recsim: " << error << Qt::endl;

@@ -3,6 +3,7 @@
 #include "client/devices/Ui_DialogDeviceSearch.h"
 #include "client/devices/VMTreeWidget.h"
 #include "client/devices/VMTreeWidgetItem.h"
+#include "client/logs/MessagePresenter.h"
 #include "client/net/DeviceInfo.h"
 #include "client/net/GroupInfo.h"
 #include "client/screen/ScreenInput.h"
@@ -78,7 +79,6 @@ void LogIn(DEVICEINFO *d, int cameras, int sensors, int alarms) {
 class TreeTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    tree.SetNotifier([this](QWidget *, const QString &text) { notices << text; });
     tree.SetLiveAuthority(true);
     tree.resize(150, 400);
   }
@@ -90,9 +90,9 @@ protected:
     return names;
   }
 
+  ScriptedMessages messages;
   Lists lists;
   VMTreeWidget tree;
-  QStringList notices;
 };
 
 TEST_F(TreeTest, DeviceListHidesEmptyNamesAndDeleteRemovesEveryCopy) {
@@ -383,7 +383,7 @@ TEST_F(TreeTest, FindScript) {
     found << (tree.SearchDevice(nameOrAddress, "abc", 0) ? SelectedNames().join(",") : QStringLiteral("-"));
   }
   EXPECT_EQ(found, (QStringList{"ABC", "xyz", "Abc", "-"}));
-  EXPECT_EQ(notices, QStringList{"Search Complete"});
+  EXPECT_EQ(messages.messages(), QStringList{"Search Complete"});
   EXPECT_TRUE(tree.GroupItem(1)->isExpanded() == false);
   // After "Search Complete" the search restarts at the top.
   EXPECT_TRUE(tree.SearchDevice(nameOrAddress, "abc", 0));

@@ -1,0 +1,247 @@
+#include "client/logs/MessagePresenter.h"
+#include "client/screen/QDrawScreen.h"
+#include "client/screen/ScreenEvent.h"
+#include "client/media/audio/device/FakeAudioDevices.h"
+#include "player/MainWindow.h"
+#include "player/QListWidgetDrag.h"
+#include "player/StillImage.h"
+#include "player/playThread.h"
+
+#include "PlayerFixtures.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QLabel>
+#include <QElapsedTimer>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace playertest;
+
+namespace {
+
+struct Sent
+{
+    int command;
+    long long v1, v2;
+    QStringList paths;
+};
+
+// Runs the event loop until `done` holds (results of the playback thread arrive queued).
+bool spin(const std::function<bool()> &done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > 60000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+class PlayerWindow : public testing::Test
+{
+protected:
+    std::unique_ptr<MainWindow> makeWindow(const QString &folder = {})
+    {
+        MainWindow::Options o;
+        o.scanProgramFolder = !folder.isEmpty();
+        o.programFolder = folder.isEmpty() ? dir.path() : folder;
+        o.audioDevices = std::make_shared<FakeAudioDevices>();
+        auto w = std::make_unique<MainWindow>(nullptr, o);
+        QObject::connect(w.get(), &MainWindow::sig_playEventEmited, w.get(),
+                         [this](PLAY_COMMAMD c, long long a, long long b, QStringList *p) {
+                             sent.push_back({c, a, b, p ? *p : QStringList()});
+                         });
+        return w;
+    }
+    int count(int command) const
+    {
+        return int(std::count_if(sent.begin(), sent.end(), [&](const Sent &s) { return s.command == command; }));
+    }
+    QTemporaryDir dir;
+    std::vector<Sent> sent;
+};
+
+QString demoBackup(const QString &folder)
+{
+    const QString recsim = qEnvironmentVariable("TESSAR_BINARY_DIR") + "/tools/recsim/recsim";
+    const ToolRun run = RunTool(recsim, {"--write-backup", folder, "--seconds", "4", "--channels", "4", "--size",
+                                         "352x240", "--fps", "10"});
+    return run.exitCode == 0 ? QString::fromUtf8(run.out).split('\n').value(0).trimmed() : QString();
+}
+
+} // namespace
+
+TEST_F(PlayerWindow, DemoBackupBesideTheProgramPlaysInTwoByTwo)
+{
+    const QString file = demoBackup(dir.path());
+    ASSERT_FALSE(file.isEmpty()) << "recsim could not write the demo backup";
+    auto w = makeWindow(dir.path());
+    w->resize(900, 640);
+    w->show();
+    QDrawScreen *screen = w->Screen();
+    ASSERT_TRUE(spin([&] { return w->findChild<QSlider *>("horizontalSliderPos")->isEnabled(); }));
+    EXPECT_EQ(w->PlayList()->Model().Count(), 1);
+    EXPECT_TRUE(w->PlayList()->Model().IsPlaying(0)) << "the playing file is marked";
+    EXPECT_EQ(w->findChild<QSlider *>("horizontalSliderPos")->maximum(), 3) << "frames 0 s to 3.9 s";
+    EXPECT_TRUE(spin([&] { return screen->GetLayout() == 1; })) << "4 channels in 2x2";
+    EXPECT_FALSE(w->findChild<QPushButton *>("pushButton_Div3x3")->isEnabled());
+    EXPECT_FALSE(w->findChild<QPushButton *>("pushButton_Div4x4")->isEnabled());
+
+    w->findChild<QPushButton *>("pushButton_ForwardPlay")->click();
+    ASSERT_TRUE(spin([&] {
+        for (int t = 0; t < 4; ++t) {
+            if (screen->GetTileImage(t).isNull())
+                return false;
+        }
+        return w->PlayState() == PC_ForwardPlay;
+    }));
+    const QImage shot = w->grab().toImage();
+    const QString png = qEnvironmentVariable("TESSAR_BINARY_DIR") + "/player_window.png";
+    shot.save(png);
+    // Every tile of the 2x2 page shows a picture: its middle is not the black background.
+    const QPoint origin = screen->mapTo(w.get(), QPoint(0, 0));
+    for (int t = 0; t < 4; ++t) {
+        const QRect r = screen->GetTileRect(t).translated(origin);
+        const QColor c = shot.pixelColor(r.center());
+        EXPECT_GT(c.red() + c.green() + c.blue(), 60) << "tile " << t << " in " << png.toStdString();
+    }
+    EXPECT_EQ(w->findChild<QLabel *>("label_PlaySpeed")->text(), "> ");
+    w->findChild<QPushButton *>("pushButton_Pause")->click();
+    EXPECT_TRUE(spin([&] { return w->PlayState() == PC_Pause; }));
+}
+
+TEST_F(PlayerWindow, DroppedFileUrlIsOpened)
+{
+    Recording r;
+    r.channels = 1;
+    r.frames = 10;
+    const QString file = WriteRecording(dir.path(), r);
+    ASSERT_FALSE(file.isEmpty());
+    auto w = makeWindow();
+    w->show();
+    sent.clear();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file), QUrl("http://example.invalid/x.vqb")});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // Straight to the window's handler: the application routes drops only during a real drag.
+    static_cast<QObject *>(w.get())->event(&drop);
+    ASSERT_EQ(sent.size(), 1u) << "no pause before a drop";
+    EXPECT_EQ(sent[0].command, PC_FileOpen);
+    EXPECT_EQ(sent[0].paths, QStringList{file});
+    EXPECT_EQ(w->PlayList()->Model().Paths(), QStringList{file});
+    EXPECT_TRUE(spin([&] { return w->PlayList()->Model().IsPlaying(0); }));
+}
+
+TEST_F(PlayerWindow, RepeatTimers)
+{
+    auto w = makeWindow();
+    sent.clear();
+    QPushButton *next = w->findChild<QPushButton *>("pushButton_Next");
+    next->setDown(true);
+    w->on_pushButton_Next_pressed();
+    EXPECT_EQ(count(PC_Next), 1) << "one at the press";
+    EXPECT_TRUE(w->NextTimer()->isSingleShot());
+    EXPECT_EQ(w->NextTimer()->interval(), 1000);
+    w->NextFrameSlot(); // the first second is over
+    EXPECT_EQ(count(PC_Next), 1) << "nothing on the switch to repeating";
+    EXPECT_FALSE(w->NextTimer()->isSingleShot());
+    EXPECT_EQ(w->NextTimer()->interval(), 30);
+    for (int i = 0; i < 5; ++i)
+        w->NextFrameSlot();
+    EXPECT_EQ(count(PC_Next), 6) << "one per 30 ms tick";
+    next->setDown(false);
+    w->on_pushButton_Next_released();
+    EXPECT_FALSE(w->NextTimer()->isActive());
+
+    // A short click: released before the first second.
+    sent.clear();
+    QPushButton *pre = w->findChild<QPushButton *>("pushButton_Pre");
+    pre->setDown(true);
+    w->on_pushButton_Pre_pressed();
+    pre->setDown(false);
+    w->on_pushButton_Pre_released();
+    w->PrevFrameSlot();
+    EXPECT_EQ(count(PC_Previous), 1);
+}
+
+TEST_F(PlayerWindow, PlayListActsOnTheChosenRow)
+{
+    auto w = makeWindow();
+    playListWindow *list = w->PlayList();
+    QDir().mkpath(dir.filePath("one"));
+    QDir().mkpath(dir.filePath("two"));
+    const QString first = dir.filePath("one/SAME.vqb"), second = dir.filePath("two/SAME.vqb");
+    list->SetFileList({first, second});
+    sent.clear();
+    list->List()->setCurrentRow(1);
+    list->on_listWidget_doubleClicked(list->List()->model()->index(1, 0));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].paths, QStringList{second}) << "the row chosen, not the first of that name";
+
+    std::unique_ptr<QMimeData> drag(list->List()->DragData(1));
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(QString::fromUtf8(drag->data("application/playListWindow")), second);
+    EXPECT_EQ(drag->text(), "SAME.vqb");
+
+    // Deleting the playing row asks first; cancelled, nothing changes.
+    list->SetPlayingFile(second);
+    list->List()->setCurrentRow(1);
+    {
+        ScriptedMessages answers({{0, false}});
+        sent.clear();
+        list->on_pushButton_PL_Del_clicked();
+        EXPECT_EQ(answers.shown().size(), 1);
+        EXPECT_TRUE(sent.empty());
+        EXPECT_EQ(list->Model().Count(), 2);
+    }
+    {
+        ScriptedMessages answers({{1, false}});
+        sent.clear();
+        list->List()->setCurrentRow(1);
+        list->on_pushButton_PL_Del_clicked();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent[0].command, PC_FileOpen);
+        EXPECT_EQ(sent[0].v1, 0) << "the playing file is closed";
+        EXPECT_EQ(list->Model().Paths(), QStringList{first}) << "the chosen row went";
+    }
+}
+
+TEST_F(PlayerWindow, StillImagesAreSavedOrTheFailureIsShown)
+{
+    QImage field(704, 240, QImage::Format_RGB888);
+    field.fill(QColor(20, 120, 200));
+    const QDateTime time(QDate(2017, 4, 6), QTime(3, 16, 31), Qt::UTC);
+    const QString name = StillImage::Save(field, dir.path(), 0, time);
+    EXPECT_EQ(name, "[CH01]20170406_031631.jpg");
+    const QImage back(dir.filePath(name));
+    EXPECT_EQ(back.size(), QSize(704, 480));
+    EXPECT_EQ(StillImage::Save(field, dir.filePath(name) + "/sub", 0, time), QString()) << "folder under a file";
+
+    // Through the window: the selected tile's last picture, the message and its Open button.
+    Recording r;
+    r.channels = 1;
+    r.frames = 10;
+    const QString file = WriteRecording(dir.path(), r);
+    auto w = makeWindow();
+    w->show();
+    w->OpenFiles({file}, true);
+    ASSERT_TRUE(spin([&] { return !w->Thread()->getTilePicture(0).isNull(); }));
+    QUrl opened;
+    w->openFolder = [&](const QUrl &u) { opened = u; };
+    ScriptedMessages answers({{2, false}, {1, false}});
+    w->chooseFolder = [&](QWidget *) { return dir.path(); };
+    w->on_actionSaveImage_triggered();
+    w->chooseFolder = [&](QWidget *) { return dir.filePath(name) + "/sub"; };
+    w->on_actionSaveImage_triggered();
+    ASSERT_EQ(answers.shown().size(), 2);
+    EXPECT_TRUE(answers.shown()[0].message.startsWith("Completed save image")) << answers.shown()[0].message.toStdString();
+    EXPECT_EQ(answers.shown()[0].addedButtons, QStringList{"Open"});
+    EXPECT_EQ(opened, QUrl::fromLocalFile(dir.path()));
+    EXPECT_FALSE(answers.shown()[1].message.startsWith("Completed")) << "a failed save is reported";
+}
