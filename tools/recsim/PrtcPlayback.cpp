@@ -176,7 +176,7 @@ bool PrtcPlayback::sendAt(qint64 ms, bool keyOnly)
         Channel& c = m_channels[std::size_t(index)];
         if (m_videoMask & (1u << index)) {
             if (!c.encoder) {
-                c.encoder = std::make_unique<H264Encoder>();
+                c.encoder = std::make_unique<VideoEncoder>();
                 c.picture = std::make_unique<TestPicture>(index, false);
                 QString error;
                 if (!c.encoder->open(m_options.width, m_options.height, m_options.fps, m_options.kbitPerSecond, &error)) {
@@ -184,7 +184,7 @@ bool PrtcPlayback::sendAt(qint64 ms, bool keyOnly)
                     return false;
                 }
             }
-            H264Encoder::Packet packet;
+            VideoEncoder::Packet packet;
             c.picture->draw(c.encoder->picture(), ms, c.frameNumber++);
             const bool forceKey = keyOnly || c.keyWanted || c.frameNumber % quint32(m_options.fps) == 1;
             if (!c.encoder->encode(forceKey, &packet))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/recsim/H264Encoder.h"
+#include "tools/recsim/VideoEncoder.h"
 #include "tools/recsim/PrtcWire.h"
 #include "tools/recsim/TestPicture.h"
 #include "tools/recsim/ToneSource.h"
@@ -53,7 +53,7 @@ public:
 
 private:
     struct Channel {
-        std::unique_ptr<H264Encoder> encoder;
+        std::unique_ptr<VideoEncoder> encoder;
         std::unique_ptr<TestPicture> picture;
         ToneSource tone;
         quint32 frameNumber = 0;

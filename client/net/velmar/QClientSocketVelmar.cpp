@@ -519,49 +519,49 @@ const RECORD_TABLE* QClientSocketVelmar::GetVodRecHours(TIMESTRUCT)
 
 void QClientSocketVelmar::RequestVodChannel(bool bFlag, int iChannelBits)
 {
-    if (deferToOwner([=, this] { RequestVodChannel(bFlag, iChannelBits); }))
+    if (DeferToOwner([=, this] { RequestVodChannel(bFlag, iChannelBits); }))
         return;
     send(m_vod, m_playback.channels(quint32(iChannelBits)));
 }
 
 void QClientSocketVelmar::RequestVodAudio(int iChannelBits)
 {
-    if (deferToOwner([=, this] { RequestVodAudio(iChannelBits); }))
+    if (DeferToOwner([=, this] { RequestVodAudio(iChannelBits); }))
         return;
     send(m_vod, m_playback.audio(quint32(iChannelBits)));
 }
 
 void QClientSocketVelmar::RequestVodRecDates()
 {
-    if (deferToOwner([this] { RequestVodRecDates(); }))
+    if (DeferToOwner([this] { RequestVodRecDates(); }))
         return;
     send(m_vod, m_requests.playInfo());
 }
 
 void QClientSocketVelmar::RequestVodRecHours(TIMESTRUCT day)
 {
-    if (deferToOwner([=, this] { RequestVodRecHours(day); }))
+    if (DeferToOwner([=, this] { RequestVodRecHours(day); }))
         return;
     send(m_vod, m_playback.dayRequest(day));
 }
 
 void QClientSocketVelmar::RequestVodPlayTime(TIMESTRUCT time)
 {
-    if (deferToOwner([=, this] { RequestVodPlayTime(time); }))
+    if (DeferToOwner([=, this] { RequestVodPlayTime(time); }))
         return;
     sendVod(m_playback.playTime(time));
 }
 
 void QClientSocketVelmar::RequestVodPlayControl(int iPlayCommand)
 {
-    if (deferToOwner([=, this] { RequestVodPlayControl(iPlayCommand); }))
+    if (DeferToOwner([=, this] { RequestVodPlayControl(iPlayCommand); }))
         return;
     sendVod(m_playback.playControl(iPlayCommand));
 }
 
 void QClientSocketVelmar::RequestVodBackup(TIMESTRUCT from, TIMESTRUCT to, int iChannelBits, bool bAudio)
 {
-    if (deferToOwner([=, this] { RequestVodBackup(from, to, iChannelBits, bAudio); }))
+    if (DeferToOwner([=, this] { RequestVodBackup(from, to, iChannelBits, bAudio); }))
         return;
     m_backupEndAsked = false;
     sendVod(m_playback.backup(from, to, quint32(iChannelBits), bAudio));
