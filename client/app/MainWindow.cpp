@@ -269,6 +269,17 @@ void MainWindow::updateLiveTargets()
     m_liveTargets.store(std::move(targets));
 }
 
+void MainWindow::releaseClient(quint16 id)
+{
+    // A record that is cleared or replaced never keeps the old client: a new model type needs its own, and a
+    // client of a deleted device must not talk on to a window that forgot it.
+    if (id >= m_lists.devices.size() || !m_lists.devices[id].pNetworkHandle)
+        return;
+    m_liveClients[id].store(nullptr, std::memory_order_release);
+    m_pClientMgr->DeleteDeviceHandle(id, m_lists.devices[id].pNetworkHandle, this);
+    m_lists.devices[id].pNetworkHandle = nullptr;
+}
+
 void MainWindow::setLiveState(quint16 id, int state)
 {
     if (id >= m_lists.devices.size())
@@ -637,11 +648,13 @@ bool MainWindow::AddDeviceInfo(uchar btGroupID, const DEVICEINFO *pIn)
 
 bool MainWindow::ReplaceDeviceInfo(uchar btGroupID, const DEVICEINFO *pIn)
 {
+    releaseClient(pIn->wDeviceID);
     return m_lists.replaceDeviceInfo(btGroupID, *pIn, nowSeconds());
 }
 
 void MainWindow::ClearDeviceInfo(ushort wDeviceID)
 {
+    releaseClient(wDeviceID);
     m_lists.clearDeviceInfo(wDeviceID);
 }
 

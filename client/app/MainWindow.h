@@ -156,6 +156,7 @@ private:
     void updateLiveTargets();
     void requestStreams(quint16 id);
     void setLiveState(quint16 id, int state);
+    void releaseClient(quint16 id);
     void notify(const QString &text);
 
     int m_iFullScreenTab = -1;
