@@ -5,6 +5,7 @@
 #include "tools/recsim/BrenikSession.h"
 #include "tools/recsim/FocusLog.h"
 #include "tools/recsim/FocusSession.h"
+#include "tools/recsim/PellamSession.h"
 #include "tools/recsim/PrtcSession.h"
 #include "tools/recsim/RecSimDefaults.h"
 #include "tools/recsim/RecSimServer.h"
@@ -64,7 +65,7 @@ RecSimCommandLine::RecSimCommandLine()
     m_parser.addHelpOption();
     m_parser.addOptions({
         opt("profile", "Protocol family: prtc (Velmar, ModelType 8), brenik (ModelType 2), focus (ModelTypes 5-7) "
-                       "vision (ModelType 3) or addressbook (the address-book server).", "name", "prtc"),
+                       "vision (ModelType 3), pellam (ModelType 4) or addressbook (the address-book server).", "name", "prtc"),
         opt("port", "TCP port on 127.0.0.1 (0: any free port; default: the family's service port).", "port"),
         opt("channels", "Number of cameras (1-16).", "n", "4"),
         opt("user", "Account name (default: the family's factory account).", "name"),
@@ -107,8 +108,8 @@ RecSimCommandLine::RecSimCommandLine()
         opt("no-dual-stream", "focus: report no second stream."),
         opt("audio", "focus: audio codec, ima (IMA ADPCM, 168-byte blocks) or ulaw.", "codec", "ima"),
         opt("refuse-channels", "focus: channels whose open is refused.", "mask", "0"),
-        opt("video-loss", "focus: channels reported without video.", "mask", "0"),
-        opt("recorded-hours", "focus: recordings reach back this many hours from the start.", "h", "48"),
+        opt("video-loss", "focus, pellam: channels reported without video.", "mask", "0"),
+        opt("recorded-hours", "focus, pellam: recordings reach back this many hours from the start.", "h", "48"),
         opt("file-minutes", "focus: length of each recorded file.", "min", "10"),
         opt("log-page", "focus: device log entries per page.", "n", "8"),
         opt("no-log", "focus: answer device log requests with \"not supported\"."),
@@ -121,6 +122,9 @@ RecSimCommandLine::RecSimCommandLine()
         opt("resolution-code", "vision: resolution code of the media header (0: the picture size travels with it; "
                                "others set the picture size).", "code", "0"),
         opt("event-period", "vision: seconds between events on the event port (0: none).", "s", "3"),
+        // Pellam
+        opt("device-type", "pellam: device-type code in the frame headers (12-21 H.264, 0-11 MPEG-4).", "code", "12"),
+        opt("backup-cut", "pellam: close a backup after this many recorded seconds (0: at its end).", "s", "0"),
         // Address book
         opt("oversize-list", "addressbook: answer downloads with more groups and devices than a list holds."),
     });
@@ -226,7 +230,10 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::start(QString* error)
         return startAddressBook(common, error);
     if (common.profile == QLatin1String("vision"))
         return startVision(common, error);
-    *error = QStringLiteral("unknown profile \"%1\" (known: prtc, brenik, focus, vision, addressbook)").arg(common.profile);
+    if (common.profile == QLatin1String("pellam"))
+        return startPellam(common, error);
+    *error = QStringLiteral("unknown profile \"%1\" (known: prtc, brenik, focus, vision, pellam, addressbook)")
+                 .arg(common.profile);
     return nullptr;
 }
 
@@ -474,5 +481,59 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startVision(const Common& commo
         return nullptr;
     m_banner = QStringLiteral("recsim: Vision camera %1x%2 %3, events on 127.0.0.1:%4, stream listening on 127.0.0.1:%5")
                    .arg(cameras.width).arg(cameras.height).arg(codec).arg(events).arg(stream);
+    return server;
+}
+
+std::unique_ptr<RecSimServer> RecSimCommandLine::startPellam(const Common& common, QString* error)
+{
+    auto pellam = std::make_shared<PellamProfile>();
+    static_cast<SessionOptions&>(*pellam) = common.session;
+    const QCommandLineParser& p = m_parser;
+    if (!p.isSet("user"))
+        pellam->user = QStringLiteral("ADMIN");
+    if (!p.isSet("password-stdin"))
+        pellam->password = RecSimDefaults::factoryPassword(4);
+    // Stream connections carry no requests after their first one.
+    if (!p.isSet("idle-timeout"))
+        pellam->idleTimeoutMs = 0;
+    pellam->cameras = common.cameras.channels;
+    const int deviceType = p.value("device-type").toInt();
+    const int cut = p.value("backup-cut").toInt();
+    const int hours = p.value("recorded-hours").toInt();
+    if (deviceType < 0 || deviceType > 255 || cut < 0 || hours < 1 || hours > 24 * 400) {
+        *error = QStringLiteral("bad device type, backup cut or recorded hours");
+        return nullptr;
+    }
+    if (PellamWire::sizeCodeOf(common.cameras.width, common.cameras.height) < 0) {
+        *error = QStringLiteral("pellam pictures are 704x480, 704x240, 352x240, 704x576, 704x288 or 352x288");
+        return nullptr;
+    }
+    quint32 loss = 0;
+    if (!parseNumber(p.value("video-loss"), 0xFFFF, &loss)) {
+        *error = QStringLiteral("bad video-loss mask");
+        return nullptr;
+    }
+    pellam->videoLossMask = quint16(loss);
+    pellam->deviceType = quint8(deviceType);
+    pellam->backupCutSeconds = cut;
+    pellam->recordedFromSec = QDateTime::currentSecsSinceEpoch() - qint64(hours) * 3600;
+    auto streams = std::make_shared<PellamStreams>();
+    CameraBank::Options cameras = common.cameras;
+    cameras.linearAudio = true;
+    cameras.audioBlockSamples = 320;
+    if (deviceType < 12)
+        cameras.codec = VideoEncoder::Codec::Mpeg4;
+    auto server = std::make_unique<RecSimServer>(cameras, pellam->motionPeriodMs);
+    const quint16 port = server->listen(
+        p.isSet("port") ? common.port : quint16(7000),
+        [pellam, streams](QTcpSocket* socket, int id, CameraBank& bank, RecorderState& state,
+                          QObject* parent) -> SimSession* {
+            return new PellamSession(socket, id, *pellam, *streams, bank, state, parent);
+        },
+        error);
+    if (!port)
+        return nullptr;
+    m_banner = QStringLiteral("recsim: Pellam recorder (device type %1) with %2 cameras listening on 127.0.0.1:%3")
+                   .arg(deviceType).arg(pellam->cameras).arg(port);
     return server;
 }
