@@ -279,6 +279,37 @@ TEST_F(FocusEndToEnd, LiveChannelsCarryPropertiesThenDecodableMedia)
     EXPECT_EQ(m_link.next(0xAA090000).rc, 1u);
 }
 
+TEST_F(FocusEndToEnd, MuLawAudioNamedByItsGuid)
+{
+    start({"--channels", "1", "--audio", "ulaw", "--motion-period", "0"});
+    login(1);
+    m_link.send(channelOpen(0, 0));
+    ASSERT_EQ(m_link.next(0xAA000002).rc, 1u);
+    const Packet props = m_link.next(0xAA020101);
+    ASSERT_EQ(u8(props.p, 1), 0);
+    const QByteArray guid = QByteArray::fromHex("3db2a5d17917f24ea2fc5261ceba8f69");
+    EXPECT_TRUE(props.p.contains(guid));
+    QByteArray ulaw;
+    while (ulaw.size() < 3200) {
+        const Packet p = m_link.next(0xAA020101);
+        ASSERT_NE(p.code, 0u);
+        if (u8(p.p, 1) == 1 && (u8(p.p, 6) & 0x0F) == 2) {
+            EXPECT_EQ(p.p.size() - 13, 320);
+            ulaw.append(p.p.mid(13));
+        }
+    }
+    QTemporaryDir dir;
+    int code = 0;
+    const QByteArray pcm = run("ffmpeg", {"-v", "error", "-f", "mulaw", "-ar", "8000", "-ac", "1", "-i",
+                                          writeFile(dir, "a.ulaw", ulaw), "-f", "s16le", "-"}, &code);
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(pcm.size(), ulaw.size() * 2);
+    qint64 energy = 0;
+    for (int i = 0; i + 1 < pcm.size(); i += 2)
+        energy += std::abs(qint16(quint16(u8(pcm, i)) | quint16(u8(pcm, i + 1)) << 8));
+    EXPECT_GT(energy / (pcm.size() / 2), 2000);
+}
+
 TEST_F(FocusEndToEnd, LogPagesChainToTheLastAndNotSupported)
 {
     start({"--log-page", "6", "--split", "5"}); // every packet arrives in pieces of 5 bytes
