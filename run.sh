@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds the programs of the demo in Release (not the tests) and starts the demo
 # recorder and Tessar (`./run.sh --family brenik` or `--family focus` for another recorder family than Velmar;
-# `./run.sh --player` plays a demo backup in TessarPlayer instead).
+# `./run.sh --player` plays a demo backup in TessarPlayer instead, `./run.sh --websetup` shows the web setup tool).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
 BUILD=build-release
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSAR_BENCH=OFF >/dev/null
-cmake --build "$BUILD" -j "$(nproc)" --target Tessar TessarPlayer recsim probe demodocs
+cmake --build "$BUILD" -j "$(nproc)" --target Tessar TessarPlayer RemoteSetupMB40NN recsim probe demodocs
 exec scripts/start-demo.sh "$BUILD" "$@"

@@ -173,7 +173,7 @@ void TransferEngine::handleRead(const QByteArray &frame)
     const auto parsed = TransmitFrame::Parse(frame);
     switch (*command) {
     case TransmitFrame::ReadRefused:
-        finish(HexText::DecimalAt(frame, 3) == 1 ? RefusedPassword : RefusedOther);
+        finish(refusalStatus(frame) == 1 ? RefusedPassword : RefusedOther);
         return;
     case TransmitFrame::ReadReady: {
         if (!parsed || parsed->bytes.size() != 5 || !parsed->sumMatches()) {
@@ -222,7 +222,7 @@ void TransferEngine::handleWrite(const QByteArray &frame)
     const auto parsed = TransmitFrame::Parse(frame);
     switch (*command) {
     case TransmitFrame::WriteRefused: {
-        const auto status = HexText::DecimalAt(frame, 3);
+        const int status = refusalStatus(frame);
         if (status == 1 || status == 2) {
             finish(status == 1 ? RefusedPassword : RefusedOther);
             return;
@@ -237,9 +237,14 @@ void TransferEngine::handleWrite(const QByteArray &frame)
     }
     case TransmitFrame::WriteReady: {
         const auto status = HexText::ByteAt(frame, 3);
-        if (status != 3) {
+        if (status != m_profile.writeReadyStatus) {
             sendEnd();
-            finish(BadStatus);
+            if (m_profile.writeReadyStatusText.isEmpty()) {
+                finish(BadStatus);
+            } else {
+                End();
+                m_ui.ShowText(m_profile.writeReadyStatusText);
+            }
             return;
         }
         if (!m_languageChecked) {
@@ -250,10 +255,6 @@ void TransferEngine::handleWrite(const QByteArray &frame)
             return;
         if (!parsed || parsed->bytes.size() != 5 || !parsed->sumMatches()) {
             finish(BadChecksum);
-            return;
-        }
-        if (m_profile.writeReadyVersion >= 0 && quint8(parsed->bytes[1]) != m_profile.writeReadyVersion) {
-            finish(BadStatus);
             return;
         }
         const int announced = quint8(parsed->bytes[2]) << 8 | quint8(parsed->bytes[3]);
@@ -292,6 +293,14 @@ void TransferEngine::handleWrite(const QByteArray &frame)
     }
 }
 
+int TransferEngine::refusalStatus(const QByteArray &frame) const
+{
+    if (m_profile.refusalStatusDecimal)
+        return HexText::DecimalAt(frame, 3).value_or(-1);
+    const auto b = HexText::ByteAt(frame, 3);
+    return b ? int(*b) : -1;
+}
+
 void TransferEngine::languageCheck(const QByteArray &letters)
 {
     if (letters.contains(m_image.MenuLanguage())) {
@@ -302,9 +311,14 @@ void TransferEngine::languageCheck(const QByteArray &letters)
         return;
     }
     QString text = QStringLiteral("Language Error!! Selected Language -") + QLatin1Char(' ');
-    for (char letter : letters)
-        if (const LanguageRow *row = LanguageTable::ByLetter(letter))
+    for (char letter : letters) {
+        if (!m_profile.languageNames.isEmpty()) {
+            if (m_profile.languageNames.contains(letter))
+                text += m_profile.languageNames.value(letter) + QLatin1Char(' ');
+        } else if (const LanguageRow *row = LanguageTable::ByLetter(letter)) {
             text += row->name + QLatin1Char(' ');
+        }
+    }
     End();
     m_ui.ShowText(text);
 }

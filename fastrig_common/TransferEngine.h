@@ -55,6 +55,7 @@ private:
     void handleRead(const QByteArray &frame);
     void handleWrite(const QByteArray &frame);
     void languageCheck(const QByteArray &letters);
+    int refusalStatus(const QByteArray &frame) const;
 
     TransferProfile m_profile;
     TransferImage &m_image;

@@ -1,6 +1,5 @@
 #include "fastrig_h264/SettingsImage.h"
 
-#include "fastrig_common/HexText.h"
 #include "fastrig_h264/H264Settings.h"
 #include "fastrig_h264/OldLayouts.h"
 
@@ -65,42 +64,21 @@ void SettingsImage::Clear()
 
 void SettingsImage::BuildSettingsImage(const H264Settings &settings)
 {
-    m_blockIndex.fill(0);
     Clear();
+    QVector<BlockWalk::Section> sections;
     for (int s = 0; s < Sections; ++s) {
         const QByteArray &packed = sectionOf(settings, s)->bytes();
         const int room = (s + 1 < Sections ? int(Addresses()[s + 1]) : int(Size)) - Addresses()[s];
-        std::memcpy(m_bytes.data() + Addresses()[s], packed.constData(), qMin(int(packed.size()), room));
-        m_bytesLeft[s] = qMin(int(packed.size()), room);
+        const int size = qMin(int(packed.size()), room);
+        std::memcpy(m_bytes.data() + Addresses()[s], packed.constData(), size);
+        sections.append({Addresses()[s], size});
     }
+    m_walk.Start(sections);
 }
 
 QByteArray SettingsImage::MakeBlockText(quint16 blockNumber)
 {
-    int s = 0;
-    while (s < Sections && m_bytesLeft[s] <= 0)
-        ++s;
-    if (s == Sections)
-        return QByteArray();
-    const int address = Addresses()[s] + 16 * m_blockIndex[s];
-    const int length = qMin(16, m_bytesLeft[s]);
-    unsigned sum = 0x15 + (blockNumber >> 8) + (blockNumber & 0xFF) + (address >> 8) + (address & 0xFF) + length;
-    QByteArray text = HexText::Word(quint16(address)) + HexText::Byte(quint8(length));
-    for (int i = 0; i < length; ++i) {
-        const quint8 b = quint8(m_bytes[address + i]);
-        sum += b;
-        text += HexText::Byte(b);
-    }
-    text += HexText::Byte(quint8(sum & 0xFF));
-    if (m_bytesLeft[s] > 16) {
-        m_bytesLeft[s] -= 16;
-        ++m_blockIndex[s];
-    } else {
-        m_bytesLeft[s] = 0;
-        if (s == Sections - 1)
-            m_lastBlockSent = true;
-    }
-    return text;
+    return m_walk.Next(m_bytes, blockNumber);
 }
 
 void SettingsImage::ParseSettingsImage(H264Settings &settings, int version) const
@@ -122,34 +100,4 @@ void SettingsImage::ParseSettingsImage(H264Settings &settings, int version) cons
         }
     }
     settings.system.ClampUserCount();
-}
-
-bool SettingsImage::CheckBlockSums(QByteArrayView text)
-{
-    const auto length = HexText::ByteAt(text, 10);
-    if (!text.startsWith("15") || !length || *length > 16 || text.size() != 14 + 2 * qsizetype(*length))
-        return false;
-    unsigned sum = 0;
-    for (qsizetype pos = 0; pos < 12 + 2 * qsizetype(*length); pos += 2) {
-        const auto b = HexText::ByteAt(text, pos);
-        if (!b)
-            return false;
-        sum += *b;
-    }
-    const auto checksum = HexText::ByteAt(text, 12 + 2 * qsizetype(*length));
-    return checksum && *checksum == quint8(sum & 0xFF);
-}
-
-void SettingsImage::CopyBlock(QByteArrayView text)
-{
-    const auto address = HexText::WordAt(text, 6);
-    const auto length = HexText::ByteAt(text, 10);
-    if (!address || !length)
-        return;
-    for (int i = 0; i < *length; ++i) {
-        const auto b = HexText::ByteAt(text, 12 + 2 * i);
-        const int at = *address + i;
-        if (b && at < Size)
-            m_bytes[at] = char(*b);
-    }
 }

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QVector>
 
+#include "fastrig_common/BlockWalk.h"
+
 #include <array>
 
 class H264Settings;
@@ -34,21 +36,19 @@ public:
     // The text of the next block for data frame `blockNumber`: address, length, data and checksum as hexadecimal;
     // empty after the last block. The last block of the system section sets LastBlockSent.
     QByteArray MakeBlockText(quint16 blockNumber);
-    bool LastBlockSent() const { return m_lastBlockSent; }
-    void ClearLastBlockSent() { m_lastBlockSent = false; }
+    bool LastBlockSent() const { return m_walk.LastBlockSent(); }
+    void ClearLastBlockSent() { m_walk.ClearLastBlockSent(); }
 
     // Unpacks the image into the settings in layout `version` (3 current; 0..2 older file layouts).
     void ParseSettingsImage(H264Settings &settings, int version) const;
 
     // A stored block text ("15", number, address, length, data, checksum; no "X"/"Y") is whole and its checksum
     // matches.
-    static bool CheckBlockSums(QByteArrayView text);
+    static bool CheckBlockSums(QByteArrayView text) { return BlockWalk::Check(text); }
     // Copies a checked block's bytes into the image at its address; bytes past the image are dropped.
-    void CopyBlock(QByteArrayView text);
+    void CopyBlock(QByteArrayView text) { BlockWalk::Copy(text, m_bytes); }
 
 private:
     QByteArray m_bytes;
-    std::array<int, Sections> m_bytesLeft {};
-    std::array<int, Sections> m_blockIndex {};
-    bool m_lastBlockSent = false;
+    BlockWalk m_walk;
 };

@@ -3,17 +3,20 @@
 # documents folder of its own whose device list holds that recorder and whose "Live" tab shows its cameras.
 #   start-demo.sh [BUILD] [--family velmar|brenik|focus]
 #   start-demo.sh [BUILD] --player   writes a 20 s demo backup and plays it in TessarPlayer
+#   start-demo.sh [BUILD] --websetup opens a stand-in recorder web page in RemoteSetupMB40NN
 set -euo pipefail
 BUILD=${1:-build-release}
 [ $# -gt 0 ] && shift
 FAMILY=velmar
 PLAYER=0
+WEBSETUP=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --family) FAMILY=${2:-}; shift 2 || { echo "--family needs a name" >&2; exit 2; } ;;
     --family=*) FAMILY=${1#--family=}; shift ;;
     --player) PLAYER=1; shift ;;
-    *) echo "Unknown option: $1 (use --family velmar|brenik|focus, or --player)" >&2; exit 2 ;;
+    --websetup) WEBSETUP=1; shift ;;
+    *) echo "Unknown option: $1 (use --family velmar|brenik|focus, --player or --websetup)" >&2; exit 2 ;;
   esac
 done
 if [ "$PLAYER" = 1 ]; then
@@ -25,6 +28,20 @@ if [ "$PLAYER" = 1 ]; then
   FIRST=$("$BUILD/tools/recsim/recsim" --write-backup "$BACKUP_DIR" --seconds 20 --channels 4 --size 704x480 | head -n 1)
   echo "Playing $FIRST in TessarPlayer."
   exec "$PLAYER_BIN" "[$FIRST]"
+fi
+if [ "$WEBSETUP" = 1 ]; then
+  WEB_BIN="$BUILD/websetup/RemoteSetupMB40NN"
+  [ -x "$WEB_BIN" ] || { echo "The web setup tool is not built ($WEB_BIN missing)." >&2; exit 1; }
+  PORT_FILE=$(mktemp)
+  python3 tests/websetup/login_server.py /dev/null >"$PORT_FILE" &
+  WEB_PID=$!
+  trap 'kill "$WEB_PID" 2>/dev/null || true; rm -f "$PORT_FILE"' EXIT
+  for _ in $(seq 300); do [ -s "$PORT_FILE" ] && break; sleep 0.1; done
+  WEB_PORT=$(head -n 1 "$PORT_FILE")
+  echo "A stand-in recorder web page listens on 127.0.0.1:$WEB_PORT; the login address goes to the tool on its standard input."
+  # The launcher hands the login address (with the recorder's password) on standard input, never on the command line.
+  "$WEB_BIN" -T RemoteSetup -N Demo Recorder <<<"http://127.0.0.1:$WEB_PORT/cgi-bin/login_proc.cgi?id=admin&pw=demo"
+  exit $?
 fi
 case "$FAMILY" in
   velmar|prtc) PROFILE=prtc; MODEL=8; USER_NAME=admin; DEFAULT_PORT=9010

@@ -2,15 +2,20 @@
 
 #include "client/app/AppLog.h"
 #include "client/app/AppPaths.h"
+#include "client/app/SystemSetupFlow.h"
 #include "client/app/Ui_MainWindow.h"
 #include "client/devices/DialogAddressBookManager.h"
 #include "client/devices/DialogDeviceManager.h"
 #include "client/devices/VMTreeWidget.h"
 #include "client/logs/DialogAbout.h"
 #include "client/logs/DialogMessageBox.h"
+#include "client/media/QCodecMgr.h"
 #include "client/media/audio/device/CAudioOutputMgr.h"
 #include "client/net/QClientMgr.h"
+#include "client/net/StreamFrameHeader.h"
+#include "client/net/TextField.h"
 #include "client/screen/QDisplayStatus.h"
+#include "client/screen/QDrawScreen.h"
 #include "client/screen/QPTZControl.h"
 #include "client/screen/VMDockWidget.h"
 #include "client/screen/WidgetToolbar.h"
@@ -20,6 +25,7 @@
 #include "client/settings/dialogs/DialogSystemSetup.h"
 #include "client/tabs/MainWindowRight.h"
 #include "client/tabs/VMTabWidget.h"
+#include "client/tabs/WidgetTabLive.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -96,7 +102,10 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     // Step 10: PTZ speed starts at its fastest.
     ui->horizontalSlider_Speed->setValue(5);
 
-    // Step 11: live client manager and speaker output.
+    // Step 11: live client manager and speaker output. The decoder exists before any client thread can ask for
+    // it: making it on the first frame would race between the threads of two devices.
+    m_pCodecMgr = std::make_unique<QCodecMgr>(std::max(m_iScreenMaxWidth, 1), std::max(m_iScreenMaxHeight, 1));
+    m_pCodecMgr->Initialize(LiveTargets::kMaxTiles, 0);
     m_pClientMgr = new QClientMgr(this);
     m_pAudioOutputMgr = new CAudioOutputMgr(this);
 
@@ -182,11 +191,13 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
                   m_pDockControlPanel);
     RefreshDeviceTree();
     m_pMainWindowRight->InitializeTabs(m_listTabInfo);
+    app::SystemSetupFlow::ApplyDisplayOptions(m_SystemSetupInfo, m_pMainWindowRight->GetTabWidget());
     applyRights(0);
     m_pDialogScheduleBackup = new DialogScheduleBackup;
     m_pDialogAddressBookManager = new DialogAddressBookManager(this);
     m_pDialogDeviceManager = new DialogDeviceManager(this);
     makeLaterConnections();
+    updateLiveTargets();
     m_bInitOK = true;
     ui->actionLogout->setVisible(false);
 }
@@ -217,6 +228,203 @@ void MainWindow::makeLaterConnections()
     connect(ui->menuPanel, &QMenu::triggered, this, &MainWindow::OnMenuViewPanelTriggered);
     connect(ui->actionExit, &QAction::triggered, this, &MainWindow::On_WindowClose);
     connect(ui->actionFull_Screen, &QAction::triggered, this, &MainWindow::on_actionFull_Screen, Qt::QueuedConnection);
+    connect(&m_TimerConnectingStatus, &QTimer::timeout, this, &MainWindow::on_ConnectingStatusCheck);
+    connect(this, &MainWindow::sig_RequestDeviceConnect, this, &MainWindow::on_RequestConnectDevice,
+            Qt::QueuedConnection);
+    connect(this, &MainWindow::sig_RequestDeviceDisconnect, this, &MainWindow::on_RequestDisconnectDevice,
+            Qt::QueuedConnection);
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceConnect, this, &MainWindow::on_RequestConnectDevice);
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceDisconnect, this, &MainWindow::on_RequestDisconnectDevice);
+    WidgetToolbar *toolbar = m_pMainWindowRight->GetToolbar();
+    connect(toolbar->GetBtnConnectAll(), &QPushButton::clicked, this, &MainWindow::on_btnConnect_clicked,
+            Qt::QueuedConnection);
+    connect(toolbar->GetBtnDisconnectAll(), &QPushButton::clicked, this, &MainWindow::on_btnDisconnect_clicked,
+            Qt::QueuedConnection);
+    connect(toolbar->GetBtnSystemSetup(), &QPushButton::clicked, this, &MainWindow::on_actionMenuSystemSetup_triggered,
+            Qt::QueuedConnection);
+    connect(m_pMainWindowRight->GetTabWidget(), &VMTabWidget::sig_ChangeTabSelect, this, [this] {
+        updateLiveTargets();
+        for (const DEVICEINFO &d : m_lists.devices)
+            if (DeviceLiveState(d) == 2)
+                requestStreams(d.wDeviceID);
+    });
+}
+
+// ---- Live connections and the live video road ----
+
+void MainWindow::updateLiveTargets()
+{
+    auto targets = std::make_shared<LiveTargets>();
+    const VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
+    const int index = tabs ? tabs->GetCurrentTabIndex() : -1;
+    const VMTabPageEntry *entry = tabs ? tabs->GetTabPageEntry(index) : nullptr;
+    QDrawScreen *screen = entry && entry->pWidgetTabLive ? entry->pWidgetTabLive->Screen() : nullptr;
+    if (screen && index < m_listTabInfo.size() && m_listTabInfo[index].Type == TAB_TYPE_MULTI_LIVE) {
+        const VMTabInfoLive &live = m_listTabInfo[index].Live;
+        targets->screen = screen;
+        targets->layout = screen->GetLayout();
+        for (int tile = 0; tile < LiveTargets::kMaxTiles; ++tile) {
+            const VMCameoInfo &c = live.Cameo[tile];
+            if (c.DeviceID < DEVICEINFO::kMaxDevices && c.CameraID < SYSTEMINFO_HEADER::kMaxChannels)
+                targets->tileOf.insert(LiveTargets::key(c.DeviceID, c.CameraID), tile);
+            targets->tileSize[tile] = screen->GetTileRect(tile).size();
+        }
+    }
+    m_liveTargets.store(std::move(targets));
+}
+
+void MainWindow::setLiveState(quint16 id, int state)
+{
+    if (id >= m_lists.devices.size())
+        return;
+    DEVICEINFO &d = m_lists.devices[id];
+    d.btState = quint8((d.btState & ~(3 << DeviceInfoBits::kLiveStateShift)) | (state << DeviceInfoBits::kLiveStateShift));
+    if (state != 2)
+        d.btState &= quint8(~(3 << DeviceInfoBits::kTalkStateShift));
+    GROUPINFO group{};
+    m_lists.groupOfDevice(id, &group);
+    m_pVMTreeWidget->UpdateDeviceItem(group.btGroupID, &d);
+}
+
+void MainWindow::requestStreams(quint16 id)
+{
+    DEVICEINFO d{};
+    if (!GetDeviceInfo(id, &d) || !d.pNetworkHandle)
+        return;
+    const std::shared_ptr<const LiveTargets> targets = m_liveTargets.load();
+    // A recorder's camera count is bounded by the tables it indexes before it shifts a mask.
+    const int cameras = std::min<int>(d.stSystemInfo.btCameraCount, SYSTEMINFO_HEADER::kMaxChannels);
+    const quint32 present = cameras >= 32 ? ~0u : (1u << cameras) - 1;
+    const quint32 mask = (targets ? targets->cameraMask(id) : 0) & present & d.dwEnableCameraMask;
+    m_pClientMgr->RequestLiveVideo(id, d.pNetworkHandle, 0, int(mask));
+}
+
+void MainWindow::on_RequestConnectDevice(unsigned short wDeviceID)
+{
+    DEVICEINFO d{};
+    if (!GetDeviceInfo(wDeviceID, &d) || d.szDeviceName[0] == '\0' || DeviceLiveState(d) != 0)
+        return;
+    m_bDisconnectingAll = false;
+    if (!d.pNetworkHandle) {
+        d.pNetworkHandle = m_pClientMgr->CreateDeviceHandle(DeviceModelType(d), wDeviceID, this,
+                                                            QClientMgr::CONNECT_LIVE);
+        if (!d.pNetworkHandle)
+            return;
+    }
+    m_liveClients[wDeviceID].store(d.pNetworkHandle, std::memory_order_release);
+    d.btState &= quint8(~DeviceInfoBits::kErrorReported);
+    d.dwTimeStamp = nowSeconds();
+    SetDeviceInfo(wDeviceID, &d);
+    setLiveState(wDeviceID, 1);
+    m_pClientMgr->ConnectToServerLive(wDeviceID, d.pNetworkHandle, &d);
+}
+
+void MainWindow::on_RequestDisconnectDevice(unsigned short wDeviceID)
+{
+    DEVICEINFO d{};
+    if (!GetDeviceInfo(wDeviceID, &d))
+        return;
+    m_liveClients[wDeviceID].store(nullptr, std::memory_order_release);
+    if (d.pNetworkHandle)
+        m_pClientMgr->DisconnectToServerLive(wDeviceID, d.pNetworkHandle);
+    setLiveState(wDeviceID, 0);
+}
+
+void MainWindow::on_btnConnect_clicked()
+{
+    for (const DEVICEINFO &d : m_lists.devices)
+        if (d.szDeviceName[0] != '\0')
+            emit sig_RequestDeviceConnect(d.wDeviceID);
+}
+
+void MainWindow::on_btnDisconnect_clicked()
+{
+    m_bDisconnectingAll = true;
+    for (const DEVICEINFO &d : m_lists.devices)
+        if (d.szDeviceName[0] != '\0')
+            emit sig_RequestDeviceDisconnect(d.wDeviceID);
+}
+
+void MainWindow::OnLiveLogInInfoEvent(unsigned short wDeviceID, const SYSTEMINFO_HEADER *pSystemInfoHeader)
+{
+    if (!pSystemInfoHeader || wDeviceID >= m_lists.devices.size())
+        return;
+    m_lists.devices[wDeviceID].stSystemInfo = *pSystemInfoHeader;   // copied at once: the client owns the header
+    setLiveState(wDeviceID, 2);
+    requestStreams(wDeviceID);
+}
+
+void MainWindow::OnLiveDisconnectedEvent(unsigned short wDeviceID)
+{
+    m_liveClients[wDeviceID % DEVICEINFO::kMaxDevices].store(nullptr, std::memory_order_release);
+    if (wDeviceID >= m_lists.devices.size())
+        return;
+    m_lists.devices[wDeviceID].dwTimeStamp = nowSeconds();
+    setLiveState(wDeviceID, 0);
+    m_pMainWindowRight->AppendSystemLog(wDeviceID, 2, tr("%1 : disconnected")
+        .arg(TextField::Get(m_lists.devices[wDeviceID].szDeviceName, sizeof m_lists.devices[wDeviceID].szDeviceName)));
+}
+
+void MainWindow::OnLiveSocketErrorEvent(unsigned short wDeviceID, QString strSocketError, QString strClientError)
+{
+    if (wDeviceID >= m_lists.devices.size())
+        return;
+    m_liveClients[wDeviceID].store(nullptr, std::memory_order_release);
+    DEVICEINFO &d = m_lists.devices[wDeviceID];
+    d.btState |= DeviceInfoBits::kErrorReported;
+    setLiveState(wDeviceID, 0);
+    const QString error = strClientError.isEmpty() ? strSocketError : strClientError;
+    m_pMainWindowRight->AppendSystemLog(wDeviceID, 2, tr("%1 : \"%2\" error occurred.")
+        .arg(TextField::Get(d.szDeviceName, sizeof d.szDeviceName), error));
+}
+
+void MainWindow::OnLiveReceiveDataNotifyVideo(unsigned short wDeviceID)
+{
+    if (wDeviceID >= DEVICEINFO::kMaxDevices || m_bDisconnectingAll.load())
+        return;
+    QClientSocket *client = m_liveClients[wDeviceID].load(std::memory_order_acquire);
+    if (!client)
+        return;
+    STREAM_FRAME_HEADER header;
+    const char *data = m_pClientMgr->ReadLiveVideoFrame(wDeviceID, client, 0, &header);
+    // Rings count channels up to 31; only 16 cameras exist.
+    if (!data || header.btChannel >= SYSTEMINFO_HEADER::kMaxChannels)
+        return;
+    const std::shared_ptr<const LiveTargets> targets = m_liveTargets.load();
+    const int tile = targets ? targets->tile(wDeviceID, header.btChannel) : -1;
+    if (tile < 0)
+        return;
+    const QSize size = targets->tileSize[tile];
+    if (size.width() < 2 || size.height() < 2)
+        return;
+    // Each client thread decodes into its own buffer; the screen copies the picture under its tile lock.
+    thread_local std::vector<uchar> picture;
+    const bool trimBottom = (header.btFlags & 0x02) != 0;
+    picture.resize(size_t(size.width()) * size_t(size.height() + 5) * 3);
+    const int srcWidth = header.wWidth;
+    const int srcHeight = header.wHeight;
+    if (!m_pCodecMgr->DecodeVideo(tile, wDeviceID, &header, reinterpret_cast<const uchar *>(data), trimBottom,
+                                  picture.data(), size.width(), size.height(), false, false)) {
+        qCDebug(lcApp) << "Decode Error " << tile << wDeviceID << header.btChannel << header.wFrameIndex << header.btGopID;
+        return;
+    }
+    targets->screen->SetTileImage(targets->layout, tile, 0, size.width(), size.height(), 0, picture.data(),
+                                  srcWidth ? srcWidth : header.wWidth, srcHeight ? srcHeight : header.wHeight,
+                                  int(header.dwSeconds), header.wMilliseconds, true);
+}
+
+void MainWindow::on_ConnectingStatusCheck()
+{
+    int bytes = 0;
+    for (int b : m_aiBytesPerSecond)
+        bytes += b;
+    m_pDisplayStatus->AddBytesPerSecond(bytes);
+    // A resized page gets pictures of its new tile size from the next frame on.
+    const std::shared_ptr<const LiveTargets> targets = m_liveTargets.load();
+    if (targets && targets->screen
+        && (targets->layout != targets->screen->GetLayout()
+            || targets->tileSize[0] != targets->screen->GetTileRect(0).size()))
+        updateLiveTargets();
 }
 
 void MainWindow::notify(const QString &text)
@@ -283,6 +491,8 @@ void MainWindow::on_actionLogout_triggered()
 
 void MainWindow::stopLiveForLogout()
 {
+    for (auto &client : m_liveClients)
+        client.store(nullptr, std::memory_order_release);
     // Nobody is left to watch or listen: live pictures, talk and the speaker stop with the user.
     for (DEVICEINFO &d : m_lists.devices) {
         if (!d.pNetworkHandle)
@@ -290,8 +500,8 @@ void MainWindow::stopLiveForLogout()
         if (((d.btState >> DeviceInfoBits::kTalkStateShift) & 3) == 2)
             m_pClientMgr->RequestLiveTwoWayAudioDisconnect(d.wDeviceID, d.pNetworkHandle);
         m_pClientMgr->DisconnectToServerLive(d.wDeviceID, d.pNetworkHandle);
-        d.btState &= quint8(~(3 << DeviceInfoBits::kLiveStateShift) & ~(3 << DeviceInfoBits::kTalkStateShift)
-                            & ~DeviceInfoBits::kAutoReconnect);
+        d.btState &= quint8(~DeviceInfoBits::kAutoReconnect);
+        setLiveState(d.wDeviceID, 0);
     }
     m_pAudioOutputMgr->stop();
 }
@@ -632,12 +842,89 @@ void MainWindow::on_actionFit_to_screen_triggered()
 {
     m_SystemSetupInfo.DisplayRatio = 0;
     m_io.saveSystemSetup(m_SystemSetupInfo, m_listUserInfo);
+    app::SystemSetupFlow::ApplyDisplayOptions(m_SystemSetupInfo, m_pMainWindowRight->GetTabWidget());
 }
 
 void MainWindow::on_actionFit_to_video_triggered()
 {
     m_SystemSetupInfo.DisplayRatio = 1;
     m_io.saveSystemSetup(m_SystemSetupInfo, m_listUserInfo);
+    app::SystemSetupFlow::ApplyDisplayOptions(m_SystemSetupInfo, m_pMainWindowRight->GetTabWidget());
+}
+
+void MainWindow::on_actionMenuSystemSetup_triggered()
+{
+    if (!(m_dwUserAuthority & settings::USER_PERMISSION_SETUP))
+        return;
+    DialogSystemSetup dialog(nullptr, app::ProgramFolder());
+    connect(&dialog, &DialogSystemSetup::sig_UserInfoAdd, this, &MainWindow::on_UserInfoAdd);
+    connect(&dialog, &DialogSystemSetup::sig_UserInfoEdit, this, &MainWindow::on_UserInfoEdit);
+    connect(&dialog, &DialogSystemSetup::sig_UserInfoDelete, this, &MainWindow::on_UserInfoDelete);
+    connect(&dialog, &DialogSystemSetup::sig_ImageSaveInfoChange, this, &MainWindow::on_ImageSaveInfoChange);
+    connect(&dialog, &DialogSystemSetup::sig_AVISaveInfoChange, this, &MainWindow::on_AVISaveInfoChange);
+    connect(&dialog, &DialogSystemSetup::sig_LanguageChange, this, &MainWindow::on_LanguageChange);
+    connect(&dialog, &DialogSystemSetup::sig_OSDOptionChange, this, &MainWindow::on_OSDOptionChange);
+    connect(&dialog, &DialogSystemSetup::sig_DateTimeOptionChange, this, &MainWindow::on_DateTimeOptionChange);
+    connect(&dialog, &DialogSystemSetup::sig_OtherOptionChange, this, &MainWindow::on_OtherOptionChange);
+    connect(&dialog, &DialogSystemSetup::sig_EventViewChange, this, &MainWindow::on_EventViewOptionChange);
+    app::SystemSetupFlow::Load(dialog, m_SystemSetupInfo, m_listUserInfo);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    app::SystemSetupFlow::ReadBack(dialog, m_SystemSetupInfo);
+    m_io.saveSystemSetup(m_SystemSetupInfo, m_listUserInfo);
+    // Reading the file again reloads the accounts and installs the chosen language's translator.
+    m_io.loadSystemSetup(m_SystemSetupInfo, m_listUserInfo);
+    app::SystemSetupFlow::ApplyDisplayOptions(m_SystemSetupInfo, m_pMainWindowRight->GetTabWidget());
+}
+
+bool MainWindow::on_LanguageChange(QString strLanguage)
+{
+    m_SystemSetupInfo.Language = strLanguage;
+    return true;
+}
+
+bool MainWindow::on_ImageSaveInfoChange(QString strSaveImagePath, QString strSaveImageType)
+{
+    m_SystemSetupInfo.SaveImagePath = strSaveImagePath;
+    m_SystemSetupInfo.SaveImageType = strSaveImageType;
+    return true;
+}
+
+bool MainWindow::on_AVISaveInfoChange(QString strSaveAVIPath, int iSaveAVILimit)
+{
+    m_SystemSetupInfo.SaveAviPath = strSaveAVIPath;
+    m_SystemSetupInfo.SaveAviLimit = quint8(iSaveAVILimit);
+    return true;
+}
+
+bool MainWindow::on_OSDOptionChange(uint uiDisplayOSD, uint uiFontSize)
+{
+    m_SystemSetupInfo.flags = quint8((m_SystemSetupInfo.flags & 0xF0) | (uiDisplayOSD & 0x0F));
+    m_SystemSetupInfo.OSDFontSize = quint8(uiFontSize);
+    app::SystemSetupFlow::ApplyDisplayOptions(m_SystemSetupInfo, m_pMainWindowRight->GetTabWidget());
+    return true;
+}
+
+bool MainWindow::on_DateTimeOptionChange(QString strDateTimeOption)
+{
+    m_SystemSetupInfo.DisplayTimeFormat = strDateTimeOption;
+    app::SystemSetupFlow::ApplyDisplayOptions(m_SystemSetupInfo, m_pMainWindowRight->GetTabWidget());
+    return true;
+}
+
+bool MainWindow::on_OtherOptionChange(uint uiOtherOption, uint uiSequenceTime)
+{
+    m_SystemSetupInfo.setFlag(SYSTEMSETUPINFO::AutoConnection, uiOtherOption != 0);
+    if (uiSequenceTime != m_SystemSetupInfo.SequenceSeconds)
+        m_SystemSetupInfo.SequenceSeconds = quint8(uiSequenceTime);
+    return true;
+}
+
+bool MainWindow::on_EventViewOptionChange(uint uiEventDurationTime, uint)
+{
+    if (uiEventDurationTime != m_SystemSetupInfo.EventDurationSeconds)
+        m_SystemSetupInfo.EventDurationSeconds = quint8(uiEventDurationTime);
+    return false;
 }
 
 void MainWindow::on_pushButton_PageNetworkStatus_clicked()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/app/ListFileIo.h"
+#include "client/app/LiveTargets.h"
 #include "client/app/UserRights.h"
 #include "client/net/DeviceInfo.h"
 #include "client/net/GroupInfo.h"
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -24,6 +26,9 @@ class DialogScheduleBackup;
 class DialogSystemSetup;
 class MainWindowRight;
 class QClientMgr;
+class QClientSocket;
+class QCodecMgr;
+struct SYSTEMINFO_HEADER;
 class QDisplayStatus;
 class QPTZControl;
 class QPushButton;
@@ -89,6 +94,8 @@ public:
 
 signals:
     void sig_ErrorMaxDeviceListCount(int iType);
+    void sig_RequestDeviceConnect(unsigned short wDeviceID);
+    void sig_RequestDeviceDisconnect(unsigned short wDeviceID);
     void sig_ChangeDeviceList();
 
 public slots:
@@ -97,6 +104,13 @@ public slots:
     bool on_UserInfoAdd(DialogSystemSetup *dialog, settings::USERINFO *user);
     bool on_UserInfoEdit(DialogSystemSetup *dialog, settings::USERINFO *user);
     bool on_UserInfoDelete(DialogSystemSetup *dialog, settings::USERINFO *user);
+    bool on_LanguageChange(QString strLanguage);
+    bool on_ImageSaveInfoChange(QString strSaveImagePath, QString strSaveImageType);
+    bool on_AVISaveInfoChange(QString strSaveAVIPath, int iSaveAVILimit);
+    bool on_OSDOptionChange(uint uiDisplayOSD, uint uiFontSize);
+    bool on_DateTimeOptionChange(QString strDateTimeOption);
+    bool on_OtherOptionChange(uint uiOtherOption, uint uiSequenceTime);
+    bool on_EventViewOptionChange(uint uiEventDurationTime, uint uiEventAlarmOption);
     void OnErrorMaxDeviceListCount(int iType);
     void OnMenuLayoutShow();
     void OnMenuViewPanelShow();
@@ -108,6 +122,15 @@ public slots:
     void on_actionFull_Screen();
     void OnLiveRequestTabFullScreen(int iIndex, int iValue);
     void OnChangeDeviceList() {}
+    void on_RequestConnectDevice(unsigned short wDeviceID);
+    void on_RequestDisconnectDevice(unsigned short wDeviceID);
+    void on_ConnectingStatusCheck();
+    void OnLiveConnectedEvent(unsigned short) {}
+    void OnLiveLogInInfoEvent(unsigned short wDeviceID, const SYSTEMINFO_HEADER *pSystemInfoHeader);
+    void OnLiveDisconnectedEvent(unsigned short wDeviceID);
+    void OnLiveSocketErrorEvent(unsigned short wDeviceID, QString strSocketError, QString strClientError);
+    // Runs on the client's thread: reads, decodes and hands the frame to its tile.
+    void OnLiveReceiveDataNotifyVideo(unsigned short wDeviceID);
     void OnCheckDisconnectForUpdateList() {}
 
 private slots:
@@ -115,10 +138,13 @@ private slots:
     void on_actionLogout_triggered();
     void on_actionReloadstylesheet_triggered();
     void on_actionAbout_triggered();
+    void on_actionMenuSystemSetup_triggered();
     void on_actionFit_to_screen_triggered();
     void on_actionFit_to_video_triggered();
     void on_pushButton_PageNetworkStatus_clicked();
     void on_dockLocationChanged(Qt::DockWidgetArea area);
+    void on_btnConnect_clicked();
+    void on_btnDisconnect_clicked();
 
 protected:
     void mousePressEvent(QMouseEvent *) override {}
@@ -135,6 +161,9 @@ private:
     void setRight(app::Right right, bool on);
     void stopLiveForLogout();
     void makeLaterConnections();
+    void updateLiveTargets();
+    void requestStreams(quint16 id);
+    void setLiveState(quint16 id, int state);
     void notify(const QString &text);
 
     int m_iFullScreenTab = -1;
@@ -169,4 +198,9 @@ private:
     quint32 m_dwUserAuthority = 0;
     QDisplayStatus *m_pDisplayStatus = nullptr;
     app::ListFileIo m_io;
+    // The live road: made before any client exists, read by the clients' threads.
+    std::unique_ptr<QCodecMgr> m_pCodecMgr;
+    std::atomic<std::shared_ptr<const LiveTargets>> m_liveTargets;
+    std::array<std::atomic<QClientSocket *>, DEVICEINFO::kMaxDevices> m_liveClients{};
+    std::atomic<bool> m_bDisconnectingAll{false};
 };

@@ -1,6 +1,8 @@
 #include "client/app/AppPaths.h"
 #include "client/app/MainWindow.h"
 #include "client/app/OpenGLCheck.h"
+#include "client/net/brenik/BrenikRegistration.h"
+#include "client/net/velmar/VelmarRegistration.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
@@ -13,6 +15,10 @@ int main(int argc, char *argv[])
     platform::SingleInstance instance(QStringLiteral("Cpxgvs-KYBZOO-ZGD"));
     if (!instance.acquire())
         return 0;
+
+    // The protocol families this program speaks; a device of another model type gets no client.
+    RegisterBrenikClient();
+    RegisterVelmarClient();
 
     application.setStyleSheet(app::StyleSheetText(app::ProgramFolder()));
 

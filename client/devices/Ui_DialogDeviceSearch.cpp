@@ -71,13 +71,12 @@ void Ui_DialogDeviceSearch::setupUi(QDialog *dialog) {
 }
 
 void Ui_DialogDeviceSearch::retranslateUi(QDialog *dialog) {
-  auto tr = [](const char *text) { return QCoreApplication::translate("DialogDeviceSearch", text); };
-  dialog->setWindowTitle(tr("Search"));
-  label->setText(tr("찾을 내용 :"));
-  groupBox_SearchOption->setTitle(tr("찾을 대상"));
-  checkBox_deviceName->setText(tr("Device name"));
-  checkBox_DeviceAddress->setText(tr("Address(IP/Url)"));
-  checkBox_devicetype->setText(tr("Device Type"));
-  pushButton_FindNext->setText(tr("다음 검색"));
-  pushButton_Cancel->setText(tr("취소"));
+  dialog->setWindowTitle(QCoreApplication::translate("DialogDeviceSearch", "Search"));
+  label->setText(QCoreApplication::translate("DialogDeviceSearch", "찾을 내용 :"));
+  groupBox_SearchOption->setTitle(QCoreApplication::translate("DialogDeviceSearch", "찾을 대상"));
+  checkBox_deviceName->setText(QCoreApplication::translate("DialogDeviceSearch", "Device name"));
+  checkBox_DeviceAddress->setText(QCoreApplication::translate("DialogDeviceSearch", "Address(IP/Url)"));
+  checkBox_devicetype->setText(QCoreApplication::translate("DialogDeviceSearch", "Device Type"));
+  pushButton_FindNext->setText(QCoreApplication::translate("DialogDeviceSearch", "다음 검색"));
+  pushButton_Cancel->setText(QCoreApplication::translate("DialogDeviceSearch", "취소"));
 }

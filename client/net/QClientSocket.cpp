@@ -2,6 +2,9 @@
 
 #include "client/net/TsanAnnotate.h"
 
+#include <QAbstractSocket>
+#include <QSignalBlocker>
+
 QClientSocket::QClientSocket(QObject *parent)
     : QThread(parent)
 {
@@ -24,6 +27,20 @@ void QClientSocket::StopWorker()
     quit();
     wait();
     TsanAnnotate::Acquire(this);
+}
+
+bool QClientSocket::DeferToOwner(std::function<void()> call)
+{
+    if (QThread::currentThread() == thread())
+        return false;
+    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    return true;
+}
+
+void QClientSocket::AbortQuietly(QAbstractSocket *socket)
+{
+    const QSignalBlocker quiet(socket);
+    socket->abort();
 }
 
 int QClientSocket::GetDeviceType() { return 0; }

@@ -6,6 +6,10 @@
 #include <QString>
 #include <QThread>
 
+#include <functional>
+
+class QAbstractSocket;
+
 // The one interface through which every window reaches a recorder or camera, whatever its protocol family.
 // A window never holds a client directly: its QClientMgr creates one per device, wires its signals and forwards
 // requests to it. Every operation here does nothing and returns 0, false, null or an empty string; each family
@@ -101,4 +105,9 @@ signals:
 protected:
     // Asks run() to end (isInterruptionRequested()), ends the thread's event loop and waits for it.
     void StopWorker();
+    // Hands the call to the thread the client belongs to when made from another one; true when it was handed
+    // over (the caller then returns). Sockets are only ever used by their owner thread.
+    bool DeferToOwner(std::function<void()> call);
+    // Drops a connection without its signals reaching the client (a new connect replaces an old one).
+    static void AbortQuietly(QAbstractSocket* socket);
 };

@@ -427,16 +427,22 @@ void VMTabWidget::DeleteTabWidget(int index)
     if (!e || e->pWidgetTabBackup)
         return;
     VMTabPage *page = e->Page();
+    // The entry goes first, so that the selection change the removal causes already counts without it.
+    m_entries.erase(m_entries.begin() + index);
+    if (m_currentEntry == index)
+        m_currentEntry = -1;
+    else if (m_currentEntry > index)
+        --m_currentEntry;
+    m_floating.removeAll(QPointer<WidgetTabEmap>(qobject_cast<WidgetTabEmap *>(page)));
     const int tab = indexOf(page);
-    if (tab >= 0)
+    if (tab >= 0) {
+        m_lastTabIndex = -1;
         removeTab(tab);
+    }
     // The request that led here may still be running in the page; it goes once that call has returned.
     page->hide();
     page->setParent(nullptr);
     page->deleteLater();
-    m_entries.erase(m_entries.begin() + index);
-    if (m_currentEntry >= int(m_entries.size()) - 1)
-        m_currentEntry = -1;
 }
 
 void VMTabWidget::SetFullScreen(int index, bool on, int fullScreenType)

@@ -1,6 +1,7 @@
 #include "H264Fixture.h"
-#include "TransferFakes.h"
+#include "tests/fastrig_common/TransferRig.h"
 #include "tests/tools/EventLoop.h"
+#include "tests/tools/PtyPair.h"
 #include "tests/tools/RecSimProcess.h"
 
 #include "fastrig_common/HttpTransferLink.h"
@@ -21,64 +22,13 @@
 
 namespace {
 
-// A socat pseudo-terminal pair: what one end receives the other sends.
-class PtyPair
+struct Installer : TransferRig<H264Settings, H264TransferImage>
 {
-public:
-    ~PtyPair()
-    {
-        m_socat.kill();
-        m_socat.waitForFinished(3000);
-    }
-    bool start()
-    {
-        m_socat.start(QStringLiteral("socat"), {"-d", "-d", "pty,raw,echo=0", "pty,raw,echo=0"});
-        QByteArray err;
-        while (m_socat.waitForReadyRead(5000) || m_socat.state() == QProcess::Running) {
-            m_socat.setReadChannel(QProcess::StandardError);
-            err += m_socat.readAll();
-            const auto matches = QRegularExpression(QStringLiteral("PTY is (\\S+)")).globalMatch(QString::fromLatin1(err));
-            QStringList found;
-            for (auto it = matches; it.hasNext();)
-                found << it.next().captured(1);
-            if (found.size() == 2) {
-                ends = found;
-                return true;
-            }
-            if (!m_socat.waitForReadyRead(5000))
-                return false;
-        }
-        return false;
-    }
-    QStringList ends;
-
-private:
-    QProcess m_socat;
-};
-
-struct Installer
-{
-    explicit Installer(TransferLink *link) : settings(defaultSettings(12)), image(settings)
+    explicit Installer(TransferLink *link)
+        : TransferRig(link, TransferProfile::H264(), defaultSettings(12))
     {
         settings.SetPassword(QStringLiteral("482957"));
-        TransferProfile p = TransferProfile::H264();
-        p.sendIntervalMs = 2;
-        engine = std::make_unique<TransferEngine>(p, image, ui);
-        engine->SetLink(link);
     }
-    int run(bool write)
-    {
-        ui.messages.clear();
-        ui.texts.clear();
-        if (!(write ? engine->StartWrite() : engine->StartRead()))
-            return -1;
-        TestLoop::waitFor([&] { return !ui.messages.isEmpty() || !ui.texts.isEmpty(); }, 20000);
-        return ui.messages.value(0, -1);
-    }
-    ScriptUi ui;
-    H264Settings settings;
-    H264TransferImage image;
-    std::unique_ptr<TransferEngine> engine;
 };
 
 QStringList logLines(const QString &path)
@@ -130,7 +80,7 @@ TEST(FastrigLink, SerialWriteAndReadThroughSocat)
     writeThenRead(&link, log);
     // Every frame came after exactly one line feed.
     for (const QString &line : logLines(log))
-        EXPECT_TRUE(line.startsWith(QStringLiteral("serial lf=1 X"))) << line.toStdString();
+        EXPECT_TRUE(line.startsWith(QStringLiteral("serial pre=0a X"))) << line.toStdString();
 }
 
 TEST(FastrigLink, HttpWriteAndRead)

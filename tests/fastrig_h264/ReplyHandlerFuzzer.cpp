@@ -1,5 +1,5 @@
 // Feeds arbitrary reply lines to a read and to a write, as a recorder could send them.
-#include "TransferFakes.h"
+#include "tests/fastrig_common/TransferFakes.h"
 
 #include "fastrig_common/TransferEngine.h"
 #include "fastrig_h264/H264Settings.h"

@@ -1,5 +1,5 @@
 #include "H264Fixture.h"
-#include "TransferFakes.h"
+#include "tests/fastrig_common/TransferFakes.h"
 
 #include "fastrig_common/HexText.h"
 #include "fastrig_common/TransferEngine.h"

@@ -37,6 +37,7 @@ public:
             const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
             const int colon = line.lastIndexOf(':');
             if (line.contains("listening on") && colon > 0) {
+                m_banner = line;
                 m_port = line.mid(colon + 1).toUShort();
                 return m_port != 0;
             }
@@ -45,9 +46,12 @@ public:
     }
 
     quint16 port() const { return m_port; }
+    // The line the simulator printed when it came up (some profiles name further ports in it).
+    QString banner() const { return m_banner; }
     QString errors() { return QString::fromUtf8(m_process.readAllStandardError()); }
 
 private:
     QProcess m_process;
     quint16 m_port = 0;
+    QString m_banner;
 };

@@ -30,7 +30,7 @@ public:
         m_log = m_dir.filePath(QStringLiteral("requests.log"));
         m_proc.start(QStringLiteral("python3"),
                      {qEnvironmentVariable("TESSAR_SOURCE_DIR") + QStringLiteral("/tests/websetup/login_server.py"), m_log});
-        if (m_proc.waitForReadyRead(10000))
+        if (m_proc.waitForReadyRead(60000))
             m_port = m_proc.readLine().trimmed().toInt();
     }
     ~LoginServer()

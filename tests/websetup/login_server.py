@@ -2,6 +2,7 @@
 """A stand-in recorder web server on 127.0.0.1: logs every request line to a file, one per line,
 and answers the login address with a page holding a form whose Enter submits to /submit."""
 import http.server
+import socketserver
 import sys
 
 LOG = sys.argv[1]
@@ -28,6 +29,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
 
-server = http.server.HTTPServer(("127.0.0.1", 0), Handler)
+class Server(http.server.HTTPServer):
+    def server_bind(self):
+        # HTTPServer looks its own name up, which waits for a resolver this machine may not have.
+        socketserver.TCPServer.server_bind(self)
+        self.server_name, self.server_port = self.server_address[:2]
+
+
+server = Server(("127.0.0.1", 0), Handler)
 print(server.server_address[1], flush=True)
 server.serve_forever()

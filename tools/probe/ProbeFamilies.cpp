@@ -1,6 +1,7 @@
 #include "tools/probe/ProbeFamilies.h"
 
 #include "client/net/brenik/BrenikRegistration.h"
+#include "client/net/focus/FocusRegistration.h"
 #include "client/net/velmar/VelmarRegistration.h"
 
 namespace ProbeFamilies {
@@ -8,6 +9,7 @@ namespace ProbeFamilies {
 void registerAll()
 {
     RegisterBrenikClient();
+    RegisterFocusClient();
     RegisterVelmarClient();
 }
 

@@ -41,7 +41,7 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral("Logs in to a recorder and pulls live video. The password is read "
                                                     "from standard input (one line)."));
     parser.addHelpOption();
-    const QCommandLineOption model("model", "ModelType of the device (2: Brenik, 8: Velmar).", "type", "8");
+    const QCommandLineOption model("model", "ModelType of the device (2: Brenik, 5-7: Focus, 8: Velmar).", "type", "8");
     const QCommandLineOption address("address", "Address of the device.", "host", "127.0.0.1");
     const QCommandLineOption port("port", "Service port.", "port", "9010");
     const QCommandLineOption user("user", "Device user.", "name", "admin");

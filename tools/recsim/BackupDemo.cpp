@@ -3,7 +3,7 @@
 #include "client/media/record/BackupFileWriter.h"
 #include "client/media/record/BackupFrameInfo.h"
 #include "client/media/record/BackupTarget.h"
-#include "tools/recsim/H264Encoder.h"
+#include "tools/recsim/VideoEncoder.h"
 #include "tools/recsim/TestPicture.h"
 #include "tools/recsim/ToneSource.h"
 
@@ -22,7 +22,7 @@ constexpr int kAudioUlaw = 3;
 
 struct Camera
 {
-    std::unique_ptr<H264Encoder> encoder;
+    std::unique_ptr<VideoEncoder> encoder;
     std::unique_ptr<TestPicture> picture;
     std::unique_ptr<ToneSource> tone;
     int sinceKey = 0;
@@ -43,7 +43,7 @@ QStringList BackupDemo::write(const QString &folder, int seconds, const CameraBa
     std::vector<Camera> cameras(size_t(o.channels));
     for (int ch = 0; ch < o.channels; ++ch) {
         Camera &c = cameras[size_t(ch)];
-        c.encoder = std::make_unique<H264Encoder>();
+        c.encoder = std::make_unique<VideoEncoder>();
         if (!c.encoder->open(o.width, o.height, o.fps, o.kbitPerSecond, error))
             return {};
         c.picture = std::make_unique<TestPicture>(ch, o.noise);
@@ -103,7 +103,7 @@ QStringList BackupDemo::write(const QString &folder, int seconds, const CameraBa
                 continue;
             }
             c.picture->draw(c.encoder->picture(), at, quint32(frame));
-            H264Encoder::Packet packet;
+            VideoEncoder::Packet packet;
             // A key frame every second gives the player an index entry to seek to each second.
             if (!c.encoder->encode(frame % o.fps == 0, &packet) || packet.data.isEmpty()) {
                 *error = QStringLiteral("encoding failed");

@@ -35,9 +35,9 @@ void CameraBank::watchAudio(int channel, int delta)
 bool CameraBank::openEncoder(int index, Channel& channel)
 {
     QString error;
-    channel.encoder = std::make_unique<H264Encoder>();
+    channel.encoder = std::make_unique<VideoEncoder>();
     channel.picture = std::make_unique<TestPicture>(index, m_options.noise);
-    if (!channel.encoder->open(m_options.width, m_options.height, m_options.fps, m_options.kbitPerSecond, &error)) {
+    if (!channel.encoder->open(m_options.width, m_options.height, m_options.fps, m_options.kbitPerSecond, &error, m_options.codec)) {
         emit failed(error);
         return false;
     }
@@ -45,7 +45,7 @@ bool CameraBank::openEncoder(int index, Channel& channel)
         return true;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     for (int i = 0; i < m_options.fps; ++i) {
-        H264Encoder::Packet packet;
+        VideoEncoder::Packet packet;
         channel.picture->draw(channel.encoder->picture(), now + i * 1000 / m_options.fps, quint32(i));
         if (!channel.encoder->encode(i == 0, &packet))
             return false;
@@ -70,7 +70,7 @@ bool CameraBank::produceVideo(int index, Channel& channel, qint64 now)
         emit videoFrame(index, channel.loopPackets[at].data, at == 0, now);
         return true;
     }
-    H264Encoder::Packet packet;
+    VideoEncoder::Packet packet;
     channel.picture->draw(channel.encoder->picture(), now, number);
     if (!channel.encoder->encode(channel.keyWanted, &packet))
         return false;

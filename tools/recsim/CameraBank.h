@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/recsim/H264Encoder.h"
+#include "tools/recsim/VideoEncoder.h"
 #include "tools/recsim/TestPicture.h"
 #include "tools/recsim/ToneSource.h"
 
@@ -29,6 +29,7 @@ public:
         bool loop = false;
         int audioBlockSamples = 320;
         bool linearAudio = false; // 16-bit linear samples instead of µ-law
+        VideoEncoder::Codec codec = VideoEncoder::Codec::H264;
     };
 
     CameraBank(const Options& options, QObject* parent = nullptr);
@@ -49,9 +50,9 @@ private:
         int videoWatchers = 0;
         int audioWatchers = 0;
         bool keyWanted = true;
-        std::unique_ptr<H264Encoder> encoder;
+        std::unique_ptr<VideoEncoder> encoder;
         std::unique_ptr<TestPicture> picture;
-        std::vector<H264Encoder::Packet> loopPackets;
+        std::vector<VideoEncoder::Packet> loopPackets;
         quint32 frameNumber = 0;
         ToneSource tone;
     };

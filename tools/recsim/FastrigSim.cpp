@@ -16,7 +16,8 @@ constexpr int kMaxRequest = 1 << 20;
 }
 
 FastrigSim::FastrigSim(const Options &options)
-    : m_options(options), m_recorder(options.modelCode, options.password, options.languages, options.faults)
+    : m_options(options),
+      m_recorder(options.family, options.modelCode, options.password, options.languages, options.faults)
 {
     QFile image(options.imageFile);
     if (!options.imageFile.isEmpty() && image.open(QIODevice::ReadOnly))
@@ -77,19 +78,18 @@ void FastrigSim::onSerial()
             if (c == 'X') {
                 m_inFrame = true;
                 m_serialText = "X";
-            } else if (c == '\n') {
-                ++m_lineFeeds;
-            } else if (!m_options.trailer.contains(c)) {
-                m_lineFeeds += 100; // noise before a frame shows in the log
+            } else if (m_between.size() < 64) {
+                m_between.append(c);
             }
             continue;
         }
         m_serialText.append(c);
         if (c != 'Y' && m_serialText.size() < 4096)
             continue;
-        const QString how = QStringLiteral("serial lf=%1").arg(m_lineFeeds);
+        // The log shows what stood between the previous frame and this one: its trailing byte and the line feed.
+        const QString how = QStringLiteral("serial pre=%1").arg(QString::fromLatin1(m_between.toHex()));
         m_inFrame = false;
-        m_lineFeeds = 0;
+        m_between.clear();
         for (const QByteArray &reply : receive(m_serialText, how))
             m_serial->write(reply + "\r\n");
     }
@@ -145,18 +145,34 @@ void FastrigSim::onHttpData(QTcpSocket *socket)
     socket->disconnectFromHost();
 }
 
+QString FastrigSim::ProfileOf(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        QString value;
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.startsWith(QLatin1String("--profile=")))
+            value = arg.mid(10);
+        else if (arg == QLatin1String("--profile") && i + 1 < argc)
+            value = QString::fromLocal8Bit(argv[i + 1]);
+        if (value == QLatin1String("fastrig-h264") || value == QLatin1String("fastrig-m4"))
+            return value;
+    }
+    return QString();
+}
+
 int FastrigSim::Main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Simulated recorder of the H264 installer (serial and HTTP)."));
+    p.setApplicationDescription(QStringLiteral("Simulated recorder of the installers (serial and HTTP)."));
     p.addHelpOption();
     p.addOptions({
-        {QStringLiteral("profile"), QStringLiteral("fastrig-h264"), QStringLiteral("name")},
+        {QStringLiteral("profile"), QStringLiteral("fastrig-h264 or fastrig-m4"), QStringLiteral("name")},
         {QStringLiteral("port"), QStringLiteral("HTTP port on 127.0.0.1 (0: any free port)."), QStringLiteral("port"),
          QStringLiteral("0")},
         {QStringLiteral("password-stdin"), QStringLiteral("Read the recorder's password from standard input.")},
-        {QStringLiteral("model-code"), QStringLiteral("Model code 12..21."), QStringLiteral("n"), QStringLiteral("12")},
+        {QStringLiteral("model-code"), QStringLiteral("Model code: 12..21 (fastrig-h264, default 12) or 3..5 "
+                                                      "(fastrig-m4, default 3)."), QStringLiteral("n")},
         {QStringLiteral("languages"), QStringLiteral("Menu language letters reported."), QStringLiteral("letters"),
          QStringLiteral("E")},
         {QStringLiteral("serial"), QStringLiteral("Serial device (one end of a socat pair)."), QStringLiteral("path")},
@@ -172,8 +188,11 @@ int FastrigSim::Main(int argc, char **argv)
     });
     p.process(app);
     Options o;
-    o.modelCode = p.value(QStringLiteral("model-code")).toInt();
-    o.password = QSecretDefaults().InstallerPassword(QStringLiteral("Fastrig_H264"), QStringLiteral("Admin"));
+    const bool m4 = ProfileOf(argc, argv) == QLatin1String("fastrig-m4");
+    o.family = m4 ? FastrigSimRecorder::Family::M4 : FastrigSimRecorder::Family::H264;
+    o.modelCode = p.isSet(QStringLiteral("model-code")) ? p.value(QStringLiteral("model-code")).toInt() : (m4 ? 3 : 12);
+    o.password = QSecretDefaults().InstallerPassword(m4 ? QStringLiteral("Fastrig_M4") : QStringLiteral("Fastrig_H264"),
+                                                     QStringLiteral("Admin"));
     if (p.isSet(QStringLiteral("password-stdin")))
         o.password = QTextStream(stdin).readLine().toLatin1();
     o.languages = p.value(QStringLiteral("languages")).toLatin1();
@@ -187,8 +206,8 @@ int FastrigSim::Main(int argc, char **argv)
             return 2;
         }
     }
-    if (o.modelCode < 12 || o.modelCode > 21 || o.languages.size() > 255) {
-        QTextStream(stderr) << "recsim: model code must be 12 to 21" << Qt::endl;
+    if ((m4 ? (o.modelCode < 3 || o.modelCode > 5) : (o.modelCode < 12 || o.modelCode > 21)) || o.languages.size() > 255) {
+        QTextStream(stderr) << "recsim: bad model code or language list" << Qt::endl;
         return 2;
     }
     FastrigSim sim(o);
@@ -197,8 +216,8 @@ int FastrigSim::Main(int argc, char **argv)
         QTextStream(stderr) << "recsim: " << error << Qt::endl;
         return 2;
     }
-    QTextStream(stdout) << "recsim: H264 installer recorder (model " << o.modelCode << ", "
-                        << FastrigSimRecorder::ChannelsOf(o.modelCode) << " channels) listening on 127.0.0.1:"
+    QTextStream(stdout) << "recsim: " << (m4 ? "M4" : "H264") << " installer recorder (model " << o.modelCode << ", "
+                        << FastrigSimRecorder::ChannelsOf(o.family, o.modelCode) << " channels) listening on 127.0.0.1:"
                         << sim.Port() << Qt::endl;
     return app.exec();
 }

@@ -20,6 +20,7 @@ class FastrigSim : public QObject
 public:
     struct Options
     {
+        FastrigSimRecorder::Family family = FastrigSimRecorder::Family::H264;
         int modelCode = 12;
         QByteArray password;
         QByteArray languages = "E";
@@ -28,7 +29,6 @@ public:
         quint16 port = 0;
         QString frameLog;
         QString imageFile;
-        QByteArray trailer; // bytes the installer sends after each serial frame, dropped here
     };
 
     explicit FastrigSim(const Options &options);
@@ -38,7 +38,9 @@ public:
     bool Start(QString *error);
     quint16 Port() const;
 
-    // The simulator's main for "--profile fastrig-h264": parses its own options and runs.
+    // The profile named on a command line, "fastrig-h264" or "fastrig-m4"; empty for any other.
+    static QString ProfileOf(int argc, char **argv);
+    // The simulator's main for these profiles: parses its own options and runs.
     static int Main(int argc, char **argv);
 
 private:
@@ -52,7 +54,7 @@ private:
     std::unique_ptr<QSerialPort> m_serial;
     QTcpServer *m_server = nullptr;
     QByteArray m_serialText;
-    int m_lineFeeds = 0;
+    QByteArray m_between; // bytes between two frames: the line feed before a frame, a trailing byte after one
     bool m_inFrame = false;
     int m_posts = 0;
 };

@@ -41,24 +41,35 @@ bool FastrigSimRecorder::Faults::Parse(const QString &text)
     return true;
 }
 
-FastrigSimRecorder::FastrigSimRecorder(int modelCode, const QByteArray &password, const QByteArray &languages,
-                                       const Faults &faults)
-    : m_model(modelCode), m_channels(ChannelsOf(modelCode)), m_password(password.left(8)), m_languages(languages),
+FastrigSimRecorder::FastrigSimRecorder(Family family, int modelCode, const QByteArray &password,
+                                       const QByteArray &languages, const Faults &faults)
+    : m_family(family), m_model(modelCode), m_passwordLength(family == Family::M4 ? 6 : 8),
+      m_channels(ChannelsOf(family, modelCode)), m_password(password.left(m_passwordLength)), m_languages(languages),
       m_faults(faults), m_image(8192, '\0')
 {
-    m_password.append(QByteArray(8 - m_password.size(), '\0'));
+    m_password.append(QByteArray(m_passwordLength - m_password.size(), '\0'));
+    if (m_faults.readyStatus < 0)
+        m_faults.readyStatus = family == Family::M4 ? 2 : 3;
     // A recognisable factory image: every section byte set, the gaps between sections zero, English menus.
     int k = 0;
     for (const Section &s : sections())
         for (int i = 0; i < s.size; ++i)
             m_image[s.address + i] = char((k++ * 13 + 5) & 0xFF);
-    m_image[0x1B00 + 784] = 6;
-    m_image[0x1B00 + 836] = 'E';
-    m_image[0x1B00 + 837] = 'E';
+    const int system = sections().constLast().address;
+    if (family == Family::M4) {
+        m_image[system + 40] = 'E';
+        m_image[system + 41] = 'E';
+    } else {
+        m_image[system + 784] = 6;
+        m_image[system + 836] = 'E';
+        m_image[system + 837] = 'E';
+    }
 }
 
-int FastrigSimRecorder::ChannelsOf(int modelCode)
+int FastrigSimRecorder::ChannelsOf(Family family, int modelCode)
 {
+    if (family == Family::M4)
+        return modelCode == 3 ? 4 : modelCode == 4 ? 8 : modelCode == 5 ? 16 : 0;
     if (modelCode == 12 || modelCode == 13 || modelCode == 16 || modelCode == 19)
         return 4;
     if (modelCode == 14 || modelCode == 17 || modelCode == 20)
@@ -69,6 +80,9 @@ int FastrigSimRecorder::ChannelsOf(int modelCode)
 QList<FastrigSimRecorder::Section> FastrigSimRecorder::sections() const
 {
     const int n = m_channels;
+    if (m_family == Family::M4)
+        return {{0x0000, 28 * n + 12 + (n == 16 ? 18 : 0)}, {0x0400, 173 * (n + 1) + 12}, {0x1000, 25 * n + 352},
+                {0x1400, 8}, {0x1480, 12}, {0x1500, 180}, {0x1600, 72}};
     return {{0x0000, 16 * n + 8 * n + 8 * n + 12}, {0x0400, 177 * (n + 1) + 12},
             {0x1200, 50 * n + 3 * n + 4 * (n + 1) + 643}, {0x1900, 8}, {0x1980, 7},
             {0x1A00, 4 * (n + 1) + 183}, {0x1B00, 872}};
@@ -93,7 +107,7 @@ void FastrigSimRecorder::logFrame(const QByteArray &frame)
     QByteArray shown = frame;
     // Command frames carry the password after the length byte: keep it out of the log.
     const QByteArray code = frame.mid(1, 2);
-    if ((code == "01" || code == "11" || code == "14") && frame.size() > 13)
+    if ((code == "01" || code == "11" || code == "14") && frame.size() > 16)
         for (int i = 13; i < frame.size() - 3; ++i)
             shown[i] = '*';
     m_log.append(QString::fromLatin1(shown));
@@ -140,8 +154,8 @@ QList<QByteArray> FastrigSimRecorder::Receive(const QByteArray &frame)
 QList<QByteArray> FastrigSimRecorder::commandReplies(quint8 command, const QByteArray &bytes)
 {
     const bool read = command == 0x01;
-    const bool wellFormed = bytes.size() == 15 && bytes.at(5) == 8;
-    const bool passwordOk = wellFormed && bytes.mid(6, 8) == m_password;
+    const bool wellFormed = bytes.size() == 7 + m_passwordLength && bytes.at(5) == m_passwordLength;
+    const bool passwordOk = wellFormed && bytes.mid(6, m_passwordLength) == m_password;
     if (read && (m_faults.refuseRead || !passwordOk))
         return {FastrigSimWire::Encode(QByteArray("\x03") + char(passwordOk ? m_faults.refuseRead : 1))};
     if (!read && !passwordOk)
@@ -160,7 +174,8 @@ QList<QByteArray> FastrigSimRecorder::commandReplies(quint8 command, const QByte
         m_pendingBad = false;
         return {ready};
     }
-    if (status != 3)
+    // A ready reply that is not the family's own go-ahead stands alone.
+    if (status != (m_family == Family::M4 ? 2 : 3))
         return {ready};
     QList<QByteArray> replies {ready};
     int number = 0;

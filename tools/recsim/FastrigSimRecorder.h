@@ -11,11 +11,15 @@
 class FastrigSimRecorder
 {
 public:
+    // The H264 installers' recorders (models 12..21, 8-character passwords, ready status 3) or the M4 family's
+    // (models 3..5, 6-character passwords, protocol version 2 in the ready reply).
+    enum class Family { H264, M4 };
+
     struct Faults
     {
         int refuseRead = 0;   // reason of a 0x03 refusal of every read
         int refuseWrite = 0;  // status of a 0x13 refusal of every write start (3: a question)
-        int readyStatus = 3;  // status byte of 0x02 and 0x12
+        int readyStatus = -1; // status byte of 0x02 and 0x12 (-1: the family's own)
         bool badReadySum = false;
         bool badEndSum = false;
         bool badLanguageSum = false;
@@ -30,9 +34,10 @@ public:
         bool Parse(const QString &text);
     };
 
-    FastrigSimRecorder(int modelCode, const QByteArray &password, const QByteArray &languages, const Faults &faults);
+    FastrigSimRecorder(Family family, int modelCode, const QByteArray &password, const QByteArray &languages,
+                       const Faults &faults);
 
-    static int ChannelsOf(int modelCode);
+    static int ChannelsOf(Family family, int modelCode);
     int BlockTotal() const;
 
     // Answers one received frame; an empty list when it calls for none.
@@ -53,7 +58,9 @@ private:
     QList<QByteArray> endReplies();
     void logFrame(const QByteArray &frame);
 
+    Family m_family;
     int m_model;
+    int m_passwordLength;
     int m_channels;
     QByteArray m_password;
     QByteArray m_languages;

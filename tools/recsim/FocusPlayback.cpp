@@ -17,7 +17,7 @@ struct FocusPlayback::Channel {
     qint64 anchorClock = 0;
     bool keyNext = true;
     quint32 frames = 0;
-    std::unique_ptr<H264Encoder> encoder;
+    std::unique_ptr<VideoEncoder> encoder;
     std::unique_ptr<TestPicture> picture;
     ToneSource tone {700};
     ImaAdpcm ima;
@@ -194,7 +194,7 @@ bool FocusPlayback::produce(int index, Channel& c)
     }
     if (!c.encoder) {
         QString error;
-        c.encoder = std::make_unique<H264Encoder>();
+        c.encoder = std::make_unique<VideoEncoder>();
         c.picture = std::make_unique<TestPicture>(index, false);
         if (!c.encoder->open(m_media.width, m_media.height, m_media.fps, m_media.kbitPerSecond, &error)) {
             m_log(error);
@@ -203,7 +203,7 @@ bool FocusPlayback::produce(int index, Channel& c)
         }
     }
     c.picture->draw(c.encoder->picture(), c.position, c.frames++);
-    H264Encoder::Packet packet;
+    VideoEncoder::Packet packet;
     if (!c.encoder->encode(c.keyNext || c.keyOnly, &packet)) {
         c.open = false;
         return false;

@@ -2,7 +2,7 @@
 
 #include "tools/recsim/FocusProfile.h"
 #include "tools/recsim/FocusRecording.h"
-#include "tools/recsim/H264Encoder.h"
+#include "tools/recsim/VideoEncoder.h"
 #include "tools/recsim/ImaAdpcm.h"
 #include "tools/recsim/TestPicture.h"
 #include "tools/recsim/ToneSource.h"

@@ -1,12 +1,15 @@
 #include "tools/recsim/RecSimCommandLine.h"
 
+#include "tools/recsim/AddressBookSession.h"
 #include "tools/recsim/BackupDemo.h"
 #include "tools/recsim/BrenikSession.h"
 #include "tools/recsim/FocusLog.h"
 #include "tools/recsim/FocusSession.h"
+#include "tools/recsim/PellamSession.h"
 #include "tools/recsim/PrtcSession.h"
 #include "tools/recsim/RecSimDefaults.h"
 #include "tools/recsim/RecSimServer.h"
+#include "tools/recsim/VisionSession.h"
 
 #include <QTextStream>
 
@@ -61,8 +64,8 @@ RecSimCommandLine::RecSimCommandLine()
     m_parser.setApplicationDescription(QStringLiteral("Simulated video recorder on 127.0.0.1."));
     m_parser.addHelpOption();
     m_parser.addOptions({
-        opt("profile", "Protocol family: prtc (Velmar, ModelType 8), brenik (ModelType 2) or focus (ModelTypes 5-7).",
-            "name", "prtc"),
+        opt("profile", "Protocol family: prtc (Velmar, ModelType 8), brenik (ModelType 2), focus (ModelTypes 5-7) "
+                       "vision (ModelType 3), pellam (ModelType 4) or addressbook (the address-book server).", "name", "prtc"),
         opt("port", "TCP port on 127.0.0.1 (0: any free port; default: the family's service port).", "port"),
         opt("channels", "Number of cameras (1-16).", "n", "4"),
         opt("user", "Account name (default: the family's factory account).", "name"),
@@ -105,13 +108,25 @@ RecSimCommandLine::RecSimCommandLine()
         opt("no-dual-stream", "focus: report no second stream."),
         opt("audio", "focus: audio codec, ima (IMA ADPCM, 168-byte blocks) or ulaw.", "codec", "ima"),
         opt("refuse-channels", "focus: channels whose open is refused.", "mask", "0"),
-        opt("video-loss", "focus: channels reported without video.", "mask", "0"),
-        opt("recorded-hours", "focus: recordings reach back this many hours from the start.", "h", "48"),
+        opt("video-loss", "focus, pellam: channels reported without video.", "mask", "0"),
+        opt("recorded-hours", "focus, pellam: recordings reach back this many hours from the start.", "h", "48"),
         opt("file-minutes", "focus: length of each recorded file.", "min", "10"),
         opt("log-page", "focus: device log entries per page.", "n", "8"),
         opt("no-log", "focus: answer device log requests with \"not supported\"."),
         opt("upgrade", "focus: outcome of a firmware transfer: success, write-error, not-ready, size-error, crc-error, "
                        "already, close-stage1 or close-stage2.", "result", "success"),
+        // Vision
+        opt("event-port", "vision: event port on 127.0.0.1 (0: any free port).", "port", "2300"),
+        opt("refuse-auth", "vision: refuse every login."),
+        opt("codec", "vision: video codec, h264, mpeg4 or mjpeg.", "codec", "h264"),
+        opt("resolution-code", "vision: resolution code of the media header (0: the picture size travels with it; "
+                               "others set the picture size).", "code", "0"),
+        opt("event-period", "vision: seconds between events on the event port (0: none).", "s", "3"),
+        // Pellam
+        opt("device-type", "pellam: device-type code in the frame headers (12-21 H.264, 0-11 MPEG-4).", "code", "12"),
+        opt("backup-cut", "pellam: close a backup after this many recorded seconds (0: at its end).", "s", "0"),
+        // Address book
+        opt("oversize-list", "addressbook: answer downloads with more groups and devices than a list holds."),
     });
 }
 
@@ -211,7 +226,14 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::start(QString* error)
         return startBrenik(common, error);
     if (common.profile == QLatin1String("focus"))
         return startFocus(common, error);
-    *error = QStringLiteral("unknown profile \"%1\" (known: prtc, brenik, focus)").arg(common.profile);
+    if (common.profile == QLatin1String("addressbook"))
+        return startAddressBook(common, error);
+    if (common.profile == QLatin1String("vision"))
+        return startVision(common, error);
+    if (common.profile == QLatin1String("pellam"))
+        return startPellam(common, error);
+    *error = QStringLiteral("unknown profile \"%1\" (known: prtc, brenik, focus, vision, pellam, addressbook)")
+                 .arg(common.profile);
     return nullptr;
 }
 
@@ -366,5 +388,152 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startFocus(const Common& common
         return nullptr;
     m_banner = QStringLiteral("recsim: Focus recorder with %1 cameras listening on 127.0.0.1:%2")
                    .arg(focus->cameras).arg(port);
+    return server;
+}
+
+std::unique_ptr<RecSimServer> RecSimCommandLine::startAddressBook(const Common& common, QString* error)
+{
+    auto options = std::make_shared<AddressBookSession::Options>();
+    static_cast<SessionOptions&>(*options) = common.session;
+    options->oversizeList = m_parser.isSet("oversize-list");
+    auto store = std::make_shared<AddressBookStore>();
+    // The server has no cameras; the bank stays idle.
+    CameraBank::Options cameras = common.cameras;
+    cameras.channels = 1;
+    auto server = std::make_unique<RecSimServer>(cameras, 0);
+    const quint16 port = server->listen(
+        m_parser.isSet("port") ? common.port : quint16(7400),
+        [options, store](QTcpSocket* socket, int id, CameraBank& bank, RecorderState& state,
+                         QObject* parent) -> SimSession* {
+            return new AddressBookSession(socket, id, *options, *store, bank, state, parent);
+        },
+        error);
+    if (!port)
+        return nullptr;
+    m_banner = QStringLiteral("recsim: address-book server listening on 127.0.0.1:%1").arg(port);
+    return server;
+}
+
+std::unique_ptr<RecSimServer> RecSimCommandLine::startVision(const Common& common, QString* error)
+{
+    auto vision = std::make_shared<VisionProfile>();
+    static_cast<SessionOptions&>(*vision) = common.session;
+    const QCommandLineParser& p = m_parser;
+    if (!p.isSet("user"))
+        vision->user = QStringLiteral("admin");
+    if (!p.isSet("password-stdin"))
+        vision->password = RecSimDefaults::factoryPassword(3);
+    // The client sends nothing once the stream runs, and nothing ever on the event port.
+    if (!p.isSet("idle-timeout"))
+        vision->idleTimeoutMs = 0;
+    vision->refuseAuth = p.isSet("refuse-auth");
+    vision->sensors = p.value("sensors").toInt();
+    vision->alarms = p.value("alarms").toInt();
+    vision->audio = std::clamp(p.value("audio-channels").toInt(), 0, 1);
+    vision->eventPeriodMs = int(p.value("event-period").toDouble() * 1000);
+    vision->media.pal = p.isSet("pal");
+    CameraBank::Options cameras = common.cameras;
+    cameras.channels = 1;
+    const QString codec = p.value("codec").toLower();
+    if (codec == QLatin1String("h264")) {
+        vision->media.codec = VisionWire::H264;
+    } else if (codec == QLatin1String("mpeg4")) {
+        vision->media.codec = VisionWire::Mpeg4;
+        cameras.codec = VideoEncoder::Codec::Mpeg4;
+    } else if (codec == QLatin1String("mjpeg")) {
+        vision->media.codec = VisionWire::Mjpeg;
+        cameras.codec = VideoEncoder::Codec::Mjpeg;
+    } else {
+        *error = QStringLiteral("codec must be h264, mpeg4 or mjpeg");
+        return nullptr;
+    }
+    const int code = p.value("resolution-code").toInt();
+    const QSize size = VisionWire::sizeOf(code, vision->media.pal);
+    if (code < 0 || code > 15 || (code != 0 && !size.isValid())) {
+        *error = QStringLiteral("resolution code must be 0 to 15 but not 11 or 13");
+        return nullptr;
+    }
+    if (code != 0) {
+        cameras.width = size.width();
+        cameras.height = size.height();
+    }
+    vision->media.resolutionCode = quint8(code);
+    quint32 eventPort = 0;
+    if (!parseNumber(p.value("event-port"), 65535, &eventPort)) {
+        *error = QStringLiteral("bad event port");
+        return nullptr;
+    }
+
+    auto server = std::make_unique<RecSimServer>(cameras, 0);
+    const quint16 events = server->listen(
+        quint16(eventPort),
+        [vision](QTcpSocket* socket, int id, CameraBank& bank, RecorderState& state, QObject* parent) -> SimSession* {
+            return new VisionEventSession(socket, id, *vision, bank, state, parent);
+        },
+        error);
+    const quint16 stream = events ? server->listen(
+        p.isSet("port") ? common.port : quint16(2700),
+        [vision](QTcpSocket* socket, int id, CameraBank& bank, RecorderState& state, QObject* parent) -> SimSession* {
+            return new VisionStreamSession(socket, id, *vision, bank, state, parent);
+        },
+        error) : 0;
+    if (!stream)
+        return nullptr;
+    m_banner = QStringLiteral("recsim: Vision camera %1x%2 %3, events on 127.0.0.1:%4, stream listening on 127.0.0.1:%5")
+                   .arg(cameras.width).arg(cameras.height).arg(codec).arg(events).arg(stream);
+    return server;
+}
+
+std::unique_ptr<RecSimServer> RecSimCommandLine::startPellam(const Common& common, QString* error)
+{
+    auto pellam = std::make_shared<PellamProfile>();
+    static_cast<SessionOptions&>(*pellam) = common.session;
+    const QCommandLineParser& p = m_parser;
+    if (!p.isSet("user"))
+        pellam->user = QStringLiteral("ADMIN");
+    if (!p.isSet("password-stdin"))
+        pellam->password = RecSimDefaults::factoryPassword(4);
+    // Stream connections carry no requests after their first one.
+    if (!p.isSet("idle-timeout"))
+        pellam->idleTimeoutMs = 0;
+    pellam->cameras = common.cameras.channels;
+    const int deviceType = p.value("device-type").toInt();
+    const int cut = p.value("backup-cut").toInt();
+    const int hours = p.value("recorded-hours").toInt();
+    if (deviceType < 0 || deviceType > 255 || cut < 0 || hours < 1 || hours > 24 * 400) {
+        *error = QStringLiteral("bad device type, backup cut or recorded hours");
+        return nullptr;
+    }
+    if (PellamWire::sizeCodeOf(common.cameras.width, common.cameras.height) < 0) {
+        *error = QStringLiteral("pellam pictures are 704x480, 704x240, 352x240, 704x576, 704x288 or 352x288");
+        return nullptr;
+    }
+    quint32 loss = 0;
+    if (!parseNumber(p.value("video-loss"), 0xFFFF, &loss)) {
+        *error = QStringLiteral("bad video-loss mask");
+        return nullptr;
+    }
+    pellam->videoLossMask = quint16(loss);
+    pellam->deviceType = quint8(deviceType);
+    pellam->backupCutSeconds = cut;
+    pellam->recordedFromSec = QDateTime::currentSecsSinceEpoch() - qint64(hours) * 3600;
+    auto streams = std::make_shared<PellamStreams>();
+    CameraBank::Options cameras = common.cameras;
+    cameras.linearAudio = true;
+    cameras.audioBlockSamples = 320;
+    if (deviceType < 12)
+        cameras.codec = VideoEncoder::Codec::Mpeg4;
+    auto server = std::make_unique<RecSimServer>(cameras, pellam->motionPeriodMs);
+    const quint16 port = server->listen(
+        p.isSet("port") ? common.port : quint16(7000),
+        [pellam, streams](QTcpSocket* socket, int id, CameraBank& bank, RecorderState& state,
+                          QObject* parent) -> SimSession* {
+            return new PellamSession(socket, id, *pellam, *streams, bank, state, parent);
+        },
+        error);
+    if (!port)
+        return nullptr;
+    m_banner = QStringLiteral("recsim: Pellam recorder (device type %1) with %2 cameras listening on 127.0.0.1:%3")
+                   .arg(deviceType).arg(pellam->cameras).arg(port);
     return server;
 }

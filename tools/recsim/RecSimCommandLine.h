@@ -35,6 +35,9 @@ private:
     std::unique_ptr<RecSimServer> startPrtc(const Common& common, QString* error);
     std::unique_ptr<RecSimServer> startBrenik(const Common& common, QString* error);
     std::unique_ptr<RecSimServer> startFocus(const Common& common, QString* error);
+    std::unique_ptr<RecSimServer> startAddressBook(const Common& common, QString* error);
+    std::unique_ptr<RecSimServer> startVision(const Common& common, QString* error);
+    std::unique_ptr<RecSimServer> startPellam(const Common& common, QString* error);
 
     QCommandLineParser m_parser;
     QString m_banner;

@@ -12,29 +12,13 @@ extern "C" {
 }
 
 #include <csignal>
-#include <cstring>
-
-namespace {
-
-// The installers' recorder speaks over a serial line and form posts, not a streaming session: it has its own
-// options and runs on its own.
-bool installerProfile(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--profile=fastrig-h264"))
-            return true;
-        if (!std::strcmp(argv[i], "--profile") && i + 1 < argc && !std::strcmp(argv[i + 1], "fastrig-h264"))
-            return true;
-    }
-    return false;
-}
-
-}
 
 int main(int argc, char** argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
-    if (installerProfile(argc, argv))
+    // The installers' recorders speak over a serial line and form posts, not a streaming session: they have their
+    // own options and run on their own.
+    if (!FastrigSim::ProfileOf(argc, argv).isEmpty())
         return FastrigSim::Main(argc, argv);
 
     QCoreApplication app(argc, argv);

@@ -1,14 +1,12 @@
 #include "client/net/brenik/QClientSocketBrenik.h"
 
 #include "client/net/NetLog.h"
-#include "client/net/TextField.h"
 #include "client/net/brenik/BrenikCommand.h"
 #include "client/net/brenik/BrenikFrame.h"
 #include "client/net/brenik/BrenikRequests.h"
 
 #include <QDateTime>
 #include <QDebug>
-#include <QSignalBlocker>
 #include <QTcpSocket>
 
 #include <climits>
@@ -47,15 +45,7 @@ QClientSocketBrenik::~QClientSocketBrenik()
     // The owner is going away: nothing more is reported to it.
     m_socket->disconnect(this);
     m_socket->abort();
-    m_connection.password.fill('\0');
-}
-
-bool QClientSocketBrenik::deferToOwner(std::function<void()> call)
-{
-    if (QThread::currentThread() == thread())
-        return false;
-    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
-    return true;
+    m_connection.Wipe();
 }
 
 void QClientSocketBrenik::send(const QByteArray& frame)
@@ -81,17 +71,11 @@ void QClientSocketBrenik::ConnectToServerLive(const DEVICEINFO* pDeviceInfo)
     if (!pDeviceInfo)
         return;
     const DEVICEINFO device = *pDeviceInfo;
-    if (deferToOwner([this, device] { ConnectToServerLive(&device); }))
+    if (DeferToOwner([this, device] { ConnectToServerLive(&device); }))
         return;
-    m_connection.password.fill('\0');
-    m_connection = Connection {};
-    m_connection.deviceId = device.wDeviceID;
+    m_connection.Wipe();
+    m_connection = DeviceConnection::From(device);
     m_notifyId = device.wDeviceID;
-    m_connection.name = TextField::Get(device.szDeviceName, sizeof device.szDeviceName);
-    m_connection.address = TextField::Get(device.szAddress, sizeof device.szAddress);
-    m_connection.port = device.wLivePort;
-    m_connection.user = QByteArray(device.szUser, qstrnlen(device.szUser, sizeof device.szUser));
-    m_connection.password = QByteArray(device.szPassword, qstrnlen(device.szPassword, sizeof device.szPassword));
 
     m_videoMask = 0;
     m_audioMask = 0;
@@ -115,7 +99,7 @@ void QClientSocketBrenik::ConnectToServerLive(const DEVICEINFO* pDeviceInfo)
 
 void QClientSocketBrenik::DisconnectToServerLive()
 {
-    if (deferToOwner([this] { DisconnectToServerLive(); }))
+    if (DeferToOwner([this] { DisconnectToServerLive(); }))
         return;
     m_disconnectRequested = true;
     emit sig_RequestDisconnectLive();
@@ -124,10 +108,7 @@ void QClientSocketBrenik::DisconnectToServerLive()
 void QClientSocketBrenik::OnRequestConnectLive()
 {
     m_errorText.clear();
-    {
-        const QSignalBlocker quiet(m_socket); // the old connection ends without telling the window
-        m_socket->abort();
-    }
+    AbortQuietly(m_socket);
     m_open = false;
     m_socket->connectToHost(m_connection.address, m_connection.port, QIODevice::ReadWrite);
 }
@@ -139,10 +120,7 @@ void QClientSocketBrenik::OnRequestDisconnectLive()
         m_socket->disconnectFromHost(); // disconnected() follows
         return;
     }
-    {
-        const QSignalBlocker quiet(m_socket);
-        m_socket->abort();
-    }
+    AbortQuietly(m_socket);
     OnLiveDisconnected();
 }
 
@@ -177,8 +155,7 @@ void QClientSocketBrenik::OnTimerConnectLive()
 {
     if (m_socket->state() == QAbstractSocket::ConnectedState) {
         qCDebug(lcNet) << "aleady Connected";
-        const QSignalBlocker quiet(m_socket);
-        m_socket->abort();
+        AbortQuietly(m_socket);
         m_reconnect.start(kReconnectMs);
         return;
     }
@@ -375,7 +352,7 @@ void QClientSocketBrenik::OnReceiveByteCheckLive()
 
 void QClientSocketBrenik::RequestLiveVideo(int iStreamType, int iChannelBits)
 {
-    if (deferToOwner([=, this] { RequestLiveVideo(iStreamType, iChannelBits); }))
+    if (DeferToOwner([=, this] { RequestLiveVideo(iStreamType, iChannelBits); }))
         return;
     if (!IsLiveConnected())
         return;
@@ -400,7 +377,7 @@ void QClientSocketBrenik::RequestLiveVideo(int iStreamType, int iChannelBits)
 
 void QClientSocketBrenik::RequestLiveAudio(int iChannelBits)
 {
-    if (deferToOwner([=, this] { RequestLiveAudio(iChannelBits); }))
+    if (DeferToOwner([=, this] { RequestLiveAudio(iChannelBits); }))
         return;
     const quint32 bits = quint32(iChannelBits);
     if (bits == 0) {
@@ -421,14 +398,14 @@ void QClientSocketBrenik::RequestLiveAudio(int iChannelBits)
 
 void QClientSocketBrenik::RequestAlarmOut(unsigned char iAlarm, bool bOn)
 {
-    if (deferToOwner([=, this] { RequestAlarmOut(iAlarm, bOn); }))
+    if (DeferToOwner([=, this] { RequestAlarmOut(iAlarm, bOn); }))
         return;
     send(BrenikRequests::relay(iAlarm, bOn ? 1 : 0));
 }
 
 void QClientSocketBrenik::RequestPTZControl(int iCommand, int iChannel, int iSpeed, int iSpeedRange, int iValue)
 {
-    if (deferToOwner([=, this] { RequestPTZControl(iCommand, iChannel, iSpeed, iSpeedRange, iValue); }))
+    if (DeferToOwner([=, this] { RequestPTZControl(iCommand, iChannel, iSpeed, iSpeedRange, iValue); }))
         return;
     if (const auto action = m_ptz.map(iCommand, iSpeed, iSpeedRange, iValue))
         send(BrenikRequests::ptz(iChannel, action->action, action->speed, iValue));
@@ -436,7 +413,7 @@ void QClientSocketBrenik::RequestPTZControl(int iCommand, int iChannel, int iSpe
 
 void QClientSocketBrenik::RequestLiveTwoWayAudioConnect()
 {
-    if (deferToOwner([this] { RequestLiveTwoWayAudioConnect(); }))
+    if (DeferToOwner([this] { RequestLiveTwoWayAudioConnect(); }))
         return;
     const QByteArray frame = BrenikRequests::talkStart();
     qCDebug(lcNet).noquote() << "SendTwoWayAudioStart = " << frame.toHex(' ');
@@ -445,7 +422,7 @@ void QClientSocketBrenik::RequestLiveTwoWayAudioConnect()
 
 void QClientSocketBrenik::RequestLiveTwoWayAudioDisconnect()
 {
-    if (deferToOwner([this] { RequestLiveTwoWayAudioDisconnect(); }))
+    if (DeferToOwner([this] { RequestLiveTwoWayAudioDisconnect(); }))
         return;
     const QByteArray frame = BrenikRequests::talkEnd();
     qCDebug(lcNet).noquote() << "SendTwoWayAudioEnd = " << frame.toHex(' ');
@@ -457,7 +434,7 @@ void QClientSocketBrenik::SendLiveTwoWayAudioSendData(const short* pData, int iL
     if (!pData || iLength <= 0)
         return;
     const QByteArray samples(reinterpret_cast<const char*>(pData), iLength);
-    if (deferToOwner([this, samples] { SendLiveTwoWayAudioSendData(reinterpret_cast<const short*>(samples.constData()),
+    if (DeferToOwner([this, samples] { SendLiveTwoWayAudioSendData(reinterpret_cast<const short*>(samples.constData()),
                                                                    int(samples.size())); }))
         return;
     send(BrenikRequests::talkData(m_login.modelCode(), samples));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/net/DeviceConnection.h"
 #include "client/net/QClientSocket.h"
 #include "client/net/brenik/BrenikAudioGather.h"
 #include "client/net/brenik/BrenikLiveStream.h"
@@ -73,16 +74,6 @@ protected:
     void run() override;
 
 private:
-    struct Connection {
-        unsigned short deviceId = 0;
-        QString name;
-        QString address;
-        quint16 port = 0;
-        QByteArray user;
-        QByteArray password;
-    };
-
-    bool deferToOwner(std::function<void()> call);
     void send(const QByteArray& frame);
     void replyFrame(QByteArrayView frame) override;
     char* streamBuffer(const char* streamHead, int length) override;
@@ -97,7 +88,7 @@ private:
     void reportError(const QString& clientError);
     void resetLive();
 
-    Connection m_connection;
+    DeviceConnection m_connection;
     QTcpSocket* m_socket = nullptr;
     QTimer m_reconnect;
     QTimer m_receiveCheck;

@@ -62,14 +62,6 @@ QClientSocketVelmar::~QClientSocketVelmar()
     m_connection.password.fill(QChar(0));
 }
 
-bool QClientSocketVelmar::deferToOwner(std::function<void()> call)
-{
-    if (QThread::currentThread() == thread())
-        return false;
-    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
-    return true;
-}
-
 // ---- connection and login ----
 
 bool QClientSocketVelmar::IsLiveConnected()
@@ -108,7 +100,7 @@ void QClientSocketVelmar::ConnectToServerLive(const DEVICEINFO* pDeviceInfo)
     if (!pDeviceInfo)
         return;
     const DEVICEINFO device = *pDeviceInfo;
-    if (deferToOwner([this, device] { ConnectToServerLive(&device); }))
+    if (DeferToOwner([this, device] { ConnectToServerLive(&device); }))
         return;
     copyConnection(device);
     m_live.receiver.reset();
@@ -164,7 +156,7 @@ void QClientSocketVelmar::ConnectToServerVod(const DEVICEINFO* pDeviceInfo, TIME
     if (!pDeviceInfo)
         return;
     const DEVICEINFO device = *pDeviceInfo;
-    if (deferToOwner([=, this] { ConnectToServerVod(&device, from, to, bBackup); }))
+    if (DeferToOwner([=, this] { ConnectToServerVod(&device, from, to, bBackup); }))
         return;
     m_playTime = from;
     copyConnection(device);
@@ -181,7 +173,7 @@ void QClientSocketVelmar::ConnectToServerVod(const DEVICEINFO* pDeviceInfo, TIME
 
 void QClientSocketVelmar::DisconnectToServerVod()
 {
-    if (deferToOwner([this] { DisconnectToServerVod(); }))
+    if (DeferToOwner([this] { DisconnectToServerVod(); }))
         return;
     m_playMode = 0;
     if (m_vod.socket->state() != QAbstractSocket::UnconnectedState)
@@ -275,7 +267,7 @@ void QClientSocketVelmar::send(VelmarLink& link, const QByteArray& frame)
 
 void QClientSocketVelmar::RequestLiveVideo(int iStreamType, int iChannelBits)
 {
-    if (deferToOwner([=, this] { RequestLiveVideo(iStreamType, iChannelBits); }))
+    if (DeferToOwner([=, this] { RequestLiveVideo(iStreamType, iChannelBits); }))
         return;
     if (!m_live.open || (iStreamType == m_liveStreamType && quint32(iChannelBits) == m_liveVideoMask))
         return;
@@ -286,7 +278,7 @@ void QClientSocketVelmar::RequestLiveVideo(int iStreamType, int iChannelBits)
 
 void QClientSocketVelmar::RequestLiveAudio(int iChannelBits)
 {
-    if (deferToOwner([=, this] { RequestLiveAudio(iChannelBits); }))
+    if (DeferToOwner([=, this] { RequestLiveAudio(iChannelBits); }))
         return;
     m_liveAudioMask = quint32(iChannelBits);
     send(m_live, m_requests.liveStream(m_liveVideoMask, m_liveAudioMask, m_liveStreamType ? m_liveVideoMask : 0));
@@ -294,14 +286,14 @@ void QClientSocketVelmar::RequestLiveAudio(int iChannelBits)
 
 void QClientSocketVelmar::RequestAlarmOut(unsigned char iAlarm, bool bOn)
 {
-    if (deferToOwner([=, this] { RequestAlarmOut(iAlarm, bOn); }))
+    if (DeferToOwner([=, this] { RequestAlarmOut(iAlarm, bOn); }))
         return;
     send(m_live, m_requests.alarmOut(iAlarm, bOn));
 }
 
 void QClientSocketVelmar::RequestPTZControl(int iCommand, int iChannel, int iSpeed, int iSpeedRange, int iPreset)
 {
-    if (deferToOwner([=, this] { RequestPTZControl(iCommand, iChannel, iSpeed, iSpeedRange, iPreset); }))
+    if (DeferToOwner([=, this] { RequestPTZControl(iCommand, iChannel, iSpeed, iSpeedRange, iPreset); }))
         return;
     if (const auto command = m_ptz.map(iCommand, iChannel, iSpeed, iSpeedRange, iPreset))
         send(m_live, m_requests.ptz(*command));
@@ -309,14 +301,14 @@ void QClientSocketVelmar::RequestPTZControl(int iCommand, int iChannel, int iSpe
 
 void QClientSocketVelmar::RequestSetupInfo()
 {
-    if (deferToOwner([this] { RequestSetupInfo(); }))
+    if (DeferToOwner([this] { RequestSetupInfo(); }))
         return;
     send(m_live, m_requests.setupInfo());
 }
 
 void QClientSocketVelmar::RequestLiveTwoWayAudioConnect()
 {
-    if (deferToOwner([this] { RequestLiveTwoWayAudioConnect(); }))
+    if (DeferToOwner([this] { RequestLiveTwoWayAudioConnect(); }))
         return;
     send(m_live, m_requests.audioOpen());
 }
@@ -326,7 +318,7 @@ void QClientSocketVelmar::SendLiveTwoWayAudioSendData(const short* pData, int iL
     if (!pData || iLength <= 0)
         return;
     const QByteArray block(reinterpret_cast<const char*>(pData), iLength);
-    if (deferToOwner([this, block] { SendLiveTwoWayAudioSendData(reinterpret_cast<const short*>(block.constData()),
+    if (DeferToOwner([this, block] { SendLiveTwoWayAudioSendData(reinterpret_cast<const short*>(block.constData()),
                                                                  int(block.size())); }))
         return;
     send(m_live, m_requests.audioData(block));
@@ -334,7 +326,7 @@ void QClientSocketVelmar::SendLiveTwoWayAudioSendData(const short* pData, int iL
 
 void QClientSocketVelmar::RequestLiveTwoWayAudioDisconnect()
 {
-    if (deferToOwner([this] { RequestLiveTwoWayAudioDisconnect(); }))
+    if (DeferToOwner([this] { RequestLiveTwoWayAudioDisconnect(); }))
         return;
     send(m_live, m_requests.audioClose());
     emit sig_LiveTwoWayAudioDisconnectedEvent(m_connection.deviceId);

@@ -99,8 +99,6 @@ private:
         QString password;
     };
 
-    // Returns true when the call was handed to the owner thread (the caller then returns).
-    bool deferToOwner(std::function<void()> call);
     void copyConnection(const DEVICEINFO& device);
     void send(VelmarLink& link, const QByteArray& frame);
     void sendLogin(VelmarLink& link);

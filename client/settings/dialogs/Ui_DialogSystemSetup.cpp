@@ -38,9 +38,8 @@ void Ui_DialogSystemSetup::setupUi(QDialog *dialog) {
 }
 
 void Ui_DialogSystemSetup::retranslateUi(QDialog *dialog) {
-  auto tr = [](const char *text) { return QCoreApplication::translate("DialogSystemSetup", text); };
-  dialog->setWindowTitle(tr("System Setup"));
-  labelWindowTitle->setText(tr("System Setup"));
-  pushButton_OK->setText(tr("OK"));
-  pushButton_Cancel->setText(tr("Cancel"));
+  dialog->setWindowTitle(QCoreApplication::translate("DialogSystemSetup", "System Setup"));
+  labelWindowTitle->setText(QCoreApplication::translate("DialogSystemSetup", "System Setup"));
+  pushButton_OK->setText(QCoreApplication::translate("DialogSystemSetup", "OK"));
+  pushButton_Cancel->setText(QCoreApplication::translate("DialogSystemSetup", "Cancel"));
 }

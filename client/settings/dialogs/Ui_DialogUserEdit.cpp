@@ -74,20 +74,19 @@ void Ui_DialogUserEdit::setupUi(QDialog *dialog) {
 }
 
 void Ui_DialogUserEdit::retranslateUi(QDialog *dialog) {
-  auto tr = [](const char *text) { return QCoreApplication::translate("DialogUserEdit", text); };
-  dialog->setWindowTitle(tr("User Information"));
-  groupBox_4->setTitle(tr("User Information"));
-  label_3->setText(tr("User ID :"));
-  label_2->setText(tr("Password :"));
-  label->setText(tr("Password Confirm :"));
-  groupBox_5->setTitle(tr("User Permission"));
-  checkBox_Permission_Setup->setText(tr("Setup"));
-  checkBox_Permission_RemoteLive->setText(tr("Remote Live"));
-  checkBox_Permission_RemoteSearch->setText(tr("Remote Search"));
-  checkBox_Permission_RemoteSetup->setText(tr("Remote Setup"));
-  checkBox_Permission_RemoteBackup->setText(tr("Remote Backup"));
-  checkBox_Permission_PTZControl->setText(tr("PTZ Control"));
-  checkBox_Permission_RecordData->setText(tr("Record Data"));
-  pushButton_OK->setText(tr("OK"));
-  pushButton_Cancel->setText(tr("Cancel"));
+  dialog->setWindowTitle(QCoreApplication::translate("DialogUserEdit", "User Information"));
+  groupBox_4->setTitle(QCoreApplication::translate("DialogUserEdit", "User Information"));
+  label_3->setText(QCoreApplication::translate("DialogUserEdit", "User ID :"));
+  label_2->setText(QCoreApplication::translate("DialogUserEdit", "Password :"));
+  label->setText(QCoreApplication::translate("DialogUserEdit", "Password Confirm :"));
+  groupBox_5->setTitle(QCoreApplication::translate("DialogUserEdit", "User Permission"));
+  checkBox_Permission_Setup->setText(QCoreApplication::translate("DialogUserEdit", "Setup"));
+  checkBox_Permission_RemoteLive->setText(QCoreApplication::translate("DialogUserEdit", "Remote Live"));
+  checkBox_Permission_RemoteSearch->setText(QCoreApplication::translate("DialogUserEdit", "Remote Search"));
+  checkBox_Permission_RemoteSetup->setText(QCoreApplication::translate("DialogUserEdit", "Remote Setup"));
+  checkBox_Permission_RemoteBackup->setText(QCoreApplication::translate("DialogUserEdit", "Remote Backup"));
+  checkBox_Permission_PTZControl->setText(QCoreApplication::translate("DialogUserEdit", "PTZ Control"));
+  checkBox_Permission_RecordData->setText(QCoreApplication::translate("DialogUserEdit", "Record Data"));
+  pushButton_OK->setText(QCoreApplication::translate("DialogUserEdit", "OK"));
+  pushButton_Cancel->setText(QCoreApplication::translate("DialogUserEdit", "Cancel"));
 }

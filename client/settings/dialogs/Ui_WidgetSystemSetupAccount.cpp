@@ -45,10 +45,9 @@ void Ui_WidgetSystemSetupAccount::setupUi(QWidget *page) {
 }
 
 void Ui_WidgetSystemSetupAccount::retranslateUi(QWidget *page) {
-  auto tr = [](const char *text) { return QCoreApplication::translate("WidgetSystemSetupAccount", text); };
-  page->setWindowTitle(tr("Form"));
-  groupBox->setTitle(tr("Account"));
-  pushButton_Add->setText(tr("Add"));
-  pushButton_Edit->setText(tr("Edit"));
-  pushButton_Delete->setText(tr("Delete"));
+  page->setWindowTitle(QCoreApplication::translate("WidgetSystemSetupAccount", "Form"));
+  groupBox->setTitle(QCoreApplication::translate("WidgetSystemSetupAccount", "Account"));
+  pushButton_Add->setText(QCoreApplication::translate("WidgetSystemSetupAccount", "Add"));
+  pushButton_Edit->setText(QCoreApplication::translate("WidgetSystemSetupAccount", "Edit"));
+  pushButton_Delete->setText(QCoreApplication::translate("WidgetSystemSetupAccount", "Delete"));
 }

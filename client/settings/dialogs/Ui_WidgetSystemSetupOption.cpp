@@ -81,29 +81,28 @@ void Ui_WidgetSystemSetupOption::setupUi(QWidget *page) {
 }
 
 void Ui_WidgetSystemSetupOption::retranslateUi(QWidget *page) {
-  auto tr = [](const char *text) { return QCoreApplication::translate("WidgetSystemSetupOption", text); };
-  page->setWindowTitle(tr("Form"));
-  groupBox_4->setTitle(tr("Basic"));
-  label_2->setText(tr("Language"));
-  groupBox_FontSize->setTitle(tr("Text Font"));
-  label_5->setText(tr("Font Size :"));
-  groupBox->setTitle(tr("OSD"));
-  checkBox_DeviceName->setText(tr("Device Name"));
-  checkBox_CameraName->setText(tr("Camera Name"));
-  checkBox_CameraStatus->setText(tr("Camera Status"));
-  checkBox_DateTime->setText(tr("Date/Time"));
-  groupBox_2->setTitle(tr("Date/Time format"));
-  label->setText(tr("Time Format :"));
-  groupBox_3->setTitle(tr("Event View"));
-  label_7->setText(tr("Duration of the event "));
-  label_8->setText(tr("(Sec)"));
-  label_12->setText(tr("Event Alarm"));
-  checkBox_Beef->setText(tr("Beef"));
-  checkBox_EnablePopup->setText(tr("Popup"));
-  groupBox_5->setTitle(tr("Other"));
-  label_9->setText(tr("Automatic Connection"));
-  radioButton_AutoOn->setText(tr("On"));
-  radioButton_AutoOff->setText(tr("Off"));
-  label_10->setText(tr("Screen Change Time "));
-  label_11->setText(tr("(Sec)"));
+  page->setWindowTitle(QCoreApplication::translate("WidgetSystemSetupOption", "Form"));
+  groupBox_4->setTitle(QCoreApplication::translate("WidgetSystemSetupOption", "Basic"));
+  label_2->setText(QCoreApplication::translate("WidgetSystemSetupOption", "Language"));
+  groupBox_FontSize->setTitle(QCoreApplication::translate("WidgetSystemSetupOption", "Text Font"));
+  label_5->setText(QCoreApplication::translate("WidgetSystemSetupOption", "Font Size :"));
+  groupBox->setTitle(QCoreApplication::translate("WidgetSystemSetupOption", "OSD"));
+  checkBox_DeviceName->setText(QCoreApplication::translate("WidgetSystemSetupOption", "Device Name"));
+  checkBox_CameraName->setText(QCoreApplication::translate("WidgetSystemSetupOption", "Camera Name"));
+  checkBox_CameraStatus->setText(QCoreApplication::translate("WidgetSystemSetupOption", "Camera Status"));
+  checkBox_DateTime->setText(QCoreApplication::translate("WidgetSystemSetupOption", "Date/Time"));
+  groupBox_2->setTitle(QCoreApplication::translate("WidgetSystemSetupOption", "Date/Time format"));
+  label->setText(QCoreApplication::translate("WidgetSystemSetupOption", "Time Format :"));
+  groupBox_3->setTitle(QCoreApplication::translate("WidgetSystemSetupOption", "Event View"));
+  label_7->setText(QCoreApplication::translate("WidgetSystemSetupOption", "Duration of the event "));
+  label_8->setText(QCoreApplication::translate("WidgetSystemSetupOption", "(Sec)"));
+  label_12->setText(QCoreApplication::translate("WidgetSystemSetupOption", "Event Alarm"));
+  checkBox_Beef->setText(QCoreApplication::translate("WidgetSystemSetupOption", "Beef"));
+  checkBox_EnablePopup->setText(QCoreApplication::translate("WidgetSystemSetupOption", "Popup"));
+  groupBox_5->setTitle(QCoreApplication::translate("WidgetSystemSetupOption", "Other"));
+  label_9->setText(QCoreApplication::translate("WidgetSystemSetupOption", "Automatic Connection"));
+  radioButton_AutoOn->setText(QCoreApplication::translate("WidgetSystemSetupOption", "On"));
+  radioButton_AutoOff->setText(QCoreApplication::translate("WidgetSystemSetupOption", "Off"));
+  label_10->setText(QCoreApplication::translate("WidgetSystemSetupOption", "Screen Change Time "));
+  label_11->setText(QCoreApplication::translate("WidgetSystemSetupOption", "(Sec)"));
 }

@@ -64,15 +64,14 @@ void Ui_WidgetSystemSetupStorage::setupUi(QWidget *page) {
 }
 
 void Ui_WidgetSystemSetupStorage::retranslateUi(QWidget *page) {
-  auto tr = [](const char *text) { return QCoreApplication::translate("WidgetSystemSetupStorage", text); };
-  page->setWindowTitle(tr("Form"));
-  groupBox->setTitle(tr("Image"));
-  label->setText(tr("Save Path :"));
-  pushButton_SaveImagePath->setText(tr("..."));
-  label_2->setText(tr("Image Type :"));
-  groupBox_2->setTitle(tr("Backup"));
-  label_4->setText(tr("Save Path :"));
-  pushButton_SaveAVIPath->setText(tr("..."));
-  label_3->setText(tr("AVI Time Limit :"));
-  label_5->setText(tr("(Minute)"));
+  page->setWindowTitle(QCoreApplication::translate("WidgetSystemSetupStorage", "Form"));
+  groupBox->setTitle(QCoreApplication::translate("WidgetSystemSetupStorage", "Image"));
+  label->setText(QCoreApplication::translate("WidgetSystemSetupStorage", "Save Path :"));
+  pushButton_SaveImagePath->setText(QCoreApplication::translate("WidgetSystemSetupStorage", "..."));
+  label_2->setText(QCoreApplication::translate("WidgetSystemSetupStorage", "Image Type :"));
+  groupBox_2->setTitle(QCoreApplication::translate("WidgetSystemSetupStorage", "Backup"));
+  label_4->setText(QCoreApplication::translate("WidgetSystemSetupStorage", "Save Path :"));
+  pushButton_SaveAVIPath->setText(QCoreApplication::translate("WidgetSystemSetupStorage", "..."));
+  label_3->setText(QCoreApplication::translate("WidgetSystemSetupStorage", "AVI Time Limit :"));
+  label_5->setText(QCoreApplication::translate("WidgetSystemSetupStorage", "(Minute)"));
 }

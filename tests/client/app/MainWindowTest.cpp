@@ -8,6 +8,10 @@
 #include "client/screen/WidgetToolbar.h"
 #include "client/settings/UserAccounts.h"
 #include "client/settings/dialogs/DialogLogin.h"
+#include "client/settings/dialogs/DialogSystemSetup.h"
+#include "client/screen/QDrawScreen.h"
+#include "client/tabs/VMTabPageEntry.h"
+#include "client/tabs/WidgetTabLive.h"
 #include "client/tabs/MainWindowRight.h"
 #include "client/tabs/VMTabWidget.h"
 
@@ -320,6 +324,30 @@ TEST_F(MainWindowFixture, RecordOperationsAndTheirLimitMessages)
     EXPECT_FALSE(window->AddDeviceInfo(0, &d));   // the message follows through the event loop
     QApplication::processEvents();
     EXPECT_EQ(messages.messages().last(), "The maximum number of devices has been exceeded.");
+}
+
+TEST_F(MainWindowFixture, SystemSetupWritesOnlyOnOkAndDisplayRatioReachesTheScreens)
+{
+    answerLogin("ADMIN", "482957");
+    ASSERT_TRUE(window->ShowLoginDialog({}, 1));
+    const VMTabPageEntry *live = window->GetMainWindowRight()->GetTabWidget()->GetTabPageEntry(0);
+    ASSERT_TRUE(live && live->pWidgetTabLive && live->pWidgetTabLive->Screen());
+    files.calls.clear();
+    action("actionFit_to_video")->trigger();
+    EXPECT_EQ(live->pWidgetTabLive->Screen()->Model().GetDisplayRatio(), 1);
+    EXPECT_EQ(files.calls, QStringList{"save settings"});
+
+    for (bool ok : {false, true}) {
+        files.calls.clear();
+        QTimer::singleShot(0, [ok] {
+            auto *dialog = qobject_cast<DialogSystemSetup *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->GetDisplayRatio(), 1);
+            dialog->findChild<QPushButton *>(ok ? "pushButton_OK" : "pushButton_Cancel")->click();
+        });
+        action("actionMenuSystemSetup")->trigger();
+        EXPECT_EQ(files.calls, ok ? (QStringList{"save settings", "load settings"}) : QStringList{}) << ok;
+    }
 }
 
 TEST(UserRights, SwitchesFollowTheAuthorityBitsInApplyingOrder)

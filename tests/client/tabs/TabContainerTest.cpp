@@ -227,12 +227,25 @@ TEST_F(TabContainerTest, DeleteQuestionAndLastLiveTab)
         EXPECT_EQ(cancel.shown().size(), 1);
     }
     EXPECT_EQ(tabs.size(), 4);
+    // Deleting the tab on show: the selection reported afterwards counts without the deleted entry.
+    controller->OnRequestTabAdd(record(TAB_TYPE_SINGLE_LIVE, "Solo"));
+    controller->OnAppendTabWidget();
+    container->setCurrentIndex(3);
+    QSignalSpy selected(container.get(), &VMTabWidget::sig_ChangeTabSelect);
     {
         ScriptedMessages ok({{1, false}});
         container->sl_RequestDeleteTab(page(3));
     }
-    EXPECT_EQ(tabs.size(), 3);
+    EXPECT_EQ(tabs.size(), 4);
+    ASSERT_FALSE(selected.isEmpty());
+    EXPECT_EQ(selected.last()[1].toInt(), container->GetCurrentTabIndex());
+    EXPECT_EQ(container->GetTabPageEntry(container->GetCurrentTabIndex())->Page(), container->currentWidget());
     expectConsistent("after delete");
+    {
+        ScriptedMessages ok({{1, false}});
+        container->sl_RequestDeleteTab(page(3)); // the single-live tab, now behind the deleted one
+    }
+    EXPECT_EQ(tabs.size(), 3);
     {
         ScriptedMessages never;
         container->sl_RequestDeleteTab(page(0)); // the only multi-live tab

@@ -6,6 +6,7 @@
 #include "client/net/brenik/BrenikReceiver.h"
 #include "client/net/brenik/BrenikRequests.h"
 #include "client/net/brenik/BrenikSliceRepair.h"
+#include "tests/client/net/ChunkFeed.h"
 #include "tests/client/net/brenik/BrenikTestFrames.h"
 
 #include <QList>
@@ -77,17 +78,7 @@ Recorder feed(const QByteArray& bytes, int chunk = 1 << 20)
 {
     Recorder sink;
     BrenikReceiver receiver(sink, 4096);
-    for (qsizetype pos = 0; pos < bytes.size();) {
-        const qsizetype end = std::min(bytes.size(), pos + chunk);
-        qsizetype at = pos;
-        receiver.receive([&](char* dest, qint64 n) {
-            const qint64 take = std::min<qint64>(n, end - at);
-            std::memcpy(dest, bytes.constData() + at, size_t(take));
-            at += take;
-            return take;
-        }, end - pos);
-        pos = at;
-    }
+    ChunkFeed::Feed(bytes, chunk, [&](const ChunkFeed::ReadFn& read, qint64 budget) { return receiver.receive(read, budget); });
     return sink;
 }
 

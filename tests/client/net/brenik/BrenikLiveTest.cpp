@@ -1,8 +1,8 @@
 // The Brenik live side: frames assembled in the rings, and the client against a scripted recorder on 127.0.0.1
 // (login chain, channel requests, status events, the video watchdog and its quiet reconnection).
-#include "client/net/TextField.h"
 #include "client/net/brenik/BrenikLiveStream.h"
 #include "client/net/brenik/QClientSocketBrenik.h"
+#include "tests/client/net/TestDevice.h"
 #include "tests/client/net/brenik/BrenikTestFrames.h"
 #include "tests/tools/EventLoop.h"
 
@@ -234,13 +234,7 @@ struct Window {
 
     void connectTo(quint16 port, const char* password = "1234")
     {
-        DEVICEINFO d;
-        d.wDeviceID = 3;
-        d.btModel = 2;
-        TextField::Set(d.szAddress, sizeof d.szAddress, QStringLiteral("127.0.0.1"));
-        d.wLivePort = port;
-        TextField::Set(d.szUser, sizeof d.szUser, QStringLiteral("ADMIN"));
-        TextField::Set(d.szPassword, sizeof d.szPassword, QString::fromLatin1(password));
+        const DEVICEINFO d = TestDevice(3, 2, port, QStringLiteral("ADMIN"), QString::fromLatin1(password));
         client->ConnectToServerLive(&d);
     }
 

@@ -6,8 +6,7 @@
 #include "client/net/brenik/BrenikLogin.h"
 #include "client/net/brenik/BrenikReceiver.h"
 
-#include <algorithm>
-#include <cstring>
+#include "tests/client/net/ChunkFeed.h"
 
 namespace {
 
@@ -67,16 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const qint64 chunk = 1 + data[0] % 64;
     static FuzzSink* sink = new FuzzSink; // rings and buffers are reused across inputs, as in a client
     BrenikReceiver receiver(*sink, 8192);
-    size_t pos = 1;
-    auto read = [&](char* dest, qint64 n) -> qint64 {
-        const qint64 take = std::min<qint64>({n, chunk, qint64(size - pos)});
-        std::memcpy(dest, data + pos, size_t(take));
-        pos += size_t(take);
-        return take;
-    };
-    while (pos < size)
-        if (receiver.receive(read, qint64(size - pos)) == 0)
-            break;
+    ChunkFeed::Feed(QByteArrayView(reinterpret_cast<const char*>(data) + 1, qsizetype(size) - 1), chunk,
+                    [&](const ChunkFeed::ReadFn& read, qint64 budget) { return receiver.receive(read, budget); });
     sink->streamBroken(); // an input may end inside a frame
     return 0;
 }

@@ -9,9 +9,10 @@ struct AVCodecContext;
 struct AVFrame;
 struct AVPacket;
 
-// libx264 through libavcodec, tuned for a live camera: no B-frames, no look-ahead, one packet out
-// for every picture in, parameter sets in front of every key frame.
-class H264Encoder
+// A camera's encoder through libavcodec: H.264 (libx264, tuned for a live camera: no B-frames, no
+// look-ahead, parameter sets in front of every key frame), MPEG-4 part 2 or MJPEG; one packet out
+// for every picture in.
+class VideoEncoder
 {
 public:
     struct Packet {
@@ -19,12 +20,14 @@ public:
         bool key = false;
     };
 
-    H264Encoder() = default;
-    ~H264Encoder();
-    H264Encoder(const H264Encoder&) = delete;
-    H264Encoder& operator=(const H264Encoder&) = delete;
+    VideoEncoder() = default;
+    ~VideoEncoder();
+    VideoEncoder(const VideoEncoder&) = delete;
+    VideoEncoder& operator=(const VideoEncoder&) = delete;
 
-    bool open(int width, int height, int fps, int kbitPerSecond, QString* error);
+    enum class Codec { H264, Mpeg4, Mjpeg };
+
+    bool open(int width, int height, int fps, int kbitPerSecond, QString* error, Codec codec = Codec::H264);
     // The picture to draw into before encode().
     AVFrame* picture() { return m_frame; }
     // Encodes the current picture; a forced key frame starts a new group of pictures at once.

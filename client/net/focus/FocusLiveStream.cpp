@@ -1,0 +1,128 @@
+#include "client/net/focus/FocusLiveStream.h"
+
+#include "client/net/NetLog.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <utility>
+
+FocusLiveStream::FocusLiveStream()
+    : m_video(kVideoRingBytes, 0)
+    , m_audio(kAudioRingBytes, 0)
+{
+}
+
+void FocusLiveStream::reset()
+{
+    if (m_open)
+        m_open->AbortEntry();
+    m_open = nullptr;
+    m_video.Reset();
+    m_audio.Reset();
+    m_gop.fill(0);
+    m_frameIndex.fill(0);
+}
+
+char* FocusLiveStream::open(int channel, std::uint8_t unitFlags, std::uint32_t timestamp, int length)
+{
+    if (m_open)
+        m_open->AbortEntry();
+    m_open = nullptr;
+    if (channel < 0 || channel >= kChannels || length < 0)
+        return nullptr;
+    const FocusStreamProperties::Channel& ch = m_properties.channel(channel);
+    const int stream = unitFlags & 0x0F;
+    const bool video = ch.videoKnown && stream == ch.videoStream;
+    const bool audio = !video && ch.audioKnown && stream == ch.audioStream;
+    if (!video && !audio) {
+        qCDebug(lcNet) << "Packet Error";
+        return nullptr;
+    }
+    FrameRing& ring = video ? m_video : m_audio;
+    // The audio header counts its bytes in 16 bits.
+    if ((audio && length > 0xFFFF) || !ring.OpenEntry(length)) {
+        qCDebug(lcNet) << "Data Unit Size Error";
+        return nullptr;
+    }
+    const std::int64_t ms = ch.fileStartMs / 1000 * 1000 + std::int64_t(timestamp / 1000) * 1000;
+    m_header = video ? videoHeader(channel, unitFlags & 0x80) : audioHeader(channel);
+    m_header.dwSeconds = std::uint32_t(ms / 1000);
+    m_header.wMilliseconds = std::uint16_t(timestamp % 1000);
+    m_header.btMarker = 1;
+    m_header.btChannel = std::uint8_t(channel);
+    m_header.wDataOffset = 0;
+    if (video) {
+        m_header.dwDataSize = std::uint32_t(length);
+    } else if (ch.audioType == 6 && length > 0 && length % kAdpcmBlock == 0) {
+        m_header.wBlockCount = std::uint16_t(length / kAdpcmBlock);
+        m_header.wBlockSize = kAdpcmBlock;
+    } else {
+        m_header.wBlockSize = std::uint16_t(length);
+    }
+    m_open = &ring;
+    return ring.WriteCursor();
+}
+
+FocusLiveStream::Stored FocusLiveStream::complete()
+{
+    FrameRing* ring = std::exchange(m_open, nullptr);
+    if (!ring)
+        return Stored::Nothing;
+    ring->Advance(ring->WriteRoom());
+    if (!ring->CommitEntry(m_header))
+        return Stored::Nothing;
+    return ring == &m_video ? Stored::Video : Stored::Audio;
+}
+
+STREAM_FRAME_HEADER FocusLiveStream::videoHeader(int channel, bool key)
+{
+    const FocusStreamProperties::Channel& ch = m_properties.channel(channel);
+    auto& gop = m_gop[std::size_t(channel)];
+    auto& index = m_frameIndex[std::size_t(channel)];
+    if (key) {
+        gop = std::uint8_t((gop + 1) % 255);
+        index = 0;
+    } else {
+        ++index;
+    }
+    STREAM_FRAME_HEADER h;
+    h.dwFrameKind = FRAME_KIND_LIVE_VIDEO;
+    h.btFlags = m_pal ? 1 : 0;
+    h.wWidth = ch.width;
+    h.wHeight = ch.height;
+    h.wFrameIndex = index;
+    h.btGopID = gop;
+    h.btVideoCodec = 2;
+    return h;
+}
+
+STREAM_FRAME_HEADER FocusLiveStream::audioHeader(int channel)
+{
+    const FocusStreamProperties::Channel& ch = m_properties.channel(channel);
+    STREAM_FRAME_HEADER h;
+    h.dwFrameKind = FRAME_KIND_LIVE_AUDIO;
+    h.btAudioType = ch.audioType;
+    h.btAudioChannels = ch.channels;
+    h.wSamplesPerSec = std::uint16_t(ch.rateField * 10);
+    h.wBlockCount = 1;
+    const std::uint32_t rate = ch.rateField * 10u;
+    switch (ch.audioType) {
+    case 6:
+        h.btBitsPerSample = ch.bitsPerSample;
+        h.btASampleType = 1;
+        h.wAudioBufferSize = std::uint16_t(std::min<std::uint32_t>(rate * ch.channels * ch.bitsPerSample / 8, 0xFFFF));
+        break;
+    case 3:
+        h.btBitsPerSample = 16;
+        h.btASampleType = 1;
+        h.wAudioBufferSize = std::uint16_t(std::min<std::uint32_t>(ch.channels * rate * 4, 0xFFFF));
+        break;
+    default:
+        h.btBitsPerSample = 16;
+        h.btASampleType = 2;
+        h.wAudioBufferSize = 6400;
+        break;
+    }
+    return h;
+}

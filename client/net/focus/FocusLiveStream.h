@@ -1,0 +1,46 @@
+#pragma once
+
+#include "client/net/FrameRing.h"
+#include "client/net/focus/FocusStreamProperties.h"
+
+#include <array>
+#include <cstdint>
+
+// The writer side of the live stream: opens ring entries for media units as their heads arrive, so the media bytes
+// are read straight into place, and completes each entry with the header readers get.
+class FocusLiveStream
+{
+public:
+    static constexpr int kVideoRingBytes = 0x200000;
+    static constexpr int kAudioRingBytes = 0x20000;
+    static constexpr int kChannels = 16;
+    static constexpr int kAdpcmBlock = 168;
+
+    enum class Stored { Nothing, Video, Audio };
+
+    FocusLiveStream();
+
+    FocusStreamProperties& properties() { return m_properties; }
+    void setPal(bool pal) { m_pal = pal; }
+
+    // Where the unit's media bytes go, or null to read them off (unknown stream, too large for its ring).
+    char* open(int channel, std::uint8_t unitFlags, std::uint32_t timestamp, int length);
+    Stored complete();
+    void reset();
+
+    FrameRing& videoRing() { return m_video; }
+    FrameRing& audioRing() { return m_audio; }
+
+private:
+    STREAM_FRAME_HEADER videoHeader(int channel, bool key);
+    STREAM_FRAME_HEADER audioHeader(int channel);
+
+    FrameRing m_video;
+    FrameRing m_audio;
+    FocusStreamProperties m_properties;
+    std::array<std::uint8_t, kChannels> m_gop {};
+    std::array<std::uint16_t, kChannels> m_frameIndex {};
+    FrameRing* m_open = nullptr;
+    STREAM_FRAME_HEADER m_header;
+    bool m_pal = false;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "fastrig_common/ByteRecord.h"
+
+// Display overlays, alpha blending and VGA mode; 12 bytes.
+class M4DisplayRecord : public ByteRecord
+{
+public:
+    M4DisplayRecord() : ByteRecord(Size) {}
+    enum : int { Size = 12 };
+    void SetDefault();
+};

@@ -1,0 +1,134 @@
+#include "../../tools/EventLoop.h"
+#include "../../tools/RecSimProcess.h"
+#include "client/app/MainWindow.h"
+#include "client/logs/MessagePresenter.h"
+#include "client/net/TextField.h"
+#include "client/net/velmar/VelmarRegistration.h"
+#include "client/screen/QDrawScreen.h"
+#include "client/screen/WidgetToolbar.h"
+#include "client/settings/UserAccounts.h"
+#include "client/settings/dialogs/DialogLogin.h"
+#include "client/tabs/MainWindowRight.h"
+#include "client/tabs/VMTabWidget.h"
+#include "client/tabs/WidgetTabLive.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace settings;
+
+namespace {
+
+constexpr int kCameras = 4;
+
+// One Velmar recorder with its four cameras on the tiles of a 2x2 "Live" tab.
+app::ListFileIo demoFiles(quint16 port)
+{
+    app::ListFileIo io;
+    io.loadSystemSetup = [](SYSTEMSETUPINFO &, QList<USERINFO> &users) {
+        USERINFO admin;
+        admin.ID = 1;
+        admin.setName("ADMIN");
+        admin.Authority = USER_PERMISSION_ALL;
+        UserAccounts().setPassword(admin, "pw");
+        users = {admin};
+        return true;
+    };
+    io.loadDeviceList = [port](DeviceGroupLists &lists) {
+        GROUPINFO g{};
+        TextField::Set(g.szGroupName, 64, QStringLiteral("Demo"));
+        lists.setGroupInfo(g);
+        DEVICEINFO d{};
+        TextField::Set(d.szDeviceName, 64, QStringLiteral("Demo recorder"));
+        TextField::Set(d.szAddress, 64, QStringLiteral("127.0.0.1"));
+        TextField::Set(d.szUser, 32, QStringLiteral("admin"));
+        TextField::Set(d.szPassword, 36, QStringLiteral("demo"));
+        d.btModel = DEVICE_SERIES_VELMAR;
+        d.wLivePort = port;
+        d.dwEnableCameraMask = 0xF;
+        return lists.addDeviceInfo(0, d, 1);
+    };
+    io.loadTabs = [](QList<VMTabInfo> &tabs, const DeviceGroupLists &, const QString &) {
+        VMTabInfo live{};
+        live.setName("Live");
+        live.Live.clearMapping();
+        live.Live.Layout = 1;
+        for (int camera = 0; camera < kCameras; ++camera) {
+            live.Live.Cameo[camera].DeviceID = 0;
+            live.Live.Cameo[camera].CameraID = quint8(camera);
+            live.Live.TileIndex[0][camera] = quint8(camera);
+        }
+        tabs = {live};
+        return true;
+    };
+    io.saveTabs = [](const QList<VMTabInfo> &) { return true; };
+    io.saveDeviceList = [](const DeviceGroupLists &) { return true; };
+    io.saveSystemSetup = [](SYSTEMSETUPINFO &, const QList<USERINFO> &) { return true; };
+    return io;
+}
+
+QColor meanColour(const QImage &image, const QRect &rect)
+{
+    qint64 r = 0, g = 0, b = 0, n = 0;
+    for (int y = rect.top(); y <= rect.bottom(); y += 4)
+        for (int x = rect.left(); x <= rect.right(); x += 4) {
+            const QRgb p = image.pixel(x, y);
+            r += qRed(p), g += qGreen(p), b += qBlue(p), ++n;
+        }
+    return n ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
+}
+
+TEST(LiveRoad, ConnectAllBringsEachCameraToItsTile)
+{
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "prtc", "--channels", QString::number(kCameras)}, "demo")) << sim.errors().toStdString();
+    RegisterVelmarClient();
+    ScriptedMessages messages;
+    MainWindow window(nullptr, demoFiles(sim.port()));
+    ASSERT_TRUE(window.IsInitOK());
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<DialogLogin *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_Password"))->setText("pw");
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+    });
+    ASSERT_TRUE(window.ShowLoginDialog({}, 1));
+    window.resize(1200, 800);
+    window.show();
+    const VMTabPageEntry *entry = window.GetMainWindowRight()->GetTabWidget()->GetTabPageEntry(0);
+    ASSERT_TRUE(entry && entry->pWidgetTabLive);
+    QDrawScreen *screen = entry->pWidgetTabLive->Screen();
+    ASSERT_NE(screen, nullptr);
+
+    window.GetMainWindowRight()->GetToolbar()->GetBtnConnectAll()->click();
+    // An empty tile is grey; the simulator draws each camera on a coloured background.
+    QList<QColor> colours;
+    const bool shown = TestLoop::waitFor([&] {
+        const QImage image = screen->grabFramebuffer();
+        colours.clear();
+        for (int tile = 0; tile < kCameras; ++tile)
+            colours << meanColour(image, screen->GetTileRect(tile));
+        return std::all_of(colours.begin(), colours.end(), [](const QColor &c) { return c.saturation() > 60; });
+    }, 30000);
+    ASSERT_TRUE(shown);
+    // Each camera draws its own picture, so no two tiles look alike.
+    for (int a = 0; a < kCameras; ++a)
+        for (int b = a + 1; b < kCameras; ++b)
+            EXPECT_NE(colours[a], colours[b]) << a << " " << b;
+    DEVICEINFO device{};
+    ASSERT_TRUE(window.GetDeviceInfo(0, &device));
+    EXPECT_EQ(DeviceLiveState(device), 2);
+    EXPECT_EQ(device.stSystemInfo.btCameraCount, kCameras);
+
+    // Logging out takes the pictures away from nobody: the live connection ends with the user.
+    window.findChild<QAction *>(QStringLiteral("actionLogout"))->trigger();
+    ASSERT_TRUE(window.GetDeviceInfo(0, &device));
+    EXPECT_EQ(DeviceLiveState(device), 0);
+}
+
+} // namespace

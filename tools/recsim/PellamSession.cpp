@@ -1,0 +1,376 @@
+#include "tools/recsim/PellamSession.h"
+
+#include "tools/recsim/CameraBank.h"
+#include "tools/recsim/G726Encoder.h"
+#include "tools/recsim/RecorderState.h"
+#include "tools/recsim/TestPicture.h"
+#include "tools/recsim/ToneSource.h"
+#include "tools/recsim/VideoEncoder.h"
+
+#include <QDateTime>
+#include <QTcpSocket>
+
+namespace {
+
+const QByteArray kStreamHead = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
+
+QByteArray reply(const QByteArray& status, const QByteArray& body)
+{
+    return "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size())
+           + "\r\n\r\n" + body;
+}
+
+// STARTTIME and ENDTIME: yymmddhhmmss of the recorder's clock, taken as UTC.
+qint64 timeOf(const QString& text)
+{
+    if (text.size() != 12)
+        return -1;
+    const QDateTime t(QDate(2000 + text.left(2).toInt(), text.mid(2, 2).toInt(), text.mid(4, 2).toInt()),
+                      QTime(text.mid(6, 2).toInt(), text.mid(8, 2).toInt(), text.mid(10, 2).toInt()), Qt::UTC);
+    return t.isValid() ? t.toMSecsSinceEpoch() : -1;
+}
+
+// Speed factor of a play-state index: 1 to 8 forward, 17 to 24 backward, doubling per step.
+int factorOf(int state)
+{
+    if (state >= 1 && state <= 8)
+        return 1 << (state - 1);
+    if (state >= 17 && state <= 24)
+        return 1 << (state - 17);
+    return 0;
+}
+
+}
+
+struct PellamSession::PlaybackChannel {
+    VideoEncoder encoder;
+    std::unique_ptr<TestPicture> picture;
+    quint32 frames = 0;
+    bool open = false;
+};
+
+PellamSession::PellamSession(QTcpSocket* socket, int id, const PellamProfile& profile, PellamStreams& streams,
+                             CameraBank& bank, RecorderState& state, QObject* parent)
+    : SimSession(socket, id, profile, bank, state, parent), m_profile(profile), m_streams(streams)
+{
+    m_clock.start();
+    m_playTimer.setInterval(10);
+    connect(&m_playTimer, &QTimer::timeout, this, &PellamSession::playbackTick);
+}
+
+PellamSession::~PellamSession()
+{
+    if (m_streamId >= 0)
+        m_streams.remove(m_streamId);
+}
+
+QByteArray PellamSession::oversizeHead() const
+{
+    QByteArray head = PellamWire::record(0, PellamWire::LiveVideo, {}).left(10);
+    head[6] = char(0x7F);
+    return head;
+}
+
+void PellamSession::receive(const QByteArray& bytes)
+{
+    m_inbox.append(bytes);
+    for (;;) {
+        HttpRequest request;
+        const HttpRequest::Parse parsed = HttpRequest::take(m_inbox, &request);
+        if (parsed == HttpRequest::Parse::Incomplete)
+            return;
+        if (parsed == HttpRequest::Parse::Bad) {
+            write(reply("400 Bad Request", "bad request"));
+            return close(QStringLiteral("not an HTTP request"));
+        }
+        handle(request);
+        if (stalled() || !connected())
+            return;
+    }
+}
+
+void PellamSession::handle(const HttpRequest& r)
+{
+    if (r.path != "/cgi-bin/webapp.cgi") {
+        write(reply("404 Not Found", "no such page"));
+        return close(QStringLiteral("request for another page"));
+    }
+    bool ok = false;
+    const int mode = r.intParam(QStringLiteral("MODE"), 10, &ok);
+    // Credentials travel in the query: only the mode and the channels are logged.
+    log(QStringLiteral("%1 MODE=%2 CH=%3").arg(QString::fromLatin1(r.method)).arg(mode).arg(r.params.value("CH")));
+    if (!ok)
+        return write(reply("400 Bad Request", "no mode"));
+    if (m_role != Role::None && m_role != Role::Commands)
+        return log(QStringLiteral("request on a stream connection ignored"));
+    switch (mode) {
+    case 0: case 9: return startStream(Role::LiveVideo, r);
+    case 1: case 10: return startStream(Role::LiveAudio, r);
+    case 2: return startStream(Role::PlaybackVideo, r);
+    case 3: return startStream(Role::PlaybackAudio, r);
+    case 5:
+        m_role = Role::Commands;
+        return handleCommand(r);
+    case 7: {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        write(kStreamHead + PellamWire::recordList(m_profile.recordedFromSec, now, m_profile.cameras));
+        socket()->disconnectFromHost(); // the list ends with the connection
+        return;
+    }
+    default:
+        write(reply("400 Bad Request", "unknown mode"));
+    }
+}
+
+bool PellamSession::login(const HttpRequest& r)
+{
+    const QString user = r.params.value(QStringLiteral("ID"));
+    const quint8 reason = user != m_profile.user ? 1 : r.params.value(QStringLiteral("PW")) != m_profile.password ? 2 : 0;
+    log(QStringLiteral("login of \"%1\": %2").arg(user).arg(reason ? "refused" : "accepted"));
+    if (reason) {
+        write(kStreamHead + PellamWire::record(0, PellamWire::Refused, QByteArray(1, char(reason))));
+        return false;
+    }
+    return true;
+}
+
+void PellamSession::startStream(Role role, const HttpRequest& r)
+{
+    if (!login(r))
+        return;
+    m_role = role;
+    bool ok = false;
+    m_channels = quint32(r.params.value(QStringLiteral("CH")).toUInt(&ok, 16)) & state().videoPresentMask();
+    QStringList titles;
+    for (int c = 0; c < m_profile.cameras; ++c)
+        titles << QStringLiteral("CAMERA %1").arg(c + 1);
+    const bool audio = role == Role::LiveAudio || role == Role::PlaybackAudio;
+    // Audio streams carry the id of their video stream plus 100.
+    if (audio) {
+        m_streamId = r.intParam(QStringLiteral("CID"));
+        m_streams.addAt(m_streamId, this);
+    } else {
+        m_streamId = m_streams.add(this);
+    }
+    write(kStreamHead + PellamWire::loginRecord(quint8(m_streamId), titles) + PellamWire::fillerRecord(quint8(m_streamId)));
+    startFaults();
+    switch (role) {
+    case Role::LiveVideo:
+        connect(&bank(), &CameraBank::videoFrame, this, &PellamSession::onVideo);
+        return watch(m_channels, 0);
+    case Role::LiveAudio:
+        connect(&bank(), &CameraBank::audioBlock, this, &PellamSession::onAudio);
+        return watch(0, m_channels);
+    case Role::PlaybackVideo: {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        m_position = std::clamp(timeOf(r.params.value(QStringLiteral("STARTTIME"))), m_profile.recordedFromSec * 1000, now);
+        const qint64 end = timeOf(r.params.value(QStringLiteral("ENDTIME")));
+        m_end = end > 0 ? std::min(end, now) : 0;
+        if (m_end && m_profile.backupCutSeconds > 0)
+            m_cutAt = m_position + qint64(m_profile.backupCutSeconds) * 1000;
+        m_playState = 1;
+        m_anchorPosition = m_position;
+        m_anchorClock = m_clock.elapsed();
+        m_playTimer.start();
+        return;
+    }
+    case Role::PlaybackAudio:
+        if (PellamSession* video = m_streams.find(m_streamId - 100))
+            connect(video, &PellamSession::playedForward, this, [this](qint64 from, qint64 to) {
+                for (int c = 0; c < 16; ++c)
+                    if (m_channels & (1u << c))
+                        sendAudio(c, m_tones[std::size_t(c)].nextLinear(int((to - from) * ToneSource::kSampleRate / 1000)),
+                                  from, PellamWire::PlaybackAudio);
+            });
+        return;
+    default:
+        return;
+    }
+}
+
+void PellamSession::handleCommand(const HttpRequest& r)
+{
+    const int op = r.intParam(QStringLiteral("OP"));
+    const int cid = r.intParam(QStringLiteral("CID"));
+    PellamSession* stream = m_streams.find(cid);
+    switch (op) {
+    case 3: {
+        bool ok = false;
+        const quint32 mask = r.params.value(QStringLiteral("CH")).toUInt(&ok, 16);
+        log(QStringLiteral("stream %1 channels %2").arg(cid).arg(mask, 0, 16));
+        if (stream && ok)
+            stream->selectChannels(mask);
+        break;
+    }
+    case 5:
+        log(QStringLiteral("stop stream %1").arg(cid));
+        if (stream)
+            stream->close(QStringLiteral("stream stopped by command"));
+        break;
+    case 7:
+        log(QStringLiteral("PTZ camera %1: %2").arg(r.params.value("CH"), r.params.value("REQ")));
+        break;
+    case 8:
+        log(QStringLiteral("stream %1 transport %2").arg(cid).arg(r.params.value("REQ")));
+        if (stream)
+            stream->transport(r.intParam(QStringLiteral("REQ")));
+        break;
+    default:
+        log(QStringLiteral("command OP=%1 not known").arg(op));
+    }
+    write(reply("200 OK", "OK\n"));
+}
+
+void PellamSession::selectChannels(quint32 mask)
+{
+    m_channels = mask & state().videoPresentMask();
+    if (m_role == Role::LiveVideo)
+        watch(m_channels, 0);
+    else if (m_role == Role::LiveAudio)
+        watch(0, m_channels);
+}
+
+void PellamSession::transport(int req)
+{
+    if (m_role != Role::PlaybackVideo)
+        return;
+    switch (req) {
+    case 3: // next speed in the current direction
+        if ((m_playState >= 1 && m_playState < 8) || (m_playState >= 17 && m_playState < 24))
+            ++m_playState;
+        break;
+    case 4: m_playState = 1; break;
+    case 5: m_playState = 0; break;
+    case 6: m_playState = 17; break;
+    case 7: m_playState = 9; m_stepPending = true; break;
+    case 8: m_playState = 17; m_stepPending = true; break;
+    default: return;
+    }
+    m_anchorPosition = m_position;
+    m_anchorClock = m_clock.elapsed();
+    if (m_playState == 0)
+        sendPlaybackFrame(m_position, true); // tells the client it is paused
+}
+
+PellamWire::Frame PellamSession::frameOf(int channel, qint64 ms, bool key) const
+{
+    PellamWire::Frame f;
+    f.sizeCode = PellamWire::sizeCodeOf(bank().options().width, bank().options().height);
+    f.motion = state().motionMask() & (1u << channel);
+    f.sensor = state().sensorMask() & (1u << channel);
+    f.deviceType = m_profile.deviceType;
+    f.videoLoss = m_profile.videoLossMask;
+    f.type = key ? PellamWire::KeyFrame : PellamWire::InterFrame;
+    f.timeMs = ms;
+    f.channel = channel;
+    f.playState = quint8(m_playState);
+    return f;
+}
+
+void PellamSession::onVideo(int channel, const QByteArray& data, bool key, qint64 ms)
+{
+    if (!takeVideo(channel, key))
+        return;
+    write(PellamWire::record(quint8(m_streamId), PellamWire::LiveVideo, PellamWire::mediaPayload(frameOf(channel, ms, key), data)));
+    if (QFile* file = dumpFile(channel, m_profile.deviceType >= 12 ? "h264" : "m4v"))
+        file->write(data);
+}
+
+void PellamSession::onAudio(int channel, const QByteArray& data, qint64 ms)
+{
+    if (stalled() || !(audioMask() & (1u << channel)))
+        return;
+    sendAudio(channel, data, ms, PellamWire::LiveAudio);
+}
+
+void PellamSession::sendAudio(int channel, const QByteArray& linear, qint64 ms, quint8 type)
+{
+    auto& encoder = m_g726[std::size_t(channel)];
+    if (!encoder) {
+        encoder = std::make_unique<G726Encoder>();
+        if (!encoder->open())
+            log(QStringLiteral("no G.726 encoder in this libavcodec"));
+    }
+    const QByteArray block = encoder->encode(linear);
+    if (block.isEmpty())
+        return;
+    PellamWire::Frame f = frameOf(channel, ms, false);
+    f.type = PellamWire::AudioFrame;
+    write(PellamWire::record(quint8(m_streamId), type, PellamWire::mediaPayload(f, block)));
+    if (QFile* file = dumpFile(channel, "g726"))
+        file->write(block);
+}
+
+void PellamSession::sendPlaybackFrame(qint64 at, bool keyOnly)
+{
+    const CameraBank::Options& o = bank().options();
+    for (int c = 0; c < std::min(16, m_profile.cameras); ++c) {
+        if (!(m_channels & (1u << c)))
+            continue;
+        auto& slot = m_playback[std::size_t(c)];
+        if (!slot) {
+            slot = std::make_unique<PlaybackChannel>();
+            slot->picture = std::make_unique<TestPicture>(c, false);
+            QString error;
+            const auto codec = m_profile.deviceType >= 12 ? VideoEncoder::Codec::H264 : VideoEncoder::Codec::Mpeg4;
+            slot->open = slot->encoder.open(o.width, o.height, o.fps, o.kbitPerSecond, &error, codec);
+            if (!slot->open)
+                log(error);
+        }
+        if (!slot->open)
+            continue;
+        slot->picture->draw(slot->encoder.picture(), at, slot->frames++);
+        VideoEncoder::Packet packet;
+        if (!slot->encoder.encode(keyOnly || slot->frames == 1, &packet))
+            continue;
+        write(PellamWire::record(quint8(m_streamId), PellamWire::PlaybackVideo,
+                                 PellamWire::mediaPayload(frameOf(c, at, packet.key), packet.data)));
+    }
+}
+
+void PellamSession::playbackTick()
+{
+    if (!connected() || stalled())
+        return;
+    const qint64 step = 1000 / bank().options().fps;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (m_end) { // a backup: as fast as the link takes it, then the connection closes
+        for (int n = 0; n < 8 && backlog() < 2 * 1024 * 1024; ++n) {
+            if (m_position >= m_end || (m_cutAt && m_position >= m_cutAt)) {
+                m_playTimer.stop();
+                log(QStringLiteral("backup %1").arg(m_position >= m_end ? "complete" : "cut short"));
+                socket()->disconnectFromHost();
+                return;
+            }
+            sendPlaybackFrame(m_position, false);
+            emit playedForward(m_position, m_position + step);
+            m_position += step;
+        }
+        return;
+    }
+    const int factor = factorOf(m_playState);
+    if (m_stepPending) {
+        m_stepPending = false;
+        const bool back = m_playState >= 17;
+        sendPlaybackFrame(m_position, true);
+        m_position += back ? -1000 : step;
+        m_playState = 0; // a step ends paused
+        return;
+    }
+    if (!factor || backlog() > 2 * 1024 * 1024)
+        return;
+    const bool backward = m_playState >= 17;
+    const bool keyOnly = backward || factor > 2;
+    const qint64 frameStep = keyOnly ? 1000 : step;
+    for (int n = 0; n < 8; ++n) {
+        const qint64 due = qint64(factor) * (m_clock.elapsed() - m_anchorClock);
+        if (std::abs(m_position - m_anchorPosition) > due)
+            return;
+        if (m_position >= now || m_position < m_profile.recordedFromSec * 1000)
+            return m_playTimer.stop();
+        sendPlaybackFrame(m_position, keyOnly);
+        if (!keyOnly)
+            emit playedForward(m_position, m_position + frameStep);
+        m_position += backward ? -frameStep : frameStep;
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "tools/recsim/HttpRequest.h"
+#include "tools/recsim/PellamProfile.h"
+#include "tools/recsim/PellamWire.h"
+#include "tools/recsim/SimSession.h"
+
+#include <QElapsedTimer>
+#include <array>
+#include <memory>
+
+#include "tools/recsim/ToneSource.h"
+
+class G726Encoder;
+class TestPicture;
+class VideoEncoder;
+
+// One connection to the simulated Pellam recorder's CGI. The first request decides what the
+// connection carries: a live video or audio stream (MODE 0/9, 1/10), a playback video or audio
+// stream (MODE 2, 3), the record list (MODE 7, then the connection closes) or commands (MODE 5:
+// channel selection, stream stop, PTZ, playback transport), answered one by one.
+class PellamSession : public SimSession
+{
+    Q_OBJECT
+public:
+    PellamSession(QTcpSocket* socket, int id, const PellamProfile& profile, PellamStreams& streams, CameraBank& bank,
+                  RecorderState& state, QObject* parent = nullptr);
+    ~PellamSession() override;
+
+    // Commands from the command connection.
+    void selectChannels(quint32 mask);
+    void transport(int req);
+
+signals:
+    // A playback video stream moved its recorded position forward at normal speed.
+    void playedForward(qint64 fromMs, qint64 toMs);
+
+protected:
+    void receive(const QByteArray& bytes) override;
+    QByteArray oversizeHead() const override;
+
+private:
+    enum class Role { None, LiveVideo, LiveAudio, PlaybackVideo, PlaybackAudio, Commands };
+    struct PlaybackChannel;
+
+    void handle(const HttpRequest& request);
+    void handleCommand(const HttpRequest& request);
+    bool login(const HttpRequest& request);
+    void startStream(Role role, const HttpRequest& request);
+    void onVideo(int channel, const QByteArray& data, bool key, qint64 ms);
+    void onAudio(int channel, const QByteArray& data, qint64 ms);
+    void sendAudio(int channel, const QByteArray& linear, qint64 ms, quint8 type);
+    void playbackTick();
+    void sendPlaybackFrame(qint64 at, bool keyOnly);
+    PellamWire::Frame frameOf(int channel, qint64 ms, bool key) const;
+
+    const PellamProfile& m_profile;
+    PellamStreams& m_streams;
+    QByteArray m_inbox;
+    Role m_role = Role::None;
+    int m_streamId = -1;
+    quint32 m_channels = 0;
+    std::array<std::unique_ptr<G726Encoder>, 16> m_g726;
+    std::array<ToneSource, 16> m_tones;
+    // Playback: position, direction, speed index and pacing.
+    std::array<std::unique_ptr<PlaybackChannel>, 16> m_playback;
+    qint64 m_position = 0;
+    qint64 m_end = 0; // backup range end, 0 for a search stream
+    qint64 m_cutAt = 0;
+    int m_playState = 1;
+    QTimer m_playTimer;
+    QElapsedTimer m_clock;
+    qint64 m_anchorPosition = 0;
+    qint64 m_anchorClock = 0;
+    bool m_stepPending = false;
+};
