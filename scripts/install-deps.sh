@@ -9,7 +9,7 @@ PACKAGES=(
   libavcodec-dev libavutil-dev libswscale-dev libavformat-dev
   zlib1g-dev libminizip-dev libcrypt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-webengine-dev fonts-noto-cjk
+  qt6-webengine-dev fonts-noto-cjk fonts-liberation
   ffmpeg sox socat xvfb xauth x11-apps imagemagick libxml2-utils zip unzip openssl coreutils python3
 )
 

@@ -2,6 +2,7 @@
 
 #include "client/app/AppLog.h"
 #include "client/app/AppPaths.h"
+#include "client/app/SystemSetupFlow.h"
 #include "client/app/Ui_MainWindow.h"
 #include "client/devices/DialogAddressBookManager.h"
 #include "client/devices/DialogDeviceManager.h"
@@ -190,6 +191,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
                   m_pDockControlPanel);
     RefreshDeviceTree();
     m_pMainWindowRight->InitializeTabs(m_listTabInfo);
+    app::SystemSetupFlow::ApplyDisplayOptions(m_SystemSetupInfo, m_pMainWindowRight->GetTabWidget());
     applyRights(0);
     m_pDialogScheduleBackup = new DialogScheduleBackup;
     m_pDialogAddressBookManager = new DialogAddressBookManager(this);
@@ -238,6 +240,8 @@ void MainWindow::makeLaterConnections()
             Qt::QueuedConnection);
     connect(toolbar->GetBtnDisconnectAll(), &QPushButton::clicked, this, &MainWindow::on_btnDisconnect_clicked,
             Qt::QueuedConnection);
+    connect(toolbar->GetBtnSystemSetup(), &QPushButton::clicked, this, &MainWindow::on_actionMenuSystemSetup_triggered,
+            Qt::QueuedConnection);
     connect(m_pMainWindowRight->GetTabWidget(), &VMTabWidget::sig_ChangeTabSelect, this, [this] {
         updateLiveTargets();
         for (const DEVICEINFO &d : m_lists.devices)
@@ -267,6 +271,17 @@ void MainWindow::updateLiveTargets()
         }
     }
     m_liveTargets.store(std::move(targets));
+}
+
+void MainWindow::releaseClient(quint16 id)
+{
+    // A record that is cleared or replaced never keeps the old client: a new model type needs its own, and a
+    // client of a deleted device must not talk on to a window that forgot it.
+    if (id >= m_lists.devices.size() || !m_lists.devices[id].pNetworkHandle)
+        return;
+    m_liveClients[id].store(nullptr, std::memory_order_release);
+    m_pClientMgr->DeleteDeviceHandle(id, m_lists.devices[id].pNetworkHandle, this);
+    m_lists.devices[id].pNetworkHandle = nullptr;
 }
 
 void MainWindow::setLiveState(quint16 id, int state)
@@ -637,11 +652,13 @@ bool MainWindow::AddDeviceInfo(uchar btGroupID, const DEVICEINFO *pIn)
 
 bool MainWindow::ReplaceDeviceInfo(uchar btGroupID, const DEVICEINFO *pIn)
 {
+    releaseClient(pIn->wDeviceID);
     return m_lists.replaceDeviceInfo(btGroupID, *pIn, nowSeconds());
 }
 
 void MainWindow::ClearDeviceInfo(ushort wDeviceID)
 {
+    releaseClient(wDeviceID);
     m_lists.clearDeviceInfo(wDeviceID);
 }
 
@@ -823,8 +840,13 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_F5:
         on_actionReloadstylesheet_triggered();
         break;
+    case Qt::Key_Comma:
+    case Qt::Key_Period:
+        // Ctrl+comma and Ctrl+period step the live audio volume by 10.
+        if (m_pCodecMgr && (event->modifiers() & Qt::ControlModifier))
+            m_pCodecMgr->SetAudioValue(m_pCodecMgr->GetAudioValue() + (event->key() == Qt::Key_Comma ? 10 : -10));
+        break;
     default:
-        // Ctrl+comma and Ctrl+period step the live audio volume once the live road's decoder exists.
         break;
     }
 }
@@ -838,12 +860,89 @@ void MainWindow::on_actionFit_to_screen_triggered()
 {
     m_SystemSetupInfo.DisplayRatio = 0;
     m_io.saveSystemSetup(m_SystemSetupInfo, m_listUserInfo);
+    app::SystemSetupFlow::ApplyDisplayOptions(m_SystemSetupInfo, m_pMainWindowRight->GetTabWidget());
 }
 
 void MainWindow::on_actionFit_to_video_triggered()
 {
     m_SystemSetupInfo.DisplayRatio = 1;
     m_io.saveSystemSetup(m_SystemSetupInfo, m_listUserInfo);
+    app::SystemSetupFlow::ApplyDisplayOptions(m_SystemSetupInfo, m_pMainWindowRight->GetTabWidget());
+}
+
+void MainWindow::on_actionMenuSystemSetup_triggered()
+{
+    if (!(m_dwUserAuthority & settings::USER_PERMISSION_SETUP))
+        return;
+    DialogSystemSetup dialog(nullptr, app::ProgramFolder());
+    connect(&dialog, &DialogSystemSetup::sig_UserInfoAdd, this, &MainWindow::on_UserInfoAdd);
+    connect(&dialog, &DialogSystemSetup::sig_UserInfoEdit, this, &MainWindow::on_UserInfoEdit);
+    connect(&dialog, &DialogSystemSetup::sig_UserInfoDelete, this, &MainWindow::on_UserInfoDelete);
+    connect(&dialog, &DialogSystemSetup::sig_ImageSaveInfoChange, this, &MainWindow::on_ImageSaveInfoChange);
+    connect(&dialog, &DialogSystemSetup::sig_AVISaveInfoChange, this, &MainWindow::on_AVISaveInfoChange);
+    connect(&dialog, &DialogSystemSetup::sig_LanguageChange, this, &MainWindow::on_LanguageChange);
+    connect(&dialog, &DialogSystemSetup::sig_OSDOptionChange, this, &MainWindow::on_OSDOptionChange);
+    connect(&dialog, &DialogSystemSetup::sig_DateTimeOptionChange, this, &MainWindow::on_DateTimeOptionChange);
+    connect(&dialog, &DialogSystemSetup::sig_OtherOptionChange, this, &MainWindow::on_OtherOptionChange);
+    connect(&dialog, &DialogSystemSetup::sig_EventViewChange, this, &MainWindow::on_EventViewOptionChange);
+    app::SystemSetupFlow::Load(dialog, m_SystemSetupInfo, m_listUserInfo);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    app::SystemSetupFlow::ReadBack(dialog, m_SystemSetupInfo);
+    m_io.saveSystemSetup(m_SystemSetupInfo, m_listUserInfo);
+    // Reading the file again reloads the accounts and installs the chosen language's translator.
+    m_io.loadSystemSetup(m_SystemSetupInfo, m_listUserInfo);
+    app::SystemSetupFlow::ApplyDisplayOptions(m_SystemSetupInfo, m_pMainWindowRight->GetTabWidget());
+}
+
+bool MainWindow::on_LanguageChange(QString strLanguage)
+{
+    m_SystemSetupInfo.Language = strLanguage;
+    return true;
+}
+
+bool MainWindow::on_ImageSaveInfoChange(QString strSaveImagePath, QString strSaveImageType)
+{
+    m_SystemSetupInfo.SaveImagePath = strSaveImagePath;
+    m_SystemSetupInfo.SaveImageType = strSaveImageType;
+    return true;
+}
+
+bool MainWindow::on_AVISaveInfoChange(QString strSaveAVIPath, int iSaveAVILimit)
+{
+    m_SystemSetupInfo.SaveAviPath = strSaveAVIPath;
+    m_SystemSetupInfo.SaveAviLimit = quint8(iSaveAVILimit);
+    return true;
+}
+
+bool MainWindow::on_OSDOptionChange(uint uiDisplayOSD, uint uiFontSize)
+{
+    m_SystemSetupInfo.flags = quint8((m_SystemSetupInfo.flags & 0xF0) | (uiDisplayOSD & 0x0F));
+    m_SystemSetupInfo.OSDFontSize = quint8(uiFontSize);
+    app::SystemSetupFlow::ApplyDisplayOptions(m_SystemSetupInfo, m_pMainWindowRight->GetTabWidget());
+    return true;
+}
+
+bool MainWindow::on_DateTimeOptionChange(QString strDateTimeOption)
+{
+    m_SystemSetupInfo.DisplayTimeFormat = strDateTimeOption;
+    app::SystemSetupFlow::ApplyDisplayOptions(m_SystemSetupInfo, m_pMainWindowRight->GetTabWidget());
+    return true;
+}
+
+bool MainWindow::on_OtherOptionChange(uint uiOtherOption, uint uiSequenceTime)
+{
+    m_SystemSetupInfo.setFlag(SYSTEMSETUPINFO::AutoConnection, uiOtherOption != 0);
+    if (uiSequenceTime != m_SystemSetupInfo.SequenceSeconds)
+        m_SystemSetupInfo.SequenceSeconds = quint8(uiSequenceTime);
+    return true;
+}
+
+bool MainWindow::on_EventViewOptionChange(uint uiEventDurationTime, uint)
+{
+    if (uiEventDurationTime != m_SystemSetupInfo.EventDurationSeconds)
+        m_SystemSetupInfo.EventDurationSeconds = quint8(uiEventDurationTime);
+    return false;
 }
 
 void MainWindow::on_pushButton_PageNetworkStatus_clicked()

@@ -76,6 +76,7 @@ public:
     const GROUPINFO *FindGroupByName(const char *name) const;
     int FindGroupIDByName(const char *name) const;
     const settings::DeviceGroupLists &Lists() const { return m_lists; }
+    QCodecMgr *GetCodecMgr() const { return m_pCodecMgr.get(); }
 
     void SetSetupAuthority(bool on);
     void SetLiveAuthority(bool on);
@@ -104,6 +105,13 @@ public slots:
     bool on_UserInfoAdd(DialogSystemSetup *dialog, settings::USERINFO *user);
     bool on_UserInfoEdit(DialogSystemSetup *dialog, settings::USERINFO *user);
     bool on_UserInfoDelete(DialogSystemSetup *dialog, settings::USERINFO *user);
+    bool on_LanguageChange(QString strLanguage);
+    bool on_ImageSaveInfoChange(QString strSaveImagePath, QString strSaveImageType);
+    bool on_AVISaveInfoChange(QString strSaveAVIPath, int iSaveAVILimit);
+    bool on_OSDOptionChange(uint uiDisplayOSD, uint uiFontSize);
+    bool on_DateTimeOptionChange(QString strDateTimeOption);
+    bool on_OtherOptionChange(uint uiOtherOption, uint uiSequenceTime);
+    bool on_EventViewOptionChange(uint uiEventDurationTime, uint uiEventAlarmOption);
     void OnErrorMaxDeviceListCount(int iType);
     void OnMenuLayoutShow();
     void OnMenuViewPanelShow();
@@ -131,6 +139,7 @@ private slots:
     void on_actionLogout_triggered();
     void on_actionReloadstylesheet_triggered();
     void on_actionAbout_triggered();
+    void on_actionMenuSystemSetup_triggered();
     void on_actionFit_to_screen_triggered();
     void on_actionFit_to_video_triggered();
     void on_pushButton_PageNetworkStatus_clicked();
@@ -156,6 +165,7 @@ private:
     void updateLiveTargets();
     void requestStreams(quint16 id);
     void setLiveState(quint16 id, int state);
+    void releaseClient(quint16 id);
     void notify(const QString &text);
 
     int m_iFullScreenTab = -1;

@@ -224,6 +224,30 @@ TEST(ProbeEndToEnd, BrenikWordSwappedFragmentsAndSound)
     EXPECT_TRUE(readFile(QDir(simDir.path()).filePath("s1-ch03.s16le")).startsWith(pulledBytes));
 }
 
+// A Focus recorder whose bytes arrive in small writes: the pulled video decodes to the pictures the recorder sent
+// and the IMA ADPCM sound, gathered into groups, is the recorder's byte for byte.
+TEST(ProbeEndToEnd, FocusVideoAndGroupedSound)
+{
+    QTemporaryDir simDir, probeDir;
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "focus", "--channels", "4", "--fps", "15", "--split", "1000",
+                           "--audio-channels", "4", "--dump-dir", simDir.path()}, "secret1"));
+    const ToolRun probe = run(probePath(), {"--model", "5", "--port", QString::number(sim.port()), "--user", "admin",
+                                        "--channels", "0xF", "--audio", "0x4", "--seconds", "3", "--out", probeDir.path()},
+                          "secret1\n");
+    ASSERT_EQ(probe.exitCode, 0) << probe.out.toStdString();
+    EXPECT_EQ(eventOf(probe, "login").value("cameras").toInt(), 4);
+
+    const QJsonArray channels = expectFourChannelsPulledAsSent(probe, simDir.path());
+    ASSERT_EQ(channels.size(), 4);
+
+    const QJsonObject third = channels.at(2).toObject();
+    EXPECT_GE(third.value("audioFrames").toInt(), 2);
+    const QByteArray pulledBytes = readFile(third.value("audioFile").toString());
+    ASSERT_GE(pulledBytes.size(), 5 * 168);
+    EXPECT_TRUE(readFile(QDir(simDir.path()).filePath("s1-ch03.ima")).startsWith(pulledBytes));
+}
+
 // A backup of ten recorded seconds at 10 pictures per second: each channel's file holds the first 100 pictures
 // the recorder sent for it, decoded alike, and the backup ends by the client's own disconnection.
 TEST(ProbeEndToEnd, BackupOfARangeHoldsTheRecordersFramesOfThatRange)

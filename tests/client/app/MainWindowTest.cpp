@@ -1,6 +1,7 @@
 #include "client/app/AppPaths.h"
 #include "client/app/MainWindow.h"
 #include "client/app/UserRights.h"
+#include "client/media/QCodecMgr.h"
 #include "client/devices/VMTreeWidget.h"
 #include "client/logs/MessagePresenter.h"
 #include "client/net/TextField.h"
@@ -8,6 +9,10 @@
 #include "client/screen/WidgetToolbar.h"
 #include "client/settings/UserAccounts.h"
 #include "client/settings/dialogs/DialogLogin.h"
+#include "client/settings/dialogs/DialogSystemSetup.h"
+#include "client/screen/QDrawScreen.h"
+#include "client/tabs/VMTabPageEntry.h"
+#include "client/tabs/WidgetTabLive.h"
 #include "client/tabs/MainWindowRight.h"
 #include "client/tabs/VMTabWidget.h"
 
@@ -280,6 +285,19 @@ TEST_F(MainWindowFixture, KeysPanelsAndFullScreen)
     EXPECT_FALSE(window->isFullScreen());
     EXPECT_TRUE(window->menuBar()->isVisible());
 
+    // Ctrl+comma and Ctrl+period step the live volume by 10; without Ctrl nothing changes.
+    const int volume = window->GetCodecMgr()->GetAudioValue();
+    struct Key { int key; Qt::KeyboardModifiers modifiers; int change; };
+    const Key keys[] = {{Qt::Key_Period, Qt::ControlModifier, -10}, {Qt::Key_Comma, Qt::ControlModifier, +10},
+                        {Qt::Key_Comma, Qt::NoModifier, 0}, {Qt::Key_F1, Qt::ControlModifier, 0}};
+    for (const Key &k : keys) {
+        const int before = window->GetCodecMgr()->GetAudioValue();
+        QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers);
+        QApplication::sendEvent(window.get(), &press);
+        EXPECT_EQ(window->GetCodecMgr()->GetAudioValue(), before + k.change) << k.key;
+    }
+    EXPECT_EQ(window->GetCodecMgr()->GetAudioValue(), volume);
+
     // A hidden control panel stays hidden through full screen.
     window->OnMenuViewPanelTriggered(action("actionControl_Panel"));
     EXPECT_FALSE(window->GetControlPanelDock()->isVisible());
@@ -320,6 +338,30 @@ TEST_F(MainWindowFixture, RecordOperationsAndTheirLimitMessages)
     EXPECT_FALSE(window->AddDeviceInfo(0, &d));   // the message follows through the event loop
     QApplication::processEvents();
     EXPECT_EQ(messages.messages().last(), "The maximum number of devices has been exceeded.");
+}
+
+TEST_F(MainWindowFixture, SystemSetupWritesOnlyOnOkAndDisplayRatioReachesTheScreens)
+{
+    answerLogin("ADMIN", "482957");
+    ASSERT_TRUE(window->ShowLoginDialog({}, 1));
+    const VMTabPageEntry *live = window->GetMainWindowRight()->GetTabWidget()->GetTabPageEntry(0);
+    ASSERT_TRUE(live && live->pWidgetTabLive && live->pWidgetTabLive->Screen());
+    files.calls.clear();
+    action("actionFit_to_video")->trigger();
+    EXPECT_EQ(live->pWidgetTabLive->Screen()->Model().GetDisplayRatio(), 1);
+    EXPECT_EQ(files.calls, QStringList{"save settings"});
+
+    for (bool ok : {false, true}) {
+        files.calls.clear();
+        QTimer::singleShot(0, [ok] {
+            auto *dialog = qobject_cast<DialogSystemSetup *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->GetDisplayRatio(), 1);
+            dialog->findChild<QPushButton *>(ok ? "pushButton_OK" : "pushButton_Cancel")->click();
+        });
+        action("actionMenuSystemSetup")->trigger();
+        EXPECT_EQ(files.calls, ok ? (QStringList{"save settings", "load settings"}) : QStringList{}) << ok;
+    }
 }
 
 TEST(UserRights, SwitchesFollowTheAuthorityBitsInApplyingOrder)

@@ -1,0 +1,116 @@
+#include "corvo_hd/panel/CConfig_STDlg.h"
+
+#include "corvo_hd/panel/HostRequest.h"
+#include "corvo_hd/widgets/CImageButton.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace corvo {
+
+CConfig_STDlg *g_pConfigPanel = nullptr;
+
+namespace {
+
+struct ButtonSpec
+{
+    int id;
+    const char *caption;
+    int x, y; // dialog units of the 484 x 247 template, laid on 700 x 408 pixels
+    int normal, pressed;
+};
+
+const ButtonSpec Buttons[] = {
+    {CConfig_STDlg::IdCamera, "camera", 21, 31, 4036, 4037},
+    {CConfig_STDlg::IdRecord, "record", 106, 31, 4042, 4039},
+    {CConfig_STDlg::IdEvent, "event", 191, 31, 4014, 4015},
+    {CConfig_STDlg::IdPlayback, "playback", 276, 31, 4073, 4074},
+    {CConfig_STDlg::IdDisplay, "display", 361, 31, 4069, 4070},
+    {CConfig_STDlg::IdNetwork, "network", 21, 120, 4040, 4041},
+    {CConfig_STDlg::IdSystem, "system", 106, 120, 4002, 4003},
+    {CConfig_STDlg::IdBackup, "backup", 191, 120, 4067, 4068},
+    {CConfig_STDlg::IdSystemLog, "system log", 276, 120, 4075, 4076},
+    {CConfig_STDlg::IdInfo, "info", 361, 120, 4035, 4038},
+};
+
+int unitsX(int x) { return (x * 700 + 242) / 484; }
+int unitsY(int y) { return (y * 408 + 123) / 247; }
+
+} // namespace
+
+std::map<int, CConfig_STDlg::CategoryFactory> &CConfig_STDlg::Categories()
+{
+    static std::map<int, CategoryFactory> registry;
+    return registry;
+}
+
+std::function<void(CConfig_STDlg *)> &CConfig_STDlg::SystemLogViewer()
+{
+    static std::function<void(CConfig_STDlg *)> viewer;
+    return viewer;
+}
+
+std::function<void(CConfig_STDlg *, int)> &CConfig_STDlg::StorageResult()
+{
+    static std::function<void(CConfig_STDlg *, int)> popup;
+    return popup;
+}
+
+CConfig_STDlg::CConfig_STDlg(QWidget *parent, const QString &workFolder)
+    : QDialog(parent), state(workFolder)
+{
+    // A dialog asks to be a window of its own; the panel lives inside its host's window.
+    setWindowFlags(Qt::Widget);
+    g_pConfigPanel = this;
+    setObjectName(QStringLiteral("CConfig_STDlg"));
+    resize(700, 408);
+    for (const ButtonSpec &spec : Buttons) {
+        auto *b = new CImageButton(QString::fromLatin1(spec.caption), this);
+        b->setObjectName(QStringLiteral("button%1").arg(spec.id));
+        b->setProperty("controlId", spec.id);
+        b->setGeometry(unitsX(spec.x), unitsY(spec.y), unitsX(84), unitsY(88));
+        b->LoadBitmaps(spec.normal, spec.pressed, spec.normal, spec.normal);
+        b->setEnabled(spec.id != IdBackup);
+        const int id = spec.id;
+        connect(b, &QPushButton::clicked, this, [this, id] { OpenCategory(id); });
+    }
+}
+
+CImageButton *CConfig_STDlg::button(int id) const
+{
+    return findChild<CImageButton *>(QStringLiteral("button%1").arg(id));
+}
+
+void CConfig_STDlg::OpenCategory(int id)
+{
+    if (id == IdSystemLog) {
+        RequestSystemLog(state.model.toolHosted);
+        return;
+    }
+    const auto factory = Categories().find(id);
+    if (factory == Categories().end())
+        return;
+    QDialog *dialog = factory->second(this);
+    if (!dialog)
+        return;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->move(mapToGlobal(QPoint(10, 10)));
+    dialog->exec();
+}
+
+void CConfig_STDlg::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), QColor(22, 50, 104));
+}
+
+void CConfig_STDlg::keyPressEvent(QKeyEvent *event)
+{
+    // The panel never closes itself: Enter and Esc have no meaning here.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace corvo

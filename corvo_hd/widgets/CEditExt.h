@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+namespace corvo {
+
+// An edit field that takes ASCII letters, digits and backspace only: the recorder stores these texts in a
+// character set of its own. Text composed through an input method is refused with a message and the field
+// is emptied.
+class CEditExt : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit CEditExt(QWidget *parent = nullptr);
+
+    static bool Accepts(QChar c);
+
+    // How the refusal is shown; a test replaces it to run without a modal box.
+    static std::function<void(QWidget *parent, const QString &text)> showMessage;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+};
+
+} // namespace corvo
