@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds the programs of the demo in Release (not the tests) and starts the demo
-# recorder and Tessar (`./run.sh --family brenik` or `--family focus` for another recorder family than Velmar;
+# recorder and Tessar (`./run.sh --family brenik`, `focus`, `vision` or `pellam` for another family than Velmar;
 # `./run.sh --player` plays a demo backup in TessarPlayer instead, `./run.sh --websetup` shows the web setup tool).
 set -euo pipefail
 cd "$(dirname "$0")"

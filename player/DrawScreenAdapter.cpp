@@ -3,7 +3,6 @@
 #include "client/screen/QDrawScreen.h"
 
 #include <QMetaObject>
-#include <QMutexLocker>
 
 DrawScreenAdapter::DrawScreenAdapter(QDrawScreen *screen) : m_screen(screen)
 {
@@ -16,7 +15,7 @@ void DrawScreenAdapter::Publish()
     for (int t = 0; t < 64; ++t)
         rects[size_t(t)] = m_screen->GetTileRect(t);
     m_zoom.store(m_screen->GetZoomMode());
-    QMutexLocker lock(&m_lock);
+    std::lock_guard lock(m_lock);
     m_rects = rects;
 }
 
@@ -24,7 +23,7 @@ QRect DrawScreenAdapter::GetTileRect(int tile) const
 {
     if (tile < 0 || tile >= 64)
         return {};
-    QMutexLocker lock(&m_lock);
+    std::lock_guard lock(m_lock);
     return m_rects[size_t(tile)];
 }
 

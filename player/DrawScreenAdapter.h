@@ -2,12 +2,12 @@
 
 #include "player/IPlayerScreen.h"
 
-#include <QMutex>
 #include <QPointer>
 #include <QRect>
 
 #include <array>
 #include <atomic>
+#include <mutex>
 
 class QDrawScreen;
 
@@ -33,7 +33,7 @@ public:
 
 private:
     QDrawScreen *m_screen; // outlives the playback thread: the window stops the thread first
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
     std::array<QRect, 64> m_rects{};
     std::atomic<int> m_zoom{0};
 };

@@ -74,6 +74,7 @@ MainWindow::MainWindow(QWidget *parent, Options options) : QMainWindow(parent), 
         m_options.programFolder = QCoreApplication::applicationDirPath();
 
     BuildForm();
+    Button("pushButton_Restore")->hide();
     m_labelPlaySpeed->setText(QStringLiteral("| |"));
     SetPlayButtons(false, true, false);
 
@@ -166,8 +167,17 @@ void MainWindow::BuildForm()
     auto *titleBar = new QWidget(central);
     titleBar->setObjectName(QStringLiteral("widget_TitleBar"));
     titleBar->setFixedHeight(20);
+    auto *titleRow = new QHBoxLayout(titleBar);
+    titleRow->setContentsMargins(0, 0, 0, 0);
     m_labelWindowTitle = new QLabel(titleBar);
     m_labelWindowTitle->setObjectName(QStringLiteral("labelWindowTitle"));
+    m_labelWindowTitle->setFixedHeight(18);
+    titleRow->addWidget(m_labelWindowTitle, 1);
+    for (const char *name : {"pushButton_Minimize", "pushButton_Restore", "pushButton_Max", "pushButton_AppExit"}) {
+        QPushButton *b = MakeFlatButton(titleBar, name, 22, QString());
+        b->setFixedSize(22, 18);
+        titleRow->addWidget(b);
+    }
     column->addWidget(titleBar);
     titleBar->hide();
 
@@ -294,6 +304,10 @@ void MainWindow::InitSignalSlots()
     connect(m_actionSaveImage, &QAction::triggered, this, &MainWindow::on_actionSaveImage_triggered);
 
     const std::pair<const char *, void (MainWindow::*)()> clicked[] = {
+        {"pushButton_Minimize", &MainWindow::on_pushButton_Minimize_clicked},
+        {"pushButton_Restore", &MainWindow::on_pushButton_Restore_clicked},
+        {"pushButton_Max", &MainWindow::on_pushButton_Max_clicked},
+        {"pushButton_AppExit", &MainWindow::on_pushButton_AppExit_clicked},
         {"pushButton_FileOpen", &MainWindow::on_pushButton_FileOpen_clicked},
         {"pushButton_Playlist", &MainWindow::on_pushButton_Playlist_clicked},
         {"pushButton_Audio_Use", &MainWindow::on_pushButton_Audio_Use_clicked},
@@ -461,6 +475,32 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     delete m_pPlayList.data();
     event->accept();
+}
+
+void MainWindow::on_pushButton_Max_clicked()
+{
+    const bool maximized = isMaximized();
+    if (maximized)
+        showNormal();
+    else
+        showMaximized();
+    Button("pushButton_Max")->setVisible(maximized);
+    Button("pushButton_Restore")->setVisible(!maximized);
+}
+
+void MainWindow::on_pushButton_Minimize_clicked()
+{
+    if (m_pPlayList)
+        m_pPlayList->hide();
+    if (!(isMinimized() && isVisible()))
+        showMinimized();
+}
+
+void MainWindow::on_pushButton_AppExit_clicked()
+{
+    StopThread();
+    delete m_pPlayList.data();
+    close();
 }
 
 void MainWindow::on_pushButton_Playlist_clicked()

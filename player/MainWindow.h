@@ -76,6 +76,10 @@ public slots:
     void PrevFrameSlot();
     void on_pushButton_FileOpen_clicked();
     void on_pushButton_Playlist_clicked();
+    void on_pushButton_Max_clicked();
+    void on_pushButton_Restore_clicked() { on_pushButton_Max_clicked(); }
+    void on_pushButton_Minimize_clicked();
+    void on_pushButton_AppExit_clicked();
     void on_pushButton_Audio_Use_clicked();
     void on_pushButton_Audio_NUse_clicked();
     void on_pushButton_Capture_clicked() { on_actionSaveImage_triggered(); }

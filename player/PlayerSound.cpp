@@ -3,13 +3,12 @@
 #include "client/media/audio/device/CAudioOutputMgr.h"
 
 #include <QMetaObject>
-#include <QMutexLocker>
 
 PlayerSound::PlayerSound(std::shared_ptr<IAudioDevices> devices) : m_devices(std::move(devices)) {}
 
 PlayerSound::~PlayerSound()
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard lock(m_lock);
     m_output.reset();
 }
 
@@ -17,7 +16,7 @@ void PlayerSound::open(const Format &format)
 {
     quint64 generation;
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard lock(m_lock);
         generation = ++m_generation;
         m_held.clear();
     }
@@ -29,7 +28,7 @@ void PlayerSound::close()
 {
     quint64 generation;
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard lock(m_lock);
         generation = ++m_generation;
         m_held.clear();
     }
@@ -41,7 +40,7 @@ void PlayerSound::write(const char *pcm, qint64 bytes)
 {
     if (!pcm || bytes <= 0 || !m_open.load())
         return;
-    QMutexLocker lock(&m_lock);
+    std::lock_guard lock(m_lock);
     if (m_output) {
         m_output->writeData(pcm, bytes);
     } else if (m_held.size() + bytes <= kMaxHeld) {
@@ -55,7 +54,7 @@ void PlayerSound::create(const Format &f, quint64 generation)
     output->initialize(uint8_t(f.channels), uint8_t(f.sampleBits), uint16_t(f.sampleRate),
                        uint16_t(qMin(f.bufferBytes, 0xFFFF)), uint8_t(f.sampleType));
     output->start();
-    QMutexLocker lock(&m_lock);
+    std::lock_guard lock(m_lock);
     if (generation != m_generation)
         return; // closed or reopened meanwhile
     m_output = std::move(output);
@@ -68,7 +67,7 @@ void PlayerSound::destroy(quint64 generation)
 {
     std::unique_ptr<CAudioOutputMgr> old;
     {
-        QMutexLocker lock(&m_lock);
+        std::lock_guard lock(m_lock);
         if (generation != m_generation)
             return;
         old = std::move(m_output);

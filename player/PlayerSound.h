@@ -3,11 +3,11 @@
 #include "player/IPlayerSound.h"
 
 #include <QByteArray>
-#include <QMutex>
 #include <QObject>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class CAudioOutputMgr;
 class IAudioDevices;
@@ -34,7 +34,7 @@ private:
 
     std::shared_ptr<IAudioDevices> m_devices;
     std::atomic<bool> m_open{false};
-    QMutex m_lock; // guards m_output's use by writers, m_held and m_generation
+    std::mutex m_lock; // guards m_output's use by writers, m_held and m_generation
     std::unique_ptr<CAudioOutputMgr> m_output;
     QByteArray m_held;
     quint64 m_generation = 0;

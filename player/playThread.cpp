@@ -5,7 +5,6 @@
 #include "player/PlayerSound.h"
 #include "player/SliceNumberRewrite.h"
 
-#include <QMutexLocker>
 #include <cstring>
 
 using namespace PlayPacing;
@@ -56,6 +55,8 @@ playThread::~playThread()
 {
     stopThread();
     wait();
+    // wait() synchronises through Qt, which the thread checker cannot see; this load shows it the hand-over.
+    (void)m_loopDone.load(std::memory_order_acquire);
     m_reader.CloseAll();
 }
 
@@ -74,10 +75,12 @@ void playThread::playCommandQueueAdd(PLAY_COMMAMD playCommand, long long ivalue1
 
 void playThread::enqueue(PlayCommandItem item)
 {
-    QMutexLocker lock(&m_mutex);
-    m_queue.push_back(std::move(item));
-    m_queued.store(int(m_queue.size()));
-    m_wake.wakeAll();
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.push_back(std::move(item));
+        m_queued.store(int(m_queue.size()));
+    }
+    m_wake.release();
 }
 
 bool playThread::commandPending() const
@@ -90,9 +93,9 @@ void playThread::run()
     while (!m_exit.load()) {
         PlayCommandItem item;
         {
-            QMutexLocker lock(&m_mutex);
-            while (m_queue.empty())
-                m_wake.wait(&m_mutex);
+            // Each queued item released the semaphore once, so the queue holds one when it is taken.
+            m_wake.acquire();
+            std::lock_guard lock(m_mutex);
             item = std::move(m_queue.front());
             m_queue.pop_front();
             m_queued.store(int(m_queue.size()));
@@ -103,6 +106,7 @@ void playThread::run()
     }
     soundOff();
     qCDebug(lcPlayer) << "playThread Exit";
+    m_loopDone.store(true, std::memory_order_release);
 }
 
 bool playThread::isAudioOn(int channel) const
@@ -112,7 +116,7 @@ bool playThread::isAudioOn(int channel) const
 
 QString playThread::getFileName() const
 {
-    QMutexLocker lock(&m_nameLock);
+    std::lock_guard lock(m_nameLock);
     return m_fileName;
 }
 
@@ -336,7 +340,7 @@ void playThread::openFile(const PlayCommandItem &item)
     m_indexCount.store(0);
     m_trailerValue.store(0);
     {
-        QMutexLocker lock(&m_nameLock);
+        std::lock_guard lock(m_nameLock);
         m_fileName.clear();
     }
     if (item.ivalue1 == 0)
@@ -362,7 +366,7 @@ void playThread::openFile(const PlayCommandItem &item)
     m_indexCount.store(m_reader.GetIndexCount(m_file));
     m_trailerValue.store(trailer.channelCount);
     {
-        QMutexLocker lock(&m_nameLock);
+        std::lock_guard lock(m_nameLock);
         m_fileName = m_reader.GetFileName(m_file);
     }
     result(PC_FileOpen, before);

@@ -8,11 +8,11 @@
 #include "player/PlayCommand.h"
 
 #include <QImage>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <array>
+#include <mutex>
+#include <semaphore>
 #include <atomic>
 #include <deque>
 #include <memory>
@@ -93,11 +93,14 @@ private:
     bool anyAudioFlag() const;
 
     // Queue.
-    mutable QMutex m_mutex;
-    QWaitCondition m_wake;
+    mutable std::mutex m_mutex;
+    std::counting_semaphore<> m_wake{0}; // one release per queued item
     std::deque<PlayCommandItem> m_queue;
     std::atomic<int> m_queued{0};
     std::atomic<bool> m_exit{false};
+    // Set as the loop ends: the hand-over to the destructor made visible to the thread checker, which does
+    // not see QThread::wait.
+    std::atomic<bool> m_loopDone{false};
 
     // Shared with the GUI thread.
     std::atomic<quint64> m_channelMask{0xFFFF};
@@ -109,7 +112,7 @@ private:
     std::atomic<qint64> m_endMs{0};
     std::atomic<int> m_indexCount{0};
     std::atomic<quint32> m_trailerValue{0};
-    mutable QMutex m_nameLock;
+    mutable std::mutex m_nameLock;
     QString m_fileName;
 
     // Playback thread only.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the demo: the demo recorder (the recorder simulator with 4 cameras) on 127.0.0.1, then Tessar with a
 # documents folder of its own whose device list holds that recorder and whose "Live" tab shows its cameras.
-#   start-demo.sh [BUILD] [--family velmar|brenik|focus]
+#   start-demo.sh [BUILD] [--family velmar|brenik|focus|vision|pellam]
 #   start-demo.sh [BUILD] --player   writes a 20 s demo backup and plays it in TessarPlayer
 #   start-demo.sh [BUILD] --websetup opens a stand-in recorder web page in RemoteSetupMB40NN
 set -euo pipefail
@@ -16,7 +16,7 @@ while [ $# -gt 0 ]; do
     --family=*) FAMILY=${1#--family=}; shift ;;
     --player) PLAYER=1; shift ;;
     --websetup) WEBSETUP=1; shift ;;
-    *) echo "Unknown option: $1 (use --family velmar|brenik|focus, --player or --websetup)" >&2; exit 2 ;;
+    *) echo "Unknown option: $1 (use --family velmar|brenik|focus|vision|pellam, --player or --websetup)" >&2; exit 2 ;;
   esac
 done
 if [ "$PLAYER" = 1 ]; then
@@ -43,6 +43,7 @@ if [ "$WEBSETUP" = 1 ]; then
   "$WEB_BIN" -T RemoteSetup -N Demo Recorder <<<"http://127.0.0.1:$WEB_PORT/cgi-bin/login_proc.cgi?id=admin&pw=demo"
   exit $?
 fi
+CAMERAS=4
 case "$FAMILY" in
   velmar|prtc) PROFILE=prtc; MODEL=8; USER_NAME=admin; DEFAULT_PORT=9010
                TITLE="a simulated Velmar recorder (ModelType 8, PRTC protocol)" ;;
@@ -50,7 +51,11 @@ case "$FAMILY" in
                TITLE="a simulated Brenik recorder (ModelType 2)" ;;
   focus)       PROFILE=focus; MODEL=5; USER_NAME=admin; DEFAULT_PORT=9010
                TITLE="a simulated Focus recorder (ModelTypes 5-7) with 48 hours of recordings" ;;
-  *) echo "Unknown family \"$FAMILY\" (known: velmar, brenik, focus)" >&2; exit 2 ;;
+  vision)      PROFILE=vision; MODEL=3; USER_NAME=admin; DEFAULT_PORT=2700; CAMERAS=1
+               TITLE="a simulated Vision camera (ModelType 3, events on port 2300)" ;;
+  pellam)      PROFILE=pellam; MODEL=4; USER_NAME=ADMIN; DEFAULT_PORT=7000
+               TITLE="a simulated Pellam recorder (ModelType 4, HTTP) with 48 hours of recordings" ;;
+  *) echo "Unknown family \"$FAMILY\" (known: velmar, brenik, focus, vision, pellam)" >&2; exit 2 ;;
 esac
 PORT=${TESSAR_DEMO_PORT:-$DEFAULT_PORT}
 SIM="$BUILD/tools/recsim/recsim"
@@ -61,14 +66,14 @@ DEMODOCS="$BUILD/tools/demodocs/demodocs"
 
 DOCS=${TESSAR_DOCUMENTS_DIR:-$PWD/$BUILD/demo-documents/$FAMILY-$PORT}
 if [ -x "$DEMODOCS" ] && [ ! -e "$DOCS/DeviceInformation.xml" ]; then
-  "$DEMODOCS" --folder "$DOCS" --model "$MODEL" --port "$PORT" --user "$USER_NAME" --cameras 4 <<<"demo"
+  "$DEMODOCS" --folder "$DOCS" --model "$MODEL" --port "$PORT" --user "$USER_NAME" --cameras "$CAMERAS" <<<"demo"
 fi
 
 cat <<TEXT
 Tessar demo
 -----------
 The demo recorder: $TITLE
-with 4 cameras streaming live H.264 (704x480) and a tone.
+with $CAMERAS camera(s) streaming live H.264 (704x480) and a tone.
 
   listens on   127.0.0.1:$PORT (loopback only)
   recorder     user "$USER_NAME", password "demo" (already in Tessar's device list)
@@ -87,7 +92,7 @@ Tessar      log in as "ADMIN" with the password "482957" (the default ADMIN pass
             InitialAdminPassword of the client's secrets file replaces it before the first start)
 documents   $DOCS
 TEXT
-  "$SIM" --profile "$PROFILE" --channels 4 --port "$PORT" --password-stdin <<<"demo" &
+  "$SIM" --profile "$PROFILE" --channels "$CAMERAS" --port "$PORT" --password-stdin <<<"demo" &
   SIM_PID=$!
   trap 'kill "$SIM_PID" 2>/dev/null || true' EXIT
   TESSAR_DOCUMENTS_DIR="$DOCS" "$TESSAR"
@@ -97,4 +102,4 @@ fi
 echo
 [ -x "$TESSAR" ] && echo "No display: only the demo recorder runs (start Tessar on a desktop to see it)."
 echo "Press Ctrl-C to stop."
-exec "$SIM" --profile "$PROFILE" --channels 4 --port "$PORT" --password-stdin <<<"demo"
+exec "$SIM" --profile "$PROFILE" --channels "$CAMERAS" --port "$PORT" --password-stdin <<<"demo"

@@ -273,6 +273,17 @@ void MainWindow::updateLiveTargets()
     m_liveTargets.store(std::move(targets));
 }
 
+void MainWindow::releaseClient(quint16 id)
+{
+    // A record that is cleared or replaced never keeps the old client: a new model type needs its own, and a
+    // client of a deleted device must not talk on to a window that forgot it.
+    if (id >= m_lists.devices.size() || !m_lists.devices[id].pNetworkHandle)
+        return;
+    m_liveClients[id].store(nullptr, std::memory_order_release);
+    m_pClientMgr->DeleteDeviceHandle(id, m_lists.devices[id].pNetworkHandle, this);
+    m_lists.devices[id].pNetworkHandle = nullptr;
+}
+
 void MainWindow::setLiveState(quint16 id, int state)
 {
     if (id >= m_lists.devices.size())
@@ -641,11 +652,13 @@ bool MainWindow::AddDeviceInfo(uchar btGroupID, const DEVICEINFO *pIn)
 
 bool MainWindow::ReplaceDeviceInfo(uchar btGroupID, const DEVICEINFO *pIn)
 {
+    releaseClient(pIn->wDeviceID);
     return m_lists.replaceDeviceInfo(btGroupID, *pIn, nowSeconds());
 }
 
 void MainWindow::ClearDeviceInfo(ushort wDeviceID)
 {
+    releaseClient(wDeviceID);
     m_lists.clearDeviceInfo(wDeviceID);
 }
 
@@ -827,8 +840,13 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_F5:
         on_actionReloadstylesheet_triggered();
         break;
+    case Qt::Key_Comma:
+    case Qt::Key_Period:
+        // Ctrl+comma and Ctrl+period step the live audio volume by 10.
+        if (m_pCodecMgr && (event->modifiers() & Qt::ControlModifier))
+            m_pCodecMgr->SetAudioValue(m_pCodecMgr->GetAudioValue() + (event->key() == Qt::Key_Comma ? 10 : -10));
+        break;
     default:
-        // Ctrl+comma and Ctrl+period step the live audio volume once the live road's decoder exists.
         break;
     }
 }

@@ -76,6 +76,7 @@ public:
     const GROUPINFO *FindGroupByName(const char *name) const;
     int FindGroupIDByName(const char *name) const;
     const settings::DeviceGroupLists &Lists() const { return m_lists; }
+    QCodecMgr *GetCodecMgr() const { return m_pCodecMgr.get(); }
 
     void SetSetupAuthority(bool on);
     void SetLiveAuthority(bool on);
@@ -164,6 +165,7 @@ private:
     void updateLiveTargets();
     void requestStreams(quint16 id);
     void setLiveState(quint16 id, int state);
+    void releaseClient(quint16 id);
     void notify(const QString &text);
 
     int m_iFullScreenTab = -1;

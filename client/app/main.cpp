@@ -2,6 +2,7 @@
 #include "client/app/MainWindow.h"
 #include "client/app/OpenGLCheck.h"
 #include "client/net/brenik/BrenikRegistration.h"
+#include "client/net/focus/FocusRegistration.h"
 #include "client/net/velmar/VelmarRegistration.h"
 #include "platform/SingleInstance.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
 
     // The protocol families this program speaks; a device of another model type gets no client.
     RegisterBrenikClient();
+    RegisterFocusClient();
     RegisterVelmarClient();
 
     application.setStyleSheet(app::StyleSheetText(app::ProgramFolder()));

@@ -1,6 +1,7 @@
 #include "client/tabs/TabListController.h"
 
 #include "client/settings/FixedText.h"
+#include "client/tabs/TabUnmapping.h"
 #include "client/tabs/VMTabWidget.h"
 
 #include <QCoreApplication>
@@ -152,4 +153,47 @@ void TabListController::OnEmapChangeBaseImage(int iIndex, QString strBaseImage)
         return;
     VMTabInfoEMap &emap = (*m_tabs)[iIndex].EMap;
     setFixedText(emap.BaseImage, TabRecords::Utf8Within(strBaseImage, int(emap.BaseImage.size()) - 1));
+}
+
+void TabListController::OnRequestUnMappingDevice(unsigned short wDeviceID)
+{
+    const QString question = QCoreApplication::translate(
+        "MainWindow", "Mapping information of the device will be deleted. Do you want to continue?");
+    if (m_hooks.confirm && !m_hooks.confirm(question))
+        return;
+    UnmapDevice(wDeviceID);
+    if (m_hooks.save)
+        m_hooks.save();
+}
+
+void TabListController::OnRequestUnMappingGroup(int iGroupID, const QList<GROUPINFO> &groups)
+{
+    const QString question = QCoreApplication::translate(
+        "MainWindow", "Mapping information of the group will be deleted. Do you want to continue?");
+    if (m_hooks.confirm && !m_hooks.confirm(question))
+        return;
+    if (iGroupID >= 0 && iGroupID < groups.size() && groups[iGroupID].btGroupID == iGroupID) {
+        const GROUPINFO &g = groups[iGroupID];
+        const int members = std::min<int>(g.wDeviceCount, GROUPINFO::kMaxMembers);
+        for (int m = 0; m < members; ++m)
+            UnmapDevice(g.awDeviceID[m]);
+    }
+    if (m_hooks.save)
+        m_hooks.save();
+}
+
+void TabListController::UnmapDevice(quint16 deviceId)
+{
+    for (int i = 0; i < m_tabs->size(); ++i) {
+        const VMTabPageEntry *entry = m_container->GetTabPageEntry(i);
+        VMTabInfo &record = (*m_tabs)[i];
+        if (record.Type == TAB_TYPE_MULTI_LIVE && entry && entry->pWidgetTabLive) {
+            TabUnmapping::ClearDeviceTiles(record.Live, deviceId);
+            // Every multi-live page is handed its block again, also when nothing of the device was there.
+            m_container->EditTabWidget(i, record);
+        } else if (record.Type == TAB_TYPE_EMAP) {
+            if (TabUnmapping::RemoveDeviceCameraItems(record.EMap, deviceId) > 0 && entry && entry->pWidgetTabEmap)
+                m_container->EditTabWidget(i, record);
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/net/GroupInfo.h"
 #include "client/tabs/TabRecords.h"
 
 #include <QList>
@@ -27,6 +28,7 @@ public:
         std::function<void()> save;                   // writes the tab file
         std::function<void(const QString &)> message; // shows a refusal
         std::function<void()> pagesAdded;             // a page was built: the display settings go to every page
+        std::function<bool(const QString &)> confirm; // asks a question; true when the operator agrees
     };
 
     TabListController(QList<settings::VMTabInfo> *tabs, VMTabWidget *container, Hooks hooks,
@@ -48,8 +50,13 @@ public slots:
     void OnEmapRequestTypeChange(int iIndex, settings::TAB_EMAP_TYPE EmapType);
     void OnEmapRequestFloatModeChange(int iIndex, unsigned char btFloatMode);
     void OnEmapChangeBaseImage(int iIndex, QString strBaseImage);
+    // The device tree's unmapping requests: the cameras leave every live tab and the E-map.
+    void OnRequestUnMappingDevice(unsigned short wDeviceID);
+    // groups: the main window's group list.
+    void OnRequestUnMappingGroup(int iGroupID, const QList<GROUPINFO> &groups);
 
 private:
+    void UnmapDevice(quint16 deviceId);
     bool Valid(int index) const { return index >= 0 && index < m_tabs->size(); }
 
     QList<settings::VMTabInfo> *m_tabs;

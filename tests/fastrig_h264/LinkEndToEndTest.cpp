@@ -136,3 +136,41 @@ TEST(FastrigLink, RawFormPost)
 }
 
 } // namespace
+
+namespace {
+
+// The simulator's staged faults, each met by the message the installer owes for it.
+TEST(FastrigLink, StagedFaultsOverHttp)
+{
+    TestLoop::ensureApp();
+    struct Case { QStringList args; bool write; int message; const char *text; };
+    const Case cases[] = {
+        {{"--fault", "refuse-read=2"}, false, 275, nullptr},
+        {{"--fault", "bad-ready-sum"}, false, 276, nullptr},
+        {{"--fault", "ready-status=5"}, false, 307, nullptr},
+        {{"--fault", "drop-block=3"}, false, 278, nullptr},
+        {{"--fault", "double-block=3"}, false, 277, nullptr}, // a repeat counts once: the read is whole
+        {{"--fault", "corrupt-block=5"}, false, 281, nullptr},
+        {{"--fault", "bad-end-sum"}, false, 279, nullptr},
+        {{"--fault", "refuse-write=1"}, true, 274, nullptr},
+        {{"--fault", "wrong-count=190"}, true, 278, nullptr},
+        {{"--fault", "fail-write"}, true, 278, nullptr},
+        {{"--fault", "bad-language-sum"}, true, 276, nullptr},
+        {{"--languages", "KJ"}, true, -1, "Language Error!! Selected Language - KOREAN JAPANESE "},
+    };
+    for (const Case &c : cases) {
+        RecSimProcess sim;
+        ASSERT_TRUE(sim.start(QStringList {"--profile", "fastrig-h264"} + c.args, "482957"));
+        HttpTransferLink link;
+        ASSERT_TRUE(link.SetAddress(QStringLiteral("127.0.0.1"), sim.port()));
+        Installer installer(&link);
+        const QByteArray before = SettingsFile::Serialize(installer.settings);
+        EXPECT_EQ(installer.run(c.write), c.message) << c.args.join(' ').toStdString();
+        if (c.text) {
+            EXPECT_EQ(installer.ui.texts, QStringList {QString::fromLatin1(c.text)});
+        }
+        EXPECT_EQ(SettingsFile::Serialize(installer.settings) == before, c.message != 277);
+    }
+}
+
+} // namespace

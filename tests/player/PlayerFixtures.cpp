@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMutexLocker>
 
 #include <algorithm>
 #include <cstring>
@@ -244,31 +243,31 @@ void FakeScreen::SetTileImage(int, int tile, int width, int height, const uchar 
     QImage image(width, height, QImage::Format_RGB888);
     for (int y = 0; y < height; ++y)
         std::memcpy(image.scanLine(y), rgb24 + size_t(y) * size_t(width) * 3, size_t(width) * 3);
-    QMutexLocker lock(&m_lock);
+    std::lock_guard guard(m_lock);
     m_shots.push_back({tile, quint32(sec), msec, image});
 }
 
 std::vector<FakeScreen::Shot> FakeScreen::shots() const
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard guard(m_lock);
     return m_shots;
 }
 
 int FakeScreen::count() const
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard guard(m_lock);
     return int(m_shots.size());
 }
 
 void CaptureSound::write(const char *pcm, qint64 bytes)
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard guard(m_lock);
     m_played.append(pcm, bytes);
 }
 
 QByteArray CaptureSound::played() const
 {
-    QMutexLocker lock(&m_lock);
+    std::lock_guard guard(m_lock);
     return m_played;
 }
 

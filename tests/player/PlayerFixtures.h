@@ -12,11 +12,11 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QMutex>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <mutex>
 #include <functional>
 #include <map>
 #include <vector>
@@ -100,7 +100,7 @@ public:
     int count() const;
 
 private:
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
     std::vector<Shot> m_shots;
 };
 
@@ -119,7 +119,7 @@ public:
 
 private:
     std::atomic<bool> m_open{false};
-    mutable QMutex m_lock;
+    mutable std::mutex m_lock;
     QByteArray m_played;
 };
 

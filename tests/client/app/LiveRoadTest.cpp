@@ -129,6 +129,14 @@ TEST(LiveRoad, ConnectAllBringsEachCameraToItsTile)
     window.findChild<QAction *>(QStringLiteral("actionLogout"))->trigger();
     ASSERT_TRUE(window.GetDeviceInfo(0, &device));
     EXPECT_EQ(DeviceLiveState(device), 0);
+    ASSERT_NE(device.pNetworkHandle, nullptr);
+
+    // An edit to another model type drops the old client; the next connection makes one of the new type.
+    device.btModel = DEVICE_SERIES_BRENIK;
+    ASSERT_TRUE(window.ReplaceDeviceInfo(0, &device));
+    ASSERT_TRUE(window.GetDeviceInfo(0, &device));
+    EXPECT_EQ(device.pNetworkHandle, nullptr);
+    EXPECT_EQ(DeviceModelType(device), DEVICE_SERIES_BRENIK);
 }
 
 } // namespace

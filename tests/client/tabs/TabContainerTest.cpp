@@ -5,6 +5,7 @@
 #include "client/tabs/DialogTabRename.h"
 #include "client/tabs/TabDialogSeam.h"
 #include "client/tabs/TabListController.h"
+#include "client/tabs/TabUnmapping.h"
 #include "client/tabs/VMTabWidget.h"
 
 #include <QDir>
@@ -329,6 +330,89 @@ TEST_F(TabContainerTest, PlusButtonNeedsTheSetupRight)
     container->SetSetupAuthority(true);
     container->findChild<QPushButton *>(QStringLiteral("pNewTabBtn"))->click();
     EXPECT_TRUE(asked);
+}
+
+void mapTile(VMTabInfoLive &live, int tile, quint16 device, quint8 camera)
+{
+    live.Cameo[std::size_t(tile)].DeviceID = device;
+    live.Cameo[std::size_t(tile)].CameraID = camera;
+    live.TileIndex[device][camera] = quint8(tile);
+}
+
+void addItem(VMTabInfoEMap &emap, qint32 kind, quint16 device, quint8 channel)
+{
+    VMEMapItemInfo &item = emap.Items[emap.ItemCount];
+    item.Kind = kind;
+    item.DeviceID = device;
+    item.Channel = channel;
+    if (kind == VMEMapItemInfo::Camera)
+        emap.CameraIndex[device][channel] = emap.ItemCount;
+    ++emap.ItemCount;
+}
+
+TEST_F(TabContainerTest, UnmappingTakesTheDevicesCamerasOffLiveTabsAndTheMap)
+{
+    tabs.append(record(TAB_TYPE_MULTI_LIVE, "Two"));
+    mapTile(tabs[0].Live, 3, 7, 0);
+    mapTile(tabs[0].Live, 10, 7, 2);
+    mapTile(tabs[3].Live, 0, 7, 1);
+    mapTile(tabs[3].Live, 5, 8, 0);
+    VMTabInfoEMap &emap = tabs[2].EMap;
+    addItem(emap, VMEMapItemInfo::Camera, 7, 0);
+    addItem(emap, VMEMapItemInfo::Sensor, 7, 1);
+    addItem(emap, VMEMapItemInfo::Camera, 8, 0);
+    addItem(emap, VMEMapItemInfo::Camera, 7, 3);
+    addItem(emap, VMEMapItemInfo::Alarm, 8, 0);
+    container = std::make_unique<VMTabWidget>();
+    bool agree = false;
+    QStringList asked;
+    controller = std::make_unique<TabListController>(
+        &tabs, container.get(),
+        TabListController::Hooks{[this] { ++saves; }, {}, {}, [&](const QString &q) {
+                                     asked << q;
+                                     return agree;
+                                 }});
+    container->InitializeTabs(tabs, &devices, 1920, 1080);
+
+    const QList<VMTabInfo> before = tabs;
+    controller->OnRequestUnMappingDevice(7); // declined
+    EXPECT_EQ(tabs, before);
+    EXPECT_EQ(saves, 0);
+
+    agree = true;
+    controller->OnRequestUnMappingDevice(7);
+    EXPECT_EQ(asked.last(), QStringLiteral("Mapping information of the device will be deleted. Do you want to continue?"));
+    EXPECT_EQ(saves, 1);
+    for (int t : {3, 10})
+        EXPECT_EQ(tabs[0].Live.Cameo[std::size_t(t)].DeviceID, kNoDevice);
+    EXPECT_EQ(tabs[3].Live.Cameo[0].DeviceID, kNoDevice);
+    EXPECT_EQ(tabs[3].Live.TileIndex[8][0], 5);
+    for (int c = 0; c < kMaxCameras; ++c)
+        EXPECT_EQ(tabs[0].Live.TileIndex[7][std::size_t(c)], kNoTile);
+    // The pages got their blocks again.
+    EXPECT_EQ(container->GetTabPageEntry(3)->pWidgetTabLive->Live(), tabs[3].Live);
+
+    // Camera items of device 7 gone; sensor and alarm stay in order; the index follows the moved camera item.
+    ASSERT_EQ(tabs[2].EMap.ItemCount, 3);
+    EXPECT_EQ(tabs[2].EMap.Items[0].Kind, VMEMapItemInfo::Sensor);
+    EXPECT_EQ(tabs[2].EMap.Items[1].Kind, VMEMapItemInfo::Camera);
+    EXPECT_EQ(tabs[2].EMap.Items[1].DeviceID, 8);
+    EXPECT_EQ(tabs[2].EMap.Items[2].Kind, VMEMapItemInfo::Alarm);
+    EXPECT_EQ(tabs[2].EMap.CameraIndex[8][0], 1);
+    EXPECT_EQ(tabs[2].EMap.Items[3].DeviceID, kNoDevice);
+
+    // A group's members are unmapped one by one.
+    QList<GROUPINFO> groups(1);
+    groups[0].wDeviceCount = 1;
+    groups[0].awDeviceID[0] = 8;
+    controller->OnRequestUnMappingGroup(0, groups);
+    EXPECT_EQ(tabs[3].Live.TileIndex[8][0], kNoTile);
+    EXPECT_EQ(tabs[2].EMap.ItemCount, 2);
+    controller->OnRequestUnMappingGroup(5, groups); // no such group: nothing but the file write
+    EXPECT_EQ(saves, 3);
+
+    // Out-of-range ids from elsewhere index nothing.
+    EXPECT_TRUE(TabUnmapping::ClearDeviceTiles(tabs[0].Live, 4096).isEmpty());
 }
 
 TEST(TabDialogs, AddAndRenameRules)

@@ -279,6 +279,37 @@ TEST_F(FocusEndToEnd, LiveChannelsCarryPropertiesThenDecodableMedia)
     EXPECT_EQ(m_link.next(0xAA090000).rc, 1u);
 }
 
+TEST_F(FocusEndToEnd, MuLawAudioNamedByItsGuid)
+{
+    start({"--channels", "1", "--audio", "ulaw", "--motion-period", "0"});
+    login(1);
+    m_link.send(channelOpen(0, 0));
+    ASSERT_EQ(m_link.next(0xAA000002).rc, 1u);
+    const Packet props = m_link.next(0xAA020101);
+    ASSERT_EQ(u8(props.p, 1), 0);
+    const QByteArray guid = QByteArray::fromHex("3db2a5d17917f24ea2fc5261ceba8f69");
+    EXPECT_TRUE(props.p.contains(guid));
+    QByteArray ulaw;
+    while (ulaw.size() < 3200) {
+        const Packet p = m_link.next(0xAA020101);
+        ASSERT_NE(p.code, 0u);
+        if (u8(p.p, 1) == 1 && (u8(p.p, 6) & 0x0F) == 2) {
+            EXPECT_EQ(p.p.size() - 13, 320);
+            ulaw.append(p.p.mid(13));
+        }
+    }
+    QTemporaryDir dir;
+    int code = 0;
+    const QByteArray pcm = run("ffmpeg", {"-v", "error", "-f", "mulaw", "-ar", "8000", "-ac", "1", "-i",
+                                          writeFile(dir, "a.ulaw", ulaw), "-f", "s16le", "-"}, &code);
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(pcm.size(), ulaw.size() * 2);
+    qint64 energy = 0;
+    for (int i = 0; i + 1 < pcm.size(); i += 2)
+        energy += std::abs(qint16(quint16(u8(pcm, i)) | quint16(u8(pcm, i + 1)) << 8));
+    EXPECT_GT(energy / (pcm.size() / 2), 2000);
+}
+
 TEST_F(FocusEndToEnd, LogPagesChainToTheLastAndNotSupported)
 {
     start({"--log-page", "6", "--split", "5"}); // every packet arrives in pieces of 5 bytes
@@ -385,6 +416,35 @@ TEST_F(FocusEndToEnd, PlaybackDaysMinutesAndAFileToItsEnd)
         ASSERT_NE(p.code, 0u);
         played += u8(p.p, 1) == 1 && (u8(p.p, 6) & 0x0F) == 1 ? 1 : 0;
     }
+    // Fast play forward (return code 0) and backward play (return code 1, direction 0) send key
+    // frames only, one recorded second apart, forward and then backward.
+    const auto keyStamps = [&](int count) {
+        QList<qint64> stamps;
+        while (stamps.size() < count) {
+            const Packet p = m_link.next(0xAA020101);
+            if (p.code == 0)
+                break;
+            if (u8(p.p, 1) != 1 || (u8(p.p, 6) & 0x0F) != 1)
+                continue;
+            EXPECT_TRUE(u8(p.p, 6) & 0x80) << "key frames only";
+            stamps << qint64(le32(p.p, 7));
+        }
+        return stamps;
+    };
+    m_link.send(Req().u8(1).u32(10000).u8(1).packet(0x0A060005, 0));
+    ASSERT_EQ(m_link.next(0xAA060005).rc, 1u);
+    const QList<qint64> fast = keyStamps(4);
+    ASSERT_EQ(fast.size(), 4);
+    EXPECT_EQ(fast[0], 10000);
+    EXPECT_EQ(fast[3] - fast[2], 1000);
+    m_link.send(Req().u8(1).u32(30000).u8(0).packet(0x0A060005, 1));
+    ASSERT_EQ(m_link.next(0xAA060005).rc, 1u);
+    QList<qint64> back = keyStamps(6);
+    while (!back.isEmpty() && back.first() != 30000)
+        back.removeFirst(); // fast-play frames already on the way
+    ASSERT_GE(back.size(), 2);
+    EXPECT_EQ(back[0] - back[1], 1000);
+
     m_link.send(Req().u8(1).u8(0).packet(0x0A020008));
     m_link.send(Req().packet(0x0A7F0001));
     ASSERT_EQ(m_link.next(0xAA7F0001).rc, 1u);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "client/settings/VMTabInfo.h"
+
+#include <QList>
+
+// Taking a device's cameras off the tab records when the operator unmaps a device or a group.
+namespace TabUnmapping {
+
+// Empties every tile of a live block that shows one of the device's cameras; returns the tiles emptied.
+QList<int> ClearDeviceTiles(settings::VMTabInfoLive &live, quint16 deviceId);
+
+// Removes the device's camera items from an E-map: the items behind each move up, and every camera index
+// that named a later item follows it. Sensor and alarm items stay. Returns the number of items removed.
+int RemoveDeviceCameraItems(settings::VMTabInfoEMap &emap, quint16 deviceId);
+
+} // namespace TabUnmapping
