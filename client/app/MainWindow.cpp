@@ -8,6 +8,8 @@
 #include "client/devices/DialogDeviceManager.h"
 #include "client/devices/VMTreeWidget.h"
 #include "client/logs/DialogAbout.h"
+#include "client/logs/DialogErrorMessage.h"
+#include "client/logs/VMEventTable.h"
 #include "client/logs/DialogMessageBox.h"
 #include "client/media/QCodecMgr.h"
 #include "client/media/audio/device/CAudioOutputMgr.h"
@@ -28,6 +30,7 @@
 #include "client/tabs/WidgetTabLive.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
@@ -47,11 +50,6 @@
 using namespace settings;
 
 namespace {
-
-quint32 nowSeconds()
-{
-    return static_cast<quint32>(QDateTime::currentSecsSinceEpoch());
-}
 
 // The loaders' questions and messages in the client's message box.
 ListFilePrompts windowPrompts()
@@ -242,12 +240,30 @@ void MainWindow::makeLaterConnections()
             Qt::QueuedConnection);
     connect(toolbar->GetBtnSystemSetup(), &QPushButton::clicked, this, &MainWindow::on_actionMenuSystemSetup_triggered,
             Qt::QueuedConnection);
-    connect(m_pMainWindowRight->GetTabWidget(), &VMTabWidget::sig_ChangeTabSelect, this, [this] {
-        updateLiveTargets();
-        for (const DEVICEINFO &d : m_lists.devices)
-            if (DeviceLiveState(d) == 2)
-                requestStreams(d.wDeviceID);
-    });
+    connect(this, &MainWindow::sig_ChangeTabSelect, this, qOverload<>(&MainWindow::OnChangeTabSelect),
+            Qt::QueuedConnection);
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceAlarmOnOff, this, &MainWindow::onDeviceAlarmEnable,
+            Qt::QueuedConnection);
+    connect(this, &MainWindow::sig_RequestSelectDevice, m_pVMTreeWidget, &VMTreeWidget::sl_RequestSelectDevice);
+    VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
+    if (!tabs)
+        return;
+    connect(tabs, &VMTabWidget::sig_ChangeTabSelect, this, qOverload<int, int>(&MainWindow::OnChangeTabSelect));
+    connect(tabs, &VMTabWidget::sig_EmapSelectCamera, this, &MainWindow::OnEmapSelectCamera, Qt::QueuedConnection);
+    connect(tabs, &VMTabWidget::sig_LiveRequestTabConnect, this, &MainWindow::OnLiveRequestTabConnect,
+            Qt::QueuedConnection);
+    connect(tabs, &VMTabWidget::sig_LiveRequestTabDisconnect, this, &MainWindow::OnLiveRequestTabDisconnect,
+            Qt::QueuedConnection);
+    connect(tabs, &VMTabWidget::sig_EventViewRequestTabConnect, this, &MainWindow::OnEventViewRequestTabConnect,
+            Qt::QueuedConnection);
+    connect(tabs, &VMTabWidget::sig_EventViewRequestTabDisconnect, this, &MainWindow::OnEventViewRequestTabDisconnect,
+            Qt::QueuedConnection);
+    connect(tabs, &VMTabWidget::sig_EmapRequestTabConnect, this, &MainWindow::OnEmapRequestTabConnect,
+            Qt::QueuedConnection);
+    connect(tabs, &VMTabWidget::sig_EmapRequestTabDisconnect, this, &MainWindow::OnEmapRequestTabDisconnect,
+            Qt::QueuedConnection);
+    connect(tabs, &VMTabWidget::sig_EmapDeviceConnect, this, &MainWindow::OnEmapDeviceConnect);
+    connect(tabs, &VMTabWidget::sig_EmapDeviceDisconnect, this, &MainWindow::OnEmapDeviceDisconnect);
 }
 
 // ---- Live connections and the live video road ----
@@ -324,13 +340,25 @@ void MainWindow::on_RequestConnectDevice(unsigned short wDeviceID)
     }
     m_liveClients[wDeviceID].store(d.pNetworkHandle, std::memory_order_release);
     d.btState &= quint8(~DeviceInfoBits::kErrorReported);
-    d.dwTimeStamp = nowSeconds();
+    if (m_SystemSetupInfo.flag(SYSTEMSETUPINFO::AutoConnection))
+        d.btState |= DeviceInfoBits::kAutoReconnect;
+    else
+        d.btState &= quint8(~DeviceInfoBits::kAutoReconnect);
+    d.dwTimeStamp = now();
     SetDeviceInfo(wDeviceID, &d);
     setLiveState(wDeviceID, 1);
     m_pClientMgr->ConnectToServerLive(wDeviceID, d.pNetworkHandle, &d);
 }
 
 void MainWindow::on_RequestDisconnectDevice(unsigned short wDeviceID)
+{
+    if (wDeviceID >= m_lists.devices.size())
+        return;
+    m_lists.devices[wDeviceID].btState &= quint8(~DeviceInfoBits::kAutoReconnect);
+    disconnectDevice(wDeviceID);
+}
+
+void MainWindow::disconnectDevice(quint16 wDeviceID)
 {
     DEVICEINFO d{};
     if (!GetDeviceInfo(wDeviceID, &d))
@@ -370,28 +398,253 @@ void MainWindow::OnLiveDisconnectedEvent(unsigned short wDeviceID)
     m_liveClients[wDeviceID % DEVICEINFO::kMaxDevices].store(nullptr, std::memory_order_release);
     if (wDeviceID >= m_lists.devices.size())
         return;
-    m_lists.devices[wDeviceID].dwTimeStamp = nowSeconds();
+    const int loggedIn = int(std::count_if(m_lists.devices.cbegin(), m_lists.devices.cend(),
+                                           [](const DEVICEINFO &d) { return DeviceLiveState(d) == 2; }));
+    const QString name = TextField::Get(m_lists.devices[wDeviceID].szDeviceName,
+                                        sizeof m_lists.devices[wDeviceID].szDeviceName);
+    qCDebug(lcApp) << "OnLiveDisconnectedEvent count = " << loggedIn << name;
+    // Talk runs with one device only; whichever it is, a lost connection leaves no recorder with an open talk
+    // channel that the window no longer shows.
+    endTalk(wDeviceID);
+    m_lists.devices[wDeviceID].dwTimeStamp = now();
+    m_aiBytesPerSecond[wDeviceID] = 0;
+    m_aiFramesPerSecond[wDeviceID] = 0;
+    releaseClient(wDeviceID);
     setLiveState(wDeviceID, 0);
-    m_pMainWindowRight->AppendSystemLog(wDeviceID, 2, tr("%1 : disconnected")
-        .arg(TextField::Get(m_lists.devices[wDeviceID].szDeviceName, sizeof m_lists.devices[wDeviceID].szDeviceName)));
+    resetDeviceTiles(wDeviceID);
+    m_pMainWindowRight->GetEventTable()->ResetDeviceEventStatus(wDeviceID);
+    m_pMainWindowRight->AppendSystemLog(wDeviceID, 2, tr("%1 : disconnected").arg(name));
+}
+
+void MainWindow::endTalk(quint16 lost)
+{
+    for (DEVICEINFO &d : m_lists.devices) {
+        if (((d.btState >> DeviceInfoBits::kTalkStateShift) & 3) == 0)
+            continue;
+        if (d.pNetworkHandle && d.wDeviceID != lost)
+            m_pClientMgr->RequestLiveTwoWayAudioDisconnect(d.wDeviceID, d.pNetworkHandle);
+        d.btState &= quint8(~(3 << DeviceInfoBits::kTalkStateShift));
+    }
+    m_pMainWindowRight->GetToolbar()->SetMicChecked(false);
+}
+
+void MainWindow::resetDeviceTiles(quint16 id)
+{
+    // The pictures go, the tiles keep their names so the operator sees what is missing.
+    const VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
+    for (int i = 0; tabs && i < tabs->GetTabCount(); ++i) {
+        const VMTabPageEntry *entry = tabs->GetTabPageEntry(i);
+        if (!entry || !entry->pWidgetTabLive || !entry->pWidgetTabLive->Screen())
+            continue;
+        const VMTabInfoLive &live = entry->pWidgetTabLive->Live();
+        for (int tile = 0; tile < LiveTargets::kMaxTiles; ++tile)
+            if (live.Cameo[tile].DeviceID == id)
+                entry->pWidgetTabLive->Screen()->ClearTileImage(tile);
+    }
 }
 
 void MainWindow::OnLiveSocketErrorEvent(unsigned short wDeviceID, QString strSocketError, QString strClientError)
 {
     if (wDeviceID >= m_lists.devices.size())
         return;
-    m_liveClients[wDeviceID].store(nullptr, std::memory_order_release);
     DEVICEINFO &d = m_lists.devices[wDeviceID];
-    d.btState |= DeviceInfoBits::kErrorReported;
-    setLiveState(wDeviceID, 0);
-    const QString error = strClientError.isEmpty() ? strSocketError : strClientError;
-    m_pMainWindowRight->AppendSystemLog(wDeviceID, 2, tr("%1 : \"%2\" error occurred.")
-        .arg(TextField::Get(d.szDeviceName, sizeof d.szDeviceName), error));
+    const QString name = TextField::Get(d.szDeviceName, sizeof d.szDeviceName);
+    qCDebug(lcApp) << "OnLiveSocketErrorEvent Count" << ++m_iSocketErrorCount << name;
+    const QString text = tr("%1 : \"%2\" error occurred.")
+                             .arg(name, strClientError.isEmpty() ? strSocketError : strClientError);
+    m_pMainWindowRight->AppendSystemLog(wDeviceID, 2, text);
+    if (!strClientError.isEmpty() && !(d.btState & DeviceInfoBits::kErrorReported)) {
+        if (!m_pDialogErrorMessage) {
+            m_pDialogErrorMessage = new DialogErrorMessage(this);
+            connect(m_pDialogErrorMessage, &QDialog::accepted, this, &MainWindow::OnErrorMessageClose);
+        }
+        m_pDialogErrorMessage->AddMessage(name, text);
+        if (!m_pDialogErrorMessage->isVisible())
+            m_pDialogErrorMessage->show();
+        d.btState |= DeviceInfoBits::kErrorReported;
+    }
+    if (DeviceLiveState(d) != 0)
+        disconnectDevice(wDeviceID);
+}
+
+void MainWindow::OnErrorMessageClose()
+{
+    if (!m_pDialogErrorMessage)
+        return;
+    for (const QString &listed : m_pDialogErrorMessage->GetErrorList())
+        for (DEVICEINFO &d : m_lists.devices)
+            if (d.szDeviceName[0] != '\0' && TextField::Get(d.szDeviceName, sizeof d.szDeviceName) == listed)
+                d.btState &= quint8(~DeviceInfoBits::kAutoReconnect);
+    m_pDialogErrorMessage->DelMessageListAll();
+}
+
+void MainWindow::applyStatus(ushort id, quint32 DEVICEINFO::*field, quint32 kind, quint32 mask)
+{
+    DEVICEINFO d{};
+    if (!GetDeviceInfo(id, &d))
+        return;
+    GROUPINFO group{};
+    GetGroupInfoOfDevice(id, &group);
+    d.*field = mask;
+    m_pVMTreeWidget->UpdateDeviceItem(group.btGroupID, &d);
+    const quint16 cameras = quint16(std::min<int>(d.stSystemInfo.btCameraCount, SYSTEMINFO_HEADER::kMaxChannels));
+    VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
+    VMEventTable *events = m_pMainWindowRight->GetEventTable();
+    switch (kind) {
+    case SENSOR_STATUS_HEADER::kKind:
+        if (tabs)
+            tabs->UpdateSensorStatus(id, SENSOR_STATUS_HEADER{kind, mask});
+        events->OnSensorStatus(id, mask, cameras);
+        break;
+    case MOTION_STATUS_HEADER::kKind:
+        if (tabs)
+            tabs->UpdateMotionStatus(id, MOTION_STATUS_HEADER{kind, mask});
+        events->OnMotionStatus(id, mask, cameras);
+        break;
+    case VIDEOLOSS_STATUS_HEADER::kKind:
+        if (tabs)
+            tabs->UpdateVideolossStatus(id, VIDEOLOSS_STATUS_HEADER{kind, mask});
+        events->OnVideolossStatus(id, mask, cameras);
+        break;
+    case ALARM_STATUS_HEADER::kKind:
+        if (tabs)
+            tabs->UpdateAlarmStatus(id, ALARM_STATUS_HEADER{kind, mask});
+        events->OnAlarmStatus(id, mask, cameras);
+        break;
+    default:
+        break;
+    }
+    SetDeviceInfo(id, &d);
+}
+
+void MainWindow::ApplyMotionStatus(ushort id, quint32 kind, quint32 mask) { applyStatus(id, &DEVICEINFO::dwMotionMask, kind, mask); }
+void MainWindow::ApplySensorStatus(ushort id, quint32 kind, quint32 mask) { applyStatus(id, &DEVICEINFO::dwSensorMask, kind, mask); }
+void MainWindow::ApplyVideolossStatus(ushort id, quint32 kind, quint32 mask) { applyStatus(id, &DEVICEINFO::dwVideoLossMask, kind, mask); }
+void MainWindow::ApplyAlarmStatus(ushort id, quint32 kind, quint32 mask) { applyStatus(id, &DEVICEINFO::dwAlarmMask, kind, mask); }
+
+// The header's own kind field is the recorder's word; the slot decides which mask it is.
+void MainWindow::OnEventMotionStatusEvent(unsigned short id, MOTION_STATUS_HEADER h) { ApplyMotionStatus(id, MOTION_STATUS_HEADER::kKind, h.dwChannelMask); }
+void MainWindow::OnEventSensorStatusEvent(unsigned short id, SENSOR_STATUS_HEADER h) { ApplySensorStatus(id, SENSOR_STATUS_HEADER::kKind, h.dwChannelMask); }
+void MainWindow::OnEventVideolossStatusEvent(unsigned short id, VIDEOLOSS_STATUS_HEADER h) { ApplyVideolossStatus(id, VIDEOLOSS_STATUS_HEADER::kKind, h.dwChannelMask); }
+void MainWindow::OnEventAlarmStatusEvent(unsigned short id, ALARM_STATUS_HEADER h) { ApplyAlarmStatus(id, ALARM_STATUS_HEADER::kKind, h.dwChannelMask); }
+
+void MainWindow::onDeviceAlarmEnable(unsigned short wDeviceID, int iAlarm, bool bEnable)
+{
+    DEVICEINFO d{};
+    if (GetDeviceInfo(wDeviceID, &d) && DeviceLiveState(d) == 2 && d.pNetworkHandle)
+        m_pClientMgr->RequestAlarmOut(wDeviceID, d.pNetworkHandle, uchar(iAlarm), bEnable);
+}
+
+void MainWindow::OnEmapSelectCamera(int, unsigned short wDevice, int)
+{
+    emit sig_RequestSelectDevice(wDevice);
+}
+
+void MainWindow::requestDevices(const std::function<bool(const DEVICEINFO &)> &wanted, bool connect)
+{
+    for (const DEVICEINFO &d : m_lists.devices) {
+        if (d.szDeviceName[0] == '\0' || !wanted(d) || (DeviceLiveState(d) == 2) != !connect)
+            continue;
+        if (connect)
+            emit sig_RequestDeviceConnect(d.wDeviceID);
+        else
+            emit sig_RequestDeviceDisconnect(d.wDeviceID);
+    }
+}
+
+namespace {
+
+bool anyMapped(const std::array<quint8, kMaxCameras> &row)
+{
+    return std::any_of(row.begin(), row.end(), [](quint8 b) { return b != 0xFF; });
+}
+
+} // namespace
+
+void MainWindow::OnLiveRequestTabConnect(int iIndex)
+{
+    const VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
+    const VMTabPageEntry *entry = tabs ? tabs->GetTabPageEntry(iIndex) : nullptr;
+    if (!entry || !entry->pWidgetTabLive || tabs->GetTabType(iIndex) != TAB_TYPE_MULTI_LIVE)
+        return;
+    const VMTabInfoLive &live = entry->pWidgetTabLive->Live();
+    requestDevices([&](const DEVICEINFO &d) { return anyMapped(live.TileIndex[d.wDeviceID]); }, true);
+}
+
+void MainWindow::OnLiveRequestTabDisconnect(int iIndex)
+{
+    const VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
+    const VMTabPageEntry *entry = tabs ? tabs->GetTabPageEntry(iIndex) : nullptr;
+    if (!entry || !entry->pWidgetTabLive || tabs->GetTabType(iIndex) != TAB_TYPE_MULTI_LIVE)
+        return;
+    const VMTabInfoLive &live = entry->pWidgetTabLive->Live();
+    requestDevices([&](const DEVICEINFO &d) { return anyMapped(live.TileIndex[d.wDeviceID]); }, false);
+}
+
+void MainWindow::OnEventViewRequestTabConnect(int iIndex)
+{
+    if (iIndex < 0 || iIndex >= m_listTabInfo.size() || m_listTabInfo[iIndex].Type != TAB_TYPE_EVENT_VIEW)
+        return;
+    requestDevices([](const DEVICEINFO &d) { return (d.btModel & DeviceInfoBits::kEventView) != 0; }, true);
+}
+
+void MainWindow::OnEventViewRequestTabDisconnect(int iIndex)
+{
+    if (iIndex < 0 || iIndex >= m_listTabInfo.size() || m_listTabInfo[iIndex].Type != TAB_TYPE_EVENT_VIEW)
+        return;
+    requestDevices([](const DEVICEINFO &d) { return (d.btModel & DeviceInfoBits::kEventView) != 0; }, false);
+}
+
+void MainWindow::OnEmapRequestTabConnect(int iIndex)
+{
+    if (iIndex < 0 || iIndex >= m_listTabInfo.size() || m_listTabInfo[iIndex].Type != TAB_TYPE_EMAP)
+        return;
+    const VMTabInfoEMap &emap = m_listTabInfo[iIndex].EMap;
+    requestDevices([&](const DEVICEINFO &d) { return anyMapped(emap.CameraIndex[d.wDeviceID]); }, true);
+}
+
+void MainWindow::OnEmapRequestTabDisconnect(int iIndex)
+{
+    if (iIndex < 0 || iIndex >= m_listTabInfo.size() || m_listTabInfo[iIndex].Type != TAB_TYPE_EMAP)
+        return;
+    const VMTabInfoEMap &emap = m_listTabInfo[iIndex].EMap;
+    requestDevices([&](const DEVICEINFO &d) { return anyMapped(emap.CameraIndex[d.wDeviceID]); }, false);
+}
+
+void MainWindow::OnEmapDeviceConnect(int, unsigned short wDevice)
+{
+    emit sig_RequestDeviceConnect(wDevice);
+}
+
+void MainWindow::OnEmapDeviceDisconnect(int, unsigned short wDevice)
+{
+    emit sig_RequestDeviceDisconnect(wDevice);
+}
+
+void MainWindow::OnChangeTabSelect(int, int iCurrent)
+{
+    qCDebug(lcApp) << "<< OnChangeTabSelect " << QDateTime::currentDateTime();
+    m_bTabSwitching = true;
+    const VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
+    const VMTabPageEntry *entry = tabs ? tabs->GetTabPageEntry(iCurrent) : nullptr;
+    if (entry && entry->pWidgetTabLive && entry->pWidgetTabLive->Screen())
+        entry->pWidgetTabLive->Screen()->ClearAllTileImages();
+    qCDebug(lcApp) << "OnChangeTabSelect " << QDateTime::currentDateTime() << ">>";
+    emit sig_ChangeTabSelect();
+}
+
+void MainWindow::OnChangeTabSelect()
+{
+    updateLiveTargets();
+    for (const DEVICEINFO &d : m_lists.devices)
+        if (DeviceLiveState(d) == 2)
+            requestStreams(d.wDeviceID);
+    m_bTabSwitching = false;
 }
 
 void MainWindow::OnLiveReceiveDataNotifyVideo(unsigned short wDeviceID)
 {
-    if (wDeviceID >= DEVICEINFO::kMaxDevices || m_bDisconnectingAll.load())
+    if (wDeviceID >= DEVICEINFO::kMaxDevices || m_bDisconnectingAll.load() || m_bTabSwitching.load())
         return;
     QClientSocket *client = m_liveClients[wDeviceID].load(std::memory_order_acquire);
     if (!client)
@@ -430,6 +683,20 @@ void MainWindow::on_ConnectingStatusCheck()
     for (int b : m_aiBytesPerSecond)
         bytes += b;
     m_pDisplayStatus->AddBytesPerSecond(bytes);
+    m_bBlinkPhase = !m_bBlinkPhase;
+    if (m_SystemSetupInfo.flag(SYSTEMSETUPINFO::AutoConnection) && m_bLogin && m_bInitOK && m_bBlinkPhase) {
+        const quint32 t = now();
+        for (int id = 0; id < m_lists.devices.size(); ++id) {
+            DEVICEINFO &d = m_lists.devices[id];
+            if (d.szDeviceName[0] == '\0' || !(d.btState & DeviceInfoBits::kAutoReconnect) || DeviceLiveState(d) != 0)
+                continue;
+            if ((t > d.dwTimeStamp ? t - d.dwTimeStamp : d.dwTimeStamp - t) <= 10)
+                continue;
+            d.dwTimeStamp = t;
+            qCDebug(lcApp) << "reconnect" << TextField::Get(d.szDeviceName, sizeof d.szDeviceName);
+            on_RequestConnectDevice(quint16(id));
+        }
+    }
     // A resized page gets pictures of its new tile size from the next frame on.
     const std::shared_ptr<const LiveTargets> targets = m_liveTargets.load();
     if (targets && targets->screen
@@ -644,7 +911,7 @@ void MainWindow::GetGroupInfoOfDevice(ushort wDeviceID, GROUPINFO *pOut) const
 
 bool MainWindow::AddDeviceInfo(uchar btGroupID, const DEVICEINFO *pIn)
 {
-    if (m_lists.addDeviceInfo(btGroupID, *pIn, nowSeconds()))
+    if (m_lists.addDeviceInfo(btGroupID, *pIn, now()))
         return true;
     emit sig_ErrorMaxDeviceListCount(1);
     return false;
@@ -653,7 +920,7 @@ bool MainWindow::AddDeviceInfo(uchar btGroupID, const DEVICEINFO *pIn)
 bool MainWindow::ReplaceDeviceInfo(uchar btGroupID, const DEVICEINFO *pIn)
 {
     releaseClient(pIn->wDeviceID);
-    return m_lists.replaceDeviceInfo(btGroupID, *pIn, nowSeconds());
+    return m_lists.replaceDeviceInfo(btGroupID, *pIn, now());
 }
 
 void MainWindow::ClearDeviceInfo(ushort wDeviceID)

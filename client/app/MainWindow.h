@@ -5,6 +5,7 @@
 #include "client/app/UserRights.h"
 #include "client/net/DeviceInfo.h"
 #include "client/net/GroupInfo.h"
+#include "client/net/StatusHeaders.h"
 #include "client/settings/DeviceGroupLists.h"
 #include "client/settings/SystemSetupInfo.h"
 #include "client/settings/UserInfo.h"
@@ -12,6 +13,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QDateTime>
 #include <QTimer>
 
 #include <array>
@@ -22,6 +24,7 @@
 class CAudioOutputMgr;
 class DialogAddressBookManager;
 class DialogDeviceManager;
+class DialogErrorMessage;
 class DialogScheduleBackup;
 class DialogSystemSetup;
 class MainWindowRight;
@@ -93,11 +96,23 @@ public:
 
     static constexpr int kPresetCount = 256;
 
+    // Status operations: store the mask of one kind and show it in the tree, the tab pages and the event list.
+    void ApplyMotionStatus(ushort wDeviceID, quint32 kind, quint32 mask);
+    void ApplySensorStatus(ushort wDeviceID, quint32 kind, quint32 mask);
+    void ApplyVideolossStatus(ushort wDeviceID, quint32 kind, quint32 mask);
+    void ApplyAlarmStatus(ushort wDeviceID, quint32 kind, quint32 mask);
+    DialogErrorMessage *GetErrorMessageDialog() const { return m_pDialogErrorMessage; }
+    // The reconnection watchdog reads the time through this, so tests can move it on.
+    void SetClock(std::function<quint32()> clock) { m_clock = std::move(clock); }
+    bool IsTabSwitching() const { return m_bTabSwitching.load(); }
+
 signals:
     void sig_ErrorMaxDeviceListCount(int iType);
     void sig_RequestDeviceConnect(unsigned short wDeviceID);
     void sig_RequestDeviceDisconnect(unsigned short wDeviceID);
     void sig_ChangeDeviceList();
+    void sig_RequestSelectDevice(unsigned short wDeviceID);
+    void sig_ChangeTabSelect();
 
 public slots:
     void On_WindowClose();
@@ -133,6 +148,23 @@ public slots:
     // Runs on the client's thread: reads, decodes and hands the frame to its tile.
     void OnLiveReceiveDataNotifyVideo(unsigned short wDeviceID);
     void OnCheckDisconnectForUpdateList() {}
+    void OnEventMotionStatusEvent(unsigned short wDeviceID, MOTION_STATUS_HEADER motionStatusHeader);
+    void OnEventSensorStatusEvent(unsigned short wDeviceID, SENSOR_STATUS_HEADER sensorStatusHeader);
+    void OnEventVideolossStatusEvent(unsigned short wDeviceID, VIDEOLOSS_STATUS_HEADER videolossStatusHeader);
+    void OnEventAlarmStatusEvent(unsigned short wDeviceID, ALARM_STATUS_HEADER alarmStatusHeader);
+    void OnErrorMessageClose();
+    void onDeviceAlarmEnable(unsigned short wDeviceID, int iAlarm, bool bEnable);
+    void OnEmapSelectCamera(int iIndex, unsigned short wDevice, int iCh);
+    void OnLiveRequestTabConnect(int iIndex);
+    void OnLiveRequestTabDisconnect(int iIndex);
+    void OnEventViewRequestTabConnect(int iIndex);
+    void OnEventViewRequestTabDisconnect(int iIndex);
+    void OnEmapRequestTabConnect(int iIndex);
+    void OnEmapRequestTabDisconnect(int iIndex);
+    void OnEmapDeviceConnect(int iIndex, unsigned short wDevice);
+    void OnEmapDeviceDisconnect(int iIndex, unsigned short wDevice);
+    void OnChangeTabSelect(int iPrevious, int iCurrent);
+    void OnChangeTabSelect();
 
 private slots:
     void on_actionLogin_triggered();
@@ -167,6 +199,13 @@ private:
     void setLiveState(quint16 id, int state);
     void releaseClient(quint16 id);
     void notify(const QString &text);
+    void applyStatus(ushort id, quint32 DEVICEINFO::*field, quint32 kind, quint32 mask);
+    void disconnectDevice(quint16 id);
+    void endTalk(quint16 lost);
+    void resetDeviceTiles(quint16 id);
+    // Emits a connect (or disconnect) request for each listed device that is not (or is) logged in.
+    void requestDevices(const std::function<bool(const DEVICEINFO &)> &wanted, bool connect);
+    quint32 now() const { return m_clock ? m_clock() : static_cast<quint32>(QDateTime::currentSecsSinceEpoch()); }
 
     int m_iFullScreenTab = -1;
     std::unique_ptr<Ui_MainWindow> ui;
@@ -205,4 +244,10 @@ private:
     std::atomic<std::shared_ptr<const LiveTargets>> m_liveTargets;
     std::array<std::atomic<QClientSocket *>, DEVICEINFO::kMaxDevices> m_liveClients{};
     std::atomic<bool> m_bDisconnectingAll{false};
+    // Set while the current tab changes: the live road drops frames until the new tab's streams are asked for.
+    std::atomic<bool> m_bTabSwitching{false};
+    DialogErrorMessage *m_pDialogErrorMessage = nullptr;
+    int m_iSocketErrorCount = 0;
+    bool m_bBlinkPhase = false;
+    std::function<quint32()> m_clock;
 };

@@ -27,6 +27,14 @@ QList<EVENT_ENTRY> EventList::OnStatus(Kind kind, quint16 deviceId, quint32 mask
     return made;
 }
 
+void EventList::ResetDevice(quint16 deviceId)
+{
+    if (deviceId >= kMaxDevices)
+        return;
+    for (int kind = 0; kind < 4; ++kind)
+        m_received[kind][deviceId] = m_processed[kind][deviceId] = 0;
+}
+
 int EventList::IndexOf(quint64 serial) const
 {
     if (serial > m_newestSerial)

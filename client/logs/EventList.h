@@ -31,6 +31,8 @@ public:
     // order (the newest last). A device id beyond the device list is ignored; count is bounded by 32.
     QList<EVENT_ENTRY> OnStatus(Kind kind, quint16 deviceId, quint32 mask, quint16 count, quint32 now);
 
+    // Forgets the open events of a device that went away, so its next report after reconnecting starts afresh.
+    void ResetDevice(quint16 deviceId);
     void Clear() { m_entries.clear(); }
     int Size() const { return int(m_entries.size()); }
     const EVENT_ENTRY &At(int index) const { return m_entries[std::size_t(index)]; }

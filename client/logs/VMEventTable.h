@@ -31,6 +31,7 @@ public:
     void OnSensorStatus(quint16 wDeviceID, quint32 mask, quint16 count);
     void OnAlarmStatus(quint16 wDeviceID, quint32 mask, quint16 count);
     void OnVideolossStatus(quint16 wDeviceID, quint32 mask, quint16 count);
+    void ResetDeviceEventStatus(quint16 wDeviceID) { m_events.ResetDevice(wDeviceID); }
 
     const EventList &Events() const { return m_events; }
     bool IsRebuildPending() const { return m_rebuildPending; }

@@ -1,5 +1,6 @@
 #include "../../tools/EventLoop.h"
 #include "../../tools/RecSimProcess.h"
+#include "DemoRecorder.h"
 #include "client/app/MainWindow.h"
 #include "client/logs/MessagePresenter.h"
 #include "client/net/TextField.h"
@@ -24,54 +25,6 @@ using namespace settings;
 
 namespace {
 
-constexpr int kCameras = 4;
-
-// One Velmar recorder with its four cameras on the tiles of a 2x2 "Live" tab.
-app::ListFileIo demoFiles(quint16 port)
-{
-    app::ListFileIo io;
-    io.loadSystemSetup = [](SYSTEMSETUPINFO &, QList<USERINFO> &users) {
-        USERINFO admin;
-        admin.ID = 1;
-        admin.setName("ADMIN");
-        admin.Authority = USER_PERMISSION_ALL;
-        UserAccounts().setPassword(admin, "pw");
-        users = {admin};
-        return true;
-    };
-    io.loadDeviceList = [port](DeviceGroupLists &lists) {
-        GROUPINFO g{};
-        TextField::Set(g.szGroupName, 64, QStringLiteral("Demo"));
-        lists.setGroupInfo(g);
-        DEVICEINFO d{};
-        TextField::Set(d.szDeviceName, 64, QStringLiteral("Demo recorder"));
-        TextField::Set(d.szAddress, 64, QStringLiteral("127.0.0.1"));
-        TextField::Set(d.szUser, 32, QStringLiteral("admin"));
-        TextField::Set(d.szPassword, 36, QStringLiteral("demo"));
-        d.btModel = DEVICE_SERIES_VELMAR;
-        d.wLivePort = port;
-        d.dwEnableCameraMask = 0xF;
-        return lists.addDeviceInfo(0, d, 1);
-    };
-    io.loadTabs = [](QList<VMTabInfo> &tabs, const DeviceGroupLists &, const QString &) {
-        VMTabInfo live{};
-        live.setName("Live");
-        live.Live.clearMapping();
-        live.Live.Layout = 1;
-        for (int camera = 0; camera < kCameras; ++camera) {
-            live.Live.Cameo[camera].DeviceID = 0;
-            live.Live.Cameo[camera].CameraID = quint8(camera);
-            live.Live.TileIndex[0][camera] = quint8(camera);
-        }
-        tabs = {live};
-        return true;
-    };
-    io.saveTabs = [](const QList<VMTabInfo> &) { return true; };
-    io.saveDeviceList = [](const DeviceGroupLists &) { return true; };
-    io.saveSystemSetup = [](SYSTEMSETUPINFO &, const QList<USERINFO> &) { return true; };
-    return io;
-}
-
 QColor meanColour(const QImage &image, const QRect &rect)
 {
     qint64 r = 0, g = 0, b = 0, n = 0;
@@ -91,13 +44,7 @@ TEST(LiveRoad, ConnectAllBringsEachCameraToItsTile)
     ScriptedMessages messages;
     MainWindow window(nullptr, demoFiles(sim.port()));
     ASSERT_TRUE(window.IsInitOK());
-    QTimer::singleShot(0, [] {
-        auto *dialog = qobject_cast<DialogLogin *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_Password"))->setText("pw");
-        dialog->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
-    });
-    ASSERT_TRUE(window.ShowLoginDialog({}, 1));
+    ASSERT_TRUE(logIn(window));
     window.resize(1200, 800);
     window.show();
     const VMTabPageEntry *entry = window.GetMainWindowRight()->GetTabWidget()->GetTabPageEntry(0);
