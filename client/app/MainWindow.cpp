@@ -840,8 +840,13 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_F5:
         on_actionReloadstylesheet_triggered();
         break;
+    case Qt::Key_Comma:
+    case Qt::Key_Period:
+        // Ctrl+comma and Ctrl+period step the live audio volume by 10.
+        if (m_pCodecMgr && (event->modifiers() & Qt::ControlModifier))
+            m_pCodecMgr->SetAudioValue(m_pCodecMgr->GetAudioValue() + (event->key() == Qt::Key_Comma ? 10 : -10));
+        break;
     default:
-        // Ctrl+comma and Ctrl+period step the live audio volume once the live road's decoder exists.
         break;
     }
 }

@@ -76,6 +76,7 @@ public:
     const GROUPINFO *FindGroupByName(const char *name) const;
     int FindGroupIDByName(const char *name) const;
     const settings::DeviceGroupLists &Lists() const { return m_lists; }
+    QCodecMgr *GetCodecMgr() const { return m_pCodecMgr.get(); }
 
     void SetSetupAuthority(bool on);
     void SetLiveAuthority(bool on);

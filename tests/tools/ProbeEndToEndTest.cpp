@@ -3,12 +3,14 @@
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/RecSimProcess.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -55,9 +57,12 @@ QJsonObject eventOf(const ToolRun& r, const QString& kind)
 }
 
 // One md5 per decoded picture, in order.
-QStringList frameMd5(const QString& file)
+QStringList frameMd5(const QString& file, int maxFrames = 0)
 {
-    const ToolRun r = run("ffmpeg", {"-v", "error", "-f", "h264", "-i", file, "-f", "framemd5", "-"});
+    QStringList args {"-v", "error", "-f", "h264", "-i", file};
+    if (maxFrames > 0)
+        args << "-frames:v" << QString::number(maxFrames);
+    const ToolRun r = run("ffmpeg", args + QStringList {"-f", "framemd5", "-"});
     QStringList sums;
     for (const QByteArray& line : r.out.split('\n'))
         if (!line.startsWith('#') && !line.trimmed().isEmpty())
@@ -241,4 +246,36 @@ TEST(ProbeEndToEnd, FocusVideoAndGroupedSound)
     const QByteArray pulledBytes = readFile(third.value("audioFile").toString());
     ASSERT_GE(pulledBytes.size(), 5 * 168);
     EXPECT_TRUE(readFile(QDir(simDir.path()).filePath("s1-ch03.ima")).startsWith(pulledBytes));
+}
+
+// A backup of ten recorded seconds at 10 pictures per second: each channel's file holds the first 100 pictures
+// the recorder sent for it, decoded alike, and the backup ends by the client's own disconnection.
+TEST(ProbeEndToEnd, BackupOfARangeHoldsTheRecordersFramesOfThatRange)
+{
+    QTemporaryDir simDir, probeDir;
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--channels", "4", "--fps", "10", "--size", "176x144", "--recorded-hours", "1",
+                           "--dump-dir", simDir.path()},
+                          "secret1"));
+    const QDateTime from = QDateTime::currentDateTimeUtc().addSecs(-1800);
+    const QDateTime start(from.date(), QTime(from.time().hour(), from.time().minute()), QTimeZone::utc());
+    const ToolRun probe = run(probePath(), {"--port", QString::number(sim.port()), "--channels", "0xF", "--seconds",
+                                            "60", "--out", probeDir.path(), "--backup",
+                                            start.toString(Qt::ISODate).chopped(1),
+                                            start.addSecs(10).toString(Qt::ISODate).chopped(1)},
+                              "secret1\n");
+    ASSERT_EQ(probe.exitCode, 0) << probe.out.toStdString();
+    const QJsonObject backup = eventOf(probe, "backup");
+    EXPECT_TRUE(backup.value("disconnected").toBool());
+    const QJsonArray channels = backup.value("channels").toArray();
+    ASSERT_EQ(channels.size(), 4);
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(c);
+        const QJsonObject channel = channels.at(c).toObject();
+        EXPECT_EQ(channel.value("videoFrames").toInt(), 100);
+        const QStringList got = frameMd5(channel.value("videoFile").toString());
+        ASSERT_EQ(got.size(), 100);
+        const QString sent = QDir(simDir.path()).filePath(QStringLiteral("s1-ch%1.play.h264").arg(c + 1, 2, 10, QChar('0')));
+        EXPECT_EQ(got, frameMd5(sent, 100));
+    }
 }

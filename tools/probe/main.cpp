@@ -1,12 +1,14 @@
 // probe: logs in to a recorder through the client manager, prints its login information as JSON,
-// pulls live video (and audio) for some seconds into one file per channel and prints the frame
-// counts. The password is read from standard input, never from the command line.
+// pulls live video (and audio) for some seconds, or backs up a recorded range, into one file per channel
+// and prints the frame counts. The password is read from standard input, never from the command line.
 #include "client/net/TextField.h"
+#include "tools/probe/ProbeBackup.h"
 #include "tools/probe/ProbeFamilies.h"
 #include "tools/probe/ProbeSession.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QTextStream>
 
@@ -21,6 +23,21 @@ bool parseMask(const QString& text, quint32* mask)
                                                                                         : text.toULongLong(&ok, 10);
     *mask = quint32(value);
     return ok && value <= 0xFFFFFFFFull;
+}
+
+// A recorder time, read as UTC like the recorders' own clocks.
+bool parseTime(const QString& text, TIMESTRUCT* t)
+{
+    const QDateTime at = QDateTime::fromString(text, Qt::ISODate);
+    if (!at.isValid())
+        return false;
+    t->wYear = quint16(at.date().year());
+    t->btMonth = quint8(at.date().month());
+    t->btDay = quint8(at.date().day());
+    t->btHour = quint8(at.time().hour());
+    t->btMinute = quint8(at.time().minute());
+    t->btSecond = quint8(at.time().second());
+    return true;
 }
 
 int usage(const QString& text)
@@ -54,7 +71,11 @@ int main(int argc, char** argv)
     const QCommandLineOption timeout("timeout", "Give up when not logged in after this many seconds.", "s", "10");
     const QCommandLineOption out("out", "Folder for the per-channel files chNN.h264 / chNN.ulaw.", "dir");
     const QCommandLineOption events("events", "Print event changes (motion, sensor, video loss, alarm).");
-    parser.addOptions({model, address, port, eventPort, user, id, channels, audio, stream, seconds, timeout, out, events});
+    const QCommandLineOption backup("backup", "Back up the range from FROM to TO (UTC, yyyy-MM-ddThh:mm:ss, TO as the "
+                                              "argument after it) of the channels of --channels instead of pulling "
+                                              "live media; with --audio non-zero the sound comes too.", "FROM");
+    parser.addOptions({model, address, port, eventPort, user, id, channels, audio, stream, seconds, timeout, out, events, backup});
+    parser.addPositionalArgument("TO", "With --backup: the end of the range.");
     parser.process(app);
 
     ProbeSession::Options options;
@@ -86,6 +107,24 @@ int main(int argc, char** argv)
     password.fill(QChar(0));
 
     ProbeFamilies::registerAll();
+    if (parser.isSet(backup)) {
+        ProbeBackup::Options b;
+        b.modelType = options.modelType;
+        b.device = options.device;
+        b.videoMask = options.videoMask;
+        b.audio = options.audioMask != 0;
+        b.outDir = options.outDir;
+        b.timeoutSeconds = std::max(options.connectTimeoutSeconds, options.seconds);
+        if (!parseTime(parser.value(backup), &b.from) || !parseTime(parser.positionalArguments().value(0), &b.to))
+            return usage(QStringLiteral("bad backup range"));
+        ProbeBackup run(b);
+        QObject::connect(&run, &ProbeBackup::finished, &app, [&app](int code) { app.exit(code); }, Qt::QueuedConnection);
+        run.start();
+        const int code = app.exec();
+        std::fill(std::begin(b.device.szPassword), std::end(b.device.szPassword), '\0');
+        std::fill(std::begin(options.device.szPassword), std::end(options.device.szPassword), '\0');
+        return code;
+    }
     ProbeSession session(options);
     QObject::connect(&session, &ProbeSession::finished, &app, [&app](int code) { app.exit(code); }, Qt::QueuedConnection);
     session.start();

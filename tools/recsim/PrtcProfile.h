@@ -11,4 +11,5 @@ struct PrtcProfile : SessionOptions {
     quint8 firmware[4] = {1, 0, 0, 4};
     int sensors = 4;
     int alarms = 4;
+    qint64 recordedFromMs = 0; // start of the recordings, which reach up to the present; 0: none
 };

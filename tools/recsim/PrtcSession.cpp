@@ -13,7 +13,7 @@ namespace {
 
 enum Type : quint16 {
     Login = 1, LoginReply = 2, Status = 3, LiveStream = 4, LiveVideo = 5, LiveAudio = 6,
-    DvrStatusAsk = 7, DvrStatus = 8, Ptz = 17, AlarmOut = 18, PlayInfoAsk = 20, PlayInfo = 21,
+    DvrStatusAsk = 7, DvrStatus = 8, MonthAsk = 9, Month = 10, DayAsk = 11, Day = 12, PlayControl = 14, Ptz = 17, AlarmOut = 18, PlayInfoAsk = 20, PlayInfo = 21,
     SetupAsk = 22, Setup = 23, TalkOpen = 31, TalkOpenReply = 32, TalkData = 33, TalkClose = 34,
     KeepAlive = 35, Ignored = 36, PlayLogin = 37, PlayLoginReply = 38, LogAsk = 39, LogPage = 40,
 };
@@ -123,13 +123,11 @@ void PrtcSession::handle(const PrtcWire::Head& head, const QByteArray& payload)
         log(QStringLiteral("alarm output %1 %2").arg(PrtcWire::byteOf(head.word12, 0))
                 .arg(PrtcWire::byteOf(head.word12, 1) ? "on" : "off"));
         return state().setAlarm(PrtcWire::byteOf(head.word12, 0), PrtcWire::byteOf(head.word12, 1) != 0);
-    case PlayInfoAsk: {
-        reply.type = PlayInfo;
-        const quint32 now = quint32(QDateTime::currentSecsSinceEpoch());
-        reply.word12 = now - 86400;
-        reply.word16 = now;
-        return send(reply);
-    }
+    case PlayInfoAsk:
+    case MonthAsk:
+    case DayAsk:
+    case PlayControl:
+        return handlePlayback(head);
     case SetupAsk:
         reply.type = Setup;
         return send(reply, setupImage());
@@ -273,4 +271,61 @@ void PrtcSession::onAudio(int channel, const QByteArray& data, qint64 ms)
     send(head, data);
     if (QFile* file = dumpFile(channel, QStringLiteral("ulaw")))
         file->write(data);
+}
+
+PrtcPlayback& PrtcSession::playback()
+{
+    if (!m_playback) {
+        PrtcPlayback::Options o;
+        o.recordedFromMs = m_profile.recordedFromMs;
+        o.channels = state().channels();
+        o.width = bank().options().width;
+        o.height = bank().options().height;
+        o.fps = bank().options().fps;
+        o.kbitPerSecond = bank().options().kbitPerSecond;
+        m_playback = std::make_unique<PrtcPlayback>(
+            o, [this](const PrtcWire::Head& head, const QByteArray& payload) {
+                send(head, payload);
+                return backlog();
+            },
+            [this](const QString& text) { log(text); }, this);
+        m_playback->dump = [this](int channel, bool audio, const QByteArray& media) {
+            if (QFile* file = dumpFile(channel, audio ? QStringLiteral("play.ulaw") : QStringLiteral("play.h264")))
+                file->write(media);
+        };
+    }
+    return *m_playback;
+}
+
+void PrtcSession::handlePlayback(const PrtcWire::Head& head)
+{
+    PrtcWire::Head reply;
+    reply.seq = head.seq;
+    const quint16 year = quint16(head.word12);
+    const int month = PrtcWire::byteOf(head.word12, 2);
+    switch (head.type) {
+    case PlayInfoAsk:
+        reply.type = PlayInfo;
+        reply.word12 = playback().firstSecond();
+        reply.word16 = playback().firstSecond() ? PrtcPlayback::nowSecond() : 0;
+        log(QStringLiteral("recordings from %1 to %2").arg(reply.word12).arg(reply.word16));
+        return send(reply);
+    case MonthAsk:
+        reply.type = Month;
+        reply.word12 = head.word12 & 0x00FFFFFF;
+        reply.word16 = playback().dayMask(year, month);
+        log(QStringLiteral("days of %1-%2: %3").arg(year).arg(month).arg(reply.word16, 0, 16));
+        return send(reply);
+    case DayAsk: {
+        reply.type = Day;
+        reply.word12 = head.word12;
+        const QDate day(year, month, PrtcWire::byteOf(head.word12, 3));
+        log(QStringLiteral("minutes of %1").arg(day.toString(Qt::ISODate)));
+        return send(reply, playback().dayMap(day));
+    }
+    case PlayControl:
+        return playback().control(head.param, head.word12, head.seq);
+    default:
+        return;
+    }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "tools/recsim/PrtcPlayback.h"
 #include "tools/recsim/PrtcProfile.h"
 #include "tools/recsim/PrtcWire.h"
 #include "tools/recsim/SimSession.h"
 
 #include <array>
+#include <memory>
 
 // One client connection to the simulated PRTC recorder: login, live media, events, PTZ,
 // keep-alive and the staged faults.
@@ -24,6 +26,8 @@ private:
     void handle(const PrtcWire::Head& head, const QByteArray& payload);
     void handleLogin(const PrtcWire::Head& head, const QByteArray& payload);
     void handleLiveStream(const PrtcWire::Head& head);
+    void handlePlayback(const PrtcWire::Head& head);
+    PrtcPlayback& playback();
     void send(const PrtcWire::Head& head, const QByteArray& payload = {});
     void sendStatus();
     void onVideo(int channel, const QByteArray& data, bool key, qint64 ms);
@@ -36,4 +40,5 @@ private:
     bool m_loggedIn = false;
     quint8 m_liveSeq = 0;
     std::array<quint8, kMaxChannels> m_frameSeq {};
+    std::unique_ptr<PrtcPlayback> m_playback;
 };

@@ -11,6 +11,7 @@
 #include "tools/recsim/RecSimServer.h"
 #include "tools/recsim/VisionSession.h"
 
+#include <QDateTime>
 #include <QTextStream>
 
 namespace {
@@ -109,7 +110,8 @@ RecSimCommandLine::RecSimCommandLine()
         opt("audio", "focus: audio codec, ima (IMA ADPCM, 168-byte blocks) or ulaw.", "codec", "ima"),
         opt("refuse-channels", "focus: channels whose open is refused.", "mask", "0"),
         opt("video-loss", "focus, pellam: channels reported without video.", "mask", "0"),
-        opt("recorded-hours", "focus, pellam: recordings reach back this many hours from the start.", "h", "48"),
+        opt("recorded-hours", "focus, pellam, prtc: recordings reach back this many hours from the start (prtc: 0 for "
+                              "none).", "h", "48"),
         opt("file-minutes", "focus: length of each recorded file.", "min", "10"),
         opt("log-page", "focus: device log entries per page.", "n", "8"),
         opt("no-log", "focus: answer device log requests with \"not supported\"."),
@@ -248,6 +250,9 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startPrtc(const Common& common,
     prtc->loginConstant = RecSimDefaults::prtcLoginConstant();
     prtc->sensors = m_parser.value("sensors").toInt();
     prtc->alarms = m_parser.value("alarms").toInt();
+    const double recordedHours = m_parser.value("recorded-hours").toDouble();
+    if (recordedHours > 0)
+        prtc->recordedFromMs = QDateTime::currentMSecsSinceEpoch() - qint64(recordedHours * 3600000.0);
     if (m_parser.isSet("firmware") && !parseVersion(m_parser.value("firmware"), prtc->firmware, 4)) {
         *error = QStringLiteral("bad firmware version");
         return nullptr;

@@ -99,3 +99,28 @@ QByteArray PrtcRequestBuilder::playInfo()
 {
     return PrtcFrame::build(head(VLM_COMM_REQ_PLAY_INFO, next()));
 }
+
+QByteArray PrtcRequestBuilder::monthOfDay(quint16 year, quint8 month)
+{
+    PrtcHeader header = head(VLM_COMM_REQ_MONTH_OF_DAY, next());
+    header.setU16(12, year);
+    header.setU8(14, month);
+    return PrtcFrame::build(header);
+}
+
+QByteArray PrtcRequestBuilder::dayOfHour(quint16 year, quint8 month, quint8 day)
+{
+    PrtcHeader header = head(VLM_COMM_REQ_DAY_OF_HOUR, next());
+    header.setU16(12, year);
+    header.setU8(14, month);
+    header.setU8(15, day);
+    return PrtcFrame::build(header);
+}
+
+QByteArray PrtcRequestBuilder::playControl(quint8 subCode, quint32 value)
+{
+    PrtcHeader header = head(VLM_COMM_REQ_PLAY_CONTROL, next());
+    header.setParameter(subCode);
+    header.setU32(12, value);
+    return PrtcFrame::build(header);
+}

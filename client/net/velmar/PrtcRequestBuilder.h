@@ -28,6 +28,9 @@ public:
     QByteArray audioClose();
     QByteArray playLogin();
     QByteArray playInfo();
+    QByteArray monthOfDay(quint16 year, quint8 month);
+    QByteArray dayOfHour(quint16 year, quint8 month, quint8 day);
+    QByteArray playControl(quint8 subCode, quint32 value);
 
 private:
     quint8 next() { return ++m_counter; }

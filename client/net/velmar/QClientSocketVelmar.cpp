@@ -158,7 +158,8 @@ void QClientSocketVelmar::ConnectToServerVod(const DEVICEINFO* pDeviceInfo, TIME
     const DEVICEINFO device = *pDeviceInfo;
     if (DeferToOwner([=, this] { ConnectToServerVod(&device, from, to, bBackup); }))
         return;
-    m_playTime = from;
+    m_playback.reset(from);
+    m_backupEndAsked = false;
     copyConnection(device);
     m_systemInfo = SYSTEMINFO_HEADER {};
     m_cameraCount = 0;
@@ -175,7 +176,7 @@ void QClientSocketVelmar::DisconnectToServerVod()
 {
     if (DeferToOwner([this] { DisconnectToServerVod(); }))
         return;
-    m_playMode = 0;
+    // Closed without waiting: the disconnection arrives as an event and ends in sig_VodDisconnectedEvent.
     if (m_vod.socket->state() != QAbstractSocket::UnconnectedState)
         m_vod.socket->disconnectFromHost();
     m_loggedIn = false;
@@ -393,14 +394,24 @@ void QClientSocketVelmar::commitMediaEntry(VelmarLink& link, const PrtcHeader& h
     ring->Advance(int(header.bodyLength()));
     const bool live = link.kind() == VelmarLink::Kind::Live;
     if (ring == &m_audioRing) {
-        ring->CommitEntry(VelmarFrameHeaders::audio(header, live ? FRAME_KIND_LIVE_AUDIO : FRAME_KIND_PLAY_AUDIO));
+        const bool stored =
+            ring->CommitEntry(VelmarFrameHeaders::audio(header, live ? FRAME_KIND_LIVE_AUDIO : FRAME_KIND_PLAY_AUDIO));
+        if (stored && !live && m_playback.mode() == VelmarPlayback::Backup)
+            emit sig_VodReceiveNotifyAudio(m_connection.deviceId);
         return;
     }
-    const std::uint32_t kind = live ? FRAME_KIND_LIVE_VIDEO
-                                    : (m_playMode == 16 ? FRAME_KIND_BACKUP_VIDEO : FRAME_KIND_PLAY_VIDEO);
+    const bool backup = !live && m_playback.mode() == VelmarPlayback::Backup;
+    const std::uint32_t kind = live ? FRAME_KIND_LIVE_VIDEO : (backup ? FRAME_KIND_BACKUP_VIDEO : FRAME_KIND_PLAY_VIDEO);
     const STREAM_FRAME_HEADER frame = m_frameHeaders.video(header, kind, m_systemInfo.btPAL != 0);
-    if (ring->CommitEntry(frame) && live)
+    const bool stored = ring->CommitEntry(frame);
+    if (stored && live)
         ++m_framesStored;
+    if (stored && !live) {
+        m_playback.pictureStored(header.sequence());
+        // A backup takes frames as fast as they come: the window is told here, not by the pacing thread.
+        if (backup)
+            emit sig_VodReceiveNotifyVideo(m_connection.deviceId);
+    }
 }
 
 void QClientSocketVelmar::dispatch(VelmarLink& link, const PrtcHeader& header, QByteArrayView payload)
@@ -420,6 +431,10 @@ void QClientSocketVelmar::dispatch(VelmarLink& link, const PrtcHeader& header, Q
         return m_setup.store(payload);
     case VLM_COMM_RSP_AUDIO_OPEN:
         return onTalkReply(header);
+    case VLM_COMM_RSP_PLAY_INFO:
+    case VLM_COMM_RSP_MONTH_OF_DAY:
+    case VLM_COMM_RSP_DAY_OF_HOURS:
+        return onPlayReply(header, payload);
     case VLM_COMM_RSP_PLAY_LOGIN:
         if (header.u32(12) != 0)
             return reportError(link, QString(), tr("Client limit"));
@@ -456,6 +471,120 @@ void QClientSocketVelmar::onLoginReply(VelmarLink& link, const PrtcHeader& heade
         m_loggedIn = true;
         emit sig_VodLogInInfoEvent(m_connection.deviceId, &m_systemInfo);
     }
+}
+
+void QClientSocketVelmar::onPlayReply(const PrtcHeader& header, QByteArrayView payload)
+{
+    const unsigned short id = m_connection.deviceId;
+    switch (header.type()) {
+    case VLM_COMM_RSP_PLAY_INFO: {
+        const VelmarPlayback::DatesAnswer answer = m_playback.onPlayInfo(header.u32(12), header.u32(16));
+        sendVod(answer.requests);
+        if (answer.notifyNow)
+            emit sig_VodReceiveNotifyRecDates(id);
+        return;
+    }
+    case VLM_COMM_RSP_MONTH_OF_DAY:
+        if (m_playback.onMonth(header))
+            emit sig_VodReceiveNotifyRecDates(id);
+        return;
+    case VLM_COMM_RSP_DAY_OF_HOURS:
+        if (m_playback.onDayMap(header, payload, m_cameraCount.load()))
+            emit sig_VodReceiveNotifyRecHours(id, header.u16(12), header.u8(14), header.u8(15));
+        else
+            qCDebug(lcNet) << "QClientSocketVelmar: day map of" << payload.size() << "bytes dropped";
+        return;
+    default:
+        return;
+    }
+}
+
+void QClientSocketVelmar::sendVod(const QList<QByteArray>& frames)
+{
+    for (const QByteArray& frame : frames)
+        send(m_vod, frame);
+}
+
+// ---- playback requests ----
+
+const TIMESTRUCT_LIST* QClientSocketVelmar::GetVodRecDates()
+{
+    return &m_playback.dates();
+}
+
+const RECORD_TABLE* QClientSocketVelmar::GetVodRecHours(TIMESTRUCT)
+{
+    return &m_playback.table();
+}
+
+void QClientSocketVelmar::RequestVodChannel(bool bFlag, int iChannelBits)
+{
+    if (DeferToOwner([=, this] { RequestVodChannel(bFlag, iChannelBits); }))
+        return;
+    send(m_vod, m_playback.channels(quint32(iChannelBits)));
+}
+
+void QClientSocketVelmar::RequestVodAudio(int iChannelBits)
+{
+    if (DeferToOwner([=, this] { RequestVodAudio(iChannelBits); }))
+        return;
+    send(m_vod, m_playback.audio(quint32(iChannelBits)));
+}
+
+void QClientSocketVelmar::RequestVodRecDates()
+{
+    if (DeferToOwner([this] { RequestVodRecDates(); }))
+        return;
+    send(m_vod, m_requests.playInfo());
+}
+
+void QClientSocketVelmar::RequestVodRecHours(TIMESTRUCT day)
+{
+    if (DeferToOwner([=, this] { RequestVodRecHours(day); }))
+        return;
+    send(m_vod, m_playback.dayRequest(day));
+}
+
+void QClientSocketVelmar::RequestVodPlayTime(TIMESTRUCT time)
+{
+    if (DeferToOwner([=, this] { RequestVodPlayTime(time); }))
+        return;
+    sendVod(m_playback.playTime(time));
+}
+
+void QClientSocketVelmar::RequestVodPlayControl(int iPlayCommand)
+{
+    if (DeferToOwner([=, this] { RequestVodPlayControl(iPlayCommand); }))
+        return;
+    sendVod(m_playback.playControl(iPlayCommand));
+}
+
+void QClientSocketVelmar::RequestVodBackup(TIMESTRUCT from, TIMESTRUCT to, int iChannelBits, bool bAudio)
+{
+    if (DeferToOwner([=, this] { RequestVodBackup(from, to, iChannelBits, bAudio); }))
+        return;
+    m_backupEndAsked = false;
+    sendVod(m_playback.backup(from, to, quint32(iChannelBits), bAudio));
+}
+
+const char* QClientSocketVelmar::ReadVodVideoFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader)
+{
+    if (!m_loggedIn || !pFrameHeader)
+        return nullptr;
+    const char* data = m_videoRing.ReadFrame(iReader, pFrameHeader);
+    if (data && m_playback.pastBackupEnd(pFrameHeader->dwSeconds)) {
+        if (!m_backupEndAsked.exchange(true))
+            emit sig_RequestDisconnectVod();
+        return nullptr;
+    }
+    return data;
+}
+
+const char* QClientSocketVelmar::ReadVodAudioFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader)
+{
+    if (!m_loggedIn || !pFrameHeader)
+        return nullptr;
+    return m_audioRing.ReadFrame(iReader, pFrameHeader);
 }
 
 void QClientSocketVelmar::onStatus(const PrtcHeader& header)
@@ -563,7 +692,7 @@ void QClientSocketVelmar::run()
             QThread::msleep(30);
             continue;
         }
-        const int mode = m_playMode.load();
+        const int mode = m_playback.mode();
         if (vod && (mode == 16 || mode == 0)) {
             QThread::msleep(2);
             continue;

@@ -8,6 +8,7 @@
 #include "client/net/velmar/VelmarKeepAlive.h"
 #include "client/net/velmar/VelmarLink.h"
 #include "client/net/velmar/VelmarNotifyBudget.h"
+#include "client/net/velmar/VelmarPlayback.h"
 #include "client/net/velmar/VelmarSetupImage.h"
 #include "client/net/velmar/VelmarStatusTracker.h"
 
@@ -51,10 +52,25 @@ public:
     void RequestLiveTwoWayAudioDisconnect() override;
     void DisconnectToServerLive() override;
     bool IsVodConnected() override;
-    // The playback connection and its login; the playback operations on it are not built yet.
     void ConnectToServerVod(const DEVICEINFO* pDeviceInfo, TIMESTRUCT from, TIMESTRUCT to, bool bBackup) override;
     void DisconnectToServerVod() override;
     QString GetVodErrorString() override;
+    // Valid on the owner thread after the matching notification.
+    const TIMESTRUCT_LIST* GetVodRecDates() override;
+    const RECORD_TABLE* GetVodRecHours(TIMESTRUCT day) override;
+    void RequestVodChannel(bool bFlag, int iChannelBits) override;
+    void RequestVodAudio(int iChannelBits) override;
+    void RequestVodRecDates() override;
+    void RequestVodRecHours(TIMESTRUCT day) override;
+    void RequestVodPlayTime(TIMESTRUCT time) override;
+    void RequestVodPlayControl(int iPlayCommand) override;
+    void RequestVodBackup(TIMESTRUCT from, TIMESTRUCT to, int iChannelBits, bool bAudio) override;
+    // During a backup a frame at or past the end of the range is not handed out; it asks for the disconnection.
+    const char* ReadVodVideoFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader) override;
+    const char* ReadVodAudioFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader) override;
+
+    // The play mode the recorder last confirmed (VelmarPlayback::Mode).
+    int VodPlayMode() const { return m_playback.mode(); }
 
     // The device's user names from its setup data (after RequestSetupInfo), by index 0..15.
     QByteArray UserName(int index) const { return m_setup.userName(index); }
@@ -115,6 +131,8 @@ private:
     void commitMediaEntry(VelmarLink& link, const PrtcHeader& header);
     void resetRings();
     void notify(bool vod, qint64 nowMs);
+    void sendVod(const QList<QByteArray>& frames);
+    void onPlayReply(const PrtcHeader& header, QByteArrayView payload);
 
     Connection m_connection;
     SYSTEMINFO_HEADER m_systemInfo;
@@ -128,18 +146,18 @@ private:
     VelmarLink* m_openLink = nullptr;
     VelmarFrameHeaders m_frameHeaders;
     PrtcRequestBuilder m_requests;
+    VelmarPlayback m_playback {m_requests};
+    std::atomic<bool> m_backupEndAsked {false};
     PrtcPtzControl m_ptz;
     VelmarKeepAlive m_keepAlive;
     VelmarSetupImage m_setup;
     std::function<qint64()> m_clock;
-    TIMESTRUCT m_playTime;
 
     // Shared with the worker thread.
     std::atomic<unsigned short> m_notifyId {0};
     VelmarNotifyBudget m_notifyBudget; // the worker's own
     std::atomic<bool> m_loggedIn {false};
     std::atomic<int> m_cameraCount {0};
-    std::atomic<int> m_playMode {0};
     std::atomic<quint32> m_liveAudioMask {0};
     int m_liveStreamType = 0;
     quint32 m_liveVideoMask = 0;

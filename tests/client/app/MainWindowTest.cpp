@@ -1,6 +1,7 @@
 #include "client/app/AppPaths.h"
 #include "client/app/MainWindow.h"
 #include "client/app/UserRights.h"
+#include "client/media/QCodecMgr.h"
 #include "client/devices/VMTreeWidget.h"
 #include "client/logs/MessagePresenter.h"
 #include "client/net/TextField.h"
@@ -283,6 +284,19 @@ TEST_F(MainWindowFixture, KeysPanelsAndFullScreen)
     QApplication::sendEvent(window.get(), &escape);
     EXPECT_FALSE(window->isFullScreen());
     EXPECT_TRUE(window->menuBar()->isVisible());
+
+    // Ctrl+comma and Ctrl+period step the live volume by 10; without Ctrl nothing changes.
+    const int volume = window->GetCodecMgr()->GetAudioValue();
+    struct Key { int key; Qt::KeyboardModifiers modifiers; int change; };
+    const Key keys[] = {{Qt::Key_Period, Qt::ControlModifier, -10}, {Qt::Key_Comma, Qt::ControlModifier, +10},
+                        {Qt::Key_Comma, Qt::NoModifier, 0}, {Qt::Key_F1, Qt::ControlModifier, 0}};
+    for (const Key &k : keys) {
+        const int before = window->GetCodecMgr()->GetAudioValue();
+        QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers);
+        QApplication::sendEvent(window.get(), &press);
+        EXPECT_EQ(window->GetCodecMgr()->GetAudioValue(), before + k.change) << k.key;
+    }
+    EXPECT_EQ(window->GetCodecMgr()->GetAudioValue(), volume);
 
     // A hidden control panel stays hidden through full screen.
     window->OnMenuViewPanelTriggered(action("actionControl_Panel"));

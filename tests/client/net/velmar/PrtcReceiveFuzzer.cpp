@@ -6,6 +6,7 @@
 #include "client/net/velmar/PrtcReceiver.h"
 #include "client/net/velmar/VelmarFrameHeaders.h"
 #include "client/net/velmar/VelmarLoginMapper.h"
+#include "client/net/velmar/VelmarPlayback.h"
 #include "client/net/velmar/VelmarSetupImage.h"
 #include "client/net/velmar/VelmarStatusTracker.h"
 
@@ -23,8 +24,6 @@ public:
         case VLM_COMM_RSP_LIVE_VIDEO:
         case VLM_COMM_RSP_LIVE_AUDIO:
             return PrtcReceiver::Route::Media;
-        case VLM_COMM_RSP_PLAY_INFO:
-            return PrtcReceiver::Route::Skip;
         default:
             return PrtcReceiver::Route::Control;
         }
@@ -65,6 +64,15 @@ public:
             setup.store(payload);
             checksum += setup.userName(h.parameter() % 16).size();
             break;
+        case VLM_COMM_RSP_PLAY_INFO:
+            checksum += unsigned(playback.onPlayInfo(h.u32(12), h.u32(16)).requests.size());
+            break;
+        case VLM_COMM_RSP_MONTH_OF_DAY:
+            checksum += playback.onMonth(h) + unsigned(playback.dates().size());
+            break;
+        case VLM_COMM_RSP_DAY_OF_HOURS:
+            checksum += playback.onDayMap(h, payload, h.parameter()) + playback.table().abtRecord[h.u8(13)];
+            break;
         default:
             break;
         }
@@ -82,6 +90,8 @@ public:
     VelmarFrameHeaders headers;
     VelmarStatusTracker status;
     VelmarSetupImage setup;
+    PrtcRequestBuilder requests;
+    VelmarPlayback playback {requests};
     SYSTEMINFO_HEADER info;
     unsigned checksum = 0;
 };
@@ -94,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     const qint64 chunk = 1 + data[0] % 64;
     static FuzzSink* sink = new FuzzSink; // rings and buffers are reused across inputs, as in a client
-    PrtcReceiver receiver(*sink, 8192);
+    PrtcReceiver receiver(*sink, 0x10000); // room for a day map
     size_t pos = 1;
     auto read = [&](char* dest, qint64 n) -> qint64 {
         const qint64 take = std::min<qint64>({n, chunk, qint64(size - pos)});

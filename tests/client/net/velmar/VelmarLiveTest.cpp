@@ -6,6 +6,7 @@
 #include "tests/tools/RecSimProcess.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -272,4 +273,60 @@ TEST_F(VelmarLive, PlaybackConnectionLogsInWithThePlaybackPermission)
     client.DisconnectToServerVod();
     ASSERT_TRUE(TestLoop::waitFor([&] { return vodDisconnected; }));
     EXPECT_FALSE(client.IsVodConnected());
+}
+
+// A search client against the simulator's recordings: the recorded days, the minutes of one of them, and
+// playback from a chosen time with pictures of that time, confirmed by the recorder's answering frames.
+TEST_F(VelmarLive, SearchListsDaysAndMinutesAndPlays)
+{
+    ASSERT_TRUE(sim.start({"--channels", "2", "--fps", "10", "--size", "176x144", "--recorded-hours", "30",
+                           "--motion-period", "0"},
+                          "secret1"));
+    bool loggedIn = false, dates = false, hours = false;
+    std::atomic<int> played {0};
+    std::atomic<quint32> firstSecond {0};
+    QObject::connect(&client, &QClientSocket::sig_VodLogInInfoEvent, &client,
+                     [&](unsigned short, const SYSTEMINFO_HEADER*) { loggedIn = true; });
+    QObject::connect(&client, &QClientSocket::sig_VodReceiveNotifyRecDates, &client, [&](unsigned short) { dates = true; });
+    QObject::connect(&client, &QClientSocket::sig_VodReceiveNotifyRecHours, &client,
+                     [&](unsigned short, int, int, int) { hours = true; });
+    QObject::connect(&client, &QClientSocket::sig_VodReceiveNotifyVideo, &client, [&](unsigned short) {
+        STREAM_FRAME_HEADER h;
+        if (client.ReadVodVideoFrame(0, &h)) {
+            if (played++ == 0)
+                firstSecond = h.dwSeconds;
+        }
+    }, Qt::DirectConnection);
+    const DEVICEINFO d = device(sim.port(), "admin", "secret1");
+    client.ConnectToServerVod(&d, TIMESTRUCT {}, TIMESTRUCT {}, false);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return loggedIn; }));
+
+    client.RequestVodRecDates();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return dates; }));
+    const TIMESTRUCT_LIST days = *client.GetVodRecDates();
+    ASSERT_GE(days.size(), 2) << "30 hours reach into the day before";
+    const TIMESTRUCT today = days.last();
+    EXPECT_EQ(QDate(today.wYear, today.btMonth, today.btDay), QDateTime::currentDateTimeUtc().date());
+
+    const TIMESTRUCT yesterday = days.at(days.size() - 2);
+    client.RequestVodRecHours(yesterday);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return hours; }));
+    const RECORD_TABLE* table = client.GetVodRecHours(yesterday);
+    EXPECT_EQ(table->abtRecord[RECORD_TABLE::Index(1, 23, 5)], 2) << "motion minutes";
+    EXPECT_EQ(table->abtRecord[RECORD_TABLE::Index(0, 23, 30)], 3) << "alarm minute";
+    EXPECT_EQ(table->abtRecord[RECORD_TABLE::Index(0, 23, 45)], 1);
+    EXPECT_EQ(table->abtRecord[RECORD_TABLE::Index(2, 23, 45)], 0) << "no third camera";
+
+    TIMESTRUCT at = yesterday;
+    at.btHour = 23;
+    at.btMinute = 30;
+    client.RequestVodChannel(true, 0x3);
+    client.RequestVodPlayTime(at);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return played >= 10; }));
+    EXPECT_EQ(client.VodPlayMode(), 6) << "confirmed by the answering frames";
+    const QDateTime wanted(QDate(at.wYear, at.btMonth, at.btDay), QTime(23, 30), QTimeZone::utc());
+    EXPECT_EQ(firstSecond.load(), quint32(wanted.toSecsSinceEpoch()));
+    client.RequestVodPlayControl(1);
+    EXPECT_EQ(client.VodPlayMode(), 1);
+    client.DisconnectToServerVod();
 }

@@ -1,0 +1,117 @@
+// One Focus client receiving 16 channels of H.264 at 4 Mbit/s each from the recorder simulator. Reports the CPU
+// the receiving process spends per Mbit/s, the same as a ratio to a plain socket read of as many bytes (socat
+// sends them from another process), and the CPU of the client's two threads while logged in with nothing wanted.
+#include "client/net/focus/QClientSocketFocus.h"
+#include "tests/client/net/TestDevice.h"
+#include "tests/tools/EventLoop.h"
+#include "tests/tools/RecSimProcess.h"
+
+#include <QEventLoop>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace {
+
+double processCpuSeconds()
+{
+    timespec ts {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+// Runs the event loop for a while without spinning, so the figures are the client's own.
+void pause(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// CPU seconds this process spends reading `bytes` bytes from a loopback socket, and nothing else.
+double plainReadCpu(qint64 bytes)
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    QProcess sender;
+    sender.start("sh", {"-c", QStringLiteral("head -c %1 /dev/zero | socat -u - TCP:127.0.0.1:%2")
+                                  .arg(bytes).arg(server.serverPort())});
+    if (!server.waitForNewConnection(5000))
+        return 0;
+    QTcpSocket* socket = server.nextPendingConnection();
+    qint64 got = 0;
+    QByteArray buffer(64 * 1024, '\0');
+    const double cpu0 = processCpuSeconds();
+    while (got < bytes && socket->state() == QAbstractSocket::ConnectedState) {
+        if (socket->bytesAvailable() == 0 && !socket->waitForReadyRead(5000))
+            break;
+        got += socket->read(buffer.data(), buffer.size());
+    }
+    const double cpu = processCpuSeconds() - cpu0;
+    sender.waitForFinished(5000);
+    return got == bytes ? cpu : 0;
+}
+
+void BM_Focus16ChannelsAt4Mbit(benchmark::State& state)
+{
+    TestLoop::ensureApp();
+    const int seconds = qEnvironmentVariableIntValue("TESSAR_BENCH_SECONDS") > 0
+        ? qEnvironmentVariableIntValue("TESSAR_BENCH_SECONDS") : 3;
+    RecSimProcess sim;
+    if (!sim.start({"--profile", "focus", "--channels", "16", "--loop", "--noise", "--bitrate", "4000", "--fps", "30",
+                    "--motion-period", "0"}, "bench")) {
+        state.SkipWithError("the recorder simulator did not start");
+        return;
+    }
+    QClientSocketFocus client;
+    bool loggedIn = false;
+    std::atomic<qint64> bytes {0};
+    std::atomic<bool> collect {false};
+    QObject::connect(&client, &QClientSocket::sig_LiveLogInInfoEvent, &client,
+                     [&](unsigned short, const SYSTEMINFO_HEADER*) { loggedIn = true; });
+    QObject::connect(&client, &QClientSocket::sig_LiveReceiveNotifyVideo, &client, [&](unsigned short) {
+        STREAM_FRAME_HEADER h;
+        if (client.ReadLiveVideoFrame(0, &h) && collect.load(std::memory_order_relaxed))
+            bytes += h.dwDataSize;
+    }, Qt::DirectConnection);
+    const DEVICEINFO d = TestDevice(0, 5, sim.port(), QStringLiteral("admin"), QStringLiteral("bench"));
+    client.ConnectToServerLive(&d);
+    if (!TestLoop::waitFor([&] { return loggedIn; })) {
+        state.SkipWithError("no login");
+        return;
+    }
+
+    for (auto _ : state) {
+        // Logged in, nothing wanted: what the client thread and the audio thread cost while they wait.
+        double cpu0 = processCpuSeconds();
+        pause(seconds * 1000);
+        state.counters["idle_cpu_pct"] = 100.0 * (processCpuSeconds() - cpu0) / seconds;
+
+        client.RequestLiveVideo(0, 0xFFFF);
+        pause(3000); // the simulator encodes one second of every channel first
+        collect = true;
+        cpu0 = processCpuSeconds();
+        pause(seconds * 1000);
+        const double cpu = processCpuSeconds() - cpu0;
+        collect = false;
+        pause(50);
+
+        const double mbitPerSecond = double(bytes.load()) * 8 / 1e6 / seconds;
+        state.counters["Mbit_per_s"] = mbitPerSecond;
+        state.counters["cpu_pct_per_Mbit_s"] = mbitPerSecond > 0 ? 100.0 * cpu / seconds / mbitPerSecond : 0;
+        if (const double plain = plainReadCpu(bytes.load()); plain > 0)
+            state.counters["cpu_ratio_to_plain_read"] = cpu / plain;
+    }
+    client.DisconnectToServerLive();
+    TestLoop::waitFor([&] { return !client.IsLiveConnected(); }, 2000);
+}
+
+}
+
+BENCHMARK(BM_Focus16ChannelsAt4Mbit)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "tools/recsim/VideoEncoder.h"
+#include "tools/recsim/PrtcWire.h"
+#include "tools/recsim/TestPicture.h"
+#include "tools/recsim/ToneSource.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+// The recorded side of one PRTC playback connection. Every camera is recorded without a gap from
+// `recordedFromMs` up to the present; pictures are drawn when they are sent and show their recorded
+// time. Play runs at real speed from the go-to time; backward and fast play send one key frame per
+// recorded second, 2, 4 or 8 of them per wall second at speed steps 1 to 3; pause and steps hold the
+// position; backup mode sends the range as fast as the link takes it. Media frames carry the
+// sequence byte of the last play request.
+class PrtcPlayback : public QObject
+{
+public:
+    struct Options {
+        qint64 recordedFromMs = 0; // 0: nothing recorded
+        int channels = 4;
+        int width = 352;
+        int height = 288;
+        int fps = 10;
+        int kbitPerSecond = 400;
+    };
+    // Sends one frame; returns the bytes the link still holds.
+    using Writer = std::function<qint64(const PrtcWire::Head&, const QByteArray&)>;
+    using Logger = std::function<void(const QString&)>;
+
+    PrtcPlayback(const Options& options, Writer write, Logger log, QObject* parent = nullptr);
+    ~PrtcPlayback() override;
+
+    quint32 firstSecond() const { return quint32(m_options.recordedFromMs / 1000); }
+    static quint32 nowSecond();
+    // Bit i: day i + 1 of the month holds recordings.
+    quint32 dayMask(int year, int month) const;
+    // One byte per hour, minute and camera (32 a minute): bit 0 continuous; bit 1 motion in minutes
+    // 0 to 9 of every hour; bit 2 alarm in minute 30.
+    QByteArray dayMap(const QDate& day) const;
+    // A play request of sub-code and value, numbered `seq`.
+    void control(quint8 subCode, quint32 value, quint8 seq);
+
+    // Every payload sent, per camera.
+    std::function<void(int channel, bool audio, const QByteArray& media)> dump;
+
+private:
+    struct Channel {
+        std::unique_ptr<VideoEncoder> encoder;
+        std::unique_ptr<TestPicture> picture;
+        ToneSource tone;
+        quint32 frameNumber = 0;
+        quint8 frameSeq = 0;
+        bool keyWanted = true;
+    };
+
+    void tick();
+    qint64 interval() const { return 1000 / m_options.fps; }
+    bool recorded(qint64 ms) const;
+    bool sendAt(qint64 ms, bool keyOnly);
+
+    Options m_options;
+    Writer m_write;
+    Logger m_log;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    std::array<Channel, 16> m_channels;
+    quint32 m_videoMask = 0;
+    quint32 m_audioMask = 0;
+    quint8 m_seq = 0;
+    bool m_running = false;
+    bool m_backward = false;
+    bool m_backup = false;
+    int m_speed = 0;
+    qint64 m_nextMs = 0;     // recorded time of the next picture
+    qint64 m_wallAnchor = 0; // wall time (m_clock) at which m_anchorMs was due
+    qint64 m_anchorMs = 0;
+    qint64 m_backlog = 0;
+};
