@@ -235,6 +235,13 @@ void MainWindow::makeLaterConnections()
             Qt::QueuedConnection);
     connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceConnect, this, &MainWindow::on_RequestConnectDevice);
     connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceDisconnect, this, &MainWindow::on_RequestDisconnectDevice);
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestGroupEdit, this, &MainWindow::on_actionGroupEdit);
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestGroupDelete, this, &MainWindow::on_actionGroupDelete);
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceEdit, this, &MainWindow::on_actionDeviceEdit);
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceDelete, this, &MainWindow::on_actionDeviceDelete);
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceCameraOnOff, this, &MainWindow::onDeviceCameraEnable);
+    // The editor that asked for a new group has closed before the group editor opens.
+    connect(this, &MainWindow::sig_AddGroup, this, &MainWindow::on_Add_Group, Qt::QueuedConnection);
     WidgetToolbar *toolbar = m_pMainWindowRight->GetToolbar();
     connect(toolbar->GetBtnConnectAll(), &QPushButton::clicked, this, &MainWindow::on_btnConnect_clicked,
             Qt::QueuedConnection);

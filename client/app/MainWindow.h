@@ -22,6 +22,7 @@
 class CAudioOutputMgr;
 class DialogAddressBookManager;
 class DialogDeviceManager;
+class DialogDeviceSearch;
 class DialogScheduleBackup;
 class DialogSystemSetup;
 class MainWindowRight;
@@ -98,6 +99,8 @@ signals:
     void sig_RequestDeviceConnect(unsigned short wDeviceID);
     void sig_RequestDeviceDisconnect(unsigned short wDeviceID);
     void sig_ChangeDeviceList();
+    void sig_AddGroup();
+    void sig_DisplayTutorial();
 
 public slots:
     void On_WindowClose();
@@ -134,6 +137,34 @@ public slots:
     void OnLiveReceiveDataNotifyVideo(unsigned short wDeviceID);
     void OnCheckDisconnectForUpdateList() {}
 
+    // Adding, editing and deleting devices and groups, and switching cameras on and off.
+    void OnDeviceSearch(int iSearchOption, QString strText, int iDeviceType);
+    void on_actionGroupEdit(int iGroupID);
+    void on_actionGroupDelete(int iGroupID);
+    void on_actionDeviceEdit(unsigned short wDeviceID);
+    void on_actionDeviceDelete(unsigned short wDeviceID);
+    void onDeviceCameraEnable(unsigned short wDeviceID, int iCamera, bool bEnable);
+    void on_Add_Group();
+    void on_GroupInfoAdd(unsigned char btGroupID, QString strGroupName);
+    void on_GroupInfoEdit(unsigned char btGroupID, QString strGroupName);
+    void on_GroupInfoDelete(unsigned char btGroupID);
+    void on_DeviceInfoAdd(unsigned char btGroupID, unsigned short wDeviceID, QString strDeviceName, int iModelType,
+                          QString strAddress, int iLivePort, int iEventPort, QString strUser, QString strPassword,
+                          unsigned char btDualStreamMode, ulong dwEnableCameraMask, unsigned char btEnableEventView);
+    void on_DeviceInfoEdit(unsigned char btGroupID, unsigned short wDeviceID, QString strDeviceName, int iModelType,
+                           QString strAddress, int iLivePort, int iEventPort, QString strUser, QString strPassword,
+                           unsigned char btDualStreamMode, ulong dwEnableCameraMask, unsigned char btEnableEventView);
+    void on_DeviceInfoDelete(unsigned short wDeviceID);
+
+public:
+    // Removal and unmapping used by the list take-over too; the caller writes the files and the tree.
+    void RemoveDevice(ushort wDeviceID);
+    void RemoveGroup(uchar btGroupID);
+    void UnmapCameraFromLiveTabs(ushort wDeviceID, int iCamera);
+    void UnmapCameraFromSingleTab(ushort wDeviceID, int iCamera);
+    void UnmapCameraFromEmaps(ushort wDeviceID, int iCamera);
+    const QList<settings::VMTabInfo> &TabInfoList() const { return m_listTabInfo; }
+
 private slots:
     void on_actionLogin_triggered();
     void on_actionLogout_triggered();
@@ -146,6 +177,10 @@ private slots:
     void on_dockLocationChanged(Qt::DockWidgetArea area);
     void on_btnConnect_clicked();
     void on_btnDisconnect_clicked();
+    void on_btnAdd_clicked();
+    void on_btnEdit_clicked();
+    void on_btnDel_clicked();
+    void on_btnSearch_clicked();
 
 protected:
     void mousePressEvent(QMouseEvent *) override {}
@@ -167,12 +202,17 @@ private:
     void setLiveState(quint16 id, int state);
     void releaseClient(quint16 id);
     void notify(const QString &text);
+    bool ask(const QString &question);
+    void disconnectForEdit(quint16 id);
+    void refreshSideLists();
+    void unmapCameraFromTabs(ushort wDeviceID, int iCamera, bool multi, bool single);
 
     int m_iFullScreenTab = -1;
     std::unique_ptr<Ui_MainWindow> ui;
     DialogScheduleBackup *m_pDialogScheduleBackup = nullptr;
     DialogAddressBookManager *m_pDialogAddressBookManager = nullptr;
     DialogDeviceManager *m_pDialogDeviceManager = nullptr;
+    DialogDeviceSearch *m_pDialogDeviceSearch = nullptr;
     VMDockWidget *m_pDockControlPanel = nullptr;
     MainWindowRight *m_pMainWindowRight = nullptr;
     VMTreeWidget *m_pVMTreeWidget = nullptr;

@@ -1,0 +1,310 @@
+#include "client/app/DeviceEditRules.h"
+#include "client/app/MainWindow.h"
+#include "client/app/TabCameraEdits.h"
+#include "client/devices/DialogDeviceEdit.h"
+#include "client/devices/DialogGroupEdit.h"
+#include "client/devices/DialogRunner.h"
+#include "client/devices/VMTreeWidget.h"
+#include "client/logs/MessagePresenter.h"
+#include "client/net/QClientFactory.h"
+#include "client/net/TextField.h"
+#include "client/net/brenik/BrenikRegistration.h"
+#include "client/net/brenik/QClientSocketBrenik.h"
+#include "client/net/velmar/QClientSocketVelmar.h"
+#include "client/net/velmar/VelmarRegistration.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace settings;
+
+namespace {
+
+QString nameOf(const DEVICEINFO &d) { return TextField::Get(d.szDeviceName, sizeof d.szDeviceName); }
+
+// Two groups, one logged-out recorder of group 0 shown on tile 5 of the live tab (cameras 0 and 3) and on
+// the E-map (camera 3 between two other items); list files kept in memory, every write counted.
+struct Files
+{
+    int deviceWrites = 0;
+    int tabWrites = 0;
+    DeviceGroupLists written;
+
+    app::ListFileIo io()
+    {
+        app::ListFileIo io;
+        io.loadSystemSetup = [](SYSTEMSETUPINFO &setup, QList<USERINFO> &) {
+            setup.setFlag(SYSTEMSETUPINFO::DisplayTutorial, false);
+            return true;
+        };
+        io.loadDeviceList = [](DeviceGroupLists &lists) {
+            for (const char *name : {"Default", "Yard"}) {
+                GROUPINFO g{};
+                g.btGroupID = quint8(lists.groups.size());
+                TextField::Set(g.szGroupName, 64, QString::fromLatin1(name));
+                lists.setGroupInfo(g);
+            }
+            DEVICEINFO d{};
+            TextField::Set(d.szDeviceName, 64, QStringLiteral("Gate"));
+            TextField::Set(d.szAddress, 64, QStringLiteral("127.0.0.1"));
+            TextField::Set(d.szUser, 32, QStringLiteral("ADMIN"));
+            TextField::Set(d.szPassword, 36, QStringLiteral("a-password-of-22-chars"));
+            d.btModel = DEVICE_SERIES_VELMAR;
+            d.wLivePort = 1;
+            d.dwEnableCameraMask = 0xFFFF;
+            lists.addDeviceInfo(0, d, 1);
+            return true;
+        };
+        io.loadTabs = [](QList<VMTabInfo> &tabs, const DeviceGroupLists &, const QString &) {
+            VMTabInfo live{};
+            live.setName("Live");
+            live.Live.clearMapping();
+            live.Live.Layout = TAB_LAYOUT_4X4;
+            for (auto [camera, tile] : {std::pair{0, 5}, std::pair{3, 6}}) {
+                live.Live.Cameo[tile].DeviceID = 0;
+                live.Live.Cameo[tile].CameraID = quint8(camera);
+                setFixedText(live.Live.Cameo[tile].DeviceName, "Gate");
+                live.Live.TileIndex[0][camera] = quint8(tile);
+            }
+            VMTabInfo map{};
+            map.Type = TAB_TYPE_EMAP;
+            map.setName("Map");
+            for (auto &row : map.EMap.CameraIndex)
+                row.fill(kNoTile);
+            map.EMap.ItemCount = 3;
+            for (int i = 0; i < 3; ++i) {
+                map.EMap.Items[i].Kind = VMEMapItemInfo::Camera;
+                map.EMap.Items[i].DeviceID = quint16(i == 1 ? 0 : 9);
+                map.EMap.Items[i].Channel = quint8(i == 1 ? 3 : i);
+            }
+            map.EMap.CameraIndex[9][0] = 0;
+            map.EMap.CameraIndex[0][3] = 1;
+            map.EMap.CameraIndex[9][2] = 2;
+            tabs = {live, map};
+            return true;
+        };
+        io.saveTabs = [this](const QList<VMTabInfo> &) { return ++tabWrites, true; };
+        io.saveDeviceList = [this](const DeviceGroupLists &lists) { return written = lists, ++deviceWrites, true; };
+        io.saveSystemSetup = [](SYSTEMSETUPINFO &, const QList<USERINFO> &) { return true; };
+        io.deviceText = [](const QByteArray &) { return QByteArray(); };
+        return io;
+    }
+};
+
+// What the operator types into the device editor before pressing one of its buttons.
+struct Typed
+{
+    QString group;   // empty: leave the preselected group
+    QString name;
+    int modelType = 0;   // 0: leave the type
+    QString address;
+    QString password;   // empty: leave the field untouched
+    const char *button = "pushButton_OK";
+};
+
+DialogRunner<DialogDeviceEdit>::Runner typeInto(Typed t, int *runs)
+{
+    return [t, runs](DialogDeviceEdit &d) {
+        ++*runs;
+        if (!t.group.isEmpty())
+            d.findChild<QComboBox *>("comboBox_GroupName")->setCurrentText(t.group);
+        if (t.modelType) {
+            auto *type = d.findChild<QComboBox *>("comboBox_DeviceType");
+            type->setCurrentIndex(type->findData(t.modelType));
+        }
+        if (!t.name.isEmpty())
+            d.findChild<QLineEdit *>("lineEdit_DeviceName")->setText(t.name);
+        if (!t.address.isEmpty())
+            d.findChild<QLineEdit *>("lineEdit_Address")->setText(t.address);
+        if (!t.password.isEmpty()) {
+            auto *field = d.findChild<QLineEdit *>("lineEdit_Password");
+            field->clear();
+            QTest::keyClicks(field, t.password);
+        }
+        d.findChild<QPushButton *>(t.button)->click();
+        return d.result();
+    };
+}
+
+struct DeviceEditing : ::testing::Test
+{
+    ScriptedMessages messages{{}, {1, false}};   // every question answered OK
+    Files files;
+    std::unique_ptr<MainWindow> window;
+    int runs = 0;
+
+    void SetUp() override
+    {
+        window = std::make_unique<MainWindow>(nullptr, files.io());
+        ASSERT_TRUE(window->IsInitOK());
+    }
+    DEVICEINFO device(quint16 id) const
+    {
+        DEVICEINFO d{};
+        window->GetDeviceInfo(id, &d);
+        return d;
+    }
+    int groupOf(quint16 id) const
+    {
+        GROUPINFO g{};
+        window->GetGroupInfoOfDevice(id, &g);
+        return g.btGroupID;
+    }
+    // The buttons' slots, as a logged-in operator's click reaches them.
+    void click(const char *button)
+    {
+        ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), QByteArray("on_") + button + "_clicked"));
+    }
+};
+
+} // namespace
+
+TEST_F(DeviceEditing, AddEditAndDeleteKeepRecordsTreeAndFilesInStep)
+{
+    {   // add into the group chosen in the editor, not the selected one
+        DialogRunner<DialogDeviceEdit> run(typeInto({"Yard", "Porch", 0, "10.1.1.1", "pw"}, &runs));
+        click("btnAdd");
+    }
+    ASSERT_EQ(window->Lists().devices.size(), 2);
+    const DEVICEINFO porch = device(1);
+    EXPECT_EQ(nameOf(porch), "Porch");
+    EXPECT_EQ(DeviceModelType(porch), DEVICE_SERIES_BRENIK);
+    EXPECT_EQ(porch.wLivePort, 7000);
+    EXPECT_EQ(groupOf(1), 1);
+    EXPECT_NE(window->GetTreeWidget()->DeviceItem(window->GetTreeWidget()->GroupItem(1), 1), nullptr);
+    EXPECT_EQ(files.deviceWrites, 1);
+    EXPECT_EQ(files.written.devices.size(), 2);
+
+    struct Case
+    {
+        const char *what;
+        Typed typed;
+        QStringList messages;
+        int devices;   // used device entries afterwards
+        int deviceWrites;
+    };
+    const Case refused[] = {
+        {"duplicate name", {{}, "Gate", 0, "10.1.1.2", "pw"}, {"Device name has been duplicated."}, 2, 1},
+        {"cancel", {{}, "New", 0, "10.1.1.2", "pw", "pushButton_Cancel"}, {}, 2, 1},
+    };
+    for (const Case &c : refused) {
+        SCOPED_TRACE(c.what);
+        ScriptedMessages local({}, {1, false});
+        DialogRunner<DialogDeviceEdit> run(typeInto(c.typed, &runs));
+        click("btnAdd");
+        EXPECT_EQ(local.messages(), c.messages);
+        EXPECT_EQ(window->Lists().findDeviceIdByName("New"), -1);
+        EXPECT_EQ(files.deviceWrites, c.deviceWrites);
+    }
+
+    {   // editing without a change neither asks nor writes
+        DialogRunner<DialogDeviceEdit> run(typeInto({}, &runs));
+        window->on_actionDeviceEdit(0);
+    }
+    EXPECT_EQ(files.deviceWrites, 1);
+    EXPECT_EQ(QByteArray(device(0).szPassword), "a-password-of-22-chars");
+
+    {   // rename and move: the long stored password survives, the tabs show the new name
+        DialogRunner<DialogDeviceEdit> run(typeInto({"Yard", "Front gate"}, &runs));
+        window->on_actionDeviceEdit(0);
+    }
+    EXPECT_EQ(nameOf(device(0)), "Front gate");
+    EXPECT_EQ(QByteArray(device(0).szPassword), "a-password-of-22-chars");
+    EXPECT_EQ(groupOf(0), 1);
+    EXPECT_EQ(fixedText(window->TabInfoList()[0].Live.Cameo[5].DeviceName), "Front gate");
+    EXPECT_EQ(files.deviceWrites, 2);
+    EXPECT_EQ(files.tabWrites, 1);
+
+    // delete: entry freed, cameras off the live tab and the map, whose later item moves forward
+    window->on_actionDeviceDelete(0);
+    EXPECT_EQ(device(0).szDeviceName[0], '\0');
+    EXPECT_EQ(groupOf(0), 0);
+    const VMTabInfo &live = window->TabInfoList()[0];
+    EXPECT_EQ(live.Live.TileIndex[0][0], kNoTile);
+    EXPECT_EQ(live.Live.Cameo[5].DeviceID, kNoDevice);
+    const VMTabInfoEMap &map = window->TabInfoList()[1].EMap;
+    EXPECT_EQ(map.ItemCount, 2);
+    EXPECT_EQ(map.CameraIndex[9][2], 1);
+    EXPECT_EQ(map.Items[1].Channel, 2);
+    EXPECT_EQ(files.tabWrites, 2);
+
+    {   // below 1024 entries a new device goes to the end; the freed entry keeps its place
+        DialogRunner<DialogDeviceEdit> run(typeInto({"Default", "Shed", 0, "10.1.1.3", "pw"}, &runs));
+        click("btnAdd");
+    }
+    EXPECT_EQ(nameOf(device(2)), "Shed");
+    EXPECT_EQ(device(0).szDeviceName[0], '\0');
+}
+
+TEST_F(DeviceEditing, GroupsAreAddedRenamedAndDeletedWithTheirDevices)
+{
+    {   // the editor's "+" button leads to the group editor once the device editor has closed
+        DialogRunner<DialogDeviceEdit> run(typeInto({.button = "pushButton_AddGroup"}, &runs));
+        DialogRunner<DialogGroupEdit> group([](DialogGroupEdit &g) {
+            g.SetGroupName(QStringLiteral("Roof"));
+            g.findChild<QPushButton *>("pushButton_OK")->click();
+            return g.result();
+        });
+        click("btnAdd");
+        QCoreApplication::processEvents();
+    }
+    ASSERT_EQ(window->Lists().findGroupIdByName("Roof"), 2);
+    EXPECT_NE(window->GetTreeWidget()->GroupItem(2), nullptr);
+
+    {
+        DialogRunner<DialogGroupEdit> group([](DialogGroupEdit &g) {
+            g.SetGroupName(QStringLiteral("Yard"));
+            g.findChild<QPushButton *>("pushButton_OK")->click();
+            return g.result();
+        });
+        window->on_actionGroupEdit(2);
+    }
+    EXPECT_EQ(messages.messages(), QStringList{"Group name is duplicated"});
+
+    window->on_actionGroupDelete(0);
+    EXPECT_EQ(window->Lists().groups[0].szGroupName[0], '\0');
+    EXPECT_EQ(device(0).szDeviceName[0], '\0');
+    EXPECT_EQ(window->TabInfoList()[0].Live.TileIndex[0][3], kNoTile);
+    EXPECT_EQ(window->GetTreeWidget()->GroupItem(0), nullptr);
+}
+
+TEST_F(DeviceEditing, CameraOffLeavesTheTabsAndAFullListIsReported)
+{
+    window->onDeviceCameraEnable(0, 3, false);
+    EXPECT_EQ(device(0).dwEnableCameraMask, 0xFFF7u);
+    EXPECT_EQ(window->TabInfoList()[0].Live.TileIndex[0][3], kNoTile);
+    EXPECT_EQ(window->TabInfoList()[0].Live.TileIndex[0][0], 5);
+    EXPECT_EQ(window->TabInfoList()[1].EMap.ItemCount, 2);
+    window->onDeviceCameraEnable(0, 99, false);   // no such camera
+    EXPECT_EQ(device(0).dwEnableCameraMask, 0xFFF7u);
+
+    QList<DEVICEINFO> full(DEVICEINFO::kMaxDevices);
+    for (int i = 0; i < full.size(); ++i)
+        full[i].wDeviceID = quint16(i), full[i].szDeviceName[0] = 'x';
+    EXPECT_EQ(app::DeviceEditRules::NewDeviceId(full), -1);
+    full[40].szDeviceName[0] = '\0';
+    EXPECT_EQ(app::DeviceEditRules::NewDeviceId(full), 40);
+    EXPECT_EQ(app::DeviceEditRules::NewDeviceId(full.mid(0, 1023)), 1023);
+}
+
+TEST_F(DeviceEditing, ChangingTheModelTypeGivesTheNextConnectionAClientOfTheNewFamily)
+{
+    RegisterBrenikClient();
+    RegisterVelmarClient();
+    window->on_RequestConnectDevice(0);
+    ASSERT_NE(dynamic_cast<QClientSocketVelmar *>(device(0).pNetworkHandle), nullptr);
+    {
+        DialogRunner<DialogDeviceEdit> run(typeInto({.modelType = DEVICE_SERIES_BRENIK, .address = "127.0.0.1",
+                                                     .password = "pw"}, &runs));
+        window->on_actionDeviceEdit(0);
+    }
+    ASSERT_EQ(DeviceModelType(device(0)), DEVICE_SERIES_BRENIK);
+    EXPECT_EQ(device(0).pNetworkHandle, nullptr);
+    window->on_RequestConnectDevice(0);
+    EXPECT_NE(dynamic_cast<QClientSocketBrenik *>(device(0).pNetworkHandle), nullptr);
+    window->on_RequestDisconnectDevice(0);
+}
