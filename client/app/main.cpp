@@ -4,6 +4,7 @@
 #include "client/net/brenik/BrenikRegistration.h"
 #include "client/net/focus/FocusRegistration.h"
 #include "client/net/velmar/VelmarRegistration.h"
+#include "client/net/vision/VisionRegistration.h"
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     RegisterBrenikClient();
     RegisterFocusClient();
     RegisterVelmarClient();
+    RegisterVisionClient();
 
     application.setStyleSheet(app::StyleSheetText(app::ProgramFolder()));
 

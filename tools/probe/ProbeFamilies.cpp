@@ -3,6 +3,7 @@
 #include "client/net/brenik/BrenikRegistration.h"
 #include "client/net/focus/FocusRegistration.h"
 #include "client/net/velmar/VelmarRegistration.h"
+#include "client/net/vision/VisionRegistration.h"
 
 namespace ProbeFamilies {
 
@@ -11,6 +12,7 @@ void registerAll()
     RegisterBrenikClient();
     RegisterFocusClient();
     RegisterVelmarClient();
+    RegisterVisionClient();
 }
 
 }

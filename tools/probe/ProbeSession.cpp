@@ -1,5 +1,6 @@
 #include "tools/probe/ProbeSession.h"
 
+#include "client/media/VideoCodecType.h" // header only: the codec codes
 #include "client/net/QClientSocket.h"
 #include "tools/probe/ProbeLoginJson.h"
 
@@ -128,15 +129,25 @@ void ProbeSession::finish()
     emit finished(m_exitCode);
 }
 
-QFile* ProbeSession::output(int channel, bool audio)
+QString ProbeSession::extension(bool audio, int codec)
+{
+    if (audio)
+        return QStringLiteral("ulaw");
+    switch (codec) {
+    case VIDEO_CODEC_MPEG4: return QStringLiteral("m4v");
+    case VIDEO_CODEC_MJPEG: return QStringLiteral("mjpeg");
+    default: return QStringLiteral("h264");
+    }
+}
+
+QFile* ProbeSession::output(int channel, bool audio, int codec)
 {
     if (m_options.outDir.isEmpty())
         return nullptr;
     ChannelOutput& out = m_outputs[std::size_t(channel)];
     std::unique_ptr<QFile>& file = audio ? out.audio : out.video;
     if (!file) {
-        const QString name = QStringLiteral("ch%1.%2").arg(channel + 1, 2, 10, QLatin1Char('0'))
-                                 .arg(audio ? QStringLiteral("ulaw") : QStringLiteral("h264"));
+        const QString name = QStringLiteral("ch%1.%2").arg(channel + 1, 2, 10, QLatin1Char('0')).arg(extension(audio, codec));
         file = std::make_unique<QFile>(QDir(m_options.outDir).filePath(name));
         if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate))
             m_fileError = true;
@@ -155,7 +166,7 @@ void ProbeSession::OnLiveReceiveDataNotifyVideo(unsigned short wDeviceID)
     ChannelOutput& out = m_outputs[header.btChannel];
     ++out.videoFrames;
     out.videoBytes += header.dwDataSize;
-    if (QFile* file = output(header.btChannel, false)) {
+    if (QFile* file = output(header.btChannel, false, header.btVideoCodec)) {
         const qint64 length = qint64(header.dwDataSize);
         if (file->write(data + header.wDataOffset, length) != length)
             m_fileError = true;

@@ -70,7 +70,9 @@ private:
 
     void stop(int exitCode);
     void finish();
-    QFile* output(int channel, bool audio);
+    // The channel's output file, named after the stream kind (the first frame's codec for video).
+    QFile* output(int channel, bool audio, int codec = 0);
+    static QString extension(bool audio, int codec);
     void printEvent(const char* kind, unsigned short id, quint32 mask);
 
     Options m_options;

@@ -58,9 +58,10 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral("Logs in to a recorder and pulls live video. The password is read "
                                                     "from standard input (one line)."));
     parser.addHelpOption();
-    const QCommandLineOption model("model", "ModelType of the device (2: Brenik, 5-7: Focus, 8: Velmar).", "type", "8");
+    const QCommandLineOption model("model", "ModelType of the device (2: Brenik, 3: Vision, 5-7: Focus, 8: Velmar).", "type", "8");
     const QCommandLineOption address("address", "Address of the device.", "host", "127.0.0.1");
     const QCommandLineOption port("port", "Service port.", "port", "9010");
+    const QCommandLineOption eventPort("event-port", "Event port (ModelType 3).", "port", "2300");
     const QCommandLineOption user("user", "Device user.", "name", "admin");
     const QCommandLineOption id("id", "Device id (0-1023).", "id", "0");
     const QCommandLineOption channels("channels", "Live video channel mask, e.g. 0xF.", "mask", "0x1");
@@ -73,7 +74,7 @@ int main(int argc, char** argv)
     const QCommandLineOption backup("backup", "Back up the range from FROM to TO (UTC, yyyy-MM-ddThh:mm:ss, TO as the "
                                               "argument after it) of the channels of --channels instead of pulling "
                                               "live media; with --audio non-zero the sound comes too.", "FROM");
-    parser.addOptions({model, address, port, user, id, channels, audio, stream, seconds, timeout, out, events, backup});
+    parser.addOptions({model, address, port, eventPort, user, id, channels, audio, stream, seconds, timeout, out, events, backup});
     parser.addPositionalArgument("TO", "With --backup: the end of the range.");
     parser.process(app);
 
@@ -81,7 +82,8 @@ int main(int argc, char** argv)
     options.modelType = parser.value(model).toInt();
     const uint deviceId = parser.value(id).toUInt();
     const uint portNumber = parser.value(port).toUInt();
-    if (deviceId > 1023 || portNumber == 0 || portNumber > 65535)
+    const uint eventPortNumber = parser.value(eventPort).toUInt();
+    if (deviceId > 1023 || portNumber == 0 || portNumber > 65535 || eventPortNumber > 65535)
         return usage(QStringLiteral("bad device id or port"));
     if (!parseMask(parser.value(channels), &options.videoMask) || !parseMask(parser.value(audio), &options.audioMask))
         return usage(QStringLiteral("bad channel mask"));
@@ -99,6 +101,7 @@ int main(int argc, char** argv)
     device.btModel = quint8(options.modelType & 0x1F);
     TextField::Set(device.szAddress, sizeof device.szAddress, parser.value(address));
     device.wLivePort = quint16(portNumber);
+    device.wEventPort = quint16(eventPortNumber);
     TextField::Set(device.szUser, sizeof device.szUser, parser.value(user));
     TextField::Set(device.szPassword, sizeof device.szPassword, password);
     password.fill(QChar(0));

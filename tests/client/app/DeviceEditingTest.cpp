@@ -209,7 +209,7 @@ TEST_F(DeviceEditing, AddEditAndDeleteKeepRecordsTreeAndFilesInStep)
     EXPECT_EQ(QByteArray(device(0).szPassword), "a-password-of-22-chars");
 
     {   // rename and move: the long stored password survives, the tabs show the new name
-        DialogRunner<DialogDeviceEdit> run(typeInto({"Yard", "Front gate"}, &runs));
+        DialogRunner<DialogDeviceEdit> run(typeInto({"Yard", "Front gate", 0, {}, {}}, &runs));
         window->on_actionDeviceEdit(0);
     }
     EXPECT_EQ(nameOf(device(0)), "Front gate");
@@ -243,7 +243,7 @@ TEST_F(DeviceEditing, AddEditAndDeleteKeepRecordsTreeAndFilesInStep)
 TEST_F(DeviceEditing, GroupsAreAddedRenamedAndDeletedWithTheirDevices)
 {
     {   // the editor's "+" button leads to the group editor once the device editor has closed
-        DialogRunner<DialogDeviceEdit> run(typeInto({.button = "pushButton_AddGroup"}, &runs));
+        DialogRunner<DialogDeviceEdit> run(typeInto({{}, {}, 0, {}, {}, "pushButton_AddGroup"}, &runs));
         DialogRunner<DialogGroupEdit> group([](DialogGroupEdit &g) {
             g.SetGroupName(QStringLiteral("Roof"));
             g.findChild<QPushButton *>("pushButton_OK")->click();
@@ -298,8 +298,8 @@ TEST_F(DeviceEditing, ChangingTheModelTypeGivesTheNextConnectionAClientOfTheNewF
     window->on_RequestConnectDevice(0);
     ASSERT_NE(dynamic_cast<QClientSocketVelmar *>(device(0).pNetworkHandle), nullptr);
     {
-        DialogRunner<DialogDeviceEdit> run(typeInto({.modelType = DEVICE_SERIES_BRENIK, .address = "127.0.0.1",
-                                                     .password = "pw"}, &runs));
+        DialogRunner<DialogDeviceEdit> run(typeInto({{}, {}, DEVICE_SERIES_BRENIK, "127.0.0.1",
+                                                     "pw"}, &runs));
         window->on_actionDeviceEdit(0);
     }
     ASSERT_EQ(DeviceModelType(device(0)), DEVICE_SERIES_BRENIK);
