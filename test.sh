@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 BUILD=${TESSAR_BUILD_DIR:-build}
 JOBS=${TESSAR_JOBS:-$(nproc)}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAR_CI_FLAGS="${TESSAR_CI_FLAGS:-OFF}" >/dev/null
 cmake --build "$BUILD" -j "$JOBS"
 cd "$BUILD"
 # One virtual display for the whole run: the GUI tests need one (OpenGL through Mesa), the rest ignore it.

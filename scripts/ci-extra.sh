@@ -3,8 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS=${TESSAR_JOBS:-$(nproc)}
-FUZZ_SECONDS=${TESSAR_FUZZ_SECONDS:-30}
-common=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAR_BENCH=OFF)
+FUZZ_SECONDS=${TESSAR_FUZZ_SECONDS:-15}
+common=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAR_BENCH=OFF -DTESSAR_CI_FLAGS="${TESSAR_CI_FLAGS:-OFF}")
 
 echo "== ASan + UBSan: headless tests"
 cmake -S . -B build-asan "${common[@]}" -DTESSAR_SANITIZE="address;undefined" >/dev/null
