@@ -12,7 +12,7 @@ CConfig_STDlg *g_pConfigPanel = nullptr;
 
 namespace {
 
-struct ButtonSpec
+struct ButtonPlace
 {
     int id;
     const char *caption;
@@ -20,7 +20,7 @@ struct ButtonSpec
     int normal, pressed;
 };
 
-const ButtonSpec Buttons[] = {
+const ButtonPlace Buttons[] = {
     {CConfig_STDlg::IdCamera, "camera", 21, 31, 4036, 4037},
     {CConfig_STDlg::IdRecord, "record", 106, 31, 4042, 4039},
     {CConfig_STDlg::IdEvent, "event", 191, 31, 4014, 4015},
@@ -64,14 +64,14 @@ CConfig_STDlg::CConfig_STDlg(QWidget *parent, const QString &workFolder)
     g_pConfigPanel = this;
     setObjectName(QStringLiteral("CConfig_STDlg"));
     resize(700, 408);
-    for (const ButtonSpec &spec : Buttons) {
-        auto *b = new CImageButton(QString::fromLatin1(spec.caption), this);
-        b->setObjectName(QStringLiteral("button%1").arg(spec.id));
-        b->setProperty("controlId", spec.id);
-        b->setGeometry(unitsX(spec.x), unitsY(spec.y), unitsX(84), unitsY(88));
-        b->LoadBitmaps(spec.normal, spec.pressed, spec.normal, spec.normal);
-        b->setEnabled(spec.id != IdBackup);
-        const int id = spec.id;
+    for (const ButtonPlace &place : Buttons) {
+        auto *b = new CImageButton(QString::fromLatin1(place.caption), this);
+        b->setObjectName(QStringLiteral("button%1").arg(place.id));
+        b->setProperty("controlId", place.id);
+        b->setGeometry(unitsX(place.x), unitsY(place.y), unitsX(84), unitsY(88));
+        b->LoadBitmaps(place.normal, place.pressed, place.normal, place.normal);
+        b->setEnabled(place.id != IdBackup);
+        const int id = place.id;
         connect(b, &QPushButton::clicked, this, [this, id] { OpenCategory(id); });
     }
 }

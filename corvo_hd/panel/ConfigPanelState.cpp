@@ -7,13 +7,15 @@
 
 namespace corvo {
 
-ConfigPanelState::ConfigPanelState(const QString &workFolder) : m_workFolder(workFolder), m_copy(workFolder)
+ConfigPanelState::NameLists ConfigPanelState::DefaultNameLists()
 {
-    lists.ddnsServers = {QStringLiteral("NONE")};
-    lists.languages = {QStringLiteral("ENGLISH")};
-    lists.timeZones = DefaultTimeZones();
-    lists.ptzProtocols = DefaultPtzProtocols();
-    lists.controllers = {QStringLiteral("NONE")};
+    return {{QStringLiteral("NONE")}, {QStringLiteral("ENGLISH")}, DefaultTimeZones(), DefaultPtzProtocols(),
+            {QStringLiteral("NONE")}};
+}
+
+ConfigPanelState::ConfigPanelState(const QString &workFolder)
+    : lists(DefaultNameLists()), m_workFolder(workFolder), m_copy(workFolder)
+{
 }
 
 namespace {
@@ -54,12 +56,11 @@ bool ConfigPanelState::LoadConfig(const LoadArguments &args)
     dvrInfo = copyBlock(args.dvrInfo, args.dvrInfoLength, DvrInfoSize);
     storageInfo = copyBlock(args.storageInfo, args.storageInfoLength, StorageInfoSize);
 
-    const ConfigPanelState defaults(m_workFolder);
+    const NameLists defaults = DefaultNameLists();
     QStringList *targets[5] = {&lists.ddnsServers, &lists.languages, &lists.timeZones, &lists.ptzProtocols,
                                &lists.controllers};
-    const QStringList *fallbacks[5] = {&defaults.lists.ddnsServers, &defaults.lists.languages,
-                                       &defaults.lists.timeZones, &defaults.lists.ptzProtocols,
-                                       &defaults.lists.controllers};
+    const QStringList *fallbacks[5] = {&defaults.ddnsServers, &defaults.languages, &defaults.timeZones,
+                                       &defaults.ptzProtocols, &defaults.controllers};
     for (int l = 0; l < 5; ++l)
         *targets[l] = CopyNameList(args.lists[l], args.listLengths[l], *fallbacks[l]);
 

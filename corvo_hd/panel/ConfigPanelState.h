@@ -40,6 +40,8 @@ public:
         int model = 0;
     };
 
+    static NameLists DefaultNameLists();
+
     // Takes everything the host hands over; false when the working copy could not be made.
     bool LoadConfig(const LoadArguments &args);
 
