@@ -153,7 +153,7 @@ struct Wall
     void tick(int index, std::vector<double> &latencies)
     {
         const VideoFrame &f = stream()[size_t(index) % stream().size()];
-        std::vector<Clock::time_point> arrived(size_t(channels));
+        std::vector<Clock::time_point> arrived(static_cast<size_t>(channels));
         for (int c = 0; c < channels; ++c) {
             arrived[size_t(c)] = Clock::now();
             quint16 w = kSourceWidth, h = kSourceHeight;
