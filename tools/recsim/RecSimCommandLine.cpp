@@ -120,10 +120,11 @@ RecSimCommandLine::RecSimCommandLine()
         opt("recorded-hours", "focus, pellam, prtc: recordings reach back this many hours from the start (prtc: 0 for "
                               "none).", "h", "48"),
         opt("file-minutes", "focus: length of each recorded file.", "min", "10"),
-        opt("log-page", "focus: device log entries per page.", "n", "8"),
+        opt("log-page", "focus, prtc: device log entries per page.", "n", "8"),
         opt("no-log", "focus: answer device log requests with \"not supported\"."),
         opt("upgrade", "focus: outcome of a firmware transfer: success, write-error, not-ready, size-error, crc-error, "
-                       "already, close-stage1 or close-stage2.", "result", "success"),
+                       "already, close-stage1 or close-stage2; prtc: success, refuse (the header) or write-error.",
+            "result", "success"),
         // Vision
         opt("event-port", "vision: event port on 127.0.0.1 (0: any free port).", "port", "2300"),
         opt("refuse-auth", "vision: refuse every login."),
@@ -264,6 +265,20 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startPrtc(const Common& common,
         *error = QStringLiteral("bad firmware version");
         return nullptr;
     }
+    bool pageOk = false;
+    prtc->logPageEntries = m_parser.value("log-page").toInt(&pageOk);
+    if (!pageOk || prtc->logPageEntries < 1 || prtc->logPageEntries > 1000) {
+        *error = QStringLiteral("log page must be 1 to 1000 entries");
+        return nullptr;
+    }
+    const QStringList upgrades {"success", "refuse", "write-error"};
+    const qsizetype upgrade = upgrades.indexOf(m_parser.value("upgrade").toLower());
+    if (upgrade < 0) {
+        *error = QStringLiteral("unknown upgrade result \"%1\" (prtc: success, refuse, write-error)")
+                     .arg(m_parser.value("upgrade"));
+        return nullptr;
+    }
+    prtc->upgrade = PrtcProfile::Upgrade(upgrade);
 
     quint32 v = 0;
     const auto number = [&](const char* name, quint32 max, auto* out) {
