@@ -3,6 +3,7 @@
 #include "tools/recsim/SessionOptions.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 // How the simulated PRTC recorder behaves beyond the common options: its login constant, its
 // firmware and its event inputs and outputs.
@@ -12,4 +13,5 @@ struct PrtcProfile : SessionOptions {
     int sensors = 4;
     int alarms = 4;
     qint64 recordedFromMs = 0; // start of the recordings, which reach up to the present; 0: none
+    QStringList cameraTitles;  // titles of the first cameras instead of "CAM nn" (at most 16 characters each)
 };

@@ -26,6 +26,7 @@ private:
     void handle(const PrtcWire::Head& head, const QByteArray& payload);
     void handleLogin(const PrtcWire::Head& head, const QByteArray& payload);
     void handleLiveStream(const PrtcWire::Head& head);
+    void handleTalkData(const QByteArray& payload);
     void handlePlayback(const PrtcWire::Head& head);
     PrtcPlayback& playback();
     void send(const PrtcWire::Head& head, const QByteArray& payload = {});
