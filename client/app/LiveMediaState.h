@@ -29,8 +29,7 @@ struct LiveMediaState
     std::atomic<bool> outputStartAsked{false};
     std::atomic<int> shownAudioLevel{-1};
 
-    // Two-way talk with one recorder.
-    bool talkOn = false;
+    // Two-way talk with one recorder (the window's own flag says whether it runs).
     int talkDevice = -1;
     int talkAudioType = 0;
     std::shared_ptr<IAudioDevices> devices;

@@ -128,23 +128,6 @@ void MainWindow::makeMediaConnections()
     connect(m_pPTZControl, &QPTZControl::ptzMoveSignal, this, &MainWindow::OnPTZControlMoveEvent);
     for (QPushButton *button : m_apPushButtonPreset)
         connect(button, &QPushButton::clicked, this, &MainWindow::on_pushButton_PresetMove_clicked);
-    if (VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget())
-        connect(tabs, &VMTabWidget::sig_LiveRequestTabScreenEvent, this, &MainWindow::OnMediaScreenEvent);
-}
-
-void MainWindow::OnMediaScreenEvent(int, int iEventType, int iValue1, int iValue2, int iValue3)
-{
-    if (iEventType == SME_AUDIO_CLICK) {
-        ToggleLiveAudio(static_cast<uchar>(iValue1 >= 0 && iValue1 < 64 ? iValue1 : kNoSelectedTile));
-        return;
-    }
-    if (iEventType != SME_PTZ_CONTROL)
-        return;
-    const LivePage p = currentPage(m_pMainWindowRight, {TAB_TYPE_MULTI_LIVE, TAB_TYPE_SINGLE_LIVE});
-    const VMCameoInfo *cameo = cameoAt(p, iValue1);
-    DEVICEINFO d{};
-    if (cameo && GetDeviceInfo(cameo->DeviceID, &d) && loggedIn(d))
-        SendPTZCommand(iValue2, iValue3, Ptz::kMouseScale, 0);
 }
 
 void MainWindow::SetAudioDevices(std::shared_ptr<IAudioDevices> devices)
@@ -158,29 +141,24 @@ void MainWindow::SetAudioDevices(std::shared_ptr<IAudioDevices> devices)
 
 int MainWindow::LiveAudioDevice() const { return m_media->audioDevice.load(); }
 int MainWindow::LiveAudioChannel() const { return m_media->audioChannel.load(); }
-int MainWindow::TwoWayAudioDevice() const { return m_media->talkOn ? m_media->talkDevice : -1; }
-quint32 MainWindow::AviCameraMask(unsigned short wDeviceID) const { return m_media->avi.CameraMask(wDeviceID); }
+int MainWindow::TwoWayAudioDevice() const { return m_bTwoWayAudioOn ? m_media->talkDevice : -1; }
+quint32 MainWindow::RecordedCameraMask(ushort wDeviceID) const { return m_media->avi.CameraMask(wDeviceID); }
+
+bool MainWindow::IsCameraRecording(ushort wDeviceID, int iCamera) const
+{
+    return m_media->avi.IsRecording(wDeviceID, iCamera);
+}
 
 // ---- Teardown ----
 
-void MainWindow::StopDeviceMedia(unsigned short wDeviceID)
+void MainWindow::StopDeviceMedia(ushort wDeviceID)
 {
     if (m_media->audioDevice.load() == int(wDeviceID))
         StopLiveAudio();
     // Talk runs with one recorder only; any disconnection ends it, and a recorder still connected is told so.
-    if (m_media->talkOn || m_media->microphone) {
-        StopMicrophone();
-        const int talking = m_media->talkDevice;
-        DEVICEINFO d{};
-        if (talking >= 0 && GetDeviceInfo(quint16(talking), &d)) {
-            if (talking != wDeviceID && loggedIn(d))
-                m_pClientMgr->RequestLiveTwoWayAudioDisconnect(d.wDeviceID, d.pNetworkHandle);
-            d.btState &= quint8(~(3 << DeviceInfoBits::kTalkStateShift));
-            SetDeviceInfo(d.wDeviceID, &d);
-        }
-        m_media->talkOn = false;
+    if (m_bTwoWayAudioOn || m_media->microphone) {
+        endTalk(wDeviceID);
         m_media->talkDevice = -1;
-        m_pMainWindowRight->GetToolbar()->SetMicChecked(false);
         m_pMainWindowRight->GetToolbar()->SetMicLevel(0);
     }
     const quint32 recorded = m_media->avi.StopDevice(wDeviceID);
@@ -194,7 +172,20 @@ void MainWindow::StopDeviceMedia(unsigned short wDeviceID)
         p.screen->SetPTZMode(false);
 }
 
+void MainWindow::StopTabMedia()
+{
+    StopLiveAudio();
+    endTalk(0xFFFF);
+    m_media->talkDevice = -1;
+    m_pMainWindowRight->GetToolbar()->SetMicLevel(0);
+}
+
 // ---- Live audio ----
+
+void MainWindow::ToggleTileAudio(int iTile)
+{
+    ToggleLiveAudio(static_cast<uchar>(iTile >= 0 && iTile < 64 ? iTile : kNoSelectedTile));
+}
 
 void MainWindow::ToggleLiveAudio(unsigned char tile)
 {
@@ -221,6 +212,7 @@ void MainWindow::ToggleLiveAudio(unsigned char tile)
     m_media->audioDevice = cameo->DeviceID;
     m_media->audioChannel = cameo->CameraID;
     m_media->liveAudioOn = true;
+    m_bLiveAudioOn = true;
     DEVICEINFO d{};
     if (GetDeviceInfo(cameo->DeviceID, &d) && loggedIn(d))
         m_pClientMgr->RequestLiveAudio(d.wDeviceID, d.pNetworkHandle, 1 << cameo->CameraID);
@@ -243,6 +235,7 @@ void MainWindow::StopLiveAudio()
     m_media->audioDevice = -1;
     m_media->audioChannel = -1;
     m_media->liveAudioOn = false;
+    m_bLiveAudioOn = false;
     m_media->outputRunning = false;
     m_pAudioOutputMgr->stop();
     m_media->outputStartAsked = false;
@@ -329,7 +322,7 @@ void MainWindow::OnLiveReceiveDataNotifyAudio(unsigned short wDeviceID)
 
 void MainWindow::on_actionMicControl_triggered()
 {
-    if (m_media->talkOn) {
+    if (m_bTwoWayAudioOn) {
         // The talk belongs to the recorder it was opened with, whatever tile is selected now.
         StopMicrophone();
         DEVICEINFO d{};
@@ -352,14 +345,15 @@ void MainWindow::OnLiveTwoWayAudioConnectedEvent(unsigned short wDeviceID)
     DEVICEINFO d{};
     if (!GetDeviceInfo(wDeviceID, &d))
         return;
-    if (m_media->talkOn && m_media->talkDevice != wDeviceID)
-        StopDeviceMedia(quint16(m_media->talkDevice));
+    // One talk at a time: a recorder talked to before is told the talk ended.
+    if (m_bTwoWayAudioOn && m_media->talkDevice != wDeviceID)
+        endTalk(wDeviceID);
     StartAudioInput(wDeviceID);
     d.btState = quint8((d.btState & ~(3 << DeviceInfoBits::kTalkStateShift)) | (2 << DeviceInfoBits::kTalkStateShift));
     SetDeviceInfo(wDeviceID, &d);
     m_media->talkDevice = wDeviceID;
     m_media->talkAudioType = d.stSystemInfo.btAudioType;
-    m_media->talkOn = true;
+    m_bTwoWayAudioOn = true;
     m_pMainWindowRight->GetToolbar()->SetMicChecked(true);
 }
 
@@ -412,7 +406,7 @@ void MainWindow::StopMicrophone()
 
 void MainWindow::On_AudioInputRead(const char *data, qint64 len)
 {
-    if (!m_media->talkOn || !data || len <= 0)
+    if (!m_bTwoWayAudioOn || !data || len <= 0)
         return;
     DEVICEINFO d{};
     if (!GetDeviceInfo(quint16(m_media->talkDevice), &d) || !m_pClientMgr->IsLiveConnected(d.wDeviceID, d.pNetworkHandle))
@@ -440,11 +434,11 @@ void MainWindow::OnLiveTwoWayAudioDisconnectedEvent(unsigned short wDeviceID)
         SetDeviceInfo(wDeviceID, &d);
     }
     // A late answer of a recorder talked to before does not end the talk with another one.
-    if (m_media->talkOn && m_media->talkDevice != wDeviceID)
+    if (m_bTwoWayAudioOn && m_media->talkDevice != wDeviceID)
         return;
     // Nothing is sent any more, so nothing is captured either.
     StopMicrophone();
-    m_media->talkOn = false;
+    m_bTwoWayAudioOn = false;
     m_media->talkDevice = -1;
     m_pMainWindowRight->GetToolbar()->SetMicChecked(false);
     m_pMainWindowRight->GetToolbar()->SetMicLevel(0);

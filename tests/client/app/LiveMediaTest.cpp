@@ -181,8 +181,7 @@ TEST_F(LiveMedia, PtzCommandsReachTheRecorder)
     emit panel->ptzClickSignal(0, 8, false);
     emit panel->ptzMoveSignal(0, 6, 70, 70);
     emit panel->ptzMoveSignal(0, 6, 0, 70);
-    QMetaObject::invokeMethod(window.get(), "OnMediaScreenEvent", Q_ARG(int, 0), Q_ARG(int, SME_PTZ_CONTROL),
-                              Q_ARG(int, 1), Q_ARG(int, 1), Q_ARG(int, 4));
+    window->OnLiveRequestTabScreenEvent(0, SME_PTZ_CONTROL, 1, 1, 4);
     QList<QPushButton *> presets;
     for (QPushButton *b : window->findChildren<QPushButton *>("m_apPushButtonPreset"))
         if (b->text() == "256")
@@ -235,12 +234,12 @@ TEST_F(LiveMedia, AviRecordedFromTheLiveStreamPlays)
     window->on_AVISaveInfoChange(folder.path(), 1);
     select(0);
     QMetaObject::invokeMethod(window.get(), "on_actionSaveAvi_triggered");
-    EXPECT_EQ(window->AviCameraMask(0), 0x1u);
+    EXPECT_EQ(window->RecordedCameraMask(0), 0x1u);
     QMetaObject::invokeMethod(window.get(), "OnMenuSave_AviShow");
     EXPECT_TRUE(window->findChild<QAction *>("actionSaveAvi")->isChecked());
     TestLoop::waitFor([] { return false; }, 3000);
     QMetaObject::invokeMethod(window.get(), "on_actionSaveAvi_triggered");
-    EXPECT_EQ(window->AviCameraMask(0), 0u);
+    EXPECT_EQ(window->RecordedCameraMask(0), 0u);
 
     const QStringList files = QDir(folder.path()).entryList({"*.avi"});
     ASSERT_EQ(files.size(), 1);
