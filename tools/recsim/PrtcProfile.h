@@ -12,4 +12,5 @@ struct PrtcProfile : SessionOptions {
     int sensors = 4;
     int alarms = 4;
     qint64 recordedFromMs = 0; // start of the recordings, which reach up to the present; 0: none
+    quint32 rightsWord = 0x1F; // live, PTZ, search, backup, setup
 };

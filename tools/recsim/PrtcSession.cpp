@@ -195,7 +195,7 @@ QByteArray PrtcSession::loginReplyPayload() const
         p[44 - 32 + i] = char(m_profile.firmware[i]);
     p[61 - 32] = char(m_profile.sensors);
     p[62 - 32] = char(m_profile.alarms);
-    putU32(p, 64 - 32, 0x1F); // live, PTZ, search, backup, setup
+    putU32(p, 64 - 32, m_profile.rightsWord);
     putU32(p, 68 - 32, state().videoPresentMask());
     putU32(p, 72 - 32, state().videoPresentMask()); // every camera has PTZ
     for (int i = 0; i < cameras; ++i)

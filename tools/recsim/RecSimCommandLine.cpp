@@ -105,7 +105,8 @@ RecSimCommandLine::RecSimCommandLine()
         opt("fragment", "brenik: video bytes per live-data frame (0: whole frames).", "bytes", "16384"),
         // Focus
         opt("protected", "focus: protected cameras (not in the account's camera mask).", "mask", "0"),
-        opt("rights", "focus: rights flags byte of the login reply.", "byte", "0x7B"),
+        opt("rights", "focus: rights flags byte of the login reply (default 0x7B); prtc: rights word (default 0x1F: live, "
+                       "PTZ, search, backup, setup).", "byte"),
         opt("no-dual-stream", "focus: report no second stream."),
         opt("audio", "focus: audio codec, ima (IMA ADPCM, 168-byte blocks) or ulaw.", "codec", "ima"),
         opt("refuse-channels", "focus: channels whose open is refused.", "mask", "0"),
@@ -250,6 +251,14 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startPrtc(const Common& common,
     prtc->loginConstant = RecSimDefaults::prtcLoginConstant();
     prtc->sensors = m_parser.value("sensors").toInt();
     prtc->alarms = m_parser.value("alarms").toInt();
+    if (m_parser.isSet("rights")) {
+        bool ok = false;
+        prtc->rightsWord = m_parser.value("rights").toUInt(&ok, 0);
+        if (!ok) {
+            *error = QStringLiteral("bad rights word");
+            return nullptr;
+        }
+    }
     const double recordedHours = m_parser.value("recorded-hours").toDouble();
     if (recordedHours > 0)
         prtc->recordedFromMs = QDateTime::currentMSecsSinceEpoch() - qint64(recordedHours * 3600000.0);
@@ -343,7 +352,7 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startFocus(const Common& common
     };
     if (!number("sensors", 16, &focus->sensors) || !number("alarms", 16, &focus->alarms)
         || !number("audio-channels", 16, &focus->audioChannels) || !number("protected", 0xFFFF, &focus->protectedMask)
-        || !number("rights", 255, &focus->rights) || !number("refuse-channels", 0xFFFF, &focus->refuseMask)
+        || (p.isSet("rights") && !number("rights", 255, &focus->rights)) || !number("refuse-channels", 0xFFFF, &focus->refuseMask)
         || !number("video-loss", 0xFFFF, &focus->videoLossMask) || !number("recorded-hours", 24 * 400, &focus->recordedHours)
         || !number("file-minutes", 24 * 60, &focus->fileMinutes) || !number("log-page", 1000, &focus->logPageEntries))
         return nullptr;
