@@ -14,7 +14,7 @@ namespace {
 enum Type : quint16 {
     Login = 1, LoginReply = 2, Status = 3, LiveStream = 4, LiveVideo = 5, LiveAudio = 6,
     DvrStatusAsk = 7, DvrStatus = 8, MonthAsk = 9, Month = 10, DayAsk = 11, Day = 12, PlayControl = 14, Ptz = 17, AlarmOut = 18, PlayInfoAsk = 20, PlayInfo = 21,
-    SetupAsk = 22, Setup = 23, TalkOpen = 31, TalkOpenReply = 32, TalkData = 33, TalkClose = 34,
+    SetupAsk = 22, Setup = 23, SetupWrite = 24, SetupWritten = 25, TalkOpen = 31, TalkOpenReply = 32, TalkData = 33, TalkClose = 34,
     KeepAlive = 35, Ignored = 36, PlayLogin = 37, PlayLoginReply = 38, LogAsk = 39, LogPage = 40,
 };
 
@@ -103,7 +103,8 @@ void PrtcSession::handle(const PrtcWire::Head& head, const QByteArray& payload)
 {
     if (head.type == Login)
         return handleLogin(head, payload);
-    if (!m_loggedIn) {
+    // The setup tool asks for the device status right before its login.
+    if (!m_loggedIn && head.type != DvrStatusAsk) {
         log(QStringLiteral("request %1 before login ignored").arg(head.type));
         return;
     }
@@ -114,7 +115,7 @@ void PrtcSession::handle(const PrtcWire::Head& head, const QByteArray& payload)
         return handleLiveStream(head);
     case DvrStatusAsk:
         reply.type = DvrStatus;
-        return send(reply, QByteArray(32, '\0'));
+        return send(reply, deviceStatus());
     case Ptz:
         return log(QStringLiteral("PTZ channel %1 group %2 code %3 speed %4 sequence %5")
                        .arg(PrtcWire::byteOf(head.word12, 0)).arg(head.param).arg(head.word16).arg(head.word20)
@@ -131,6 +132,13 @@ void PrtcSession::handle(const PrtcWire::Head& head, const QByteArray& payload)
     case SetupAsk:
         reply.type = Setup;
         return send(reply, setupImage());
+    case SetupWrite:
+        reply.type = SetupWritten;
+        reply.word12 = m_profile.setupResult;
+        if (payload.size() == kSetupImageBytes && m_profile.setupResult == 0 && m_profile.setupImage)
+            *m_profile.setupImage = payload;
+        log(QStringLiteral("setup image of %1 bytes written: result %2").arg(payload.size()).arg(reply.word12));
+        return send(reply);
     case TalkOpen:
         reply.type = TalkOpenReply;
         return send(reply);
@@ -179,7 +187,15 @@ void PrtcSession::handleLogin(const PrtcWire::Head& head, const QByteArray& payl
         state().addLoggedIn(1);
     m_loggedIn = true;
     send(reply, loginReplyPayload());
+    if (m_profile.loginNotice >= 0) {
+        PrtcWire::Head notice;
+        notice.type = PlayLoginReply;
+        notice.word12 = quint32(m_profile.loginNotice);
+        send(notice);
+    }
     sendStatus();
+    if (m_profile.pushRange)
+        handlePlayback(PrtcWire::Head {PlayInfoAsk});
     startFaults();
 }
 
@@ -187,6 +203,9 @@ QByteArray PrtcSession::loginReplyPayload() const
 {
     // Indexed by frame offset minus the 32 bytes of the head.
     QByteArray p(560, '\0');
+    p[36 - 32] = char(m_profile.modelCode);
+    for (int i = 0; i < 6; ++i)
+        p[48 - 32 + i] = char(m_profile.mac[i]);
     const int cameras = std::min(state().channels(), 16);
     p[40 - 32] = char(cameras);
     p[41 - 32] = char(cameras);
@@ -195,20 +214,44 @@ QByteArray PrtcSession::loginReplyPayload() const
         p[44 - 32 + i] = char(m_profile.firmware[i]);
     p[61 - 32] = char(m_profile.sensors);
     p[62 - 32] = char(m_profile.alarms);
-    putU32(p, 64 - 32, 0x1F); // live, PTZ, search, backup, setup
-    putU32(p, 68 - 32, state().videoPresentMask());
+    putU32(p, 64 - 32, m_profile.rights);
+    putU32(p, 68 - 32, m_profile.allowedMask >= 0 ? quint32(m_profile.allowedMask) : state().videoPresentMask());
     putU32(p, 72 - 32, state().videoPresentMask()); // every camera has PTZ
     for (int i = 0; i < cameras; ++i)
         putUtf16Field(p, 80 - 32 + 32 * i, QStringLiteral("CAM %1").arg(i + 1, 2, 10, QLatin1Char('0')));
     return p;
 }
 
+QByteArray PrtcSession::deviceStatus() const
+{
+    // Indexed by payload offset: record state, disk usage, disk states, camera classes, disk sizes.
+    QByteArray p(96, '\0');
+    p[0] = 1;
+    p[1] = char(37);
+    p[8] = 3;
+    p[9] = 3;
+    const int w = bank().options().width, h = bank().options().height;
+    const int cameraClass = w <= 960 && h <= 480 ? 1 : w <= 960 && h <= 576 ? 2 : w <= 1280 && h <= 720 ? 3 : 4;
+    for (int i = 0; i < std::min(state().channels(), 16); ++i)
+        p[32 + i] = char(cameraClass);
+    const quint16 sizes[4] = {1000, 640, 2000, 1800}; // GB total and used of the two disks
+    for (int i = 0; i < 4; ++i) {
+        p[64 + 2 * i] = char(sizes[i] & 0xFF);
+        p[64 + 2 * i + 1] = char(sizes[i] >> 8);
+    }
+    return p;
+}
+
 QByteArray PrtcSession::setupImage() const
 {
+    if (m_profile.setupImage && m_profile.setupImage->size() == kSetupImageBytes)
+        return *m_profile.setupImage;
     QByteArray image(kSetupImageBytes, '\0');
     putUtf16Field(image, kSetupUserNames, m_profile.user);
     for (int i = 1; i < 4; ++i)
         putUtf16Field(image, kSetupUserNames + 32 * i, QStringLiteral("user%1").arg(i));
+    if (m_profile.setupImage)
+        *m_profile.setupImage = image;
     return image;
 }
 

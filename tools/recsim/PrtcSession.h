@@ -34,6 +34,7 @@ private:
     void onAudio(int channel, const QByteArray& data, qint64 ms);
     QByteArray loginReplyPayload() const;
     QByteArray setupImage() const;
+    QByteArray deviceStatus() const;
 
     const PrtcProfile& m_profile;
     QByteArray m_inbox;

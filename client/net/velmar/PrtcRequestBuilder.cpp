@@ -65,6 +65,11 @@ QByteArray PrtcRequestBuilder::setupInfo()
     return PrtcFrame::build(head(VLM_COMM_REQ_SETUP_INFO, m_counter));
 }
 
+QByteArray PrtcRequestBuilder::setupWrite(QByteArrayView image)
+{
+    return PrtcFrame::build(head(VLM_COMM_REQ_SETUP_WRITE, m_counter), image);
+}
+
 QByteArray PrtcRequestBuilder::dvrStatus()
 {
     return PrtcFrame::build(head(VLM_COMM_REQ_DVR_STATUS, m_counter));

@@ -21,6 +21,8 @@ public:
     QByteArray ptz(const PrtcPtzCommand& command);
     QByteArray alarmOut(quint8 output, bool on);
     QByteArray setupInfo();
+    // The whole edited setup image back to the recorder.
+    QByteArray setupWrite(QByteArrayView image);
     QByteArray dvrStatus();
     QByteArray keepAlive();
     QByteArray audioOpen();
