@@ -22,6 +22,10 @@
 #include <memory>
 
 class CAudioOutputMgr;
+class IAudioDevices;
+namespace app {
+struct LiveMediaState;
+}
 class DialogAddressBookManager;
 class DialogDeviceManager;
 class DialogErrorMessage;
@@ -33,10 +37,14 @@ class QClientMgr;
 class QClientSocket;
 class QCodecMgr;
 struct SYSTEMINFO_HEADER;
+struct STREAM_FRAME_HEADER;
 class QDisplayStatus;
 class QPTZControl;
+class QAction;
+class QMenu;
 class QPushButton;
 class Ui_MainWindow;
+class WidgetTabLive;
 class VMDockWidget;
 class VMTreeWidget;
 
@@ -107,6 +115,48 @@ public:
     void SetClock(std::function<quint32()> clock) { m_clock = std::move(clock); }
     bool IsTabSwitching() const { return m_bTabSwitching.load(); }
 
+    // Mapping cameras onto the live pages; true when the camera went on the tile.
+    bool MappingCamera(int iIndex, unsigned short wDeviceID, int iCamera, int iTile);
+    // Takes the camera off one live tab (the one whose tile menu was used).
+    void UnmapCamera(int iIndex, ushort wDeviceID, int iCamera);
+    void UnmapSingleViewCamera(int iIndex, ushort wDeviceID);
+    int ChangeTab();
+    int CurrentTab() const { return m_iCurrentTab; }
+    // The tile menu as it would open; null for tabs without one. The caller runs it.
+    std::unique_ptr<QMenu> BuildCameoMenu(int iIndex, int iCameo);
+    // Sends the stream request of one device; the number of cameras asked for.
+    int UpdateStreamRequest(unsigned short wDeviceID);
+    int RequestedChannelCount() const { return m_iRequestedChannelCount; }
+    WidgetTabLive *livePage(int iIndex) const;
+
+    // What a tab switch, a lost connection and logout end of the media work (live audio, talk, PTZ, snapshots,
+    // AVI); each is safe to call when nothing runs.
+    void StopLiveAudio();
+    void StopMicrophone();
+    // Ends live audio and two-way talk, whatever device they run with.
+    void StopTabMedia();
+    // Ends everything the window does with one device's media: its camera's live audio, two-way talk (any
+    // disconnection ends it; a recorder still connected is told), its AVI recordings (tiles unmarked) and the
+    // PTZ mode of a tile showing it. Call it whenever the device disconnects or its record or client goes.
+    void StopDeviceMedia(ushort wDeviceID);
+    // The gate of every PTZ command: the camera of the selected tile, rights, login and its PTZ flag.
+    void SendPTZCommand(int iCommand, int iSpeed, int iSpeedScale, int iValue);
+    // Live audio on or off for a tile of the current page (-1: the selected tile).
+    void ToggleTileAudio(int iTile);
+    bool IsCameraRecording(ushort wDeviceID, int iCamera) const;
+    quint32 RecordedCameraMask(ushort wDeviceID) const;
+    // The Layout and Zoom menus and the event view's search actions.
+    void ChangeCurrentLayout(int layout);
+    void ToggleZoom(int factor);
+    void SearchEventTile(int value, int secondsBefore);
+    void OpenRemoteSearch(unsigned short wDeviceID, quint32 uiTime);
+    struct SearchRequest
+    {
+        unsigned short device = 0xFFFF;
+        quint32 time = 0;
+    };
+    SearchRequest LastSearchRequest() const { return m_lastSearchRequest; }
+
 signals:
     void sig_ErrorMaxDeviceListCount(int iType);
     void sig_RequestDeviceConnect(unsigned short wDeviceID);
@@ -143,6 +193,8 @@ public slots:
     void OnChangeDeviceList() {}
     void on_RequestConnectDevice(unsigned short wDeviceID);
     void on_RequestDisconnectDevice(unsigned short wDeviceID);
+    void on_RequestConnectGroup(int iGroupID);
+    void on_RequestDisconnectGroup(int iGroupID);
     void on_ConnectingStatusCheck();
     void OnLiveConnectedEvent(unsigned short) {}
     void OnLiveLogInInfoEvent(unsigned short wDeviceID, const SYSTEMINFO_HEADER *pSystemInfoHeader);
@@ -168,6 +220,19 @@ public slots:
     void OnEmapDeviceDisconnect(int iIndex, unsigned short wDevice);
     void OnChangeTabSelect(int iPrevious, int iCurrent);
     void OnChangeTabSelect();
+    void OnLiveRequestTabMappingCamera(int iIndex, unsigned short wDeviceID, int iCamera, int iMappingCameo);
+    void OnLiveRequestTabMappingDevice(int iIndex, unsigned short wDeviceID, int iMappingCameo);
+    void OnEventViewRequestTabMappingCamera(int iIndex, unsigned short wDeviceID, int iCamera, int iMappingCameo);
+    void OnEventViewRequestTabUnMappingCamera(int iIndex, unsigned short wDeviceID, int iCamera, int iMappingCameo);
+    void OnRequestTabInit(int iTab);
+    void OnLiveRequestTabScreenEvent(int iIndex, int iEventType, int iValue1, int iValue2, int iValue3);
+    void OnLiveRequestTabSequence(int iIndex, int iValue);
+    void OnCameoContextMenu(int iIndex, int iCameo);
+    void on_actionUnmapping_Screen();
+    void on_actionFreeze_Screen();
+    void on_RequestSelectDevice(unsigned short wDeviceID, unsigned short wPreDeviceID);
+    void OnUpdateStreamRequest(unsigned short wDeviceID);
+    void OnUpdateStreamRequestAll(int iStreamType = 10);
 
     // Adding, editing and deleting devices and groups, and switching cameras on and off.
     void OnDeviceSearch(int iSearchOption, QString strText, int iDeviceType);
@@ -209,6 +274,8 @@ private slots:
     void on_dockLocationChanged(Qt::DockWidgetArea area);
     void on_btnConnect_clicked();
     void on_btnDisconnect_clicked();
+    void on_btnSelectItemConnect_clicked();
+    void on_btnSelectItemDisconnect_clicked();
     void on_btnAdd_clicked();
     void on_btnEdit_clicked();
     void on_btnDel_clicked();
@@ -245,6 +312,17 @@ private:
     void disconnectForEdit(quint16 id);
     void refreshSideLists();
     void unmapCameraFromTabs(ushort wDeviceID, int iCamera, bool multi, bool single);
+    int currentTabIndex() const;
+    bool wantsConnection(const DEVICEINFO &d) const;
+    qint32 tabType(int iIndex) const;
+    void writeTab(int iIndex, const settings::VMTabInfo &record);
+    static void resetTile(WidgetTabLive *page, int tile);
+    void fillSingleView(int iIndex, ushort wDeviceID, bool checkMasks);
+    void setSaveActionsEnabled(bool on);
+    void refreshLoggedInDevice(quint16 id);
+    void connectLiveActions();
+    void tileSelected(int iIndex, int tile);
+    bool tileOfAction(const QAction *action, int *tab, settings::VMCameoInfo *cameo) const;
 
     int m_iFullScreenTab = -1;
     std::unique_ptr<Ui_MainWindow> ui;
@@ -281,6 +359,8 @@ private:
     app::ListFileIo m_io;
     // The live road: made before any client exists, read by the clients' threads.
     std::unique_ptr<QCodecMgr> m_pCodecMgr;
+    std::unique_ptr<QCodecMgr> m_pEmapCodecMgr;   // the E-map popups' own slots
+    static constexpr int kKeepBgraFormat = 2;     // QCodecMgr::Initialize: keep its BGRA (RGB32) output
     std::atomic<std::shared_ptr<const LiveTargets>> m_liveTargets;
     std::array<std::atomic<QClientSocket *>, DEVICEINFO::kMaxDevices> m_liveClients{};
     std::atomic<bool> m_bDisconnectingAll{false};
@@ -290,4 +370,75 @@ private:
     int m_iSocketErrorCount = 0;
     bool m_bBlinkPhase = false;
     std::function<quint32()> m_clock;
+    int m_iCurrentTab = 0;
+    int m_iRequestedChannelCount = 0;
+    // Media state the tab switch and the tile menu read; the audio and talk work keeps it.
+    bool m_bLiveAudioOn = false;
+    bool m_bTwoWayAudioOn = false;
+    SearchRequest m_lastSearchRequest;
+
+    // ---- Live audio and talk, PTZ, snapshots and live AVI recording (MainWindowMedia.cpp) ----
+public:
+    void ToggleLiveAudio(unsigned char tile);
+    void StartAudioInput(unsigned short wDeviceID);
+    bool StartAVISave(unsigned short wDeviceID, int iCh, const QString &strFolder, const QString &strName);
+    void StopAVISave(unsigned short wDeviceID, int iCh);
+    // The sound card the window plays and captures with; tests give fake devices before connecting.
+    void SetAudioDevices(std::shared_ptr<IAudioDevices> devices);
+    // The live-audio source (-1, -1 when none) and the talk device (-1 when none).
+    int LiveAudioDevice() const;
+    int LiveAudioChannel() const;
+    int TwoWayAudioDevice() const;
+
+signals:
+    void sig_AudioOutputStart(unsigned char btAudioChannels, unsigned char btBitsPerSample,
+                              unsigned short wSamplesPerSec, unsigned short wAudioBufferSize,
+                              unsigned char btSampleType);
+    void sig_AVISaveErrorMessage(unsigned short wDeviceID, int iCh, QString strMessage);
+
+public slots:
+    // Runs on the client's thread: reads one audio frame, records and plays it.
+    void OnLiveReceiveDataNotifyAudio(unsigned short wDeviceID);
+    void OnLiveTwoWayAudioConnectedEvent(unsigned short wDeviceID);
+    void OnLiveTwoWayAudioDisconnectedEvent(unsigned short wDeviceID);
+    void OnLiveTwoWayAudioErrorEvent(unsigned short wDeviceID, QString strSocketError, QString strLocalError);
+    void OnAudioOutputStart(unsigned char btAudioChannels, unsigned char btBitsPerSample, unsigned short wSamplesPerSec,
+                            unsigned short wAudioBufferSize, unsigned char btSampleType);
+    void On_AudioInputRead(const char *data, qint64 len);
+    void OnAVISaveErrorMessage(unsigned short wDeviceID, int iCh, QString strMessage);
+    void on_actionAudioControl_triggered();
+    void on_actionMicControl_triggered();
+    void on_pushButton_FocusNear_pressed();
+    void on_pushButton_FocusNear_released();
+    void on_pushButton_FocusFar_pressed();
+    void on_pushButton_FocusFar_released();
+    void on_pushButton_ZoomIn_pressed();
+    void on_pushButton_ZoomIn_released();
+    void on_pushButton_ZoomOut_pressed();
+    void on_pushButton_ZoomOut_released();
+    void on_pushButton_IrisOpen_pressed();
+    void on_pushButton_IrisOpen_released();
+    void on_pushButton_IrisClose_pressed();
+    void on_pushButton_IrisClose_released();
+    void on_pushButton_PresetSet_clicked();
+    void on_pushButton_PresetMove_clicked();
+    void on_pushButton_MenuOpen_clicked();
+    void OnPTZControlClickEvent(unsigned short wDeviceID, int iDirection, bool bPressed);
+    void OnPTZControlMoveEvent(unsigned short wDeviceID, int iDirection, int iMoveDistance, int iMoveDistanceMAX);
+    void on_actionScreenPTZ_triggered();
+    void on_actionSaveImage_triggered();
+    void on_actionSaveImageAs_triggered();
+    void on_actionSaveAvi_triggered();
+    void on_actionSaveAviAs_triggered();
+    void OnMenuSave_AviShow();
+
+private:
+    void makeMediaConnections();
+    void saveSnapshot(bool chooseFolder);
+    void saveAvi(bool chooseFolder);
+    void markAviTiles(unsigned short wDeviceID, int iCh, bool on);
+    // Client thread: hands a live video frame to the camera's recording, if any; call before any display work.
+    void recordVideoFrame(unsigned short wDeviceID, const STREAM_FRAME_HEADER &header, const char *data);
+    int speedSlider() const;
+    std::unique_ptr<app::LiveMediaState> m_media;
 };

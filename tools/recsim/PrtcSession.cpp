@@ -2,6 +2,7 @@
 
 #include "tools/recsim/CameraBank.h"
 #include "tools/recsim/RecorderState.h"
+#include "tools/recsim/ToneSource.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -15,6 +16,7 @@ enum Type : quint16 {
     Login = 1, LoginReply = 2, Status = 3, LiveStream = 4, LiveVideo = 5, LiveAudio = 6,
     DvrStatusAsk = 7, DvrStatus = 8, MonthAsk = 9, Month = 10, DayAsk = 11, Day = 12, PlayControl = 14, Ptz = 17, AlarmOut = 18, PlayInfoAsk = 20, PlayInfo = 21,
     SetupAsk = 22, Setup = 23, SetupWrite = 24, SetupWritten = 25, TalkOpen = 31, TalkOpenReply = 32, TalkData = 33, TalkClose = 34,
+    UpgradeInfo = 26, UpgradeInfoReply = 27, UpgradeData = 28, UpgradeEnd = 29, UpgradeEndReply = 30,
     KeepAlive = 35, Ignored = 36, PlayLogin = 37, PlayLoginReply = 38, LogAsk = 39, LogPage = 40,
 };
 
@@ -143,7 +145,7 @@ void PrtcSession::handle(const PrtcWire::Head& head, const QByteArray& payload)
         reply.type = TalkOpenReply;
         return send(reply);
     case TalkData:
-        return log(QStringLiteral("talk-back block of %1 bytes").arg(payload.size()));
+        return handleTalkData(payload);
     case TalkClose:
         return log(QStringLiteral("talk-back closed"));
     case KeepAlive:
@@ -154,9 +156,11 @@ void PrtcSession::handle(const PrtcWire::Head& head, const QByteArray& payload)
         reply.type = PlayLoginReply;
         return send(reply);
     case LogAsk:
-        reply.type = LogPage;
-        reply.param = 1; // last page, no entries
-        return send(reply);
+        return handleLog(head);
+    case UpgradeInfo:
+    case UpgradeData:
+    case UpgradeEnd:
+        return handleUpgrade(head, payload);
     default:
         log(QStringLiteral("request %1 not simulated").arg(head.type));
     }
@@ -218,7 +222,9 @@ QByteArray PrtcSession::loginReplyPayload() const
     putU32(p, 68 - 32, m_profile.allowedMask >= 0 ? quint32(m_profile.allowedMask) : state().videoPresentMask());
     putU32(p, 72 - 32, state().videoPresentMask()); // every camera has PTZ
     for (int i = 0; i < cameras; ++i)
-        putUtf16Field(p, 80 - 32 + 32 * i, QStringLiteral("CAM %1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        putUtf16Field(p, 80 - 32 + 32 * i, i < m_profile.cameraTitles.size()
+                                               ? m_profile.cameraTitles[i]
+                                               : QStringLiteral("CAM %1").arg(i + 1, 2, 10, QLatin1Char('0')));
     return p;
 }
 
@@ -253,6 +259,23 @@ QByteArray PrtcSession::setupImage() const
     if (m_profile.setupImage)
         *m_profile.setupImage = image;
     return image;
+}
+
+void PrtcSession::handleTalkData(const QByteArray& payload)
+{
+    // The recorder plays talk-back as G.711 µ-law, one byte a sample; the dump holds what it would play.
+    log(QStringLiteral("talk-back block of %1 bytes").arg(payload.size()));
+    QFile* file = dumpFile(-1, QStringLiteral("talk.pcm"));
+    if (!file)
+        return;
+    QByteArray linear(2 * payload.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < payload.size(); ++i) {
+        const quint16 sample = quint16(ToneSource::decodeMuLaw(quint8(payload[i])));
+        linear[2 * i] = char(sample & 0xFF);
+        linear[2 * i + 1] = char(sample >> 8);
+    }
+    file->write(linear);
+    file->flush();
 }
 
 void PrtcSession::sendStatus()
@@ -370,5 +393,65 @@ void PrtcSession::handlePlayback(const PrtcWire::Head& head)
         return playback().control(head.param, head.word12, head.seq);
     default:
         return;
+    }
+}
+
+void PrtcSession::handleLog(const PrtcWire::Head& head)
+{
+    if (!m_log)
+        m_log = std::make_unique<PrtcLog>(PrtcPlayback::nowSecond(), m_profile.firmware);
+    const quint64 mask = quint64(head.word16) | (quint64(head.word20) << 32);
+    const QList<PrtcLog::Page> pages = m_log->pages(head.word12, head.param, mask, m_profile.logPageEntries);
+    log(QStringLiteral("device log: %1 days from %2, kinds %3: %4 pages")
+            .arg(head.param).arg(head.word12).arg(mask, 0, 16).arg(pages.size()));
+    for (const PrtcLog::Page& page : pages) {
+        PrtcWire::Head reply;
+        reply.type = LogPage;
+        reply.seq = head.seq;
+        reply.param = page.last ? 1 : 0;
+        reply.word12 = page.count;
+        send(reply, page.payload);
+    }
+}
+
+void PrtcSession::handleUpgrade(const PrtcWire::Head& head, const QByteArray& payload)
+{
+    PrtcWire::Head reply;
+    reply.seq = head.seq;
+    switch (head.type) {
+    case UpgradeInfo: {
+        reply.type = UpgradeInfoReply;
+        m_upgradeHeaderTaken = payload.size() == 20 && m_profile.upgrade != PrtcProfile::Upgrade::Refuse;
+        for (int k = 0; k < 4; ++k) {
+            m_upgradeAnnounced[k] = 0;
+            m_upgradeReceived[k] = 0;
+            for (int b = 0; b < 4 && payload.size() == 20; ++b)
+                m_upgradeAnnounced[k] |= quint32(quint8(payload[4 + 4 * k + b])) << (8 * b);
+        }
+        reply.word12 = m_upgradeHeaderTaken ? 0 : 1;
+        log(QStringLiteral("upgrade header: sizes %1 %2 %3 %4, %5")
+                .arg(m_upgradeAnnounced[0]).arg(m_upgradeAnnounced[1]).arg(m_upgradeAnnounced[2])
+                .arg(m_upgradeAnnounced[3]).arg(m_upgradeHeaderTaken ? "accepted" : "refused"));
+        return send(reply);
+    }
+    case UpgradeData:
+        if (head.param >= 1 && head.param <= 4 && payload.size() <= 16384)
+            m_upgradeReceived[head.param - 1] += quint64(payload.size());
+        else
+            m_upgradeHeaderTaken = false; // a block no package holds spoils the upgrade
+        return;
+    default: {
+        reply.type = UpgradeEndReply;
+        bool whole = m_upgradeHeaderTaken;
+        for (int k = 0; k < 4; ++k)
+            whole = whole && m_upgradeReceived[k] == m_upgradeAnnounced[k];
+        const bool written = whole && m_profile.upgrade == PrtcProfile::Upgrade::Success;
+        log(QStringLiteral("upgrade end: %1 %2 %3 %4 bytes received, %5")
+                .arg(m_upgradeReceived[0]).arg(m_upgradeReceived[1]).arg(m_upgradeReceived[2])
+                .arg(m_upgradeReceived[3]).arg(written ? "written" : "write error"));
+        reply.word12 = written ? 0 : 1;
+        m_upgradeHeaderTaken = false;
+        return send(reply);
+    }
     }
 }

@@ -94,6 +94,9 @@ RecSimCommandLine::RecSimCommandLine()
         opt("pal", "brenik, focus: report a PAL recorder."),
         opt("audio-channels", "brenik, focus: cameras with sound (the first n).", "n", "4"),
         opt("no-two-way", "brenik, focus: refuse talk-back as not available."),
+        opt("camera-title", "prtc: title of the next camera in place of \"CAM nn\" (repeatable, in camera order; "
+                            "any text, hostile names included). Talk-back received is written, decoded, to "
+                            "s<n>-ch00.talk.pcm in the dump folder.", "text"),
         // Brenik
         opt("model-code", "brenik: model code of the model record (7, 8, 11, 13 ...); prtc: model code of the login "
                           "reply (1-3, default 2).", "n", "8"),
@@ -117,13 +120,15 @@ RecSimCommandLine::RecSimCommandLine()
         opt("audio", "focus: audio codec, ima (IMA ADPCM, 168-byte blocks) or ulaw.", "codec", "ima"),
         opt("refuse-channels", "focus: channels whose open is refused.", "mask", "0"),
         opt("video-loss", "focus, pellam: channels reported without video.", "mask", "0"),
-        opt("recorded-hours", "focus, pellam, prtc: recordings reach back this many hours from the start (prtc: 0 for "
+        opt("storage-units", "brenik: storage units holding the recordings (0-8).", "n", "2"),
+        opt("recorded-hours", "focus, pellam, prtc, brenik: recordings reach back this many hours from the start (prtc: 0 for "
                               "none).", "h", "48"),
         opt("file-minutes", "focus: length of each recorded file.", "min", "10"),
-        opt("log-page", "focus: device log entries per page.", "n", "8"),
+        opt("log-page", "focus, prtc: device log entries per page.", "n", "8"),
         opt("no-log", "focus: answer device log requests with \"not supported\"."),
         opt("upgrade", "focus: outcome of a firmware transfer: success, write-error, not-ready, size-error, crc-error, "
-                       "already, close-stage1 or close-stage2.", "result", "success"),
+                       "already, close-stage1 or close-stage2; prtc: success, refuse (the header) or write-error.",
+            "result", "success"),
         // Vision
         opt("event-port", "vision: event port on 127.0.0.1 (0: any free port).", "port", "2300"),
         opt("refuse-auth", "vision: refuse every login."),
@@ -257,6 +262,7 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startPrtc(const Common& common,
     prtc->loginConstant = RecSimDefaults::prtcLoginConstant();
     prtc->sensors = m_parser.value("sensors").toInt();
     prtc->alarms = m_parser.value("alarms").toInt();
+    prtc->cameraTitles = m_parser.values("camera-title");
     const double recordedHours = m_parser.value("recorded-hours").toDouble();
     if (recordedHours > 0)
         prtc->recordedFromMs = QDateTime::currentMSecsSinceEpoch() - qint64(recordedHours * 3600000.0);
@@ -264,6 +270,20 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startPrtc(const Common& common,
         *error = QStringLiteral("bad firmware version");
         return nullptr;
     }
+    bool pageOk = false;
+    prtc->logPageEntries = m_parser.value("log-page").toInt(&pageOk);
+    if (!pageOk || prtc->logPageEntries < 1 || prtc->logPageEntries > 1000) {
+        *error = QStringLiteral("log page must be 1 to 1000 entries");
+        return nullptr;
+    }
+    const QStringList upgrades {"success", "refuse", "write-error"};
+    const qsizetype upgrade = upgrades.indexOf(m_parser.value("upgrade").toLower());
+    if (upgrade < 0) {
+        *error = QStringLiteral("unknown upgrade result \"%1\" (prtc: success, refuse, write-error)")
+                     .arg(m_parser.value("upgrade"));
+        return nullptr;
+    }
+    prtc->upgrade = PrtcProfile::Upgrade(upgrade);
 
     quint32 v = 0;
     const auto number = [&](const char* name, quint32 max, auto* out) {
@@ -338,6 +358,11 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startBrenik(const Common& commo
         return nullptr;
     }
     brenik->pal = p.isSet("pal");
+    const double recordedHours = p.value("recorded-hours").toDouble();
+    if (recordedHours > 0)
+        brenik->recordedFromMs = QDateTime::currentMSecsSinceEpoch() - qint64(recordedHours * 3600000.0);
+    if (!number("storage-units", 8, &brenik->storageUnits))
+        return nullptr;
     brenik->wordSwap = p.isSet("word-swap");
     brenik->twoWayAvailable = !p.isSet("no-two-way");
 
