@@ -20,6 +20,8 @@
 class CameraPage;
 class CameraPageLogic;
 class DisplayPage;
+class EventPage;
+class EventPageLogic;
 class LinkMenus;
 class NetworkPage;
 class NetworkPageLogic;
@@ -100,6 +102,8 @@ public:
     PlaybackPage *playbackPage() const { return m_playbackPage; }
     DisplayPage *displayPage() const { return m_displayPage; }
     NetworkPage *networkPage() const { return m_networkPage; }
+    EventPage *eventPage() const { return m_eventPage; }
+    EventPageLogic &eventLogic() { return *m_eventLogic; }
     RecordPageLogic &recordLogic() { return *m_recordLogic; }
 
 protected:
@@ -139,6 +143,8 @@ private:
     std::unique_ptr<RecordPageLogic> m_recordLogic;
     std::unique_ptr<PlaybackDisplayLogic> m_playbackDisplayLogic;
     std::unique_ptr<NetworkPageLogic> m_networkLogic;
+    std::unique_ptr<EventPageLogic> m_eventLogic;
+    EventPage *m_eventPage = nullptr;
     NetworkPage *m_networkPage = nullptr;
     CameraPage *m_cameraPage = nullptr;
     RecordPage *m_recordPage = nullptr;

@@ -5,6 +5,7 @@
 #include "fastrig_common/forms/ModRegistry.h"
 #include "fastrig_h264/H264Settings.h"
 #include "fastrig_h264/forms/CameraPage.h"
+#include "fastrig_h264/forms/EventPageLogic.h"
 #include "fastrig_h264/forms/MainForm.h"
 #include "fastrig_h264/forms/NetworkPage.h"
 #include "fastrig_h264/forms/RecordPage.h"
@@ -225,6 +226,43 @@ TEST(FastrigH264Pages, NetworkPageBoxesAndLists)
     EXPECT_EQ(logic.view().dualCurrent, QStringLiteral("240"));
 }
 
+TEST(FastrigH264Pages, EventMasksAndAllEntries)
+{
+    H264Settings s(15, 0);
+    EventPageLogic logic(s);
+    EventSection &ev = s.event;
+    logic.Refresh();
+    logic.ChooseMotionChannel(15);
+    logic.ChooseEventPopup(1);
+    EXPECT_EQ(ev.Bytes(ev.EventPopupAt(), 2), QByteArray::fromHex("8000"));
+    logic.ChooseEventPopup(0);
+    EXPECT_EQ(ev.Bytes(ev.EventPopupAt(), 2), QByteArray::fromHex("0000"));
+
+    logic.ChooseAlarmSensorEntry(16); // ALL
+    logic.ChooseAlarmSensor(1);
+    EXPECT_EQ(ev.U8(ev.AlarmSensorAt(16)), 1);
+    EXPECT_EQ(ev.U8(ev.AlarmSensorAt(0)), 0); // a choice on ALL goes to its own element only
+    logic.LeaveAlarmSensor();
+    for (int e = 0; e <= 16; ++e)
+        EXPECT_EQ(ev.U8(ev.AlarmSensorAt(e)), 1);
+    logic.ChooseAlarmMotionEntry(0);
+    logic.ChooseAlarmMotion(1);
+    logic.LeaveAlarmMotion(); // not on ALL: only element 0
+    EXPECT_EQ(ev.U8(ev.AlarmMotionAt(0)), 1);
+    EXPECT_EQ(ev.U8(ev.AlarmMotionAt(1)), 0);
+
+    logic.ChooseSensor(2);
+    logic.ChooseChannelLink(16); // "NONE"
+    EXPECT_EQ(ev.U8(ev.ChannelLinkAt(2)), 16);
+    EXPECT_EQ(ev.U8(ev.SensorSelectedAt()), 2);
+
+    H264Settings four(12, 0);
+    EventPageLogic small(four);
+    four.event.SetU8(four.event.MatrixEventPopupAt(), 1);
+    small.ChooseMatrixPopup(0); // disabled on 4 channels: nothing stored
+    EXPECT_EQ(four.event.U8(four.event.MatrixEventPopupAt()), 1);
+}
+
 TEST(FastrigH264Pages, FilesThroughTheWindow)
 {
     Window w(12, 1);
@@ -300,6 +338,9 @@ TEST(FastrigH264Pages, RecordPageScreenshot)
     w.main->Menu_Click(5);
     QApplication::processEvents();
     w.main->grab().save(QStringLiteral("/tmp/fastrig-shots/h264-network.png"));
+    w.main->Menu_Click(2);
+    QApplication::processEvents();
+    w.main->grab().save(QStringLiteral("/tmp/fastrig-shots/h264-event.png"));
     EXPECT_TRUE(w.main->recordPage()->ContEventRecordSetup()->isVisibleTo(w.main->recordPage()));
 }
 
