@@ -137,6 +137,13 @@ PellamRequests::Target QClientSocketPellam::target() const
     return {m_connection.address, m_connection.port, m_connection.user, m_connection.password};
 }
 
+void QClientSocketPellam::ResetRing(FrameRing &ring)
+{
+    ring.Reset();
+    for (int r = 0; r < FrameRing::kReaders; ++r)
+        ring.ReleaseReader(r);
+}
+
 // ---- requests ----
 
 void QClientSocketPellam::sendStream(Connection c, const QByteArray &request)
@@ -214,7 +221,7 @@ void QClientSocketPellam::ConnectToServerLive(const DEVICEINFO *pDeviceInfo)
         m_dualStreamMode = 2;
     m_liveLoggedIn = false;
     m_readers[LiveVideo]->Reset();
-    m_videoRing.Reset();
+    ResetRing(m_videoRing);
     m_frameIndex.fill(0);
     m_motion = {};
     m_sensor = {};
@@ -326,7 +333,7 @@ void QClientSocketPellam::OnRequestDisconnectLive()
     m_liveLoggedIn = false;
     m_readers[LiveVideo]->Reset();
     m_readers[LiveAudio]->Reset();
-    m_videoRing.Reset();
+    ResetRing(m_videoRing);
     emit sig_LiveDisconnectedEvent(m_connection.deviceId);
 }
 

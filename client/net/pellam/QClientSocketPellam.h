@@ -126,7 +126,9 @@ private:
     void closeQuietly(Connection c);
     void onConnected(Connection c);
     void readStream(Connection c);
-    FrameRing &ringOf(Connection c) { return c == LiveVideo || c == VodVideo ? m_videoRing : m_audioRing; }
+    // Empties a ring for a new stream. Every reader runs on this thread and is done with what it was handed, so
+    // its pin goes too: a pin left on the old frames would keep the writer from the start of the ring.
+    static void ResetRing(FrameRing &ring);
 
     // Stream records.
     void onLiveVideoControl(std::uint8_t id, std::uint8_t type, QByteArrayView payload);

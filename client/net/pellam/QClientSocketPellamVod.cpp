@@ -141,7 +141,7 @@ void QClientSocketPellam::onVodVideoControl(std::uint8_t id, std::uint8_t type, 
             return;
     }
     m_vodStreamId = id;
-    m_videoRing.Reset();
+    ResetRing(m_videoRing);
     if (!isOpen(VodAudio))
         sendStream(VodAudio, PellamRequests::PlaybackAudio(target(), m_vodStreamId));
     if (m_backup) {
@@ -225,8 +225,8 @@ void QClientSocketPellam::resetVodVideo()
 {
     m_readers[VodVideo]->Reset();
     m_readers[VodAudio]->Reset();
-    m_videoRing.Reset();
-    m_audioRing.Reset();
+    ResetRing(m_videoRing);
+    ResetRing(m_audioRing);
 }
 
 void QClientSocketPellam::RequestVodPlayTime(TIMESTRUCT time)
@@ -333,6 +333,7 @@ void QClientSocketPellam::OnVodVideoDisconnected()
         left = now;
     }
     m_readers[VodVideo]->Reset();
+    m_hookOpen[VodVideo] = false;
     // A backup client's login stream may end before the backup starts: nothing to report then.
     if (m_restarting || (m_backup && !m_backupRunning))
         return;
