@@ -4,19 +4,22 @@
 #   start-demo.sh [BUILD] [--family velmar|brenik|focus|vision|pellam]
 #   start-demo.sh [BUILD] --player   writes a 20 s demo backup and plays it in TessarPlayer
 #   start-demo.sh [BUILD] --websetup opens a stand-in recorder web page in RemoteSetupMB40NN
+#   start-demo.sh [BUILD] --fastrig-h264 reads a simulated H.264 recorder in the installer Fastrig_H264
 set -euo pipefail
 BUILD=${1:-build-release}
 [ $# -gt 0 ] && shift
 FAMILY=velmar
 PLAYER=0
 WEBSETUP=0
+FASTRIG=
 while [ $# -gt 0 ]; do
   case "$1" in
     --family) FAMILY=${2:-}; shift 2 || { echo "--family needs a name" >&2; exit 2; } ;;
     --family=*) FAMILY=${1#--family=}; shift ;;
     --player) PLAYER=1; shift ;;
     --websetup) WEBSETUP=1; shift ;;
-    *) echo "Unknown option: $1 (use --family velmar|brenik|focus|vision|pellam, --player or --websetup)" >&2; exit 2 ;;
+    --fastrig-h264) FASTRIG=h264; shift ;;
+    *) echo "Unknown option: $1 (use --family velmar|brenik|focus|vision|pellam, --player, --websetup or --fastrig-h264)" >&2; exit 2 ;;
   esac
 done
 if [ "$PLAYER" = 1 ]; then
@@ -41,6 +44,21 @@ if [ "$WEBSETUP" = 1 ]; then
   echo "A stand-in recorder web page listens on 127.0.0.1:$WEB_PORT; the login address goes to the tool on its standard input."
   # The launcher hands the login address (with the recorder's password) on standard input, never on the command line.
   "$WEB_BIN" -T RemoteSetup -N Demo Recorder <<<"http://127.0.0.1:$WEB_PORT/cgi-bin/login_proc.cgi?id=admin&pw=demo"
+  exit $?
+fi
+if [ "$FASTRIG" = h264 ]; then
+  INSTALLER="$BUILD/bin/Fastrig_H264"
+  [ -x "$INSTALLER" ] || { echo "The installer is not built ($INSTALLER missing)." >&2; exit 1; }
+  PORT_FILE=$(mktemp)
+  "$BUILD/tools/recsim/recsim" --profile fastrig-h264 --port 0 --password-stdin <<<"1234" >"$PORT_FILE" &
+  SIM_PID=$!
+  trap 'kill "$SIM_PID" 2>/dev/null || true; rm -f "$PORT_FILE"' EXIT
+  for _ in $(seq 300); do grep -q "listening on" "$PORT_FILE" 2>/dev/null && break; sleep 0.1; done
+  SIM_PORT=$(grep -m1 "listening on" "$PORT_FILE" | sed 's/.*://')
+  echo "A simulated H.264 recorder (model FHD-0412, password \"1234\") listens on 127.0.0.1:$SIM_PORT."
+  echo "Fastrig_H264 starts with a direct link and reads it once; the password goes on its standard input."
+  # Items: channels, video system, address, port, password ("-": on standard input), language, launch flag, model.
+  "$INSTALLER" --password-stdin -4 -NTSC -127.0.0.1 "-$SIM_PORT" - -1033 -1 -12 <<<"1234"
   exit $?
 fi
 CAMERAS=4

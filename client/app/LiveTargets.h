@@ -5,7 +5,7 @@
 
 #include <array>
 
-class QDrawScreen;
+class WidgetTabLive;
 
 // Where live pictures go: one immutable snapshot of the current page, built on the GUI thread and read by the
 // clients' threads. A new page or a new tile size replaces the whole snapshot; a thread that still holds the
@@ -14,7 +14,7 @@ struct LiveTargets
 {
     static constexpr int kMaxTiles = 64;
 
-    QDrawScreen *screen = nullptr;   // lives as long as the window's tab pages
+    WidgetTabLive *page = nullptr;   // lives as long as the window's tab pages
     int layout = 0;
     QHash<quint32, int> tileOf;      // (device << 8 | camera) -> tile
     std::array<QSize, kMaxTiles> tileSize{};

@@ -27,6 +27,7 @@
 #include "client/settings/dialogs/DialogSystemSetup.h"
 #include "client/tabs/MainWindowRight.h"
 #include "client/tabs/VMTabWidget.h"
+#include "client/tabs/TabPages.h"
 #include "client/tabs/WidgetTabLive.h"
 
 #include <QApplication>
@@ -102,8 +103,12 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
 
     // Step 11: live client manager and speaker output. The decoder exists before any client thread can ask for
     // it: making it on the first frame would race between the threads of two devices.
+    // Tiles take RGB32, so the decoder's scaler writes that format and nothing converts a picture twice. The
+    // E-map's popups decode in slots of their own: tile k and item k come from different threads.
     m_pCodecMgr = std::make_unique<QCodecMgr>(std::max(m_iScreenMaxWidth, 1), std::max(m_iScreenMaxHeight, 1));
-    m_pCodecMgr->Initialize(LiveTargets::kMaxTiles, 0);
+    m_pCodecMgr->Initialize(LiveTargets::kMaxTiles, kKeepBgraFormat);
+    m_pEmapCodecMgr = std::make_unique<QCodecMgr>(std::max(m_iScreenMaxWidth, 1), std::max(m_iScreenMaxHeight, 1));
+    m_pEmapCodecMgr->Initialize(LiveTargets::kMaxTiles, kKeepBgraFormat);
     m_pClientMgr = new QClientMgr(this);
     m_pAudioOutputMgr = new CAudioOutputMgr(this);
 
@@ -188,7 +193,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     addDockWidget(m_SystemSetupInfo.PositionDockMain == 1 ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea,
                   m_pDockControlPanel);
     RefreshDeviceTree();
-    m_pMainWindowRight->InitializeTabs(m_listTabInfo);
+    m_pMainWindowRight->InitializeTabs(m_listTabInfo, &m_lists.devices, m_iScreenMaxWidth, m_iScreenMaxHeight);
     app::SystemSetupFlow::ApplyDisplayOptions(m_SystemSetupInfo, m_pMainWindowRight->GetTabWidget());
     applyRights(0);
     m_pDialogScheduleBackup = new DialogScheduleBackup;
@@ -251,10 +256,26 @@ void MainWindow::makeLaterConnections()
             Qt::QueuedConnection);
     connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceAlarmOnOff, this, &MainWindow::onDeviceAlarmEnable,
             Qt::QueuedConnection);
-    connect(this, &MainWindow::sig_RequestSelectDevice, m_pVMTreeWidget, &VMTreeWidget::sl_RequestSelectDevice);
+    connect(this, &MainWindow::sig_RequestSelectDevice, m_pVMTreeWidget, &VMTreeWidget::sl_RequestSelectDevice,
+            Qt::QueuedConnection);
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceSelect, this, &MainWindow::on_RequestSelectDevice,
+            Qt::QueuedConnection);
+    connect(ui->actionUnmapping_Screen, &QAction::triggered, this, &MainWindow::on_actionUnmapping_Screen,
+            Qt::QueuedConnection);
+    connectLiveActions();
     VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
     if (!tabs)
         return;
+    connect(tabs, &VMTabWidget::sig_LiveRequestTabScreenEvent, this, &MainWindow::OnLiveRequestTabScreenEvent);
+    connect(tabs, &VMTabWidget::sig_LiveRequestTabMappingCamera, this, &MainWindow::OnLiveRequestTabMappingCamera);
+    connect(tabs, &VMTabWidget::sig_LiveRequestTabMappingDevice, this, &MainWindow::OnLiveRequestTabMappingDevice);
+    connect(tabs, &VMTabWidget::sig_EventViewRequestTabMappingCamera, this,
+            &MainWindow::OnEventViewRequestTabMappingCamera);
+    connect(tabs, &VMTabWidget::sig_EventViewRequestTabUnMappingCamera, this,
+            &MainWindow::OnEventViewRequestTabUnMappingCamera);
+    connect(tabs, &VMTabWidget::sig_RequestInitTab, this, &MainWindow::OnRequestTabInit, Qt::QueuedConnection);
+    connect(tabs, &VMTabWidget::sig_LiveRequestTabSequence, this, &MainWindow::OnLiveRequestTabSequence);
+    connect(tabs, &VMTabWidget::sig_EmapUpdateStream, this, &MainWindow::OnUpdateStreamRequest, Qt::QueuedConnection);
     connect(tabs, &VMTabWidget::sig_ChangeTabSelect, this, qOverload<int, int>(&MainWindow::OnChangeTabSelect));
     connect(tabs, &VMTabWidget::sig_EmapSelectCamera, this, &MainWindow::OnEmapSelectCamera, Qt::QueuedConnection);
     connect(tabs, &VMTabWidget::sig_LiveRequestTabConnect, this, &MainWindow::OnLiveRequestTabConnect,
@@ -277,20 +298,20 @@ void MainWindow::makeLaterConnections()
 
 void MainWindow::updateLiveTargets()
 {
+    // Built from the shown page's own published mapping, so the clients' threads route by exactly what it shows.
     auto targets = std::make_shared<LiveTargets>();
-    const VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
-    const int index = tabs ? tabs->GetCurrentTabIndex() : -1;
-    const VMTabPageEntry *entry = tabs ? tabs->GetTabPageEntry(index) : nullptr;
-    QDrawScreen *screen = entry && entry->pWidgetTabLive ? entry->pWidgetTabLive->Screen() : nullptr;
-    if (screen && index < m_listTabInfo.size() && m_listTabInfo[index].Type == TAB_TYPE_MULTI_LIVE) {
-        const VMTabInfoLive &live = m_listTabInfo[index].Live;
-        targets->screen = screen;
-        targets->layout = screen->GetLayout();
+    const int index = currentTabIndex();
+    WidgetTabLive *page = livePage(index);
+    const std::shared_ptr<const VMTabInfoLive> live = page ? page->GetLiveTabInfo() : nullptr;
+    if (live) {
+        targets->page = page;
+        targets->layout = page->GetLayout();
         for (int tile = 0; tile < LiveTargets::kMaxTiles; ++tile) {
-            const VMCameoInfo &c = live.Cameo[tile];
-            if (c.DeviceID < DEVICEINFO::kMaxDevices && c.CameraID < SYSTEMINFO_HEADER::kMaxChannels)
+            const VMCameoInfo &c = live->Cameo[tile];
+            if (c.DeviceID < DEVICEINFO::kMaxDevices && c.CameraID < SYSTEMINFO_HEADER::kMaxChannels
+                && live->TileIndex[c.DeviceID][c.CameraID] == tile)
                 targets->tileOf.insert(LiveTargets::key(c.DeviceID, c.CameraID), tile);
-            targets->tileSize[tile] = screen->GetTileRect(tile).size();
+            targets->tileSize[tile] = page->GetTileRect(tile).size();
         }
     }
     m_liveTargets.store(std::move(targets));
@@ -315,22 +336,14 @@ void MainWindow::setLiveState(quint16 id, int state)
     d.btState = quint8((d.btState & ~(3 << DeviceInfoBits::kLiveStateShift)) | (state << DeviceInfoBits::kLiveStateShift));
     if (state != 2)
         d.btState &= quint8(~(3 << DeviceInfoBits::kTalkStateShift));
+    // The E-map marks the device's items with the same state.
+    if (const VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget())
+        for (int i = 0; i < tabs->GetTabCount(); ++i)
+            if (const VMTabPageEntry *e = tabs->GetTabPageEntry(i); e && e->pWidgetTabEmap)
+                e->pWidgetTabEmap->SetDeviceConnectState(id, state);
     GROUPINFO group{};
     m_lists.groupOfDevice(id, &group);
     m_pVMTreeWidget->UpdateDeviceItem(group.btGroupID, &d);
-}
-
-void MainWindow::requestStreams(quint16 id)
-{
-    DEVICEINFO d{};
-    if (!GetDeviceInfo(id, &d) || !d.pNetworkHandle)
-        return;
-    const std::shared_ptr<const LiveTargets> targets = m_liveTargets.load();
-    // A recorder's camera count is bounded by the tables it indexes before it shifts a mask.
-    const int cameras = std::min<int>(d.stSystemInfo.btCameraCount, SYSTEMINFO_HEADER::kMaxChannels);
-    const quint32 present = cameras >= 32 ? ~0u : (1u << cameras) - 1;
-    const quint32 mask = (targets ? targets->cameraMask(id) : 0) & present & d.dwEnableCameraMask;
-    m_pClientMgr->RequestLiveVideo(id, d.pNetworkHandle, 0, int(mask));
 }
 
 void MainWindow::on_RequestConnectDevice(unsigned short wDeviceID)
@@ -397,7 +410,8 @@ void MainWindow::OnLiveLogInInfoEvent(unsigned short wDeviceID, const SYSTEMINFO
         return;
     m_lists.devices[wDeviceID].stSystemInfo = *pSystemInfoHeader;   // copied at once: the client owns the header
     setLiveState(wDeviceID, 2);
-    requestStreams(wDeviceID);
+    refreshLoggedInDevice(wDeviceID);
+    OnUpdateStreamRequestAll();
 }
 
 void MainWindow::OnLiveDisconnectedEvent(unsigned short wDeviceID)
@@ -418,6 +432,24 @@ void MainWindow::OnLiveDisconnectedEvent(unsigned short wDeviceID)
     m_aiFramesPerSecond[wDeviceID] = 0;
     releaseClient(wDeviceID);
     setLiveState(wDeviceID, 0);
+    const int current = currentTabIndex();
+    const qint32 type = tabType(current);
+    if (WidgetTabLive *page = livePage(current);
+        page && (type == TAB_TYPE_MULTI_LIVE || type == TAB_TYPE_SINGLE_LIVE)) {
+        if (page->IsPTZMode())
+            page->SetPTZMode(false);
+        const int selected = page->GetSelectedTile();
+        if (selected >= 0 && selected < LiveTargets::kMaxTiles
+            && page->GetLiveTabInfo()->Cameo[selected].DeviceID == wDeviceID) {
+            WidgetToolbar *toolbar = m_pMainWindowRight->GetToolbar();
+            toolbar->SetMicEnabled(false);
+            toolbar->SetImageSaveEnabled(false);
+            toolbar->SetAVISaveEnabled(false);
+            setSaveActionsEnabled(false);
+        }
+    }
+    // Audio, recordings and snapshots of the device end with its connection.
+    StopDeviceMedia(wDeviceID);
     resetDeviceTiles(wDeviceID);
     m_pMainWindowRight->GetEventTable()->ResetDeviceEventStatus(wDeviceID);
     m_pMainWindowRight->AppendSystemLog(wDeviceID, 2, tr("%1 : disconnected").arg(name));
@@ -432,21 +464,22 @@ void MainWindow::endTalk(quint16 lost)
             m_pClientMgr->RequestLiveTwoWayAudioDisconnect(d.wDeviceID, d.pNetworkHandle);
         d.btState &= quint8(~(3 << DeviceInfoBits::kTalkStateShift));
     }
+    StopMicrophone();
+    m_bTwoWayAudioOn = false;
     m_pMainWindowRight->GetToolbar()->SetMicChecked(false);
 }
 
 void MainWindow::resetDeviceTiles(quint16 id)
 {
     // The pictures go, the tiles keep their names so the operator sees what is missing.
-    const VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
-    for (int i = 0; tabs && i < tabs->GetTabCount(); ++i) {
-        const VMTabPageEntry *entry = tabs->GetTabPageEntry(i);
-        if (!entry || !entry->pWidgetTabLive || !entry->pWidgetTabLive->Screen())
+    for (int i = 0; i < m_listTabInfo.size(); ++i) {
+        WidgetTabLive *page = livePage(i);
+        if (!page)
             continue;
-        const VMTabInfoLive &live = entry->pWidgetTabLive->Live();
+        const std::shared_ptr<const VMTabInfoLive> live = page->GetLiveTabInfo();
         for (int tile = 0; tile < LiveTargets::kMaxTiles; ++tile)
-            if (live.Cameo[tile].DeviceID == id)
-                entry->pWidgetTabLive->Screen()->ClearTileImage(tile);
+            if (live->Cameo[tile].DeviceID == id)
+                page->ClearTileImage(tile);
     }
 }
 
@@ -570,22 +603,41 @@ bool anyMapped(const std::array<quint8, kMaxCameras> &row)
 
 void MainWindow::OnLiveRequestTabConnect(int iIndex)
 {
-    const VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
-    const VMTabPageEntry *entry = tabs ? tabs->GetTabPageEntry(iIndex) : nullptr;
-    if (!entry || !entry->pWidgetTabLive || tabs->GetTabType(iIndex) != TAB_TYPE_MULTI_LIVE)
+    WidgetTabLive *page = livePage(iIndex);
+    const qint32 type = tabType(iIndex);
+    if (!page)
         return;
-    const VMTabInfoLive &live = entry->pWidgetTabLive->Live();
-    requestDevices([&](const DEVICEINFO &d) { return anyMapped(live.TileIndex[d.wDeviceID]); }, true);
+    const std::shared_ptr<const VMTabInfoLive> live = page->GetLiveTabInfo();
+    if (type == TAB_TYPE_MULTI_LIVE) {
+        requestDevices([&](const DEVICEINFO &d) { return anyMapped(live->TileIndex[d.wDeviceID]); }, true);
+    } else if (type == TAB_TYPE_SINGLE_LIVE) {
+        // The single view's Connect switches it to the device selected in the tree.
+        const ushort shown = live->Cameo[0].DeviceID;
+        DEVICEINFO d{};
+        if (GetDeviceInfo(shown, &d) && DeviceLiveState(d) == 2)
+            emit sig_RequestDeviceDisconnect(shown);
+        const VMTreeItemInfo selected = m_pVMTreeWidget->GetSelectedItemInfo();
+        const int kind = selected.btItemType & 0x0F;
+        if (kind >= VMTreeItemInfo::KindDevice && kind <= VMTreeItemInfo::KindAlarm)
+            emit sig_RequestDeviceConnect(selected.wDeviceID);
+    }
 }
 
 void MainWindow::OnLiveRequestTabDisconnect(int iIndex)
 {
-    const VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
-    const VMTabPageEntry *entry = tabs ? tabs->GetTabPageEntry(iIndex) : nullptr;
-    if (!entry || !entry->pWidgetTabLive || tabs->GetTabType(iIndex) != TAB_TYPE_MULTI_LIVE)
+    WidgetTabLive *page = livePage(iIndex);
+    const qint32 type = tabType(iIndex);
+    if (!page)
         return;
-    const VMTabInfoLive &live = entry->pWidgetTabLive->Live();
-    requestDevices([&](const DEVICEINFO &d) { return anyMapped(live.TileIndex[d.wDeviceID]); }, false);
+    const std::shared_ptr<const VMTabInfoLive> live = page->GetLiveTabInfo();
+    if (type == TAB_TYPE_MULTI_LIVE) {
+        requestDevices([&](const DEVICEINFO &d) { return anyMapped(live->TileIndex[d.wDeviceID]); }, false);
+    } else if (type == TAB_TYPE_SINGLE_LIVE) {
+        const ushort shown = live->Cameo[0].DeviceID;
+        DEVICEINFO d{};
+        if (GetDeviceInfo(shown, &d) && DeviceLiveState(d) == 2)
+            emit sig_RequestDeviceDisconnect(shown);
+    }
 }
 
 void MainWindow::OnEventViewRequestTabConnect(int iIndex)
@@ -630,23 +682,20 @@ void MainWindow::OnEmapDeviceDisconnect(int, unsigned short wDevice)
 
 void MainWindow::OnChangeTabSelect(int, int iCurrent)
 {
-    qCDebug(lcApp) << "<< OnChangeTabSelect " << QDateTime::currentDateTime();
     m_bTabSwitching = true;
-    const VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
-    const VMTabPageEntry *entry = tabs ? tabs->GetTabPageEntry(iCurrent) : nullptr;
-    if (entry && entry->pWidgetTabLive && entry->pWidgetTabLive->Screen())
-        entry->pWidgetTabLive->Screen()->ClearAllTileImages();
-    qCDebug(lcApp) << "OnChangeTabSelect " << QDateTime::currentDateTime() << ">>";
+    const qint32 type = tabType(iCurrent);
+    if (WidgetTabLive *page = livePage(iCurrent); page && type != TAB_TYPE_EVENT_VIEW)
+        page->ClearAllTileImages();
     emit sig_ChangeTabSelect();
 }
 
 void MainWindow::OnChangeTabSelect()
 {
-    updateLiveTargets();
-    for (const DEVICEINFO &d : m_lists.devices)
-        if (DeviceLiveState(d) == 2)
-            requestStreams(d.wDeviceID);
+    qCDebug(lcApp) << "<< ChangeTab " << QDateTime::currentDateTime();
+    m_iCurrentTab = ChangeTab();
+    OnUpdateStreamRequestAll();
     m_bTabSwitching = false;
+    qCDebug(lcApp) << "ChangeTab " << QDateTime::currentDateTime() << ">>";
 }
 
 void MainWindow::OnLiveReceiveDataNotifyVideo(unsigned short wDeviceID)
@@ -668,20 +717,20 @@ void MainWindow::OnLiveReceiveDataNotifyVideo(unsigned short wDeviceID)
     const QSize size = targets->tileSize[tile];
     if (size.width() < 2 || size.height() < 2)
         return;
-    // Each client thread decodes into its own buffer; the screen copies the picture under its tile lock.
-    thread_local std::vector<uchar> picture;
+    // The scaler writes the tile's own RGB32 rows into this thread's buffer; the tile copies them under its lock.
+    thread_local std::vector<quint32> picture;
     const bool trimBottom = (header.btFlags & 0x02) != 0;
-    picture.resize(size_t(size.width()) * size_t(size.height() + 5) * 3);
-    const int srcWidth = header.wWidth;
-    const int srcHeight = header.wHeight;
+    picture.resize(size_t(size.width()) * size_t(size.height() + 5));
     if (!m_pCodecMgr->DecodeVideo(tile, wDeviceID, &header, reinterpret_cast<const uchar *>(data), trimBottom,
-                                  picture.data(), size.width(), size.height(), false, false)) {
+                                  reinterpret_cast<uchar *>(picture.data()), size.width(), size.height(), false,
+                                  false)) {
         qCDebug(lcApp) << "Decode Error " << tile << wDeviceID << header.btChannel << header.wFrameIndex << header.btGopID;
         return;
     }
-    targets->screen->SetTileImage(targets->layout, tile, 0, size.width(), size.height(), 0, picture.data(),
-                                  srcWidth ? srcWidth : header.wWidth, srcHeight ? srcHeight : header.wHeight,
-                                  int(header.dwSeconds), header.wMilliseconds, true);
+    // AVI hand-off point: the recording work takes the compressed frame here, before the tile shows it.
+    targets->page->SetTileImage(targets->layout, tile, size.width(), size.height(),
+                                reinterpret_cast<const uchar *>(picture.data()), header.wWidth, header.wHeight,
+                                int(header.dwSeconds), header.wMilliseconds, true);
 }
 
 void MainWindow::on_ConnectingStatusCheck()
@@ -706,9 +755,9 @@ void MainWindow::on_ConnectingStatusCheck()
     }
     // A resized page gets pictures of its new tile size from the next frame on.
     const std::shared_ptr<const LiveTargets> targets = m_liveTargets.load();
-    if (targets && targets->screen
-        && (targets->layout != targets->screen->GetLayout()
-            || targets->tileSize[0] != targets->screen->GetTileRect(0).size()))
+    if (targets && targets->page
+        && (targets->layout != targets->page->GetLayout()
+            || targets->tileSize[0] != targets->page->GetTileRect(0).size()))
         updateLiveTargets();
 }
 

@@ -35,8 +35,11 @@ class QCodecMgr;
 struct SYSTEMINFO_HEADER;
 class QDisplayStatus;
 class QPTZControl;
+class QAction;
+class QMenu;
 class QPushButton;
 class Ui_MainWindow;
+class WidgetTabLive;
 class VMDockWidget;
 class VMTreeWidget;
 
@@ -107,6 +110,42 @@ public:
     void SetClock(std::function<quint32()> clock) { m_clock = std::move(clock); }
     bool IsTabSwitching() const { return m_bTabSwitching.load(); }
 
+    // Mapping cameras onto the live pages; true when the camera went on the tile.
+    bool MappingCamera(int iIndex, unsigned short wDeviceID, int iCamera, int iTile);
+    // Takes the camera off one live tab (the one whose tile menu was used).
+    void UnmapCamera(int iIndex, ushort wDeviceID, int iCamera);
+    void UnmapSingleViewCamera(int iIndex, ushort wDeviceID);
+    int ChangeTab();
+    int CurrentTab() const { return m_iCurrentTab; }
+    // The tile menu as it would open; null for tabs without one. The caller runs it.
+    std::unique_ptr<QMenu> BuildCameoMenu(int iIndex, int iCameo);
+    // Sends the stream request of one device; the number of cameras asked for.
+    int UpdateStreamRequest(unsigned short wDeviceID);
+    int RequestedChannelCount() const { return m_iRequestedChannelCount; }
+    WidgetTabLive *livePage(int iIndex) const;
+
+    // What a tab switch, a lost connection and logout end of the media work (live audio, talk, PTZ, snapshots,
+    // AVI); each is safe to call when nothing runs.
+    void StopLiveAudio();
+    void StopMicrophone();
+    void StopTabMedia();
+    void StopDeviceMedia(ushort wDeviceID);
+    void SendPTZCommand(int iCommand, int iValue, int iFixed1, int iFixed2);
+    void ToggleTileAudio(int iTile);
+    bool IsCameraRecording(ushort wDeviceID, int iCamera) const;
+    quint32 RecordedCameraMask(ushort wDeviceID) const;
+    // The Layout and Zoom menus and the event view's search actions.
+    void ChangeCurrentLayout(int layout);
+    void ToggleZoom(int factor);
+    void SearchEventTile(int value, int secondsBefore);
+    void OpenRemoteSearch(unsigned short wDeviceID, quint32 uiTime);
+    struct SearchRequest
+    {
+        unsigned short device = 0xFFFF;
+        quint32 time = 0;
+    };
+    SearchRequest LastSearchRequest() const { return m_lastSearchRequest; }
+
 signals:
     void sig_ErrorMaxDeviceListCount(int iType);
     void sig_RequestDeviceConnect(unsigned short wDeviceID);
@@ -168,6 +207,19 @@ public slots:
     void OnEmapDeviceDisconnect(int iIndex, unsigned short wDevice);
     void OnChangeTabSelect(int iPrevious, int iCurrent);
     void OnChangeTabSelect();
+    void OnLiveRequestTabMappingCamera(int iIndex, unsigned short wDeviceID, int iCamera, int iMappingCameo);
+    void OnLiveRequestTabMappingDevice(int iIndex, unsigned short wDeviceID, int iMappingCameo);
+    void OnEventViewRequestTabMappingCamera(int iIndex, unsigned short wDeviceID, int iCamera, int iMappingCameo);
+    void OnEventViewRequestTabUnMappingCamera(int iIndex, unsigned short wDeviceID, int iCamera, int iMappingCameo);
+    void OnRequestTabInit(int iTab);
+    void OnLiveRequestTabScreenEvent(int iIndex, int iEventType, int iValue1, int iValue2, int iValue3);
+    void OnLiveRequestTabSequence(int iIndex, int iValue);
+    void OnCameoContextMenu(int iIndex, int iCameo);
+    void on_actionUnmapping_Screen();
+    void on_actionFreeze_Screen();
+    void on_RequestSelectDevice(unsigned short wDeviceID, unsigned short wPreDeviceID);
+    void OnUpdateStreamRequest(unsigned short wDeviceID);
+    void OnUpdateStreamRequestAll(int iStreamType = 10);
 
     // Adding, editing and deleting devices and groups, and switching cameras on and off.
     void OnDeviceSearch(int iSearchOption, QString strText, int iDeviceType);
@@ -245,6 +297,16 @@ private:
     void disconnectForEdit(quint16 id);
     void refreshSideLists();
     void unmapCameraFromTabs(ushort wDeviceID, int iCamera, bool multi, bool single);
+    int currentTabIndex() const;
+    qint32 tabType(int iIndex) const;
+    void writeTab(int iIndex, const settings::VMTabInfo &record);
+    static void resetTile(WidgetTabLive *page, int tile);
+    void fillSingleView(int iIndex, ushort wDeviceID, bool checkMasks);
+    void setSaveActionsEnabled(bool on);
+    void refreshLoggedInDevice(quint16 id);
+    void connectLiveActions();
+    void tileSelected(int iIndex, int tile);
+    bool tileOfAction(const QAction *action, int *tab, settings::VMCameoInfo *cameo) const;
 
     int m_iFullScreenTab = -1;
     std::unique_ptr<Ui_MainWindow> ui;
@@ -281,6 +343,8 @@ private:
     app::ListFileIo m_io;
     // The live road: made before any client exists, read by the clients' threads.
     std::unique_ptr<QCodecMgr> m_pCodecMgr;
+    std::unique_ptr<QCodecMgr> m_pEmapCodecMgr;   // the E-map popups' own slots
+    static constexpr int kKeepBgraFormat = 2;     // QCodecMgr::Initialize: keep its BGRA (RGB32) output
     std::atomic<std::shared_ptr<const LiveTargets>> m_liveTargets;
     std::array<std::atomic<QClientSocket *>, DEVICEINFO::kMaxDevices> m_liveClients{};
     std::atomic<bool> m_bDisconnectingAll{false};
@@ -290,4 +354,10 @@ private:
     int m_iSocketErrorCount = 0;
     bool m_bBlinkPhase = false;
     std::function<quint32()> m_clock;
+    int m_iCurrentTab = 0;
+    int m_iRequestedChannelCount = 0;
+    // Media state the tab switch and the tile menu read; the audio and talk work keeps it.
+    bool m_bLiveAudioOn = false;
+    bool m_bTwoWayAudioOn = false;
+    SearchRequest m_lastSearchRequest;
 };

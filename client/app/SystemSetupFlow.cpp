@@ -76,6 +76,11 @@ void SystemSetupFlow::ApplyDisplayOptions(const SYSTEMSETUPINFO &info, VMTabWidg
         screen->SetOSDFontSize(info.OSDFontSize);
         // Fit to video or to screen takes effect at once, not only in the settings file.
         screen->SetDisplayRatio(info.DisplayRatio);
+        page->SetSequenceTime(info.SequenceSeconds);
+        if (entry->pWidgetTabEventView) {
+            entry->pWidgetTabEventView->SetEventDuration(info.EventDurationSeconds);
+            entry->pWidgetTabEventView->SetEventAlarmOption(info.EventAlarmOption);
+        }
     }
 }
 

@@ -49,7 +49,9 @@ public:
     m_model->ClearAllTileTexts(spare1, spare2, resolution, deviceName, cameraName, time);
   }
 
-  // Pictures and the tile state the pages use most.
+  // Pictures and the tile state the pages use most. imageType: kImageRgb24 or kImageRgb32 rows.
+  static constexpr int kImageRgb24 = ScreenModel::kImageRgb24;
+  static constexpr int kImageRgb32 = ScreenModel::kImageRgb32;
   void SetTileImage(int layout, int tile, int imageType, int decodedWidth, int decodedHeight, int offset,
                     const unsigned char *data, int srcWidth, int srcHeight, int sec, int msec, bool localTime) {
     m_model->SetTileImage(layout, tile, imageType, decodedWidth, decodedHeight, offset, data, srcWidth, srcHeight,

@@ -401,7 +401,7 @@ void ScreenModel::SetDateTimeFormat(const QString &format) { m_dateTimeFormat = 
 
 // ---- pictures ----------------------------------------------------------------------------------------
 
-void ScreenModel::SetTileImage(int layout, int tile, int, int decodedWidth, int decodedHeight, int,
+void ScreenModel::SetTileImage(int layout, int tile, int imageType, int decodedWidth, int decodedHeight, int,
                                const unsigned char *data, int srcWidth, int srcHeight, int sec, int msec,
                                bool localTime) {
   if (!Valid(tile) || m_frames.IsFrozen(tile) || layout != m_layout.load(std::memory_order_relaxed)) {
@@ -409,7 +409,9 @@ void ScreenModel::SetTileImage(int layout, int tile, int, int decodedWidth, int 
   }
   if (!m_videoLoss[tile].load(std::memory_order_relaxed) &&
       !m_frames.Store(tile, data, decodedWidth, decodedHeight, srcWidth, srcHeight, quint32(sec), quint32(msec),
-                      localTime)) {
+                      localTime,
+                      imageType == kImageRgb32 ? TileFrameStore::PixelFormat::Rgb32
+                                               : TileFrameStore::PixelFormat::Rgb24)) {
     return;
   }
   MarkDirty(tile);

@@ -120,6 +120,11 @@ public:
   int GetOSDFontSize() const { return m_fontSize; }
   int GetDisplayRatio() const { return m_displayRatio; }
 
+  // Picture formats of SetTileImage: packed RGB24 rows, or packed RGB32 rows (QImage::Format_RGB32), which the
+  // tiles keep as they are, so a live road that decodes into RGB32 converts each picture only once.
+  static constexpr int kImageRgb24 = 0;
+  static constexpr int kImageRgb32 = 1;
+
   // Pictures. The data is copied; the caller may reuse its buffer as soon as the call returns.
   void SetTileImage(int layout, int tile, int imageType, int decodedWidth, int decodedHeight, int offset,
                     const unsigned char *data, int srcWidth, int srcHeight, int sec, int msec, bool localTime);

@@ -32,9 +32,9 @@ bool TileFrameStore::Buffer::Reserve(int w, int h) {
 TileFrameStore::TileFrameStore() = default;
 TileFrameStore::~TileFrameStore() = default;
 
-bool TileFrameStore::Store(int tile, const uchar *rgb24, int width, int height, int srcWidth, int srcHeight,
-                           quint32 sec, quint32 msec, bool local) {
-  if (!Valid(tile) || rgb24 == nullptr || !validSize(width, height)) {
+bool TileFrameStore::Store(int tile, const uchar *pixels, int width, int height, int srcWidth, int srcHeight,
+                           quint32 sec, quint32 msec, bool local, PixelFormat format) {
+  if (!Valid(tile) || pixels == nullptr || !validSize(width, height)) {
     return false;
   }
   Tile &t = m_tiles[tile];
@@ -45,7 +45,11 @@ bool TileFrameStore::Store(int tile, const uchar *rgb24, int width, int height, 
   // Only holders of `writer` change `front`, so the back buffer is ours until the swap below.
   Buffer &back = t.buffers[1 - t.front];
   back.Reserve(width, height);
-  convertRgb24(back.data.get(), rgb24, width, height);
+  if (format == PixelFormat::Rgb32) {
+    std::memcpy(back.data.get(), pixels, size_t(width) * size_t(height) * sizeof(uint32_t));
+  } else {
+    convertRgb24(back.data.get(), pixels, width, height);
+  }
 
   std::unique_lock lock(m_lock);
   if (t.frozen.load(std::memory_order_relaxed)) {

@@ -42,9 +42,13 @@ public:
   TileFrameStore(const TileFrameStore &) = delete;
   TileFrameStore &operator=(const TileFrameStore &) = delete;
 
+  // How a stored picture's rows are packed: three bytes R, G, B, or one 32-bit 0xffRRGGBB word per pixel
+  // (QImage::Format_RGB32, the store's own format, taken by a plain copy).
+  enum class PixelFormat { Rgb24, Rgb32 };
+
   // Any thread. Returns false when the frame was dropped (frozen tile, bad size or tile).
-  bool Store(int tile, const uchar *rgb24, int width, int height, int srcWidth, int srcHeight, quint32 sec,
-             quint32 msec, bool local);
+  bool Store(int tile, const uchar *pixels, int width, int height, int srcWidth, int srcHeight, quint32 sec,
+             quint32 msec, bool local, PixelFormat format = PixelFormat::Rgb24);
 
   // GUI thread.
   void Clear(int tile);

@@ -138,9 +138,10 @@ VMTabWidget *MainWindowRight::GetTabWidget() const
 int MainWindowRight::GetTabCount() const { return m_pTabWidget->GetTabCount(); }
 int MainWindowRight::GetCurrentTabIndex() const { return m_pTabWidget->GetCurrentTabIndex(); }
 
-void MainWindowRight::InitializeTabs(const QList<settings::VMTabInfo> &tabs)
+void MainWindowRight::InitializeTabs(const QList<settings::VMTabInfo> &tabs, const QList<DEVICEINFO> *devices,
+                                     int width, int height)
 {
-    m_pTabWidget->InitializeTabs(tabs);
+    m_pTabWidget->InitializeTabs(tabs, devices, width, height);
 }
 
 void MainWindowRight::SetEventDeviceList(const QList<GROUPINFO> &groups, const QList<DEVICEINFO> &devices)

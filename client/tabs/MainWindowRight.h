@@ -46,7 +46,10 @@ public:
     int GetTabCount() const;
     int GetCurrentTabIndex() const;
 
-    void InitializeTabs(const QList<settings::VMTabInfo> &tabs);
+    // devices: the main window's device list (the event view reads it); width x height: the full picture size
+    // digital zoom works in.
+    void InitializeTabs(const QList<settings::VMTabInfo> &tabs, const QList<DEVICEINFO> *devices = nullptr,
+                        int width = 0, int height = 0);
     void SetEventDeviceList(const QList<GROUPINFO> &groups, const QList<DEVICEINFO> &devices);
     void AppendSystemLog(unsigned short wDeviceID, int iLogType, const QString &text);
 

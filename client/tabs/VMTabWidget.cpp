@@ -896,8 +896,9 @@ void VMTabWidget::sl_RequestTabMappingCamera(QWidget *p, unsigned short wDeviceI
         return;
     if (m_entries[std::size_t(i)]->pWidgetTabLive) {
         emit sig_LiveRequestTabMappingCamera(i, wDeviceID, iCamera, iMappingCameo);
-    } else if (p == currentWidget()) {
-        // The event view places cameras only while it is the tab on show.
+    } else {
+        // The event view owns its placements, shown or hidden: the main window's record follows each one, so a
+        // camera placed while the tab is hidden is not left on the page without a record and a stream.
         emit sig_EventViewRequestTabMappingCamera(i, wDeviceID, iCamera, iMappingCameo);
     }
 }

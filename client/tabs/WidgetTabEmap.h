@@ -2,6 +2,8 @@
 
 #include "client/tabs/VMTabPage.h"
 
+#include <array>
+
 // The E-map page as the container sees it: name, floating and edit state and the event state that makes
 // its tab blink. The plan canvas comes with the E-map page.
 class WidgetTabEmap : public VMTabPage
@@ -24,6 +26,13 @@ public:
     bool IsEventIconShown() const { return m_iconShown; }
     void SetEventIconShown(bool on) { m_iconShown = on; }
     void SetEventActive(bool on) { m_eventActive = on; }
+    // The connection state of a device's items (0 idle, 1 connecting, 2 logged in); the plan draws it.
+    virtual void SetDeviceConnectState(quint16 device, int state)
+    {
+        if (device < m_connectState.size())
+            m_connectState[device] = quint8(state);
+    }
+    int DeviceConnectState(quint16 device) const { return device < m_connectState.size() ? m_connectState[device] : 0; }
     unsigned char FloatMode() const { return m_floating; }
     QString TabName() const { return m_name; }
 
@@ -34,4 +43,5 @@ private:
     settings::TAB_EMAP_TYPE m_type = settings::TAB_EMAP_TYPE_FIT;
     bool m_iconShown = false;
     bool m_eventActive = false;
+    std::array<quint8, settings::kMaxDevices> m_connectState{};
 };

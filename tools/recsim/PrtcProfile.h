@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <memory>
+
 // How the simulated PRTC recorder behaves beyond the common options: its login constant, its
 // firmware and its event inputs and outputs.
 struct PrtcProfile : SessionOptions {
@@ -12,4 +14,19 @@ struct PrtcProfile : SessionOptions {
     int sensors = 4;
     int alarms = 4;
     qint64 recordedFromMs = 0; // start of the recordings, which reach up to the present; 0: none
+    int logPageEntries = 8;
+    // What the recorder answers to a firmware upgrade: accept and write it, refuse its header, or fail to write.
+    enum class Upgrade { Success, Refuse, WriteError };
+    Upgrade upgrade = Upgrade::Success;
+    // Login reply extras the setup tool reads.
+    quint8 modelCode = 2;
+    quint8 mac[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
+    quint32 rights = 0x1F;   // live, PTZ, search, backup, setup
+    qint64 allowedMask = -1; // -1: every camera with video
+    // The setup side.
+    quint32 setupResult = 0;   // value of the answer to a written setup image
+    qint64 loginNotice = -1;   // when 0 or more, reply 38 with this value follows every login
+    bool pushRange = false;    // the recorded range (reply 21) follows every login unasked
+    // The setup image of this run: written images replace it for every later connection.
+    std::shared_ptr<QByteArray> setupImage;
 };

@@ -14,7 +14,8 @@ namespace {
 enum Type : quint16 {
     Login = 1, LoginReply = 2, Status = 3, LiveStream = 4, LiveVideo = 5, LiveAudio = 6,
     DvrStatusAsk = 7, DvrStatus = 8, MonthAsk = 9, Month = 10, DayAsk = 11, Day = 12, PlayControl = 14, Ptz = 17, AlarmOut = 18, PlayInfoAsk = 20, PlayInfo = 21,
-    SetupAsk = 22, Setup = 23, TalkOpen = 31, TalkOpenReply = 32, TalkData = 33, TalkClose = 34,
+    SetupAsk = 22, Setup = 23, SetupWrite = 24, SetupWritten = 25, TalkOpen = 31, TalkOpenReply = 32, TalkData = 33, TalkClose = 34,
+    UpgradeInfo = 26, UpgradeInfoReply = 27, UpgradeData = 28, UpgradeEnd = 29, UpgradeEndReply = 30,
     KeepAlive = 35, Ignored = 36, PlayLogin = 37, PlayLoginReply = 38, LogAsk = 39, LogPage = 40,
 };
 
@@ -103,7 +104,8 @@ void PrtcSession::handle(const PrtcWire::Head& head, const QByteArray& payload)
 {
     if (head.type == Login)
         return handleLogin(head, payload);
-    if (!m_loggedIn) {
+    // The setup tool asks for the device status right before its login.
+    if (!m_loggedIn && head.type != DvrStatusAsk) {
         log(QStringLiteral("request %1 before login ignored").arg(head.type));
         return;
     }
@@ -114,7 +116,7 @@ void PrtcSession::handle(const PrtcWire::Head& head, const QByteArray& payload)
         return handleLiveStream(head);
     case DvrStatusAsk:
         reply.type = DvrStatus;
-        return send(reply, QByteArray(32, '\0'));
+        return send(reply, deviceStatus());
     case Ptz:
         return log(QStringLiteral("PTZ channel %1 group %2 code %3 speed %4 sequence %5")
                        .arg(PrtcWire::byteOf(head.word12, 0)).arg(head.param).arg(head.word16).arg(head.word20)
@@ -131,6 +133,13 @@ void PrtcSession::handle(const PrtcWire::Head& head, const QByteArray& payload)
     case SetupAsk:
         reply.type = Setup;
         return send(reply, setupImage());
+    case SetupWrite:
+        reply.type = SetupWritten;
+        reply.word12 = m_profile.setupResult;
+        if (payload.size() == kSetupImageBytes && m_profile.setupResult == 0 && m_profile.setupImage)
+            *m_profile.setupImage = payload;
+        log(QStringLiteral("setup image of %1 bytes written: result %2").arg(payload.size()).arg(reply.word12));
+        return send(reply);
     case TalkOpen:
         reply.type = TalkOpenReply;
         return send(reply);
@@ -146,9 +155,11 @@ void PrtcSession::handle(const PrtcWire::Head& head, const QByteArray& payload)
         reply.type = PlayLoginReply;
         return send(reply);
     case LogAsk:
-        reply.type = LogPage;
-        reply.param = 1; // last page, no entries
-        return send(reply);
+        return handleLog(head);
+    case UpgradeInfo:
+    case UpgradeData:
+    case UpgradeEnd:
+        return handleUpgrade(head, payload);
     default:
         log(QStringLiteral("request %1 not simulated").arg(head.type));
     }
@@ -179,7 +190,15 @@ void PrtcSession::handleLogin(const PrtcWire::Head& head, const QByteArray& payl
         state().addLoggedIn(1);
     m_loggedIn = true;
     send(reply, loginReplyPayload());
+    if (m_profile.loginNotice >= 0) {
+        PrtcWire::Head notice;
+        notice.type = PlayLoginReply;
+        notice.word12 = quint32(m_profile.loginNotice);
+        send(notice);
+    }
     sendStatus();
+    if (m_profile.pushRange)
+        handlePlayback(PrtcWire::Head {PlayInfoAsk});
     startFaults();
 }
 
@@ -187,6 +206,9 @@ QByteArray PrtcSession::loginReplyPayload() const
 {
     // Indexed by frame offset minus the 32 bytes of the head.
     QByteArray p(560, '\0');
+    p[36 - 32] = char(m_profile.modelCode);
+    for (int i = 0; i < 6; ++i)
+        p[48 - 32 + i] = char(m_profile.mac[i]);
     const int cameras = std::min(state().channels(), 16);
     p[40 - 32] = char(cameras);
     p[41 - 32] = char(cameras);
@@ -195,20 +217,44 @@ QByteArray PrtcSession::loginReplyPayload() const
         p[44 - 32 + i] = char(m_profile.firmware[i]);
     p[61 - 32] = char(m_profile.sensors);
     p[62 - 32] = char(m_profile.alarms);
-    putU32(p, 64 - 32, 0x1F); // live, PTZ, search, backup, setup
-    putU32(p, 68 - 32, state().videoPresentMask());
+    putU32(p, 64 - 32, m_profile.rights);
+    putU32(p, 68 - 32, m_profile.allowedMask >= 0 ? quint32(m_profile.allowedMask) : state().videoPresentMask());
     putU32(p, 72 - 32, state().videoPresentMask()); // every camera has PTZ
     for (int i = 0; i < cameras; ++i)
         putUtf16Field(p, 80 - 32 + 32 * i, QStringLiteral("CAM %1").arg(i + 1, 2, 10, QLatin1Char('0')));
     return p;
 }
 
+QByteArray PrtcSession::deviceStatus() const
+{
+    // Indexed by payload offset: record state, disk usage, disk states, camera classes, disk sizes.
+    QByteArray p(96, '\0');
+    p[0] = 1;
+    p[1] = char(37);
+    p[8] = 3;
+    p[9] = 3;
+    const int w = bank().options().width, h = bank().options().height;
+    const int cameraClass = w <= 960 && h <= 480 ? 1 : w <= 960 && h <= 576 ? 2 : w <= 1280 && h <= 720 ? 3 : 4;
+    for (int i = 0; i < std::min(state().channels(), 16); ++i)
+        p[32 + i] = char(cameraClass);
+    const quint16 sizes[4] = {1000, 640, 2000, 1800}; // GB total and used of the two disks
+    for (int i = 0; i < 4; ++i) {
+        p[64 + 2 * i] = char(sizes[i] & 0xFF);
+        p[64 + 2 * i + 1] = char(sizes[i] >> 8);
+    }
+    return p;
+}
+
 QByteArray PrtcSession::setupImage() const
 {
+    if (m_profile.setupImage && m_profile.setupImage->size() == kSetupImageBytes)
+        return *m_profile.setupImage;
     QByteArray image(kSetupImageBytes, '\0');
     putUtf16Field(image, kSetupUserNames, m_profile.user);
     for (int i = 1; i < 4; ++i)
         putUtf16Field(image, kSetupUserNames + 32 * i, QStringLiteral("user%1").arg(i));
+    if (m_profile.setupImage)
+        *m_profile.setupImage = image;
     return image;
 }
 
@@ -327,5 +373,65 @@ void PrtcSession::handlePlayback(const PrtcWire::Head& head)
         return playback().control(head.param, head.word12, head.seq);
     default:
         return;
+    }
+}
+
+void PrtcSession::handleLog(const PrtcWire::Head& head)
+{
+    if (!m_log)
+        m_log = std::make_unique<PrtcLog>(PrtcPlayback::nowSecond(), m_profile.firmware);
+    const quint64 mask = quint64(head.word16) | (quint64(head.word20) << 32);
+    const QList<PrtcLog::Page> pages = m_log->pages(head.word12, head.param, mask, m_profile.logPageEntries);
+    log(QStringLiteral("device log: %1 days from %2, kinds %3: %4 pages")
+            .arg(head.param).arg(head.word12).arg(mask, 0, 16).arg(pages.size()));
+    for (const PrtcLog::Page& page : pages) {
+        PrtcWire::Head reply;
+        reply.type = LogPage;
+        reply.seq = head.seq;
+        reply.param = page.last ? 1 : 0;
+        reply.word12 = page.count;
+        send(reply, page.payload);
+    }
+}
+
+void PrtcSession::handleUpgrade(const PrtcWire::Head& head, const QByteArray& payload)
+{
+    PrtcWire::Head reply;
+    reply.seq = head.seq;
+    switch (head.type) {
+    case UpgradeInfo: {
+        reply.type = UpgradeInfoReply;
+        m_upgradeHeaderTaken = payload.size() == 20 && m_profile.upgrade != PrtcProfile::Upgrade::Refuse;
+        for (int k = 0; k < 4; ++k) {
+            m_upgradeAnnounced[k] = 0;
+            m_upgradeReceived[k] = 0;
+            for (int b = 0; b < 4 && payload.size() == 20; ++b)
+                m_upgradeAnnounced[k] |= quint32(quint8(payload[4 + 4 * k + b])) << (8 * b);
+        }
+        reply.word12 = m_upgradeHeaderTaken ? 0 : 1;
+        log(QStringLiteral("upgrade header: sizes %1 %2 %3 %4, %5")
+                .arg(m_upgradeAnnounced[0]).arg(m_upgradeAnnounced[1]).arg(m_upgradeAnnounced[2])
+                .arg(m_upgradeAnnounced[3]).arg(m_upgradeHeaderTaken ? "accepted" : "refused"));
+        return send(reply);
+    }
+    case UpgradeData:
+        if (head.param >= 1 && head.param <= 4 && payload.size() <= 16384)
+            m_upgradeReceived[head.param - 1] += quint64(payload.size());
+        else
+            m_upgradeHeaderTaken = false; // a block no package holds spoils the upgrade
+        return;
+    default: {
+        reply.type = UpgradeEndReply;
+        bool whole = m_upgradeHeaderTaken;
+        for (int k = 0; k < 4; ++k)
+            whole = whole && m_upgradeReceived[k] == m_upgradeAnnounced[k];
+        const bool written = whole && m_profile.upgrade == PrtcProfile::Upgrade::Success;
+        log(QStringLiteral("upgrade end: %1 %2 %3 %4 bytes received, %5")
+                .arg(m_upgradeReceived[0]).arg(m_upgradeReceived[1]).arg(m_upgradeReceived[2])
+                .arg(m_upgradeReceived[3]).arg(written ? "written" : "write error"));
+        reply.word12 = written ? 0 : 1;
+        m_upgradeHeaderTaken = false;
+        return send(reply);
+    }
     }
 }

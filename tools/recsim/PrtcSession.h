@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/recsim/PrtcLog.h"
 #include "tools/recsim/PrtcPlayback.h"
 #include "tools/recsim/PrtcProfile.h"
 #include "tools/recsim/PrtcWire.h"
@@ -27,6 +28,8 @@ private:
     void handleLogin(const PrtcWire::Head& head, const QByteArray& payload);
     void handleLiveStream(const PrtcWire::Head& head);
     void handlePlayback(const PrtcWire::Head& head);
+    void handleLog(const PrtcWire::Head& head);
+    void handleUpgrade(const PrtcWire::Head& head, const QByteArray& payload);
     PrtcPlayback& playback();
     void send(const PrtcWire::Head& head, const QByteArray& payload = {});
     void sendStatus();
@@ -34,6 +37,7 @@ private:
     void onAudio(int channel, const QByteArray& data, qint64 ms);
     QByteArray loginReplyPayload() const;
     QByteArray setupImage() const;
+    QByteArray deviceStatus() const;
 
     const PrtcProfile& m_profile;
     QByteArray m_inbox;
@@ -41,4 +45,8 @@ private:
     quint8 m_liveSeq = 0;
     std::array<quint8, kMaxChannels> m_frameSeq {};
     std::unique_ptr<PrtcPlayback> m_playback;
+    std::unique_ptr<PrtcLog> m_log;
+    quint32 m_upgradeAnnounced[4] = {};
+    quint64 m_upgradeReceived[4] = {};
+    bool m_upgradeHeaderTaken = false;
 };

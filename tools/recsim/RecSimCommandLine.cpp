@@ -95,17 +95,24 @@ RecSimCommandLine::RecSimCommandLine()
         opt("audio-channels", "brenik, focus: cameras with sound (the first n).", "n", "4"),
         opt("no-two-way", "brenik, focus: refuse talk-back as not available."),
         // Brenik
-        opt("model-code", "brenik: model code of the model record (7, 8, 11, 13 ...).", "n", "8"),
+        opt("model-code", "brenik: model code of the model record (7, 8, 11, 13 ...); prtc: model code of the login "
+                          "reply (1-3, default 2).", "n", "8"),
         opt("level", "brenik: rights level byte of the account.", "byte", "0x08"),
         opt("detail", "brenik: detailed rights byte (live, PTZ, search, backup, setup).", "byte", "0x1F"),
-        opt("live-mask", "brenik: cameras the account may watch.", "mask", "0xFFFF"),
+        opt("live-mask", "brenik, prtc: cameras the account may watch (prtc default: every camera with video).",
+            "mask", "0xFFFF"),
         opt("ptz-mask", "brenik: cameras the account may steer.", "mask", "0xFFFF"),
         opt("ptz-none", "brenik: cameras whose PTZ type is NONE.", "mask", "0"),
         opt("word-swap", "brenik: send video with every 32-bit word byte-reversed."),
         opt("fragment", "brenik: video bytes per live-data frame (0: whole frames).", "bytes", "16384"),
+        // PRTC setup side
+        opt("mac", "prtc: MAC address of the login reply.", "aa:bb:cc:dd:ee:ff", "00:1A:2B:3C:4D:5E"),
+        opt("setup-result", "prtc: value of the answer to a written setup image (0: accepted).", "n", "0"),
+        opt("login-notice", "prtc: after every login send reply 38 with this value.", "n"),
+        opt("push-range", "prtc: after every login send the recorded range unasked (as the setup tool expects)."),
         // Focus
         opt("protected", "focus: protected cameras (not in the account's camera mask).", "mask", "0"),
-        opt("rights", "focus: rights flags byte of the login reply.", "byte", "0x7B"),
+        opt("rights", "focus: rights flags byte of the login reply; prtc: rights flags (default 0x1F).", "byte", "0x7B"),
         opt("no-dual-stream", "focus: report no second stream."),
         opt("audio", "focus: audio codec, ima (IMA ADPCM, 168-byte blocks) or ulaw.", "codec", "ima"),
         opt("refuse-channels", "focus: channels whose open is refused.", "mask", "0"),
@@ -113,10 +120,11 @@ RecSimCommandLine::RecSimCommandLine()
         opt("recorded-hours", "focus, pellam, prtc: recordings reach back this many hours from the start (prtc: 0 for "
                               "none).", "h", "48"),
         opt("file-minutes", "focus: length of each recorded file.", "min", "10"),
-        opt("log-page", "focus: device log entries per page.", "n", "8"),
+        opt("log-page", "focus, prtc: device log entries per page.", "n", "8"),
         opt("no-log", "focus: answer device log requests with \"not supported\"."),
         opt("upgrade", "focus: outcome of a firmware transfer: success, write-error, not-ready, size-error, crc-error, "
-                       "already, close-stage1 or close-stage2.", "result", "success"),
+                       "already, close-stage1 or close-stage2; prtc: success, refuse (the header) or write-error.",
+            "result", "success"),
         // Vision
         opt("event-port", "vision: event port on 127.0.0.1 (0: any free port).", "port", "2300"),
         opt("refuse-auth", "vision: refuse every login."),
@@ -257,6 +265,49 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startPrtc(const Common& common,
         *error = QStringLiteral("bad firmware version");
         return nullptr;
     }
+    bool pageOk = false;
+    prtc->logPageEntries = m_parser.value("log-page").toInt(&pageOk);
+    if (!pageOk || prtc->logPageEntries < 1 || prtc->logPageEntries > 1000) {
+        *error = QStringLiteral("log page must be 1 to 1000 entries");
+        return nullptr;
+    }
+    const QStringList upgrades {"success", "refuse", "write-error"};
+    const qsizetype upgrade = upgrades.indexOf(m_parser.value("upgrade").toLower());
+    if (upgrade < 0) {
+        *error = QStringLiteral("unknown upgrade result \"%1\" (prtc: success, refuse, write-error)")
+                     .arg(m_parser.value("upgrade"));
+        return nullptr;
+    }
+    prtc->upgrade = PrtcProfile::Upgrade(upgrade);
+
+    quint32 v = 0;
+    const auto number = [&](const char* name, quint32 max, auto* out) {
+        if (!m_parser.isSet(name))
+            return true;
+        if (!parseNumber(m_parser.value(name), max, &v)) {
+            *error = QStringLiteral("bad value for --%1").arg(name);
+            return false;
+        }
+        *out = std::remove_pointer_t<decltype(out)>(v);
+        return true;
+    };
+    if (!number("model-code", 255, &prtc->modelCode) || !number("rights", 0xFFFFFFFFu, &prtc->rights)
+        || !number("live-mask", 0xFFFFFFFFu, &prtc->allowedMask) || !number("setup-result", 0xFFFFFFFFu, &prtc->setupResult)
+        || !number("login-notice", 0xFFFFFFFFu, &prtc->loginNotice))
+        return nullptr;
+    const QStringList mac = m_parser.value("mac").split(QLatin1Char(':'));
+    bool macOk = mac.size() == 6;
+    for (int i = 0; macOk && i < 6; ++i) {
+        const uint byte = mac[i].toUInt(&macOk, 16);
+        macOk = macOk && byte <= 255;
+        prtc->mac[i] = quint8(byte);
+    }
+    if (!macOk) {
+        *error = QStringLiteral("bad value for --mac");
+        return nullptr;
+    }
+    prtc->pushRange = m_parser.isSet("push-range");
+    prtc->setupImage = std::make_shared<QByteArray>();
 
     auto server = std::make_unique<RecSimServer>(common.cameras, prtc->motionPeriodMs);
     const quint16 port = server->listen(

@@ -1,6 +1,7 @@
 // recsim: a recorder simulator for tests, demos and integrators. It speaks a recorder family's
 // wire protocol on 127.0.0.1 and streams generated live pictures and sound.
 #include "tools/recsim/FastrigSim.h"
+#include "tools/recsim/HdCorvoSim.h"
 #include "tools/recsim/RecSimCommandLine.h"
 #include "tools/recsim/RecSimServer.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char** argv)
     // own options and run on their own.
     if (!FastrigSim::ProfileOf(argc, argv).isEmpty())
         return FastrigSim::Main(argc, argv);
+    if (HdCorvoSim::IsProfile(argc, argv))
+        return HdCorvoSim::Main(argc, argv);
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("recsim"));

@@ -103,7 +103,13 @@ void FocusReceiver::headDone()
         m_want = kHead + 2;
         return;
     }
-    if (kHead + m_size > m_capacity) {
+    // Log pages may be larger than any other reply: the buffer grows for them and shrinks afterwards.
+    const bool logPage = m_code == FocusPacket::RSP_LOG_LIST;
+    if (logPage && m_size > kMaxLogList) {
+        qCDebug(lcNet) << "FocusReceiver: device log page of" << m_size << "bytes skipped";
+        return skip(m_size);
+    }
+    if (!logPage && kHead + m_size > m_capacity) {
         qCDebug(lcNet) << "FocusReceiver: packet" << Qt::hex << m_code << Qt::dec << "of" << m_size
                        << "bytes does not fit the buffer";
         if (++m_oversize >= kMaxOversize) {
@@ -131,7 +137,12 @@ void FocusReceiver::stageDone()
         const quint32 code = m_code, result = m_return;
         const QByteArrayView payload(m_buffer.data() + kHead, m_size);
         startOver();
-        return m_sink.reply(code, result, payload);
+        m_sink.reply(code, result, payload);
+        if (m_buffer.size() > size_t(m_capacity)) {
+            m_buffer.resize(size_t(m_capacity));
+            m_buffer.shrink_to_fit();
+        }
+        return;
     }
     case Stage::StreamType: {
         m_oversize = 0;

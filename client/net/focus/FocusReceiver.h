@@ -17,6 +17,7 @@ public:
     static constexpr qsizetype kCapacity = 0x120000;
     static constexpr int kMaxTurns = 100;
     static constexpr int kMaxOversize = 3;     // oversized packets in a row before the stream is given up
+    static constexpr qsizetype kMaxLogList = 16 << 20; // a device log page gets a buffer of its own up to this size
 
     class Sink
     {

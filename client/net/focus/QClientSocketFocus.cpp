@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QFile>
 #include <QTcpSocket>
 
 #include <climits>
@@ -77,6 +78,8 @@ void QClientSocketFocus::ConnectToServerLive(const DEVICEINFO* pDeviceInfo)
     m_videoMask = 0;
     m_audioSelection = 0;
     m_upgrading = false;
+    m_upgrade.clear();
+    m_upgradeWord.clear();
     m_systemInfo = SYSTEMINFO_HEADER {};
     m_cameraCount = 0;
     m_loggedIn = false;
@@ -143,6 +146,9 @@ void QClientSocketFocus::OnLiveDisconnected()
     m_loggedIn = false;
     m_loginSignalled = false;
     m_stream.reset();
+    m_upgradeWord.clear();
+    if (const std::optional<int> status = m_upgrade.onClose())
+        emit sig_UpgradeStatus(m_connection.deviceId, *status);
     emit sig_LiveDisconnectedEvent(m_connection.deviceId);
 }
 
@@ -211,6 +217,8 @@ void QClientSocketFocus::reply(quint32 code, quint32 returnCode, QByteArrayView 
         return onText(payload);
     case RSP_TWOWAY_AUDIO:
         return onTalkReply(returnCode);
+    case RSP_LOG_LIST:
+        return onLogList(returnCode, payload);
     case RSP_UNUSED_E0:
     case RSP_UNUSED_F0:
         qCDebug(lcNet) << "Error Unknown Pack Data" << QByteArray::number(code, 16).rightJustified(8, '0');
@@ -389,6 +397,8 @@ void QClientSocketFocus::OnLiveReadyRead()
         m_receiver.reset();
         m_stream.reset();
     }
+    if (m_upgrading)
+        return readUpgradeWords();
     const qint64 budget = m_socket->bytesAvailable();
     if (budget <= 0 || m_receiver.failed())
         return;
@@ -487,4 +497,85 @@ void QClientSocketFocus::run()
         }
         QThread::msleep(cameras == 0 ? 30 : (notifiedOnce ? 1 : 5));
     }
+}
+
+// ---- device log ----
+
+void QClientSocketFocus::RequestLogList(TIMESTRUCT from, TIMESTRUCT to, int iLogTypeFlags, int iReserved)
+{
+    if (DeferToOwner([=, this] { RequestLogList(from, to, iLogTypeFlags, iReserved); }))
+        return;
+    m_logEntries.clear();
+    m_logEntries.shrink_to_fit();
+    m_logFrom = from;
+    m_logTo = to;
+    m_logKinds = iLogTypeFlags & 0x7F;
+    m_logPosition = 0;
+    if (m_logKinds == 0)
+        return emit sig_ReceivedLogData(m_connection.deviceId, 0, nullptr, true);
+    const QByteArray packet = FocusDeviceLog::request(0, from, to, m_logKinds);
+    qCDebug(lcNet).noquote() << "RequestLogData" << packet.toHex(' ') << " Send Size = " << packet.size();
+    send(packet);
+}
+
+void QClientSocketFocus::onLogList(quint32 returnCode, QByteArrayView payload)
+{
+    const unsigned short id = m_connection.deviceId;
+    if (returnCode == 0xF00F0001)
+        return emit sig_LiveSocketErrorEvent(id, m_socket->errorString(), tr("This model does not support logView."));
+    if (returnCode != kSuccess)
+        return;
+    FocusDeviceLog::Page page = FocusDeviceLog::parse(payload, m_systemInfo.btCameraCount, m_systemInfo.btSensorCount);
+    qCDebug(lcNet) << "pLogList->nResult" << page.result << "pLogList->nFlag" << page.flag << "pLogList->nLogCount"
+                   << page.entries.size();
+    m_logEntries = std::move(page.entries);
+    const int count = int(m_logEntries.size());
+    const LOG_DATA* entries = count ? m_logEntries.data() : nullptr;
+    // A page that moves the position on nothing would be asked for again and again: the list ends there.
+    const bool stuck = !page.ok || count == 0 || page.lastPosition == m_logPosition;
+    if (page.last || stuck)
+        return emit sig_ReceivedLogData(id, count, entries, true);
+    emit sig_ReceivedLogData(id, count, entries, false);
+    m_logPosition = page.lastPosition;
+    send(FocusDeviceLog::request(m_logPosition, m_logFrom, m_logTo, m_logKinds));
+}
+
+// ---- firmware upgrade ----
+
+void QClientSocketFocus::RequestUpgrade(QString strFirmwareFile)
+{
+    if (DeferToOwner([=, this] { RequestUpgrade(strFirmwareFile); }))
+        return;
+    const unsigned short id = m_connection.deviceId;
+    m_firmware.clear();
+    m_firmware.squeeze();
+    QFile file(strFirmwareFile);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 5 || file.size() >= 0x100000000LL)
+        return emit sig_UpgradeStatus(id, 106);
+    m_firmware = file.readAll();
+    if (m_firmware.size() != file.size())
+        return emit sig_UpgradeStatus(id, 106);
+    if (const int refused = FocusUpgrade::check(m_firmware, m_systemInfo.btCameraCount))
+        return emit sig_UpgradeStatus(id, refused);
+    const QByteArray packet = FocusUpgrade::transfer(FocusUpgrade::fileName(strFirmwareFile), m_firmware);
+    if (packet.isEmpty())
+        return emit sig_UpgradeStatus(id, 106);
+    m_upgrading = true;
+    m_upgradeWord.clear();
+    m_upgrade.start();
+    send(packet);
+}
+
+void QClientSocketFocus::readUpgradeWords()
+{
+    const QByteArray bytes = m_socket->readAll();
+    m_bytes += bytes.size();
+    m_upgradeWord += bytes;
+    qsizetype at = 0;
+    for (; at + 4 <= m_upgradeWord.size(); at += 4) {
+        const quint32 word = u32(QByteArrayView(m_upgradeWord).sliced(at, 4), 0);
+        if (const std::optional<int> status = m_upgrade.onWord(word))
+            emit sig_UpgradeStatus(m_connection.deviceId, *status);
+    }
+    m_upgradeWord.remove(0, at);
 }

@@ -3,9 +3,11 @@
 #include "client/net/DeviceConnection.h"
 #include "client/net/QClientSocket.h"
 #include "client/net/focus/FocusAudioGroup.h"
+#include "client/net/focus/FocusDeviceLog.h"
 #include "client/net/focus/FocusLiveStream.h"
 #include "client/net/focus/FocusPtz.h"
 #include "client/net/focus/FocusReceiver.h"
+#include "client/net/focus/FocusUpgrade.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -49,6 +51,8 @@ public:
     void SendLiveTwoWayAudioSendData(const short* pData, int iLength) override;
     void RequestLiveTwoWayAudioDisconnect() override;
     void DisconnectToServerLive() override;
+    void RequestUpgrade(QString strFirmwareFile) override;
+    void RequestLogList(TIMESTRUCT from, TIMESTRUCT to, int iLogTypeFlags, int iReserved) override;
 
     // Tests drive the keep-alive and the alarm poll with their own clock (milliseconds since 1970).
     void SetClockForTest(std::function<qint64()> clock) { m_clock = std::move(clock); }
@@ -84,6 +88,8 @@ private:
     void onText(QByteArrayView payload);
     void onAlarmStatus(QByteArrayView payload);
     void onTalkReply(quint32 returnCode);
+    void onLogList(quint32 returnCode, QByteArrayView payload);
+    void readUpgradeWords();
     int liveAudioPending();
     bool liveAudioWanted() const;
 
@@ -99,6 +105,14 @@ private:
     VIDEOLOSS_STATUS_HEADER m_videoLoss;
     std::function<qint64()> m_clock;
     quint32 m_protectedMask = 0;
+    // Device log paging: the request's range and kinds, the last entry's position, the current page.
+    TIMESTRUCT m_logFrom, m_logTo;
+    int m_logKinds = 0;
+    quint64 m_logPosition = 0;
+    std::vector<LOG_DATA> m_logEntries;
+    FocusUpgrade m_upgrade;
+    QByteArray m_firmware;
+    QByteArray m_upgradeWord;       // bytes of a progress word not yet complete
     bool m_loginSignalled = false;
     bool m_dualStream = false;      // for the life of the object
     bool m_upgrading = false;

@@ -5,6 +5,7 @@
 #include "client/net/velmar/PrtcLoginDigest.h"
 #include "client/net/velmar/PrtcPtzCommand.h"
 #include "client/net/velmar/PrtcText.h"
+#include "client/net/WireWriter.h"
 
 #include <algorithm>
 #include <cstring>
@@ -65,6 +66,11 @@ QByteArray PrtcRequestBuilder::setupInfo()
     return PrtcFrame::build(head(VLM_COMM_REQ_SETUP_INFO, m_counter));
 }
 
+QByteArray PrtcRequestBuilder::setupWrite(QByteArrayView image)
+{
+    return PrtcFrame::build(head(VLM_COMM_REQ_SETUP_WRITE, m_counter), image);
+}
+
 QByteArray PrtcRequestBuilder::dvrStatus()
 {
     return PrtcFrame::build(head(VLM_COMM_REQ_DVR_STATUS, m_counter));
@@ -123,4 +129,36 @@ QByteArray PrtcRequestBuilder::playControl(quint8 subCode, quint32 value)
     header.setParameter(subCode);
     header.setU32(12, value);
     return PrtcFrame::build(header);
+}
+
+QByteArray PrtcRequestBuilder::logList(quint8 days, quint32 firstSecond, quint64 kindMask)
+{
+    PrtcHeader header = head(VLM_COMM_REQ_LOG_LIST, m_counter);
+    header.setParameter(days);
+    header.setU32(12, firstSecond);
+    header.setU32(16, quint32(kindMask));
+    header.setU32(20, quint32(kindMask >> 32));
+    return PrtcFrame::build(header);
+}
+
+QByteArray PrtcRequestBuilder::upgradeInfo(quint32 headerWord, const std::array<quint32, 4>& kindSizes)
+{
+    QByteArray payload(20, '\0');
+    WireWriter w(payload.data(), Endian::Little);
+    w.u32(0, headerWord);
+    for (int i = 0; i < 4; ++i)
+        w.u32(4 + 4 * i, kindSizes[size_t(i)]);
+    return PrtcFrame::build(head(VLM_COMM_REQ_UPGRADE_INFO, m_counter), payload);
+}
+
+QByteArray PrtcRequestBuilder::upgradeData(quint8 partKind, QByteArrayView block)
+{
+    PrtcHeader header = head(VLM_COMM_REQ_UPGRADE_DATA, m_counter);
+    header.setParameter(partKind);
+    return PrtcFrame::build(header, block);
+}
+
+QByteArray PrtcRequestBuilder::upgradeEnd()
+{
+    return PrtcFrame::build(head(VLM_COMM_REQ_UPGRADE_END, m_counter));
 }

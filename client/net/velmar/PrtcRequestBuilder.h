@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <array>
+
 struct PrtcPtzCommand;
 
 // Builds the client's request frames and keeps the request counter whose low 8 bits number them.
@@ -21,6 +23,8 @@ public:
     QByteArray ptz(const PrtcPtzCommand& command);
     QByteArray alarmOut(quint8 output, bool on);
     QByteArray setupInfo();
+    // The whole edited setup image back to the recorder.
+    QByteArray setupWrite(QByteArrayView image);
     QByteArray dvrStatus();
     QByteArray keepAlive();
     QByteArray audioOpen();
@@ -31,6 +35,10 @@ public:
     QByteArray monthOfDay(quint16 year, quint8 month);
     QByteArray dayOfHour(quint16 year, quint8 month, quint8 day);
     QByteArray playControl(quint8 subCode, quint32 value);
+    QByteArray logList(quint8 days, quint32 firstSecond, quint64 kindMask);
+    QByteArray upgradeInfo(quint32 headerWord, const std::array<quint32, 4>& kindSizes);
+    QByteArray upgradeData(quint8 partKind, QByteArrayView block);
+    QByteArray upgradeEnd();
 
 private:
     quint8 next() { return ++m_counter; }

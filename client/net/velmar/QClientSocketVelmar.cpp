@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QFile>
 #include <QSignalBlocker>
 #include <QTcpSocket>
 
@@ -184,7 +185,72 @@ void QClientSocketVelmar::DisconnectToServerVod()
     resetRings();
 }
 
-void QClientSocketVelmar::OnRequestUpgradeData() {}
+// ---- device log and firmware upgrade ----
+
+void QClientSocketVelmar::RequestLogList(TIMESTRUCT from, TIMESTRUCT to, int iLogTypeFlags, int)
+{
+    if (DeferToOwner([=, this] { RequestLogList(from, to, iLogTypeFlags, 0); }))
+        return;
+    const QByteArray first = m_deviceLog.start(from, to, iLogTypeFlags);
+    if (first.isEmpty()) {
+        // A range that ends before it starts holds nothing: the viewer is told at once rather than left waiting.
+        emit sig_ReceivedLogData(m_connection.deviceId, 0, nullptr, true);
+        return;
+    }
+    send(m_live, first);
+}
+
+void QClientSocketVelmar::onLogPage(const PrtcHeader& header, QByteArrayView payload)
+{
+    const VelmarDeviceLog::Page page =
+        m_deviceLog.onPage(header, payload, [this](int index) { return m_setup.userName(index); });
+    const int count = int(page.entries.size());
+    emit sig_ReceivedLogData(m_connection.deviceId, count, count ? page.entries.data() : nullptr, page.end);
+    if (!page.next.isEmpty())
+        send(m_live.open ? m_live : m_vod, page.next);
+}
+
+void QClientSocketVelmar::RequestUpgrade(QString strFirmwareFile)
+{
+    if (DeferToOwner([=, this] { RequestUpgrade(strFirmwareFile); }))
+        return;
+    m_firmware.reset();
+    QFile file(strFirmwareFile);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly) && file.size() > 0 && file.size() <= 0xFFFFFFFFLL)
+        bytes = file.readAll();
+    if (bytes.isEmpty() || bytes.size() != file.size()) {
+        qCDebug(lcNet) << "QClientSocketVelmar: firmware file not readable:" << strFirmwareFile;
+        return emit sig_UpgradeStatus(m_connection.deviceId, 106);
+    }
+    m_firmware = VelmarFirmware::parse(std::move(bytes), m_cameraCount.load());
+    if (!m_firmware)
+        return emit sig_UpgradeStatus(m_connection.deviceId, 106);
+    m_upgradeStarted = true;
+    send(m_live, m_firmware->infoFrame(m_requests));
+}
+
+void QClientSocketVelmar::onUpgradeReply(const PrtcHeader& header)
+{
+    const unsigned short id = m_connection.deviceId;
+    if (header.type() == VLM_COMM_RSP_UPGRADE_END)
+        return emit sig_UpgradeStatus(id, header.u32(12) != 0 ? 100 : 7);
+    if (header.u32(12) != 0)
+        return emit sig_UpgradeStatus(id, 104);
+    emit sig_RequestUpgradeData();
+}
+
+void QClientSocketVelmar::OnRequestUpgradeData()
+{
+    emit sig_UpgradeStatus(m_connection.deviceId, 5);
+    if (m_firmware) {
+        for (const QByteArray& frame : m_firmware->dataFrames(m_requests))
+            send(m_live, frame);
+    } else {
+        send(m_live, m_requests.upgradeEnd());
+    }
+    emit sig_UpgradeStatus(m_connection.deviceId, 6);
+}
 
 void QClientSocketVelmar::OnLiveConnected()
 {
@@ -435,6 +501,11 @@ void QClientSocketVelmar::dispatch(VelmarLink& link, const PrtcHeader& header, Q
     case VLM_COMM_RSP_MONTH_OF_DAY:
     case VLM_COMM_RSP_DAY_OF_HOURS:
         return onPlayReply(header, payload);
+    case VLM_COMM_RSP_LOG_LIST:
+        return onLogPage(header, payload);
+    case VLM_COMM_RSP_UPGRADE_INFO:
+    case VLM_COMM_RSP_UPGRADE_END:
+        return onUpgradeReply(header);
     case VLM_COMM_RSP_PLAY_LOGIN:
         if (header.u32(12) != 0)
             return reportError(link, QString(), tr("Client limit"));

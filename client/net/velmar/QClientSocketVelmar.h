@@ -4,6 +4,8 @@
 #include "client/net/QClientSocket.h"
 #include "client/net/velmar/PrtcPtzControl.h"
 #include "client/net/velmar/PrtcRequestBuilder.h"
+#include "client/net/velmar/VelmarDeviceLog.h"
+#include "client/net/velmar/VelmarFirmware.h"
 #include "client/net/velmar/VelmarFrameHeaders.h"
 #include "client/net/velmar/VelmarKeepAlive.h"
 #include "client/net/velmar/VelmarLink.h"
@@ -18,6 +20,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 // The client of the Velmar recorders (ModelType 8, PRTC frames). Two connections to the recorder's
 // service port, one for live work and one for playback; frames go into a video ring and an audio
@@ -41,6 +44,8 @@ public:
     void ConnectToServerLive(const DEVICEINFO* pDeviceInfo) override;
     QString GetLiveErrorString() override;
     void RequestSetupInfo() override;
+    void RequestUpgrade(QString strFirmwareFile) override;
+    void RequestLogList(TIMESTRUCT from, TIMESTRUCT to, int iLogTypeFlags, int iReserved) override;
     void RequestLiveVideo(int iStreamType, int iChannelBits) override;
     void RequestLiveAudio(int iChannelBits) override;
     void RequestAlarmOut(unsigned char iAlarm, bool bOn) override;
@@ -133,6 +138,8 @@ private:
     void notify(bool vod, qint64 nowMs);
     void sendVod(const QList<QByteArray>& frames);
     void onPlayReply(const PrtcHeader& header, QByteArrayView payload);
+    void onLogPage(const PrtcHeader& header, QByteArrayView payload);
+    void onUpgradeReply(const PrtcHeader& header);
 
     Connection m_connection;
     SYSTEMINFO_HEADER m_systemInfo;
@@ -151,6 +158,8 @@ private:
     PrtcPtzControl m_ptz;
     VelmarKeepAlive m_keepAlive;
     VelmarSetupImage m_setup;
+    VelmarDeviceLog m_deviceLog {m_requests};
+    std::optional<VelmarFirmware> m_firmware;
     std::function<qint64()> m_clock;
 
     // Shared with the worker thread.

@@ -66,6 +66,7 @@ protected:
         controller->Connect();
         container->InitializeTabs(tabs, &devices, 1920, 1080);
         container->SetSetupAuthority(true);
+        container->SetLiveAuthority(true); // a page's close button works only with the live right
         container->resize(800, 400);
     }
     void TearDown() override { TabDialogSeam::Set({}); }
@@ -169,14 +170,25 @@ TEST_F(TabContainerTest, OperationScriptKeepsPlusLastAndOrdersInStep)
 
     // Blinking marks the event view's own tab, not the tab at its entry index.
     auto *eventPage = container->GetTabPageEntry(eventEntry)->pWidgetTabEventView;
-    eventPage->SetEventActive(true);
+    QList<DEVICEINFO> eventDevices(1);
+    eventDevices[0].btModel = DeviceInfoBits::kEventView;
+    eventDevices[0].btState = quint8(2 << DeviceInfoBits::kLiveStateShift);
+    qint64 eventClock = 1000;
+    eventPage->SetClock([&] { return eventClock; });
+    eventPage->ReInitializeTab(QString(), VMTabInfoLive{}, &eventDevices);
+    MOTION_STATUS_HEADER motion;
+    motion.dwChannelMask = 1;
+    eventPage->SetMotionStatus(0, motion);
     container->sl_CheckEvent();
     const int eventTab = container->TabOfEntry(eventEntry);
     EXPECT_EQ(iconColour(*container, eventTab), QColor(Qt::red));
     container->sl_CheckEvent();
     EXPECT_EQ(iconColour(*container, eventTab), QColor(Qt::green));
     EXPECT_EQ(iconColour(*container, eventEntry), QColor(Qt::blue)); // the tab at that position is a live tab
-    eventPage->SetEventActive(false);
+    // The motion ends; the check that takes the camera off still counts as an event, the next one does not.
+    eventPage->SetMotionStatus(0, MOTION_STATUS_HEADER{});
+    eventClock += 11000;
+    container->sl_CheckEvent();
     container->sl_CheckEvent();
     EXPECT_EQ(iconColour(*container, eventTab), QColor(Qt::red));
 

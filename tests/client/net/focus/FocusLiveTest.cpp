@@ -253,3 +253,65 @@ TEST_F(FocusClient, RefusedOpenCountsAsVideoLossAndUnitsReachTheWindow)
 }
 
 }
+
+namespace {
+
+QByteArray logPage(quint32 result, quint32 flag, quint64 position)
+{
+    QByteArray p;
+    be32(p, result);
+    be32(p, flag);
+    be32(p, 1);
+    be32(p, quint32(position >> 32));
+    be32(p, quint32(position));
+    p += text("admin");
+    be32(p, 1);
+    be32(p, 6);
+    p += QByteArray(48, '\0');
+    p += text("");
+    be32(p, 20240307);
+    be32(p, 134521);
+    p.append('\0');
+    return p;
+}
+
+struct LogBatch {
+    int count;
+    bool end;
+    QByteArray firstText;
+};
+
+}
+
+TEST_F(FocusClient, LogPagesChainAndTheLastPageKeepsItsEntries)
+{
+    login();
+    QList<LogBatch> batches;
+    QObject::connect(window.client.get(), &QClientSocket::sig_ReceivedLogData, window.client.get(),
+                     [&](unsigned short, int n, const LOG_DATA* e, bool end) {
+                         batches.append({n, end, e ? QByteArray(e[0].szText) : QByteArray()});
+                     });
+    window.client->RequestLogList({}, {}, 0, 0);
+    ASSERT_EQ(batches.size(), 1) << "a kind mask of 0 ends at once";
+    EXPECT_TRUE(batches[0].end);
+    EXPECT_EQ(recorder.count(0x0AF00002), 0);
+
+    window.client->RequestLogList({}, {}, 0b1111, 0);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return recorder.count(0x0AF00002) == 1; }));
+    // Larger than the reply buffer of every other packet.
+    recorder.peer->write(packet(0xAAF00002, logPage(1, 0, 0x1234) + QByteArray(2 << 20, '\0')));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return recorder.count(0x0AF00002) == 2; }));
+    const QByteArray next = recorder.packets.last();
+    EXPECT_EQ(next.mid(12, 12).toHex(), "000000000000123400000721") << "position of the last entry, 1825";
+    recorder.peer->write(packet(0xAAF00002, logPage(2, 0xFFFFFFFF, 0x1235)));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return batches.size() == 3; }));
+    EXPECT_EQ(batches[1].count, 1);
+    EXPECT_FALSE(batches[1].end);
+    EXPECT_EQ(batches[1].firstText, "User Login");
+    EXPECT_EQ(batches[2].count, 1) << "the last page's entries are delivered whatever nResult says";
+    EXPECT_TRUE(batches[2].end);
+
+    recorder.peer->write(packet(0xAAF00002, {}, 0xF00F0001));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !window.errors.isEmpty(); }));
+    EXPECT_EQ(window.errors.last(), "This model does not support logView.");
+}

@@ -6,6 +6,9 @@
 #include "tests/tools/RecSimProcess.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -329,4 +332,105 @@ TEST_F(VelmarLive, SearchListsDaysAndMinutesAndPlays)
     client.RequestVodPlayControl(1);
     EXPECT_EQ(client.VodPlayMode(), 1);
     client.DisconnectToServerVod();
+}
+
+TEST_F(VelmarLive, DeviceLogArrivesInPagesWithUserNames)
+{
+    ASSERT_TRUE(login({"--channels", "4", "--log-page", "16"}));
+    ASSERT_TRUE(window.loggedIn);
+    struct Batch {
+        int count;
+        bool end;
+        std::vector<LOG_DATA> entries;
+    };
+    std::vector<Batch> batches;
+    QObject::connect(&client, &QClientSocket::sig_ReceivedLogData, &client,
+                     [&](unsigned short, int n, const LOG_DATA* e, bool end) {
+                         batches.push_back({n, end, e ? std::vector<LOG_DATA>(e, e + n) : std::vector<LOG_DATA> {}});
+                     });
+    client.RequestSetupInfo();
+    const QDate today = QDateTime::currentDateTimeUtc().date();
+    TIMESTRUCT from, to;
+    from.wYear = quint16(today.addDays(-4).year());
+    from.btMonth = quint8(today.addDays(-4).month());
+    from.btDay = quint8(today.addDays(-4).day());
+    to.wYear = quint16(today.year());
+    to.btMonth = quint8(today.month());
+    to.btDay = quint8(today.day());
+    client.RequestLogList(from, to, 15, 0);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !batches.empty() && batches.back().end; }));
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0].count, 16);
+    EXPECT_EQ(batches[1].count, 16);
+    EXPECT_EQ(batches[2].count, 13);
+    EXPECT_FALSE(batches[0].end);
+    EXPECT_FALSE(batches[1].end);
+    QStringList texts;
+    for (const Batch& b : batches) {
+        for (size_t i = 1; i < b.entries.size(); ++i)
+            EXPECT_GE(b.entries[i - 1].dwTime, b.entries[i].dwTime) << "each page newest first";
+        for (const LOG_DATA& e : b.entries)
+            texts.append(QString::fromUtf8(e.szText));
+    }
+    EXPECT_TRUE(texts.contains("Login( user2 )")) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains("Network Login( user2 ) 127.0.0.3")) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains("Firmware upgrade 1.0.0.4"));
+    EXPECT_TRUE(texts.contains("Change Email Info"));
+}
+
+namespace {
+
+// A package for 4-camera recorders: a part of kind 1 over three blocks and a small part of kind 3.
+QString writePackage(const QTemporaryDir& dir, bool foreign)
+{
+    const int data = 12 + 196 * 16;
+    QByteArray f(data + 40100, '\0');
+    f.replace(0, 4, foreign ? QByteArray::fromHex("73707501") : QByteArray::fromHex("01737075"));
+    qToLittleEndian<quint32>(1, f.data() + 12);
+    const quint32 parts[2][3] = {{1, quint32(data), 40000}, {3, quint32(data + 40000), 100}};
+    for (int p = 0; p < 2; ++p)
+        for (int i = 0; i < 3; ++i)
+            qToLittleEndian(parts[p][i], f.data() + 16 + 12 * p + 4 * i);
+    const QString path = dir.filePath("fw.bin");
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(f);
+    return path;
+}
+
+}
+
+TEST_F(VelmarLive, FirmwareUpgradeReportsEachStage)
+{
+    ASSERT_TRUE(login({"--channels", "4"}));
+    ASSERT_TRUE(window.loggedIn);
+    QList<int> statuses;
+    QObject::connect(&client, &QClientSocket::sig_UpgradeStatus, &client,
+                     [&](unsigned short, int s) { statuses.append(s); });
+    QTemporaryDir dir;
+    client.RequestUpgrade(writePackage(dir, true));
+    client.RequestUpgrade(dir.filePath("missing.bin"));
+    client.RequestUpgrade(writePackage(dir, false));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return statuses.size() >= 5; }));
+    EXPECT_EQ(statuses, QList<int>({106, 106, 5, 6, 7})) << "the recorder checks the announced sizes";
+}
+
+TEST_F(VelmarLive, FirmwareUpgradeRefusedOrNotWritten)
+{
+    for (const char* outcome : {"refuse", "write-error"}) {
+        RecSimProcess recorder;
+        Window w;
+        ASSERT_TRUE(recorder.start({"--channels", "4", "--upgrade", outcome}, "secret1"));
+        const DEVICEINFO d = device(recorder.port(), "admin", "secret1");
+        w.client.ConnectToServerLive(&d);
+        ASSERT_TRUE(TestLoop::waitFor([&] { return w.loggedIn; }));
+        QList<int> statuses;
+        QObject::connect(&w.client, &QClientSocket::sig_UpgradeStatus, &w.client,
+                         [&](unsigned short, int s) { statuses.append(s); });
+        QTemporaryDir dir;
+        w.client.RequestUpgrade(writePackage(dir, false));
+        const QList<int> expected = QByteArray(outcome) == "refuse" ? QList<int>({104}) : QList<int>({5, 6, 100});
+        ASSERT_TRUE(TestLoop::waitFor([&] { return statuses.size() >= expected.size(); })) << outcome;
+        EXPECT_EQ(statuses, expected) << outcome;
+    }
 }

@@ -1,0 +1,237 @@
+// The live wall: D1 H.264 at 30 fps on every tile of a 4x4 page, the way the live road treats each frame
+// (decode and scale straight into the tile's RGB32 rows, hand the picture to the page's screen, repaint the
+// page). Each tick carries one frame per channel. Reported beside it, measured in the same run over the same
+// frames: bare libavcodec + swscale decoding into BGRA at the tile size (aim: the wall costs at most 1.3 times
+// that, painting included), arrival-to-paint latency p50/p99, process CPU per frame, and how the cost per frame
+// of 16 streams compares with one stream (aim: 1, i.e. linear).
+
+#include "client/media/QCodecMgr.h"
+#include "client/media/VideoCodecType.h"
+#include "client/screen/ScreenModel.h"
+#include "client/screen/ScreenRenderer.h"
+#include "tests/client/media/MediaFixtures.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kSourceWidth = 704;
+constexpr int kSourceHeight = 480;
+constexpr int kPageWidth = 1280;
+constexpr int kPageHeight = 960;
+constexpr int kLayout4x4 = 3;
+constexpr int kTicks = 60; // two seconds of 30 fps per measurement
+
+using Clock = std::chrono::steady_clock;
+
+const std::vector<VideoFrame> &stream()
+{
+    static const std::vector<VideoFrame> frames = [] {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("d1.h264");
+        const bool made = RunFfmpeg({"-f", "lavfi", "-i",
+                                     QString("testsrc2=size=%1x%2:rate=30").arg(kSourceWidth).arg(kSourceHeight),
+                                     "-frames:v", "90", "-c:v", "libx264", "-preset", "veryfast", "-bf", "0", "-g",
+                                     "30", "-b:v", "2M", "-x264-params", "aud=1", "-f", "h264", file});
+        std::vector<VideoFrame> out = made ? SplitH264(ReadFileBytes(file)) : std::vector<VideoFrame>{};
+        if (out.empty()) {
+            std::fprintf(stderr, "cannot make the D1 stream with ffmpeg\n");
+            std::exit(1);
+        }
+        return out;
+    }();
+    return frames;
+}
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// One libavcodec decoder and one swscale context per channel, writing BGRA at the tile size.
+struct BareChannel
+{
+    BareChannel(int width, int height)
+        : tile(size_t(width) * size_t(height))
+        , w(width)
+        , h(height)
+    {
+        const AVCodec *codec = avcodec_find_decoder(AV_CODEC_ID_H264);
+        context = avcodec_alloc_context3(codec);
+        avcodec_open2(context, codec, nullptr);
+        frame = av_frame_alloc();
+        packet = av_packet_alloc();
+    }
+    ~BareChannel()
+    {
+        sws_freeContext(scaler);
+        av_packet_free(&packet);
+        av_frame_free(&frame);
+        avcodec_free_context(&context);
+    }
+    void decode(const VideoFrame &f)
+    {
+        packet->data = reinterpret_cast<uint8_t *>(const_cast<char *>(f.bytes.constData()));
+        packet->size = int(f.bytes.size());
+        if (avcodec_send_packet(context, packet) < 0 || avcodec_receive_frame(context, frame) < 0)
+            return;
+        scaler = sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format), w, h,
+                                      AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+        uint8_t *planes[4] = {reinterpret_cast<uint8_t *>(tile.data())};
+        int strides[4] = {w * 4};
+        sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+    }
+
+    std::vector<quint32> tile;
+    int w;
+    int h;
+    AVCodecContext *context = nullptr;
+    AVFrame *frame = nullptr;
+    AVPacket *packet = nullptr;
+    SwsContext *scaler = nullptr;
+};
+
+// Seconds per frame of bare FFmpeg over the same frames and tile size.
+double bareSecondsPerFrame(int channels, QSize tileSize)
+{
+    const auto &frames = stream();
+    std::vector<std::unique_ptr<BareChannel>> bare;
+    for (int c = 0; c < channels; ++c)
+        bare.push_back(std::make_unique<BareChannel>(tileSize.width(), tileSize.height()));
+    const auto start = Clock::now();
+    for (int tick = 0; tick < kTicks; ++tick)
+        for (auto &b : bare)
+            b->decode(frames[size_t(tick) % frames.size()]);
+    return std::chrono::duration<double>(Clock::now() - start).count() / (kTicks * channels);
+}
+
+struct Wall
+{
+    explicit Wall(int channels)
+        : channels(channels)
+        , codecs(1920, 1080)
+        , renderer(model, "/nonexistent/")
+        , target(kPageWidth, kPageHeight, QImage::Format_RGB32)
+    {
+        codecs.Initialize(64, 2); // keeps BGRA, the tiles' own RGB32
+        ScreenTabDescription tab;
+        tab.layout = kLayout4x4;
+        model.InitializeScreen("wall", tab, kSourceWidth, kSourceHeight);
+        for (int t = 0; t < 16; ++t) {
+            model.SetTileDeviceName(t, QStringLiteral("Recorder"));
+            model.SetTileCameraName(t, QStringLiteral("Camera%1").arg(t + 1));
+        }
+        QPainter p(&target);
+        renderer.Paint(p, target.size());
+        tileSize = model.GetTileRect(0).size();
+        picture.resize(size_t(tileSize.width()) * size_t(tileSize.height() + 5));
+    }
+
+    // One tick: a frame arrives on every channel, is decoded into its tile, and the page is painted.
+    void tick(int index, std::vector<double> &latencies)
+    {
+        const VideoFrame &f = stream()[size_t(index) % stream().size()];
+        std::vector<Clock::time_point> arrived(static_cast<size_t>(channels));
+        for (int c = 0; c < channels; ++c) {
+            arrived[size_t(c)] = Clock::now();
+            quint16 w = kSourceWidth, h = kSourceHeight;
+            if (codecs.DecodeVideo(c, 1, c, reinterpret_cast<const uchar *>(f.bytes.constData()), 0, &w, &h,
+                                   int(f.bytes.size()), VIDEO_CODEC_H264, false,
+                                   reinterpret_cast<uchar *>(picture.data()), tileSize.width(), tileSize.height(),
+                                   f.key, false, true))
+                model.SetTileImage(kLayout4x4, c, ScreenModel::kImageRgb32, tileSize.width(), tileSize.height(), 0,
+                                   reinterpret_cast<const uchar *>(picture.data()), w, h, 1767323045, 0, false);
+        }
+        {
+            QPainter p(&target);
+            renderer.Paint(p, target.size());
+        }
+        const auto painted = Clock::now();
+        for (const auto &a : arrived)
+            latencies.push_back(std::chrono::duration<double, std::milli>(painted - a).count());
+    }
+
+    int channels;
+    QCodecMgr codecs;
+    ScreenModel model;
+    ScreenRenderer renderer;
+    QImage target;
+    QSize tileSize;
+    std::vector<quint32> picture;
+};
+
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+}
+
+double wallSecondsPerFrame(int channels)
+{
+    Wall wall(channels);
+    std::vector<double> latencies;
+    for (int i = 0; i < 30; ++i) // warm the decoders up
+        wall.tick(i, latencies);
+    const auto start = Clock::now();
+    for (int i = 0; i < kTicks; ++i)
+        wall.tick(i, latencies);
+    return std::chrono::duration<double>(Clock::now() - start).count() / (kTicks * channels);
+}
+
+void BM_LiveWall(benchmark::State &state)
+{
+    const int channels = int(state.range(0));
+    Wall wall(channels);
+    std::vector<double> latencies;
+    int tick = 0;
+    const double cpuStart = cpuSeconds();
+    const auto start = Clock::now();
+    for (auto _ : state)
+        wall.tick(tick++, latencies);
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    const double frames = double(tick) * channels;
+    const double perFrame = elapsed / std::max(1.0, frames);
+    state.SetItemsProcessed(int64_t(frames));
+    state.counters["frames_per_s"] = frames / std::max(elapsed, 1e-9);
+    state.counters["cpu_ms_per_frame"] = (cpuSeconds() - cpuStart) * 1000 / std::max(1.0, frames);
+    state.counters["latency_p50_ms"] = percentile(latencies, 0.50);
+    state.counters["latency_p99_ms"] = percentile(latencies, 0.99);
+    state.counters["ratio_to_ffmpeg"] = perFrame / bareSecondsPerFrame(channels, wall.tileSize);
+    if (channels > 1)
+        state.counters["ratio_16_to_1"] = wallSecondsPerFrame(channels) / wallSecondsPerFrame(1);
+}
+BENCHMARK(BM_LiveWall)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv); // fonts for the tile texts
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

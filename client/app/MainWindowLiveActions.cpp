@@ -1,0 +1,160 @@
+// The main window's live actions: the Layout and Zoom menus, Freeze Screen, the event view's search actions and
+// what a login refreshes on the pages.
+#include "client/app/AppLog.h"
+#include "client/app/MainWindow.h"
+#include "client/app/TabMapping.h"
+#include "client/app/Ui_MainWindow.h"
+#include "client/devices/VMTreeWidget.h"
+#include "client/settings/FixedText.h"
+#include "client/tabs/MainWindowRight.h"
+#include "client/tabs/TabPages.h"
+#include "client/tabs/VMTabWidget.h"
+
+#include <QImage>
+
+#include <cstring>
+#include <vector>
+
+using namespace settings;
+
+void MainWindow::connectLiveActions()
+{
+    const QList<QAction *> layouts{ui->actionLayout_1X1, ui->actionLayout_2X2, ui->actionLayout_3X3,
+                                   ui->actionLayout_4X4, ui->actionLayout_5X5, ui->actionLayout_6X6,
+                                   ui->actionLayout_8X8};
+    for (int i = 0; i < layouts.size(); ++i)
+        connect(layouts[i], &QAction::triggered, this, [this, i] { ChangeCurrentLayout(i); });
+    const QList<QAction *> zooms{ui->actionZoom_mode_x_1, ui->actionZoom_mode_x_2, ui->actionZoom_mode_x_3,
+                                 ui->actionZoom_mode_x_4};
+    for (int i = 0; i < zooms.size(); ++i)
+        connect(zooms[i], &QAction::triggered, this, [this, i] { ToggleZoom(i + 1); });
+    connect(ui->actionFreeze_Screen, &QAction::triggered, this, &MainWindow::on_actionFreeze_Screen,
+            Qt::QueuedConnection);
+    // The tile menu's Connect and Disconnect act on the device of the tile it was opened on.
+    for (QAction *a : {ui->actionConnect, ui->actionDisconnect})
+        connect(a, &QAction::triggered, this, [this, a] {
+            int tab = -1;
+            VMCameoInfo cameo{};
+            if (!tileOfAction(a, &tab, &cameo))
+                return;
+            if (a == ui->actionConnect)
+                emit sig_RequestDeviceConnect(cameo.DeviceID);
+            else
+                emit sig_RequestDeviceDisconnect(cameo.DeviceID);
+        });
+    const QList<QAction *> searches{ui->actionSearch_1, ui->actionSearch_2, ui->actionSearch_3};
+    for (int i = 0; i < searches.size(); ++i)
+        connect(searches[i], &QAction::triggered, this,
+                [this, i, a = searches[i]] { SearchEventTile(a->data().toInt(), (i + 1) * 10); });
+}
+
+void MainWindow::ChangeCurrentLayout(int layout)
+{
+    if (VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget())
+        tabs->ChangeTabLayout(tabs->GetCurrentTabIndex(), layout);
+}
+
+void MainWindow::ToggleZoom(int factor)
+{
+    const int current = currentTabIndex();
+    const qint32 type = tabType(current);
+    WidgetTabLive *page = livePage(current);
+    if (!page || (type != TAB_TYPE_MULTI_LIVE && type != TAB_TYPE_SINGLE_LIVE))
+        return;
+    page->SetZoomMode(factor <= 1 || page->GetZoomMode() == factor ? 0 : factor);
+}
+
+void MainWindow::on_actionFreeze_Screen()
+{
+    int tab = -1;
+    VMCameoInfo cameo{};
+    if (!tileOfAction(ui->actionFreeze_Screen, &tab, &cameo))
+        return;
+    const int current = currentTabIndex();
+    const qint32 type = tabType(current);
+    WidgetTabLive *page = livePage(current);
+    if (!page || (type != TAB_TYPE_MULTI_LIVE && type != TAB_TYPE_SINGLE_LIVE))
+        return;
+    const int tile = page->GetLiveTabInfo()->TileIndex[cameo.DeviceID][cameo.CameraID];
+    if (tile >= kMaxTiles)
+        return;
+    if (page->IsTileFrozen(tile)) {
+        page->SetTileFreeze(tile, false, nullptr, 0, 0);
+        return;
+    }
+    // The tile freezes on the picture it shows, as packed RGB24 rows.
+    const QImage shown = page->GetTileImage(tile).convertToFormat(QImage::Format_RGB888);
+    if (shown.isNull())
+        return;
+    std::vector<uchar> rows(size_t(shown.width()) * 3 * size_t(shown.height()));
+    for (int y = 0; y < shown.height(); ++y)
+        std::memcpy(rows.data() + size_t(y) * shown.width() * 3, shown.constScanLine(y), size_t(shown.width()) * 3);
+    page->SetTileFreeze(tile, true, rows.data(), shown.width(), shown.height());
+}
+
+void MainWindow::SearchEventTile(int value, int secondsBefore)
+{
+    const int tab = (value >> 16) & 255;
+    const int tile = value & 0xFFFF;
+    auto *page = qobject_cast<WidgetTabEventView *>(livePage(tab));
+    if (!page || tile >= kMaxTiles)
+        return;
+    const VMCameoInfo &c = page->GetLiveTabInfo()->Cameo[tile];
+    const qint64 first = page->GetTileEventTime(tile);
+    if (c.DeviceID >= kMaxDevices || first <= 0)
+        return;
+    // Exactly the seconds the action's text names before the event's first picture.
+    OpenRemoteSearch(c.DeviceID, quint32(first / 1000 - secondsBefore));
+}
+
+void MainWindow::OpenRemoteSearch(unsigned short wDeviceID, quint32 uiTime)
+{
+    // The search window comes with the remote search work; until then the request is only traced.
+    m_lastSearchRequest = {wDeviceID, uiTime};
+    qCDebug(lcApp) << "remote search" << wDeviceID << uiTime;
+}
+
+void MainWindow::refreshLoggedInDevice(quint16 id)
+{
+    DEVICEINFO d{};
+    if (!GetDeviceInfo(id, &d))
+        return;
+    const int current = currentTabIndex();
+    if (tabType(current) == TAB_TYPE_SINGLE_LIVE) {
+        const VMTreeItemInfo selected = m_pVMTreeWidget->GetSelectedItemInfo();
+        const int kind = selected.btItemType & 0x0F;
+        if (kind >= VMTreeItemInfo::KindDevice && kind <= VMTreeItemInfo::KindAlarm && selected.wDeviceID == id)
+            fillSingleView(current, id, true);
+    }
+    // Camera titles as the recorder now reports them reach every multi-live tab that shows the camera.
+    const int cameras = std::min<int>(d.stSystemInfo.btCameraCount, kMaxCameras);
+    for (int i = 0; i < m_listTabInfo.size(); ++i) {
+        WidgetTabLive *page = livePage(i);
+        if (!page || tabType(i) != TAB_TYPE_MULTI_LIVE || cameras == 0)
+            continue;
+        VMTabInfo record = m_listTabInfo[i];
+        bool changed = false;
+        for (int c = 0; c < cameras; ++c) {
+            const quint8 tile = record.Live.TileIndex[id][c];
+            if (tile >= kMaxTiles)
+                continue;
+            const SYSTEMINFO_CAMERA_ENTRY &camera = d.stSystemInfo.astCamera[c];
+            const QByteArray title(camera.szTitle, int(qstrnlen(camera.szTitle, 63)));
+            VMCameoInfo &cameo = record.Live.Cameo[tile];
+            if (fixedText(cameo.CameraName) != title) {
+                cameo.CameraName.fill(0);
+                setFixedText(cameo.CameraName, title);
+                changed = true;
+            }
+            page->SetTileDeviceName(tile, QString::fromUtf8(fixedText(cameo.DeviceName)));
+            page->SetTileCameraName(tile, QString::fromUtf8(title));
+            if (camera.btPTZ)
+                page->SetTilePTZ(tile, true);
+            page->SetTileAudio(tile, camera.btAudio != 0);
+        }
+        if (changed) {
+            writeTab(i, record);
+            m_io.saveTabs(m_listTabInfo);
+        }
+    }
+}

@@ -1,0 +1,450 @@
+#include "fastrig_h264/forms/MainForm.h"
+
+#include "client/net/QSecretDefaults.h"
+#include "fastrig_common/LanguageTable.h"
+#include "fastrig_common/forms/ExitNotice.h"
+#include "fastrig_common/forms/FormLanguage.h"
+#include "fastrig_common/forms/FormMessages.h"
+#include "fastrig_common/forms/FormWindow.h"
+#include "fastrig_common/forms/LinkMenus.h"
+#include "fastrig_common/forms/LoginForm.h"
+#include "fastrig_common/forms/ModRegistry.h"
+#include "fastrig_h264/H264Defaults.h"
+#include "fastrig_h264/H264Model.h"
+#include "fastrig_h264/forms/InfoForm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QTimer>
+
+using FormWindow::Twips;
+
+namespace {
+
+constexpr int kPageWidth = 9735;
+constexpr int kPageHeight = 8775;
+constexpr int kReadDone = 277;
+const QColor kHighlight(255, 224, 192); // the chosen page's button
+
+struct PageSpec
+{
+    const char *button;
+    const char *frame;
+    int textId;
+};
+const PageSpec kPageSpecs[MainForm::kPages] = {
+    {QT_TRANSLATE_NOOP("MainForm", "Camera Setup"), "CameraSetup", 101},
+    {QT_TRANSLATE_NOOP("MainForm", "Record Setup"), "RecordSetup", 102},
+    {QT_TRANSLATE_NOOP("MainForm", "Event Setup"), "EventSetup", 103},
+    {QT_TRANSLATE_NOOP("MainForm", "Playback Setup"), "PlayBackSetup", 104},
+    {QT_TRANSLATE_NOOP("MainForm", "Display Setup"), "DisplaySetup", 105},
+    {QT_TRANSLATE_NOOP("MainForm", "Network Setup"), "NetworkSetup", 106},
+    {QT_TRANSLATE_NOOP("MainForm", "System Setup"), "SystemSetup", 107},
+};
+
+} // namespace
+
+MainForm::MainForm(const H264Session &session, const Environment &environment, QWidget *parent)
+    : QMainWindow(parent), m_session(session), m_env(environment),
+      m_program(QStringLiteral("Fastrig_H264"), environment.programIni),
+      m_settings(session.modelCode, session.videoType), m_image(m_settings), m_ui(this, session.launchFlag),
+      m_engine(TransferProfile::H264(), m_image, m_ui), m_serial(&m_port, QByteArray())
+{
+    setObjectName(QStringLiteral("MainForm"));
+    m_settings.SetPassword(m_session.password);
+    m_ui.SetLanguage(m_session.languageId, m_session.languageLoaded);
+    m_ui.SetBeforeMessage([this](int textId) { onTransferMessage(textId); });
+    if (!m_env.quit)
+        m_env.quit = [] { QApplication::exit(0); };
+    if (!m_env.runLogin)
+        m_env.runLogin = [](LoginForm &form) { return form.exec() == QDialog::Accepted; };
+    buildMenus();
+    buildPages();
+}
+
+MainForm::~MainForm()
+{
+    m_engine.End();
+}
+
+QAction *MainForm::menuItem(QMenu *menu, const char *name, const QString &text, int textId)
+{
+    QAction *a = menu->addAction(text);
+    a->setObjectName(QLatin1String(name));
+    if (textId) {
+        a->setProperty(FormLanguage::kTag, QString::number(textId));
+        m_taggedActions.append(a);
+    }
+    return a;
+}
+
+void MainForm::buildMenus()
+{
+    auto topMenu = [this](const char *name, const QString &text, int textId) {
+        QMenu *m = menuBar()->addMenu(text);
+        m->setObjectName(QLatin1String(name));
+        m->menuAction()->setObjectName(QLatin1String(name));
+        m->menuAction()->setProperty(FormLanguage::kTag, QString::number(textId));
+        m_taggedActions.append(m->menuAction());
+        return m;
+    };
+    QMenu *file = topMenu("Menu_File", tr("File(&F)"), 240);
+    menuItem(file, "Menu_Open", tr("Open(&O)"), 241);
+    menuItem(file, "Menu_Save", tr("Save(&S)"), 242);
+    menuItem(file, "Menu_Save_txt", tr("Save as Txt File"), 328);
+    file->addSeparator();
+    connect(menuItem(file, "Menu_Exit", tr("Exit(&X)"), 243), &QAction::triggered, this, &MainForm::Menu_Exit_Click);
+
+    QMenu *system = topMenu("Menu_System", tr("System Parameter(&S)"), 244);
+    connect(menuItem(system, "Menu_UpLoad", tr("Read From DVR"), 245), &QAction::triggered, this,
+            &MainForm::Menu_UpLoad_Click);
+    connect(menuItem(system, "Menu_DownLoad", tr("Write To DVR"), 246), &QAction::triggered, this,
+            &MainForm::Menu_DownLoad_Click);
+    connect(menuItem(system, "Menu_default", tr("Default Value Setting"), 247), &QAction::triggered, this,
+            &MainForm::Menu_default_Click);
+
+    QMenu *option = topMenu("Menu_Option", tr("Communication(&C)"), 248);
+    LinkMenus::Options linkOptions;
+    linkOptions.languageId = m_session.languageId;
+    m_links = new LinkMenus(option, statusBar(), m_port, m_program, linkOptions, this);
+    m_taggedActions.append(m_links->Menu_Network());
+    m_taggedActions.append(m_links->Menu_Serial()->menuAction());
+
+    m_languageMenu = topMenu("Menu_Language", tr("Language(&L)"), 251);
+    m_languageTemplate = m_languageMenu->addAction(QString());
+    m_languageTemplate->setObjectName(QStringLiteral("Language(0)"));
+    m_languageTemplate->setVisible(false);
+    m_languageTemplate->setEnabled(false);
+    m_languageSeparator = m_languageMenu->addSeparator();
+
+    QMenu *dvr = topMenu("Menu_DVRSetup", tr("DVR Setup(&D)"), 331);
+    menuItem(dvr, "Menu_DateTimeSetup", tr("Date && Time Setup"), 332);
+
+    QAction *about = menuBar()->addAction(tr("Information(&A)"));
+    about->setObjectName(QStringLiteral("Menu_About"));
+    about->setProperty(FormLanguage::kTag, QStringLiteral("254"));
+    m_taggedActions.append(about);
+    connect(about, &QAction::triggered, this, [this] {
+        InfoForm::Options o;
+        o.launchFlag = m_session.launchFlag;
+        o.languageId = m_session.languageId;
+        o.languageLoaded = m_session.languageLoaded;
+        InfoForm info(o, this);
+        info.exec();
+    });
+}
+
+void MainForm::buildPages()
+{
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+    auto *background = new QLabel(central);
+    background->setObjectName(QStringLiteral("MainMenu"));
+    background->setGeometry(0, 0, Twips(2640), Twips(9015));
+    for (int i = 0; i < 8; ++i) {
+        const bool page = i < kPages;
+        auto *b = new QPushButton(page ? tr(kPageSpecs[i].button) : tr("Default Value Setting"), central);
+        b->setObjectName(QStringLiteral("Menu(%1)").arg(i));
+        b->setGeometry(Twips(360), Twips(960 + 720 * i), Twips(2055), Twips(615));
+        b->setAutoFillBackground(true);
+        if (page) {
+            FormLanguage::SetTag(b, kPageSpecs[i].textId);
+            connect(b, &QPushButton::clicked, this, [this, i] { Menu_Click(i); });
+        } else {
+            b->hide(); // never shown or used
+        }
+        m_menuButtons[i] = b;
+    }
+    m_label7 = new QLabel(QStringLiteral("H.264"), central);
+    m_label7->setObjectName(QStringLiteral("Label7"));
+    m_label7->setAlignment(Qt::AlignCenter);
+    QFont big = m_label7->font();
+    big.setPointSize(24);
+    big.setBold(true);
+    m_label7->setFont(big);
+    m_label7->setStyleSheet(QStringLiteral("color: palette(dark);"));
+    m_label7->setGeometry(Twips(360), Twips(960 + 720 * kPages + 240), Twips(2055), Twips(735));
+
+    m_content = new QFrame(central);
+    m_content->setObjectName(QStringLiteral("Frame"));
+    m_content->setFrameShape(QFrame::NoFrame);
+    m_content->setGeometry(Twips(2640), 0, Twips(9975), Twips(9015));
+    for (int k = 0; k < kPages; ++k) {
+        auto *p = new QGroupBox(tr(kPageSpecs[k].button), m_content);
+        p->setObjectName(QLatin1String(kPageSpecs[k].frame));
+        FormLanguage::SetTag(p, kPageSpecs[k].textId);
+        p->resize(Twips(kPageWidth), Twips(kPageHeight));
+        p->hide();
+        m_pages[k] = p;
+    }
+    // The network page is laid out at its own height from the start, with its DNS row shown.
+    m_pages[5]->resize(Twips(kPageWidth), Twips(5000));
+    centre(m_pages[5]);
+}
+
+void MainForm::centre(QWidget *page)
+{
+    // The content area ends above the status bar here, so nothing of it needs taking off.
+    const QRect c = m_content->rect();
+    page->move(c.left() + (c.width() - page->width()) / 2, c.top() + (c.height() - page->height()) / 2);
+}
+
+QString MainForm::caption() const
+{
+    return QStringLiteral("Fastrig_H264 - ") + H264Model::GetModelName(m_settings.modelCode())
+        + (m_settings.videoType() == 0 ? QStringLiteral("(NTSC)") : QStringLiteral("(PAL)"));
+}
+
+void MainForm::Form_Load()
+{
+    FormWindow::SetFormIcon(this);
+    setWindowTitle(caption());
+    if (m_session.languageLoaded) {
+        FormLanguage::ApplyLanguage(m_session.languageId, this);
+        SetMenuCaptions();
+    } else {
+        m_languageMenu->menuAction()->setEnabled(false);
+    }
+    FormWindow::FixAndCentre(this, 12720, 9600);
+    FillLists();
+    Menu_Click(0);
+    const H264Defaults defaults = H264Defaults::From(m_settings.modelCode(), m_settings.videoType(), m_program,
+                                                     QSecretDefaults(m_env.secretsIni));
+    m_settings.SetAllDefaults(defaults);
+    CtrlValueSetting();
+    const QString link = m_program.Value(QStringLiteral("Communication"), QStringLiteral("Value"));
+    if (link.isEmpty() || link == QLatin1String("1")) {
+        m_links->SetLinkType(1);
+        m_links->OpenCommPort();
+    } else if (link == QLatin1String("0")) {
+        m_links->MarkNetwork();
+    }
+    if (m_links->AnyPortChecked())
+        m_links->ShowLineText();
+}
+
+bool MainForm::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, &MainForm::Form_Activate);
+    return QMainWindow::event(e);
+}
+
+void MainForm::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    // Not every desktop activates a new window by itself; the first read of a direct link must not wait for it.
+    if (!e->spontaneous())
+        QTimer::singleShot(0, this, &MainForm::Form_Activate);
+}
+
+void MainForm::Form_Activate()
+{
+    if (m_session.directLink && !m_session.autoReadDone) {
+        m_links->MarkNetwork();
+        m_session.autoReadDone = true;
+        Menu_UpLoad_Click();
+    }
+    FormWindow::KeepOnTop(this, m_session.launchFlag);
+}
+
+void MainForm::closeEvent(QCloseEvent *e)
+{
+    if (m_exiting) {
+        e->accept();
+        return;
+    }
+    m_engine.End();
+    if (m_session.launchFlag == 0)
+        ExitNotice::Post(m_env.exitServer);
+    m_program.SetValue(QStringLiteral("Communication"), QStringLiteral("Value"),
+                       QString::number(m_links->LinkType()));
+    e->accept();
+    m_env.quit();
+}
+
+void MainForm::Menu_Exit_Click()
+{
+    m_exiting = true;
+    m_engine.End();
+    close();
+    m_env.quit();
+}
+
+void MainForm::Menu_Click(int index)
+{
+    for (int i = 0; i < 8; ++i) {
+        QPalette pal = m_menuButtons[i]->palette();
+        pal.setColor(QPalette::Button, i == index ? kHighlight : QApplication::palette().color(QPalette::Button));
+        m_menuButtons[i]->setPalette(pal);
+    }
+    if (index >= 0 && index < kPages) {
+        for (int k = 0; k < kPages; ++k)
+            m_pages[k]->setVisible(k == index);
+        if (index == 1)
+            m_pages[1]->resize(Twips(kPageWidth), Twips(5655));
+        if (index == 5)
+            m_pages[5]->resize(Twips(kPageWidth), Twips(5000));
+        centre(m_pages[index]);
+        m_visiblePage = index;
+    }
+    ApplyAllChannelSetting();
+}
+
+void MainForm::FillLists()
+{
+    m_lists = H264Lists::Fill(m_settings.channels(), m_settings.modelCode(), m_settings.videoType());
+    // The language items are made once; a second fill finds them.
+    if (m_languageItems.isEmpty()) {
+        const auto &rows = LanguageTable::Rows();
+        for (int r = 0; r < rows.size(); ++r) {
+            auto *a = new QAction(rows[r].name, m_languageMenu);
+            a->setObjectName(QStringLiteral("Language(%1)").arg(r + 1));
+            a->setCheckable(true);
+            m_languageMenu->insertAction(m_languageSeparator, a);
+            connect(a, &QAction::triggered, this, [this, r] { Language_Click(r + 1); });
+            m_languageItems.append(a);
+        }
+    }
+    for (int r = 0; r < m_languageItems.size(); ++r)
+        m_languageItems[r]->setChecked(LanguageTable::Rows()[r].id == m_session.languageId);
+}
+
+void MainForm::SetMenuCaptions()
+{
+    for (QAction *a : std::as_const(m_taggedActions)) {
+        bool ok = false;
+        const int id = a->property(FormLanguage::kTag).toString().toInt(&ok);
+        if (ok)
+            a->setText(FormLanguage::Text(id, m_session.languageId));
+    }
+}
+
+void MainForm::Language_Click(int item) { ChangeLanguage(item - 1); }
+
+void MainForm::ChangeLanguage(int row)
+{
+    const auto &rows = LanguageTable::Rows();
+    if (row < 0 || row >= rows.size())
+        return;
+    if (!FormLanguage::LibraryPresent(rows[row])) {
+        FormMessages::Show(this, FormLanguage::LoadErrorText(rows[row]));
+        // The item's own click toggled its mark; the marks stay as they were.
+        for (int r = 0; r < m_languageItems.size(); ++r)
+            m_languageItems[r]->setChecked(rows[r].id == m_session.languageId);
+        return;
+    }
+    for (int r = 0; r < m_languageItems.size(); ++r)
+        m_languageItems[r]->setChecked(r == row);
+    m_session.languageId = rows[row].id;
+    if (!m_session.languageLoaded)
+        return;
+    m_env.registry->SetRegValue(QStringLiteral("Language"), QString::number(m_session.languageId));
+    m_ui.SetLanguage(m_session.languageId, true);
+    m_links->SetLanguage(m_session.languageId);
+    FormLanguage::ApplyLanguage(m_session.languageId, this);
+    SetMenuCaptions();
+}
+
+void MainForm::Menu_default_Click()
+{
+    const H264Defaults defaults = H264Defaults::From(m_settings.modelCode(), m_settings.videoType(), m_program,
+                                                     QSecretDefaults(m_env.secretsIni));
+    m_settings.SetAllDefaults(defaults);
+    CtrlValueSetting();
+}
+
+void MainForm::CtrlValueSetting()
+{
+    // The pages show the settings once they have their controls.
+}
+
+bool MainForm::CtrlValueCommit()
+{
+    return true;
+}
+
+void MainForm::ApplyAllChannelSetting() {}
+
+bool MainForm::login()
+{
+    if (m_session.directLink)
+        return true;
+    LoginForm::Options o;
+    o.launchFlag = m_session.launchFlag;
+    o.languageId = m_session.languageId;
+    o.languageLoaded = m_session.languageLoaded;
+    LoginForm form(o, this);
+    form.SetConnectType(m_links->LinkType() == 0 ? 0 : 1);
+    if (!m_env.runLogin(form) || !form.LoggedIn())
+        return false;
+    const LoginValues &v = form.Values();
+    m_session.password = v.password;
+    m_settings.SetPassword(v.password);
+    if (form.ConnectType() == 0) {
+        m_session.dvrAddress = v.address;
+        m_session.dvrPort = v.port;
+    }
+    return true;
+}
+
+bool MainForm::chooseLink()
+{
+    if (m_links->LinkType() == 0) {
+        if (!m_http.SetAddress(m_session.dvrAddress.trimmed(), m_session.dvrPort)) {
+            FormMessages::Show(this, FormLanguage::Text(289, m_session.languageId));
+            return false;
+        }
+        m_engine.SetLink(&m_http);
+    } else {
+        m_engine.SetLink(&m_serial);
+    }
+    return true;
+}
+
+void MainForm::Menu_UpLoad_Click()
+{
+    if (m_engine.Running() != TransferEngine::Kind::None || !CtrlValueCommit())
+        return;
+    m_menuButtons[0]->setFocus();
+    if (!login() || !chooseLink())
+        return;
+    if (m_engine.StartRead() && m_engine.Running() != TransferEngine::Kind::None)
+        m_ui.Open();
+}
+
+void MainForm::Menu_DownLoad_Click()
+{
+    if (m_engine.Running() != TransferEngine::Kind::None)
+        return;
+    ApplyAllChannelSetting();
+    if (!CtrlValueCommit())
+        return;
+    m_menuButtons[0]->setFocus();
+    const QString factory = QString::fromLatin1(
+        QSecretDefaults(m_env.secretsIni).InstallerPassword(QStringLiteral("Fastrig_H264"), QStringLiteral("Admin")));
+    const QStringList weak = m_settings.system.WeakNetworkAccounts(factory);
+    if (!weak.isEmpty()
+        && !FormMessages::AskYesNo(this, tr("These accounts can log in over the network with an empty or factory "
+                                            "password: %1.\nWrite the settings anyway?")
+                                             .arg(weak.join(QStringLiteral(", "))))) {
+        return;
+    }
+    if (!login() || !chooseLink())
+        return;
+    if (m_engine.StartWrite() && m_engine.Running() != TransferEngine::Kind::None)
+        m_ui.Open();
+}
+
+void MainForm::onTransferMessage(int textId)
+{
+    if (textId == kReadDone)
+        CtrlValueSetting();
+}

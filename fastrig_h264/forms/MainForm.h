@@ -1,0 +1,125 @@
+#pragma once
+
+#include "fastrig_common/HttpTransferLink.h"
+#include "fastrig_common/ProgramSettings.h"
+#include "fastrig_common/SerialTransferLink.h"
+#include "fastrig_common/TransferEngine.h"
+#include "fastrig_common/forms/FormTransferUi.h"
+#include "fastrig_h264/H264Settings.h"
+#include "fastrig_h264/H264TransferImage.h"
+#include "fastrig_h264/forms/H264Lists.h"
+#include "fastrig_h264/forms/H264Session.h"
+
+#include <QMainWindow>
+#include <QSerialPort>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class LinkMenus;
+class LoginForm;
+class ModRegistry;
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+// The H264 installer's main window: menus, the column of seven page buttons, the seven setup pages and the status
+// bar; it holds the settings model and runs the reads and writes of the recorder.
+class MainForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    struct Environment
+    {
+        ModRegistry *registry = nullptr;
+        QString programIni;     // the program settings' file (tests); empty for the user's own
+        QString secretsIni;     // the secret defaults' file (tests); empty for the user's own
+        QString exitServer = QStringLiteral("Sobrant_H264");
+        // Runs the login window; true for OK (tests answer it).
+        std::function<bool(LoginForm &)> runLogin;
+        // Ends the program (Exit, and the close box after its notice).
+        std::function<void()> quit;
+    };
+
+    static constexpr int kPages = 7;
+
+    MainForm(const H264Session &session, const Environment &environment, QWidget *parent = nullptr);
+    ~MainForm() override;
+
+    // The load work: lists, defaults, pages, the stored link choice.
+    void Form_Load();
+    // Every activation: the one read of a direct link, and the window kept on top for a viewer.
+    void Form_Activate();
+
+    void Menu_Click(int index);
+    void Menu_UpLoad_Click();
+    void Menu_DownLoad_Click();
+    void Menu_default_Click();
+    void Menu_Exit_Click();
+    void Language_Click(int item);
+    void ChangeLanguage(int row);
+
+    // Refreshes the seven pages from the settings.
+    void CtrlValueSetting();
+    // Commits the visible page's text boxes; false when one refuses its text.
+    bool CtrlValueCommit();
+    // Copies the values of lists standing on "ALL" to every channel.
+    void ApplyAllChannelSetting();
+    void SetMenuCaptions();
+    void FillLists();
+
+    const H264Session &Session() const { return m_session; }
+    H264Settings &Settings() { return m_settings; }
+    const H264Lists &Lists() const { return m_lists; }
+    LinkMenus *Links() const { return m_links; }
+    TransferEngine &Engine() { return m_engine; }
+    QPushButton *MenuButton(int index) const { return m_menuButtons.at(index); }
+    QGroupBox *Page(int index) const { return m_pages.at(index); }
+    QMenu *LanguageMenu() const { return m_languageMenu; }
+    QList<QAction *> LanguageItems() const { return m_languageItems; }
+    int VisiblePage() const { return m_visiblePage; }
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildPages();
+    void centre(QWidget *page);
+    bool login();
+    bool chooseLink();
+    QString caption() const;
+    QAction *menuItem(QMenu *menu, const char *name, const QString &text, int textId);
+    void onTransferMessage(int textId);
+
+    H264Session m_session;
+    Environment m_env;
+    ProgramSettings m_program;
+    H264Settings m_settings;
+    H264Lists m_lists;
+    H264TransferImage m_image;
+    FormTransferUi m_ui;
+    TransferEngine m_engine;
+    QSerialPort m_port;
+    HttpTransferLink m_http;
+    SerialTransferLink m_serial;
+    LinkMenus *m_links = nullptr;
+    bool m_exiting = false;
+    int m_visiblePage = -1;
+
+    std::array<QPushButton *, 8> m_menuButtons {};
+    std::array<QGroupBox *, kPages> m_pages {};
+    QFrame *m_content = nullptr;
+    QLabel *m_label7 = nullptr;
+    QMenu *m_languageMenu = nullptr;
+    QAction *m_languageTemplate = nullptr;
+    QAction *m_languageSeparator = nullptr;
+    QList<QAction *> m_languageItems;
+    QList<QAction *> m_taggedActions;
+};

@@ -1,0 +1,140 @@
+#include "hdcorvo/app/CDlgNetworkConfig.h"
+
+#include "hdcorvo/app/CDeviceLink.h"
+#include "hdcorvo/app/CDlgStatusPopup.h"
+#include "hdcorvo/app/WorkFiles.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+// The window is laid out in dialog units of its 9-point font, as the recorder's other tools are.
+QRect units(int x, int y, int w, int h)
+{
+    constexpr double ux = 1.75;
+    constexpr double uy = 1.875;
+    return QRect(int(x * ux), int(y * uy), int(w * ux), int(h * uy));
+}
+} // namespace
+
+CDlgNetworkConfig::CDlgNetworkConfig(std::unique_ptr<IDeviceNet> net, QWidget *parent)
+    : QDialog(parent)
+    , m_ok(new QPushButton(tr("Ok"), this))
+    , m_cancel(new QPushButton(tr("Cancel"), this))
+    , m_apply(new QPushButton(tr("Apply"), this))
+    , m_network(new QCheckBox(tr("Network"), this))
+    , m_firmware(new QPushButton(tr("Firmware Upgrade"), this))
+    , m_status(new CDlgStatusPopup(this))
+    , m_link(std::make_unique<CDeviceLink>(std::move(net)))
+{
+    setObjectName(QStringLiteral("CDlgNetworkConfig"));
+    setWindowTitle(tr("NETWORK CONFIG"));
+    setFixedSize(units(0, 0, 411, 271).size());
+    const struct { QWidget *w; const char *name; QRect place; } controls[] = {
+        {m_ok, "1", units(300, 248, 50, 16)},
+        {m_cancel, "2", units(354, 248, 50, 16)},
+        {m_apply, "1000", units(7, 199, 50, 16)},
+        {m_network, "1002", units(251, 248, 43, 16)},
+        {m_firmware, "1003", units(7, 248, 90, 16)},
+    };
+    for (const auto &c : controls) {
+        c.w->setObjectName(QString::fromLatin1(c.name));
+        c.w->setGeometry(c.place);
+    }
+    m_ok->setDefault(true);
+    m_apply->hide();
+    m_apply->setEnabled(false);
+    m_status->hide();
+    connect(m_cancel, &QPushButton::clicked, this, &CDlgNetworkConfig::reject);
+    messageBox = [this](const QString &text) { QMessageBox::information(this, QStringLiteral("HDCorvo"), text); };
+    m_conversation = std::make_unique<DeviceConversation>(m_link->net(), m_link->decoder(), static_cast<View &>(*this), QString());
+}
+
+CDlgNetworkConfig::~CDlgNetworkConfig()
+{
+    // The library goes first: no event may reach a conversation being taken down.
+    m_link.reset();
+    if (m_waitCursor)
+        QApplication::restoreOverrideCursor();
+}
+
+void CDlgNetworkConfig::OnInitDialog(const QStringList &words, const QString &password, const QString &workFolder)
+{
+    m_workFolder = workFolder;
+    m_conversation = std::make_unique<DeviceConversation>(m_link->net(), m_link->decoder(), static_cast<View &>(*this), m_workFolder);
+    m_link->setEventHandler([this](const NetEvent &e) { return m_conversation->OnDeviceNetworkEvent(e); });
+    setWindowTitle(QStringLiteral("HD_CORVO"));
+    if (words.size() < 2) {
+        messageBox(tr("Invalid execute!!\nClose Program.."));
+        CloseWithCleanup();
+        return;
+    }
+    const QString user = words.size() > 2 ? words[2] : QString();
+    ShowStatus(true, tr("Connect DVR : Please Wait..."));
+    m_link->Connect(words[0], words[1], user, password, [this](bool accepted) {
+        if (m_ended)
+            return;
+        if (!accepted) {
+            messageBox(tr("Connect Fail!\nClose Program.."));
+            CloseWithCleanup();
+            return;
+        }
+        ShowStatus(true, tr("Connect HD DVR : Success!!"));
+    });
+}
+
+void CDlgNetworkConfig::CloseWithCleanup()
+{
+    WorkFiles::CleanUp(m_workFolder);
+    ShowStatus(false, {});
+    m_ended = true;
+    QDialog::reject();
+}
+
+void CDlgNetworkConfig::reject()
+{
+    // Cancel, Escape and the close box: the window closes on the recorder's disconnect event.
+    m_conversation->cancel();
+}
+
+void CDlgNetworkConfig::ShowStatus(bool show, const QString &text, int seconds)
+{
+    if (!show) {
+        m_status->stopHideTimer();
+        if (m_waitCursor)
+            QApplication::restoreOverrideCursor();
+        m_waitCursor = false;
+        m_status->hide();
+        return;
+    }
+    if (!m_waitCursor)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_waitCursor = true;
+    m_status->startHideTimer(seconds);
+    if (!m_status->isVisible()) {
+        placeStatusPopup();
+        m_status->show();
+    }
+    m_status->setText(text);
+}
+
+void CDlgNetworkConfig::placeStatusPopup()
+{
+    const QRect frame = geometry();
+    const QSize size = m_status->size();
+    m_status->move(frame.left() + (frame.width() - size.width()) / 2,
+                   frame.top() + (frame.height() - size.height()) / 2 - 50);
+}
+
+void CDlgNetworkConfig::setFirmwareButtonEnabled(bool enabled)
+{
+    m_firmware->setEnabled(enabled);
+}
+
+void CDlgNetworkConfig::disableDialog()
+{
+    setEnabled(false);
+    setFocus();
+}

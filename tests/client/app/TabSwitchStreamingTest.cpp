@@ -1,0 +1,119 @@
+#include "../../tools/EventLoop.h"
+#include "../../tools/RecSimProcess.h"
+#include "DemoRecorder.h"
+#include "client/logs/MessagePresenter.h"
+#include "client/net/velmar/VelmarRegistration.h"
+#include "client/screen/QDrawScreen.h"
+#include "client/screen/WidgetToolbar.h"
+#include "client/tabs/MainWindowRight.h"
+#include "client/tabs/TabPages.h"
+#include "client/tabs/TabRecords.h"
+#include "client/tabs/VMTabWidget.h"
+
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace settings;
+
+namespace {
+
+// Two recorders: "Live" shows four cameras of each, "Live 2" the cameras of the second one only.
+app::ListFileIo twoRecorders(quint16 port0, quint16 port1)
+{
+    app::ListFileIo io = demoFiles(port0);
+    io.loadDeviceList = [port0, port1](DeviceGroupLists &lists) {
+        GROUPINFO g{};
+        TextField::Set(g.szGroupName, 64, QStringLiteral("Demo"));
+        lists.setGroupInfo(g);
+        for (quint16 port : {port0, port1}) {
+            DEVICEINFO d{};
+            d.wDeviceID = quint16(lists.devices.size());
+            TextField::Set(d.szDeviceName, 64, QStringLiteral("Recorder %1").arg(port));
+            TextField::Set(d.szAddress, 64, QStringLiteral("127.0.0.1"));
+            TextField::Set(d.szUser, 32, QStringLiteral("admin"));
+            TextField::Set(d.szPassword, 36, QStringLiteral("demo"));
+            d.btModel = DEVICE_SERIES_VELMAR;
+            d.wLivePort = port;
+            d.dwEnableCameraMask = 0xF;
+            lists.addDeviceInfo(0, d, 1);
+        }
+        return true;
+    };
+    io.loadTabs = [](QList<VMTabInfo> &tabs, const DeviceGroupLists &, const QString &) {
+        VMTabInfo live = TabRecords::NewRecord(TAB_TYPE_MULTI_LIVE, QStringLiteral("Live"), {});
+        VMTabInfo second = TabRecords::NewRecord(TAB_TYPE_MULTI_LIVE, QStringLiteral("Live 2"), {});
+        live.Live.Layout = 2;
+        second.Live.Layout = 1;
+        for (int c = 0; c < kCameras; ++c) {
+            for (quint16 device : {0, 1}) {
+                const int tile = device * kCameras + c;
+                live.Live.Cameo[tile].DeviceID = device;
+                live.Live.Cameo[tile].CameraID = quint8(c);
+                live.Live.TileIndex[device][c] = quint8(tile);
+            }
+            second.Live.Cameo[c].DeviceID = 1;
+            second.Live.Cameo[c].CameraID = quint8(c);
+            second.Live.TileIndex[1][c] = quint8(c);
+        }
+        tabs = {live, second};
+        return true;
+    };
+    return io;
+}
+
+int shownTiles(WidgetTabLive *page, int count)
+{
+    int shown = 0;
+    for (int t = 0; t < count; ++t)
+        shown += page->GetTileImage(t).isNull() ? 0 : 1;
+    return shown;
+}
+
+// Both recorders stream on their clients' threads while the GUI thread switches tabs back and forth: the
+// threads route every frame by whole snapshots of the shown page, and each switch stops the old page's
+// sequence and asks for the new page's streams.
+TEST(TabSwitchStreaming, TwoRecordersWhileTabsSwitch)
+{
+    RecSimProcess sim0;
+    RecSimProcess sim1;
+    const QStringList args{"--profile", "prtc", "--channels", QString::number(kCameras)};
+    ASSERT_TRUE(sim0.start(args, "demo")) << sim0.errors().toStdString();
+    ASSERT_TRUE(sim1.start(args, "demo")) << sim1.errors().toStdString();
+    RegisterVelmarClient();
+    ScriptedMessages messages;
+    MainWindow window(nullptr, twoRecorders(sim0.port(), sim1.port()));
+    ASSERT_TRUE(window.IsInitOK());
+    ASSERT_TRUE(logIn(window));
+    window.resize(1000, 700);
+    window.show();
+    VMTabWidget *tabs = window.GetMainWindowRight()->GetTabWidget();
+    auto *first = tabs->GetTabPageEntry(0)->pWidgetTabLive;
+    auto *second = tabs->GetTabPageEntry(1)->pWidgetTabLive;
+    ASSERT_TRUE(first && second);
+
+    window.GetMainWindowRight()->GetToolbar()->GetBtnConnectAll()->click();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return shownTiles(first, 2 * kCameras) == 2 * kCameras; }, 30000));
+    EXPECT_EQ(window.RequestedChannelCount(), 2 * kCameras);
+
+    for (int round = 0; round < 40; ++round) {
+        if (round % 2 == 0) {
+            first->ToggleSequence();
+            ASSERT_TRUE(first->IsSequence());
+        }
+        tabs->setCurrentIndex(1);
+        TestLoop::waitFor([&] { return !window.IsTabSwitching(); }, 5000);
+        EXPECT_FALSE(first->IsSequence());
+        EXPECT_EQ(window.CurrentTab(), 1);
+        EXPECT_EQ(window.RequestedChannelCount(), kCameras); // only the second recorder's cameras are shown
+        tabs->setCurrentIndex(0);
+        TestLoop::waitFor([&] { return !window.IsTabSwitching(); }, 5000);
+        EXPECT_EQ(window.RequestedChannelCount(), 2 * kCameras);
+    }
+    // The pages keep filling after the last switch.
+    first->ClearAllTileImages();
+    EXPECT_TRUE(TestLoop::waitFor([&] { return shownTiles(first, 2 * kCameras) == 2 * kCameras; }, 30000));
+    window.GetMainWindowRight()->GetToolbar()->GetBtnDisconnectAll()->click();
+    TestLoop::waitFor([] { return false; }, 300);
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "tests/fastrig_common/forms/FormsApp.h"
+#include "tests/tools/EventLoop.h"
+#include "tests/tools/RecSimProcess.h"
+
+#include "client/net/QSecretDefaults.h"
+#include "fastrig_common/forms/FormLanguage.h"
+#include "fastrig_common/forms/FormMessages.h"
+#include "fastrig_common/forms/LinkMenus.h"
+#include "fastrig_common/forms/ModRegistry.h"
+#include "fastrig_h264/H264Defaults.h"
+#include "fastrig_h264/SettingsFile.h"
+#include "fastrig_h264/SettingsImage.h"
+#include "fastrig_h264/forms/MainForm.h"
+#include "fastrig_h264/forms/SelectModel.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int lines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return int(f.readAll().count('\n'));
+}
+
+// Started by a viewer with a direct link and the password on standard input: the window reads the recorder once.
+TEST(FastrigH264Shell, DirectLinkReadsOnceOnFirstActivation)
+{
+    ensureFormsApp();
+    QTemporaryDir dir;
+    const QString programIni = dir.filePath("program.ini");
+    const QString secretsIni = dir.filePath("secrets.ini");
+    ProgramSettings program(QStringLiteral("Fastrig_H264"), programIni);
+    program.SetValue("Communication", "Value", "0");
+
+    // The recorder holds settings that differ from the installer's defaults.
+    H264Settings recorder(12, 0);
+    recorder.SetAllDefaults(H264Defaults::From(12, 0, program, QSecretDefaults(secretsIni)));
+    recorder.camera.SetCameraName(2, QStringLiteral("GATE"));
+    SettingsImage image;
+    image.BuildSettingsImage(recorder);
+    QFile imageFile(dir.filePath("image.bin"));
+    ASSERT_TRUE(imageFile.open(QIODevice::WriteOnly));
+    imageFile.write(image.bytes());
+    imageFile.close();
+
+    const QString log = dir.filePath("frames.log");
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "fastrig-h264", "--frame-log", log, "--image-file", imageFile.fileName()},
+                          "1234"));
+
+    ModRegistry registry(dir.filePath("registry.ini"));
+    SelectModel::Environment env;
+    env.registry = &registry;
+    env.systemLanguageId = 1033;
+    env.args = QStringList {"--password-stdin", "-4", "-NTSC", "-127.0.0.1", QStringLiteral("-%1").arg(sim.port()),
+                            "-", "-1033", "-0"};
+    env.stdinLine = [] { return QStringLiteral("1234"); };
+    SelectModel select(env);
+    H264Session session;
+    QObject::connect(&select, &SelectModel::Confirmed, [&](const H264Session &s) { session = s; });
+    ASSERT_TRUE(select.Load());
+    ASSERT_TRUE(session.directLink);
+
+    MessageScript script;
+    MainForm::Environment mainEnv;
+    mainEnv.registry = &registry;
+    mainEnv.programIni = programIni;
+    mainEnv.secretsIni = secretsIni;
+    mainEnv.exitServer = QStringLiteral("Sobrant_H264-e2e-%1").arg(QCoreApplication::applicationPid());
+    mainEnv.quit = [] {};
+    int logins = 0;
+    mainEnv.runLogin = [&](LoginForm &) { ++logins; return false; };
+    MainForm main(session, mainEnv);
+    main.Form_Load();
+    ASSERT_NE(SettingsFile::Serialize(main.Settings()), SettingsFile::Serialize(recorder));
+    main.show();
+    main.Form_Activate();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !script.texts().isEmpty(); }, 30000));
+    EXPECT_EQ(script.texts(), QStringList {FormLanguage::Text(277, 1033)});
+    EXPECT_EQ(logins, 0);
+    EXPECT_EQ(lines(log), 1); // one post carrying the one read request
+    recorder.SetPassword(QStringLiteral("1234"));
+    EXPECT_EQ(SettingsFile::Serialize(main.Settings()), SettingsFile::Serialize(recorder));
+    EXPECT_TRUE(main.Links()->Menu_Network()->isChecked());
+
+    QDir().mkpath(QStringLiteral("/tmp/fastrig-shots"));
+    main.grab().save(QStringLiteral("/tmp/fastrig-shots/h264-main.png"));
+
+    main.Form_Activate(); // activating again reads nothing
+    TestLoop::waitFor([] { return false; }, 300);
+    EXPECT_EQ(lines(log), 1);
+    EXPECT_EQ(script.texts().size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+#include "hdcorvo/app/CDlgNetworkConfig.h"
+#include "hdcorvo/app/CDlgStatusPopup.h"
+#include "hdcorvo/app/InstanceGuard.h"
+#include "hdcorvo/net/FakeDeviceNet.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QSysInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+
+struct Dialog
+{
+    Dialog()
+    {
+        auto owned = std::make_unique<FakeDeviceNet>();
+        net = owned.get();
+        dialog = std::make_unique<CDlgNetworkConfig>(std::move(owned));
+        dialog->messageBox = [this](const QString &t) { messages << t; };
+        folder = dir.path() + '/';
+    }
+    QTemporaryDir dir;
+    QString folder;
+    FakeDeviceNet *net;
+    std::unique_ptr<CDlgNetworkConfig> dialog;
+    QStringList messages;
+};
+
+} // namespace
+
+TEST(HdCorvoDialog, CommandLineTable)
+{
+    const struct { QStringList words; int connectResult; const char *connect; const char *message; } cases[] = {
+        {{"127.0.0.1"}, 0, nullptr, "Invalid execute!!\nClose Program.."},
+        {{}, 0, nullptr, "Invalid execute!!\nClose Program.."},
+        {{"127.0.0.1", "9000"}, 0, "Connect 127.0.0.1 9000 ", nullptr},
+        {{"10.0.0.5", "9000", "admin", "extra"}, 0, "Connect 10.0.0.5 9000 admin", nullptr},
+        {{"127.0.0.1", "9000", "admin"}, -1, "Connect 127.0.0.1 9000 admin", "Connect Fail!\nClose Program.."},
+    };
+    for (const auto &c : cases) {
+        Dialog d;
+        d.net->connectResult = c.connectResult;
+        QFile stale(d.folder + "Download.ini");
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.close();
+        d.dialog->OnInitDialog(c.words, QStringLiteral("pw"), d.folder);
+        EXPECT_EQ(d.dialog->windowTitle(), "HD_CORVO");
+        const QStringList connects = d.net->calls.filter("Connect ");
+        if (c.connect) {
+            EXPECT_EQ(connects, QStringList {c.connect});
+        } else {
+            EXPECT_TRUE(connects.isEmpty());
+        }
+        EXPECT_EQ(d.messages, c.message ? QStringList {c.message} : QStringList {});
+        EXPECT_EQ(d.dialog->ended(), c.message != nullptr);
+        EXPECT_EQ(QFile::exists(d.folder + "Download.ini"), c.message == nullptr) << "clean-up runs on every end";
+        if (!c.message) {
+            EXPECT_EQ(d.dialog->statusPopup().text(), "Connect HD DVR : Success!!");
+        }
+    }
+}
+
+TEST(HdCorvoDialog, ControlsAndCancel)
+{
+    Dialog d;
+    auto *firmware = d.dialog->findChild<QPushButton *>("1003");
+    auto *apply = d.dialog->findChild<QPushButton *>("1000");
+    auto *network = d.dialog->findChild<QCheckBox *>("1002");
+    ASSERT_TRUE(firmware && apply && network && d.dialog->findChild<QPushButton *>("1"));
+    EXPECT_TRUE(firmware->isEnabled());
+    EXPECT_FALSE(apply->isEnabled());
+    EXPECT_FALSE(network->isChecked());
+
+    d.dialog->OnInitDialog({"127.0.0.1", "9000", "admin"}, "pw", d.folder);
+    d.dialog->show();
+    QTest::keyClick(d.dialog.get(), Qt::Key_Escape);
+    EXPECT_TRUE(d.net->calls.filter("Disconnect").isEmpty()) << "no login yet, Cancel does nothing";
+    EXPECT_FALSE(d.dialog->ended());
+
+    QByteArray login(8, '\0');
+    d.dialog->conversation().OnDeviceNetworkEvent({3, 0, login});
+    QByteArray info(48, '\0');
+    info[0] = 20;
+    info[3] = 2;
+    info[45] = 3;
+    info[46] = 24;
+    d.dialog->conversation().OnDeviceNetworkEvent({3, 1, info});
+    EXPECT_FALSE(firmware->isEnabled());
+    d.dialog->findChild<QPushButton *>("2")->click();
+    EXPECT_TRUE(d.net->calls.contains("Disconnect 3"));
+    d.dialog->conversation().OnDeviceNetworkEvent({3, 5, {}});
+    EXPECT_TRUE(d.dialog->ended());
+    EXPECT_FALSE(d.dialog->statusPopup().isVisible());
+
+    d.dialog->grab().save(qEnvironmentVariable("TESSAR_BINARY_DIR") + "/hdcorvo-dialog.png");
+}
+
+TEST(HdCorvoInstance, SecondInstanceRaisesTheFirst)
+{
+    QTemporaryDir runtime;
+    qputenv("TESSAR_RUNTIME_DIR", runtime.path().toUtf8());
+    InstanceGuard first;
+    ASSERT_TRUE(first.acquire());
+    QSignalSpy raised(&first, &InstanceGuard::raiseRequested);
+    {
+        InstanceGuard second;
+        EXPECT_FALSE(second.acquire());
+        EXPECT_TRUE(second.raiseFirst());
+    }
+    EXPECT_TRUE(raised.count() == 1 || raised.wait(5000));
+}
+
+TEST(HdCorvoInstance, ACrashedHoldersLeftoversDoNotBlock)
+{
+    QTemporaryDir runtime;
+    qputenv("TESSAR_RUNTIME_DIR", runtime.path().toUtf8());
+    // A lock naming a process that is gone, and its socket file.
+    QProcess gone;
+    gone.start("true", {});
+    ASSERT_TRUE(gone.waitForStarted());
+    const qint64 pid = gone.processId();
+    ASSERT_TRUE(gone.waitForFinished());
+    QFile lock(runtime.path() + "/OnceHDCorvo.lock");
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(QByteArray::number(pid) + "\nHDCorvo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    QFile socket(runtime.path() + "/HD_CORVO.raise");
+    ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
+    socket.close();
+    InstanceGuard guard;
+    EXPECT_TRUE(guard.acquire());
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTcpServer>
+
+#include <map>
+#include <memory>
+
+class VideoEncoder;
+
+// The recorder HDCorvo talks to: one TCP port on 127.0.0.1 speaking the tool's link protocol
+// (hdcorvo/net/PROTOCOL.md), written from that description alone. It logs in with a challenge,
+// answers the device questions, sends one real H.264 key frame per present camera and serves a
+// configuration text; faults make it lie in the ways a broken recorder might.
+class HdCorvoSim : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        quint16 port = 0;
+        QByteArray user = "admin";
+        QByteArray password = "admin";
+        int channels = 4;
+        int dvrType = 20;
+        int width = 720;
+        int height = 480;
+        bool refuseLogin = false;
+        QString configFile;
+        // count127, unterminated, disks20, bad-channel, oversize-frame, silence
+        QSet<QString> faults;
+    };
+
+    explicit HdCorvoSim(const Options &options);
+    ~HdCorvoSim() override;
+
+    bool Start(QString *error);
+    quint16 Port() const { return m_server.serverPort(); }
+
+    static bool IsProfile(int argc, char **argv);
+    static int Main(int argc, char **argv);
+
+    // The key frame sent for a channel (made once per channel with libavcodec).
+    QByteArray keyFrame(int channel);
+    QByteArray configText() const;
+    const Options &options() const { return m_options; }
+
+private:
+    Options m_options;
+    QTcpServer m_server;
+    std::map<int, QByteArray> m_keyFrames;
+};
