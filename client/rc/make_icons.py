@@ -86,6 +86,24 @@ ICONS = {
                            triangle((7, 13), (7, 8), (12, 13))), WHITE),
 }
 
+
+
+def grid(n):
+    """An n x n grid of tiles in a 16-pixel square: the layout buttons of the live pages."""
+    step = 16 / n
+    segments = [(2 + i * step, 2, 2 + i * step, 18) for i in range(n + 1)]
+    segments += [(2, 2 + i * step, 18, 2 + i * step) for i in range(n + 1)]
+    return lines(segments, 1.2 if n < 5 else 0.9 if n < 8 else 0.55)
+
+
+SLATE = (175, 200, 235)
+for n in (1, 2, 3, 4, 5, 6, 8):
+    ICONS["Layout%dX%d" % (n, n)] = (grid(n), SLATE)
+ICONS["FullScreen"] = (lines([(3, 3, 8, 3), (3, 3, 3, 8), (17, 3, 12, 3), (17, 3, 17, 8), (3, 17, 8, 17),
+                              (3, 17, 3, 12), (17, 17, 12, 17), (17, 17, 17, 12)], 2), SLATE)
+ICONS["Sequence"] = (either(lambda x, y: abs(math.hypot(x - 10, y - 10) - 6) <= 1 and not (x > 10 and y < 10),
+                            triangle((10, 1.5), (15, 4), (10, 7))), SLATE)
+
 if __name__ == "__main__":
     out = os.path.join(HERE, "images", "MainFrame")
     os.makedirs(out, exist_ok=True)

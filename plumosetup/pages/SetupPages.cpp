@@ -1,0 +1,20 @@
+#include "plumosetup/pages/SetupPages.h"
+
+#include "plumosetup/pages/CDialogSetupCamera.h"
+#include "plumosetup/ui/CDialogSetupMain.h"
+
+namespace SetupPages {
+
+void Register()
+{
+    CDialogSetupMain::SetPageFactory([](int index) -> CDialogSetupBase* {
+        switch (index) {
+        case 0:
+            return new CDialogSetupCamera;
+        default:
+            return nullptr;
+        }
+    });
+}
+
+}
