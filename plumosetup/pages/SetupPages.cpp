@@ -1,6 +1,7 @@
 #include "plumosetup/pages/SetupPages.h"
 
 #include "plumosetup/pages/CDialogSetupCamera.h"
+#include "plumosetup/pages/CDialogSetupDisplay.h"
 #include "plumosetup/ui/CDialogSetupMain.h"
 
 namespace SetupPages {
@@ -11,6 +12,8 @@ void Register()
         switch (index) {
         case 0:
             return new CDialogSetupCamera;
+        case 4:
+            return new CDialogSetupDisplay;
         default:
             return nullptr;
         }
