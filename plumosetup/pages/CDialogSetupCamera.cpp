@@ -103,49 +103,27 @@ CDialogSetupBase* CDialogSetupCamera::subPage(int rowId) const
 
 void CDialogSetupCamera::OnItemCommand(int rowId)
 {
-    CDialogSetupBase* page = subPage(rowId);
-    if (!page && (rowId == kScreenRowId || rowId == kPtzRowId)) {
-        if (rowId == kScreenRowId) {
-            m_screen = new CDialogSetupCameraScreen;
-            page = m_screen;
-        } else {
-            m_ptz = new CDialogSetupCameraPTZ;
-            page = m_ptz;
-        }
-        page->SetItemContext(Context());
-        page->SetItemCount(rowId == kScreenRowId ? CDialogSetupCameraScreen::kRows : CDialogSetupCameraPTZ::kRows);
-        page->Create(this);
-        page->setGeometry(rect());
+    if (rowId == kScreenRowId && !m_screen) {
+        m_screen = new CDialogSetupCameraScreen;
+        CreateSubPage(m_screen, CDialogSetupCameraScreen::kRows);
+    } else if (rowId == kPtzRowId && !m_ptz) {
+        m_ptz = new CDialogSetupCameraPTZ;
+        CreateSubPage(m_ptz, CDialogSetupCameraPTZ::kRows);
     }
-    if (!page)
-        return;
-    page->SetParentTitle(HeaderText());
-    page->SetHeaderText(GetSetupText(rowId == kScreenRowId ? 26 : 27));
+    if (CDialogSetupBase* page = subPage(rowId))
+        TitleSubPage(page, rowId == kScreenRowId ? 26 : 27);
 }
 
 bool CDialogSetupCamera::ShowItem(int rowId)
 {
-    if (CDialogSetupBase* shown = subPage(CurrentSubView()))
-        shown->hide();
     if (rowId == kScreenRowId || rowId == kPtzRowId) {
-        SetRowsVisible(false);
         OnItemCommand(rowId);
         if (rowId == kScreenRowId)
             m_screen->SelectChannel(m_channel);
         else
             m_ptz->SelectChannel(m_channel);
-        CDialogSetupBase* page = subPage(rowId);
-        page->setGeometry(rect());
-        page->show();
-        page->raise();
-        SetCurrentSubView(rowId);
-        return true;
     }
-    if (rowId == 0) {
-        SetRowsVisible(true);
-        SetCurrentSubView(0);
-    }
-    return false;
+    return SwitchSubView(subPage(CurrentSubView()), subPage(rowId), rowId);
 }
 
 void CDialogSetupCamera::ResizeSubPages(int, int width, int height)

@@ -6,6 +6,11 @@
 
 quint32 ImageField::read(const CSetupParser& parser) const
 {
+    if (bit >= 0 && width == 1) {
+        quint8 v = 0;
+        parser.GetByte(offset, &v);
+        return bit < 8 ? (v >> bit) & 1 : 0;
+    }
     if (bit >= 0) {
         quint32 v = 0;
         parser.GetInt(offset, &v);
@@ -28,6 +33,12 @@ quint32 ImageField::read(const CSetupParser& parser) const
 
 bool ImageField::write(CSetupParser& parser, quint32 value) const
 {
+    if (bit >= 0 && width == 1) {
+        quint8 v = 0;
+        if (bit >= 8 || !parser.GetByte(offset, &v))
+            return false;
+        return parser.SetByte(offset, quint8(value ? (v | (1u << bit)) : (v & ~(1u << bit))));
+    }
     if (bit >= 0) {
         quint32 v = 0;
         if (bit >= 32 || !parser.GetInt(offset, &v))

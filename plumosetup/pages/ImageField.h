@@ -9,11 +9,12 @@ class CSetupParser;
 struct ImageField {
     int offset = 0;
     int width = 1; // bytes: 1, 2 or 4; for text the field's byte size
-    int bit = -1;  // 0..31 for a bit of the 32-bit value at offset
+    int bit = -1;  // a bit of the value at offset (width 1: 0..7, width 4: 0..31)
 
     static ImageField byte(int offset) { return {offset, 1, -1}; }
     static ImageField u32(int offset) { return {offset, 4, -1}; }
     static ImageField maskBit(int offset, int bit) { return {offset, 4, bit}; }
+    static ImageField maskBitOfByte(int offset, int bit) { return {offset, 1, bit}; }
     static ImageField text(int offset, int bytes) { return {offset, bytes, -1}; }
 
     // The value (0 or 1 for a bit); 0 when the field lies outside the image.

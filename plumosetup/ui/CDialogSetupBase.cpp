@@ -155,6 +155,39 @@ void CDialogSetupBase::SetChoices(int row, const QStringList& texts)
         item->AddChoice(t);
 }
 
+void CDialogSetupBase::CreateSubPage(CDialogSetupBase* page, int rows)
+{
+    page->SetItemContext(m_context);
+    page->SetItemCount(rows);
+    page->Create(this);
+    page->setGeometry(rect());
+}
+
+void CDialogSetupBase::TitleSubPage(CDialogSetupBase* page, int headerTextId)
+{
+    page->SetParentTitle(m_header);
+    page->SetHeaderText(GetSetupText(headerTextId));
+}
+
+bool CDialogSetupBase::SwitchSubView(CDialogSetupBase* shown, CDialogSetupBase* next, int rowId)
+{
+    if (shown)
+        shown->hide();
+    if (next) {
+        SetRowsVisible(false);
+        next->setGeometry(rect());
+        next->show();
+        next->raise();
+        m_currentSubView = rowId;
+        return true;
+    }
+    if (rowId == 0) {
+        SetRowsVisible(true);
+        m_currentSubView = 0;
+    }
+    return false;
+}
+
 CSetupParser* CDialogSetupBase::Parser() const
 {
     return m_context && m_context->parser && m_context->parser->HasImage() ? m_context->parser : nullptr;

@@ -77,6 +77,12 @@ protected:
     void SetRowsVisible(bool visible);
     // Replaces a row's options; out-of-range rows are ignored.
     void SetChoices(int row, const QStringList& texts);
+    // A sub-page of this page: child filling it, sharing the context, with this page's header before its own.
+    void CreateSubPage(CDialogSetupBase* page, int rows);
+    void TitleSubPage(CDialogSetupBase* page, int headerTextId);
+    // Hides the sub-page on show (if any) and shows `next` over the rows, or the rows again for row id 0.
+    // True when a sub-page is now the current sub-view.
+    bool SwitchSubView(CDialogSetupBase* shown, CDialogSetupBase* next, int rowId);
     // The image copy, or null before the first image.
     CSetupParser* Parser() const;
     int ChannelCount() const;

@@ -1,14 +1,11 @@
 // The camera pages over an image fixture: each action changes exactly the bytes it should.
-#include "plumosetup/DeviceInfoBlock.h"
+#include "tests/plumosetup/pages/PageFixture.h"
 #include "plumosetup/pages/CDialogSetupCamera.h"
 #include "plumosetup/pages/CDialogSetupCameraPTZ.h"
 #include "plumosetup/pages/CDialogSetupCameraScreen.h"
-#include "plumosetup/pages/SetupPages.h"
 #include "plumosetup/ui/CControlButtonEx.h"
 #include "plumosetup/ui/CControlSetupItem.h"
-#include "plumosetup/ui/CDialogSetupMain.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -17,70 +14,7 @@
 #include <functional>
 #include <map>
 
-namespace {
-
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
-QByteArray fixture()
-{
-    QByteArray image(65536, '\0');
-    for (int i = 0; i < image.size(); ++i)
-        image[i] = char((i * 7 + 3) & 0x7F); // every byte known, so any stray write shows
-    image[13] = 0;
-    return image;
-}
-
-struct AppFirst {
-    AppFirst() { app(); }
-};
-
-struct Editor {
-    AppFirst appFirst;
-    QWidget top;
-    CDialogSetupMain* menu = new CDialogSetupMain;
-
-    explicit Editor(int channels = 8)
-    {
-        app();
-        SetupPages::Register();
-        QByteArray login(48 + 512, '\0');
-        login[8] = char(channels);
-        DeviceInfoBlock info;
-        info.fillFromLogin(login);
-        menu->CopyDeviceInfo(info.bytes());
-        top.resize(700, 460);
-        menu->Create(&top);
-        menu->setGeometry(10, 10, 680, 440);
-        menu->SetLanguage(0);
-        menu->SetSetupData(fixture());
-        top.show();
-    }
-    ~Editor() { CDialogSetupMain::SetPageFactory({}); }
-    CDialogSetupCamera* camera()
-    {
-        menu->OpenPage(1003);
-        return static_cast<CDialogSetupCamera*>(menu->Page(0));
-    }
-    // The bytes that differ from the fixture.
-    std::map<int, int> changes() const
-    {
-        std::map<int, int> out;
-        const QByteArray before = fixture(), now = menu->Parser().Image();
-        for (int i = 0; i < now.size(); ++i)
-            if (before[i] != now[i])
-                out[i] = quint8(now[i]);
-        return out;
-    }
-};
-
-}
+using namespace PageFixture;
 
 TEST(CameraPages, RowsWriteTheirBytesOnly)
 {
@@ -128,7 +62,7 @@ TEST(CameraPages, RowsWriteTheirBytesOnly)
     };
     for (const Case& c : cases) {
         Editor e;
-        CDialogSetupCamera* page = e.camera();
+        CDialogSetupCamera* page = e.open<CDialogSetupCamera>(0);
         ASSERT_TRUE(page);
         c.action(*page);
         auto got = e.changes();
@@ -144,7 +78,7 @@ TEST(CameraPages, RowsWriteTheirBytesOnly)
 TEST(CameraPages, SharedTimeDefaultsAndPtz)
 {
     Editor e;
-    CDialogSetupCamera* page = e.camera();
+    CDialogSetupCamera* page = e.open<CDialogSetupCamera>(0);
     page->OnValueChanged(page->ValueControl(0), 1);
     page->ValueControl(6)->SelectChoice(4);
     page->OnValueChanged(page->ValueControl(6), 4);
@@ -170,7 +104,7 @@ TEST(CameraPages, SharedTimeDefaultsAndPtz)
     image[10524 + 5] = 0;
     e.menu->SetSetupData(image);
     e.menu->OpenPage(0);
-    page = e.camera();
+    page = e.open<CDialogSetupCamera>(0);
     page->OnValueChanged(page->ValueControl(0), 5);
     page->RowButton(4)->click();
     CDialogSetupCameraPTZ* ptz = page->PtzPage();
@@ -187,7 +121,7 @@ TEST(CameraPages, SharedTimeDefaultsAndPtz)
 TEST(CameraPages, OpeningResetsTheChannel)
 {
     Editor e;
-    CDialogSetupCamera* page = e.camera();
+    CDialogSetupCamera* page = e.open<CDialogSetupCamera>(0);
     page->OnValueChanged(page->ValueControl(0), 5);
     EXPECT_EQ(page->Channel(), 5);
     e.menu->OpenPage(0);
