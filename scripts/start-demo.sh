@@ -4,6 +4,7 @@
 #   start-demo.sh [BUILD] [--family velmar|brenik|focus|vision|pellam]
 #   start-demo.sh [BUILD] --player   writes a 20 s demo backup and plays it in TessarPlayer
 #   start-demo.sh [BUILD] --websetup opens a stand-in recorder web page in RemoteSetupMB40NN
+#   start-demo.sh [BUILD] --plumo     edits a simulated Velmar recorder's setup in PlumoSetup
 #   start-demo.sh [BUILD] --fastrig-h264 reads a simulated H.264 recorder in the installer Fastrig_H264
 set -euo pipefail
 BUILD=${1:-build-release}
@@ -11,6 +12,7 @@ BUILD=${1:-build-release}
 FAMILY=velmar
 PLAYER=0
 WEBSETUP=0
+PLUMO=0
 FASTRIG=
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -18,8 +20,9 @@ while [ $# -gt 0 ]; do
     --family=*) FAMILY=${1#--family=}; shift ;;
     --player) PLAYER=1; shift ;;
     --websetup) WEBSETUP=1; shift ;;
+    --plumo) PLUMO=1; shift ;;
     --fastrig-h264) FASTRIG=h264; shift ;;
-    *) echo "Unknown option: $1 (use --family velmar|brenik|focus|vision|pellam, --player, --websetup or --fastrig-h264)" >&2; exit 2 ;;
+    *) echo "Unknown option: $1 (use --family velmar|brenik|focus|vision|pellam, --player, --websetup, --plumo or --fastrig-h264)" >&2; exit 2 ;;
   esac
 done
 if [ "$PLAYER" = 1 ]; then
@@ -44,6 +47,20 @@ if [ "$WEBSETUP" = 1 ]; then
   echo "A stand-in recorder web page listens on 127.0.0.1:$WEB_PORT; the login address goes to the tool on its standard input."
   # The launcher hands the login address (with the recorder's password) on standard input, never on the command line.
   "$WEB_BIN" -T RemoteSetup -N Demo Recorder <<<"http://127.0.0.1:$WEB_PORT/cgi-bin/login_proc.cgi?id=admin&pw=demo"
+  exit $?
+fi
+if [ "$PLUMO" = 1 ]; then
+  PLUMO_BIN="$BUILD/plumosetup/app/PlumoSetup"
+  [ -x "$PLUMO_BIN" ] || { echo "PlumoSetup is not built ($PLUMO_BIN missing)." >&2; exit 1; }
+  PORT_FILE=$(mktemp)
+  "$BUILD/tools/recsim/recsim" --profile prtc --channels 4 --port 0 --push-range --password-stdin <<<"demo" >"$PORT_FILE" &
+  SIM_PID=$!
+  trap 'kill "$SIM_PID" 2>/dev/null || true; rm -f "$PORT_FILE"' EXIT
+  for _ in $(seq 300); do grep -q "listening on" "$PORT_FILE" 2>/dev/null && break; sleep 0.1; done
+  SIM_PORT=$(grep -m1 "listening on" "$PORT_FILE" | sed 's/.*://')
+  echo "A simulated Velmar recorder (user \"admin\", password \"demo\") listens on 127.0.0.1:$SIM_PORT."
+  # The launcher hands the password on standard input, never on the command line.
+  "$PLUMO_BIN" -T RemoteSetup -N "Demo Recorder" -A 127.0.0.1 -P "$SIM_PORT" -I admin <<<"demo"
   exit $?
 fi
 if [ "$FASTRIG" = h264 ]; then

@@ -2,6 +2,7 @@
 
 #include "client/app/AppLog.h"
 #include "client/app/AppPaths.h"
+#include "client/app/LiveMediaState.h"
 #include "client/app/SystemSetupFlow.h"
 #include "client/app/Ui_MainWindow.h"
 #include "client/devices/DialogAddressBookManager.h"
@@ -76,6 +77,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui_MainWindow>())
     , m_io(std::move(io))
+    , m_media(std::make_unique<app::LiveMediaState>())
 {
     // Step 1-2: the form.
     ui->setupUi(this);
@@ -200,6 +202,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     m_pDialogAddressBookManager = new DialogAddressBookManager(this);
     m_pDialogDeviceManager = new DialogDeviceManager(this);
     makeLaterConnections();
+    makeMediaConnections();
     updateLiveTargets();
     m_bInitOK = true;
     ui->actionLogout->setVisible(false);
@@ -323,6 +326,7 @@ void MainWindow::releaseClient(quint16 id)
     // client of a deleted device must not talk on to a window that forgot it.
     if (id >= m_lists.devices.size() || !m_lists.devices[id].pNetworkHandle)
         return;
+    StopDeviceMedia(id);
     m_liveClients[id].store(nullptr, std::memory_order_release);
     m_pClientMgr->DeleteDeviceHandle(id, m_lists.devices[id].pNetworkHandle, this);
     m_lists.devices[id].pNetworkHandle = nullptr;
@@ -383,6 +387,7 @@ void MainWindow::disconnectDevice(quint16 wDeviceID)
     DEVICEINFO d{};
     if (!GetDeviceInfo(wDeviceID, &d))
         return;
+    StopDeviceMedia(wDeviceID);
     m_liveClients[wDeviceID].store(nullptr, std::memory_order_release);
     if (d.pNetworkHandle)
         m_pClientMgr->DisconnectToServerLive(wDeviceID, d.pNetworkHandle);
@@ -710,6 +715,8 @@ void MainWindow::OnLiveReceiveDataNotifyVideo(unsigned short wDeviceID)
     // Rings count channels up to 31; only 16 cameras exist.
     if (!data || header.btChannel >= SYSTEMINFO_HEADER::kMaxChannels)
         return;
+    // Recorded whether or not any tile shows it.
+    recordVideoFrame(wDeviceID, header, data);
     const std::shared_ptr<const LiveTargets> targets = m_liveTargets.load();
     const int tile = targets ? targets->tile(wDeviceID, header.btChannel) : -1;
     if (tile < 0)
@@ -827,10 +834,12 @@ void MainWindow::stopLiveForLogout()
 {
     for (auto &client : m_liveClients)
         client.store(nullptr, std::memory_order_release);
-    // Nobody is left to watch or listen: live pictures, talk and the speaker stop with the user.
+    // Nobody is left to watch or listen: live pictures, talk, recordings and the speaker stop with the user.
+    StopTabMedia();
     for (DEVICEINFO &d : m_lists.devices) {
         if (!d.pNetworkHandle)
             continue;
+        StopDeviceMedia(d.wDeviceID);
         if (((d.btState >> DeviceInfoBits::kTalkStateShift) & 3) == 2)
             m_pClientMgr->RequestLiveTwoWayAudioDisconnect(d.wDeviceID, d.pNetworkHandle);
         m_pClientMgr->DisconnectToServerLive(d.wDeviceID, d.pNetworkHandle);

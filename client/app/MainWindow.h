@@ -22,6 +22,10 @@
 #include <memory>
 
 class CAudioOutputMgr;
+class IAudioDevices;
+namespace app {
+struct LiveMediaState;
+}
 class DialogAddressBookManager;
 class DialogDeviceManager;
 class DialogErrorMessage;
@@ -33,6 +37,7 @@ class QClientMgr;
 class QClientSocket;
 class QCodecMgr;
 struct SYSTEMINFO_HEADER;
+struct STREAM_FRAME_HEADER;
 class QDisplayStatus;
 class QPTZControl;
 class QAction;
@@ -128,9 +133,15 @@ public:
     // AVI); each is safe to call when nothing runs.
     void StopLiveAudio();
     void StopMicrophone();
+    // Ends live audio and two-way talk, whatever device they run with.
     void StopTabMedia();
+    // Ends everything the window does with one device's media: its camera's live audio, two-way talk (any
+    // disconnection ends it; a recorder still connected is told), its AVI recordings (tiles unmarked) and the
+    // PTZ mode of a tile showing it. Call it whenever the device disconnects or its record or client goes.
     void StopDeviceMedia(ushort wDeviceID);
-    void SendPTZCommand(int iCommand, int iValue, int iFixed1, int iFixed2);
+    // The gate of every PTZ command: the camera of the selected tile, rights, login and its PTZ flag.
+    void SendPTZCommand(int iCommand, int iSpeed, int iSpeedScale, int iValue);
+    // Live audio on or off for a tile of the current page (-1: the selected tile).
     void ToggleTileAudio(int iTile);
     bool IsCameraRecording(ushort wDeviceID, int iCamera) const;
     quint32 RecordedCameraMask(ushort wDeviceID) const;
@@ -360,4 +371,69 @@ private:
     bool m_bLiveAudioOn = false;
     bool m_bTwoWayAudioOn = false;
     SearchRequest m_lastSearchRequest;
+
+    // ---- Live audio and talk, PTZ, snapshots and live AVI recording (MainWindowMedia.cpp) ----
+public:
+    void ToggleLiveAudio(unsigned char tile);
+    void StartAudioInput(unsigned short wDeviceID);
+    bool StartAVISave(unsigned short wDeviceID, int iCh, const QString &strFolder, const QString &strName);
+    void StopAVISave(unsigned short wDeviceID, int iCh);
+    // The sound card the window plays and captures with; tests give fake devices before connecting.
+    void SetAudioDevices(std::shared_ptr<IAudioDevices> devices);
+    // The live-audio source (-1, -1 when none) and the talk device (-1 when none).
+    int LiveAudioDevice() const;
+    int LiveAudioChannel() const;
+    int TwoWayAudioDevice() const;
+
+signals:
+    void sig_AudioOutputStart(unsigned char btAudioChannels, unsigned char btBitsPerSample,
+                              unsigned short wSamplesPerSec, unsigned short wAudioBufferSize,
+                              unsigned char btSampleType);
+    void sig_AVISaveErrorMessage(unsigned short wDeviceID, int iCh, QString strMessage);
+
+public slots:
+    // Runs on the client's thread: reads one audio frame, records and plays it.
+    void OnLiveReceiveDataNotifyAudio(unsigned short wDeviceID);
+    void OnLiveTwoWayAudioConnectedEvent(unsigned short wDeviceID);
+    void OnLiveTwoWayAudioDisconnectedEvent(unsigned short wDeviceID);
+    void OnLiveTwoWayAudioErrorEvent(unsigned short wDeviceID, QString strSocketError, QString strLocalError);
+    void OnAudioOutputStart(unsigned char btAudioChannels, unsigned char btBitsPerSample, unsigned short wSamplesPerSec,
+                            unsigned short wAudioBufferSize, unsigned char btSampleType);
+    void On_AudioInputRead(const char *data, qint64 len);
+    void OnAVISaveErrorMessage(unsigned short wDeviceID, int iCh, QString strMessage);
+    void on_actionAudioControl_triggered();
+    void on_actionMicControl_triggered();
+    void on_pushButton_FocusNear_pressed();
+    void on_pushButton_FocusNear_released();
+    void on_pushButton_FocusFar_pressed();
+    void on_pushButton_FocusFar_released();
+    void on_pushButton_ZoomIn_pressed();
+    void on_pushButton_ZoomIn_released();
+    void on_pushButton_ZoomOut_pressed();
+    void on_pushButton_ZoomOut_released();
+    void on_pushButton_IrisOpen_pressed();
+    void on_pushButton_IrisOpen_released();
+    void on_pushButton_IrisClose_pressed();
+    void on_pushButton_IrisClose_released();
+    void on_pushButton_PresetSet_clicked();
+    void on_pushButton_PresetMove_clicked();
+    void on_pushButton_MenuOpen_clicked();
+    void OnPTZControlClickEvent(unsigned short wDeviceID, int iDirection, bool bPressed);
+    void OnPTZControlMoveEvent(unsigned short wDeviceID, int iDirection, int iMoveDistance, int iMoveDistanceMAX);
+    void on_actionScreenPTZ_triggered();
+    void on_actionSaveImage_triggered();
+    void on_actionSaveImageAs_triggered();
+    void on_actionSaveAvi_triggered();
+    void on_actionSaveAviAs_triggered();
+    void OnMenuSave_AviShow();
+
+private:
+    void makeMediaConnections();
+    void saveSnapshot(bool chooseFolder);
+    void saveAvi(bool chooseFolder);
+    void markAviTiles(unsigned short wDeviceID, int iCh, bool on);
+    // Client thread: hands a live video frame to the camera's recording, if any; call before any display work.
+    void recordVideoFrame(unsigned short wDeviceID, const STREAM_FRAME_HEADER &header, const char *data);
+    int speedSlider() const;
+    std::unique_ptr<app::LiveMediaState> m_media;
 };

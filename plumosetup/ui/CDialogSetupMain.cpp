@@ -115,6 +115,8 @@ void CDialogSetupMain::OpenPage(int id)
         page->SetItemContext(&m_context);
         page->SetItemCount(kRowCounts[std::size_t(index)]);
         page->Create(this);
+        if (page->ApplyButton())
+            page->ApplyButton()->setEnabled(m_applyEnabled);
         m_pages[std::size_t(index)] = page;
     }
     for (CControlButtonEx* b : m_buttons)
@@ -142,6 +144,14 @@ void CDialogSetupMain::OpenPage(int id)
             postSetupNotify(parentWidget(), SetupMsg::NOTIFY_MODIFIED, 0, this);
         postSetupNotify(parentWidget(), SetupMsg::NOTIFY_LEAVE, 0, this);
     }
+}
+
+void CDialogSetupMain::SetApplyEnabled(bool enabled)
+{
+    m_applyEnabled = enabled;
+    for (CDialogSetupBase* page : m_pages)
+        if (page && page->ApplyButton())
+            page->ApplyButton()->setEnabled(enabled);
 }
 
 void CDialogSetupMain::SetSetupData(const QByteArray& image)

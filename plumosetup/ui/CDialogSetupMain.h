@@ -39,6 +39,8 @@ public:
     QByteArray TakeImageForSend() { return m_parser.TakeImageForSend(); }
     void SetMotionZones(int channel, const QByteArray& zones);
     void OpenPage(int id);
+    // "Apply" on every page, now and on pages made later (off while the recorder is not connected).
+    void SetApplyEnabled(bool enabled);
 
     CSetupParser& Parser() { return m_parser; }
     const DeviceInfoBlock& DeviceInfo() const { return m_info; }
@@ -64,6 +66,7 @@ private:
     int m_currentPage = 0;
     QString m_title;
     int m_language = 1;
+    bool m_applyEnabled = true;
     CSetupParser m_parser;
     DeviceInfoBlock m_info;
     SetupContext m_context;

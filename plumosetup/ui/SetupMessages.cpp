@@ -6,7 +6,7 @@ bool SetupMessageEvent::isSetupMessage(const QEvent* event)
 {
     const int t = int(event->type());
     return t == SetupMsg::WM_PAGE_BACK || (t >= SetupMsg::CHOOSER_BACK && t <= SetupMsg::CHOOSER_TEXT)
-        || t == SetupMsg::WM_SETUP_NOTIFY || t == SetupMsg::BUTTON_RIGHT_CLICK;
+        || t == SetupMsg::WM_SETUP_NOTIFY || t == SetupMsg::BUTTON_RIGHT_CLICK || t == SetupMsg::WM_SCREEN_NOTIFY;
 }
 
 void postSetupMessage(QObject* to, int message, int wParam, QObject* source, int lParam)

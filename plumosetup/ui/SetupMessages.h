@@ -15,13 +15,24 @@ constexpr int CHOOSER_FORWARD = 1046;
 constexpr int CHOOSER_CHECK = 1047;
 constexpr int CHOOSER_TEXT = 1048;
 constexpr int WM_SETUP_NOTIFY = 1526;
+constexpr int WM_SCREEN_NOTIFY = 1224;
 // A right click on an owner-drawn button, reported to the button's parent.
 constexpr int BUTTON_RIGHT_CLICK = 1516;
+
+// Codes of WM_SCREEN_NOTIFY.
+constexpr int SCREEN_LEFT_PRESS = 0x4D2;
+constexpr int SCREEN_DOUBLE_CLICK = 0x4D3;
+constexpr int SCREEN_RIGHT_PRESS = 0x4D4;
+constexpr int SCREEN_LAYOUT = 0x4D7;
 
 // Codes of WM_SETUP_NOTIFY.
 constexpr int NOTIFY_CONNECTED = 1;
 constexpr int NOTIFY_LOGIN = 2;
 constexpr int NOTIFY_ZONES = 12;
+constexpr int NOTIFY_FULL_SET = 13;
+constexpr int NOTIFY_CLEAR_ALL = 14;
+constexpr int NOTIFY_APPLY_ALL = 15;
+constexpr int NOTIFY_END = 16;
 constexpr int NOTIFY_LANGUAGE = 17;
 constexpr int NOTIFY_MODIFIED = 18;
 constexpr int NOTIFY_LEAVE = 20;

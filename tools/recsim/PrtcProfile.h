@@ -3,6 +3,7 @@
 #include "tools/recsim/SessionOptions.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <memory>
 
@@ -14,6 +15,7 @@ struct PrtcProfile : SessionOptions {
     int sensors = 4;
     int alarms = 4;
     qint64 recordedFromMs = 0; // start of the recordings, which reach up to the present; 0: none
+    QStringList cameraTitles;  // titles of the first cameras instead of "CAM nn" (at most 16 characters each)
     int logPageEntries = 8;
     // What the recorder answers to a firmware upgrade: accept and write it, refuse its header, or fail to write.
     enum class Upgrade { Success, Refuse, WriteError };

@@ -2,6 +2,7 @@
 
 #include "tools/recsim/CameraBank.h"
 #include "tools/recsim/RecorderState.h"
+#include "tools/recsim/ToneSource.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -144,7 +145,7 @@ void PrtcSession::handle(const PrtcWire::Head& head, const QByteArray& payload)
         reply.type = TalkOpenReply;
         return send(reply);
     case TalkData:
-        return log(QStringLiteral("talk-back block of %1 bytes").arg(payload.size()));
+        return handleTalkData(payload);
     case TalkClose:
         return log(QStringLiteral("talk-back closed"));
     case KeepAlive:
@@ -221,7 +222,9 @@ QByteArray PrtcSession::loginReplyPayload() const
     putU32(p, 68 - 32, m_profile.allowedMask >= 0 ? quint32(m_profile.allowedMask) : state().videoPresentMask());
     putU32(p, 72 - 32, state().videoPresentMask()); // every camera has PTZ
     for (int i = 0; i < cameras; ++i)
-        putUtf16Field(p, 80 - 32 + 32 * i, QStringLiteral("CAM %1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        putUtf16Field(p, 80 - 32 + 32 * i, i < m_profile.cameraTitles.size()
+                                               ? m_profile.cameraTitles[i]
+                                               : QStringLiteral("CAM %1").arg(i + 1, 2, 10, QLatin1Char('0')));
     return p;
 }
 
@@ -256,6 +259,23 @@ QByteArray PrtcSession::setupImage() const
     if (m_profile.setupImage)
         *m_profile.setupImage = image;
     return image;
+}
+
+void PrtcSession::handleTalkData(const QByteArray& payload)
+{
+    // The recorder plays talk-back as G.711 µ-law, one byte a sample; the dump holds what it would play.
+    log(QStringLiteral("talk-back block of %1 bytes").arg(payload.size()));
+    QFile* file = dumpFile(-1, QStringLiteral("talk.pcm"));
+    if (!file)
+        return;
+    QByteArray linear(2 * payload.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < payload.size(); ++i) {
+        const quint16 sample = quint16(ToneSource::decodeMuLaw(quint8(payload[i])));
+        linear[2 * i] = char(sample & 0xFF);
+        linear[2 * i + 1] = char(sample >> 8);
+    }
+    file->write(linear);
+    file->flush();
 }
 
 void PrtcSession::sendStatus()

@@ -27,6 +27,7 @@ private:
     void handle(const PrtcWire::Head& head, const QByteArray& payload);
     void handleLogin(const PrtcWire::Head& head, const QByteArray& payload);
     void handleLiveStream(const PrtcWire::Head& head);
+    void handleTalkData(const QByteArray& payload);
     void handlePlayback(const PrtcWire::Head& head);
     void handleLog(const PrtcWire::Head& head);
     void handleUpgrade(const PrtcWire::Head& head, const QByteArray& payload);

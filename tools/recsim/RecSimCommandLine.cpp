@@ -94,6 +94,9 @@ RecSimCommandLine::RecSimCommandLine()
         opt("pal", "brenik, focus: report a PAL recorder."),
         opt("audio-channels", "brenik, focus: cameras with sound (the first n).", "n", "4"),
         opt("no-two-way", "brenik, focus: refuse talk-back as not available."),
+        opt("camera-title", "prtc: title of the next camera in place of \"CAM nn\" (repeatable, in camera order; "
+                            "any text, hostile names included). Talk-back received is written, decoded, to "
+                            "s<n>-ch00.talk.pcm in the dump folder.", "text"),
         // Brenik
         opt("model-code", "brenik: model code of the model record (7, 8, 11, 13 ...); prtc: model code of the login "
                           "reply (1-3, default 2).", "n", "8"),
@@ -258,6 +261,7 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startPrtc(const Common& common,
     prtc->loginConstant = RecSimDefaults::prtcLoginConstant();
     prtc->sensors = m_parser.value("sensors").toInt();
     prtc->alarms = m_parser.value("alarms").toInt();
+    prtc->cameraTitles = m_parser.values("camera-title");
     const double recordedHours = m_parser.value("recorded-hours").toDouble();
     if (recordedHours > 0)
         prtc->recordedFromMs = QDateTime::currentMSecsSinceEpoch() - qint64(recordedHours * 3600000.0);

@@ -26,6 +26,14 @@ quint8 ToneSource::encodeMuLaw(qint16 sample)
     return quint8(~(sign | (exponent << 4) | mantissa));
 }
 
+qint16 ToneSource::decodeMuLaw(quint8 code)
+{
+    const int u = ~code & 0xFF;
+    const int exponent = (u >> 4) & 0x07;
+    const int magnitude = ((((u & 0x0F) << 3) + 0x84) << exponent) - 0x84;
+    return qint16((u & 0x80) ? -magnitude : magnitude);
+}
+
 qint16 ToneSource::nextSample()
 {
     const double phase = 2.0 * std::numbers::pi * double(m_frequency) * double(m_sample++) / kSampleRate;

@@ -16,6 +16,8 @@ public:
     QByteArray nextLinear(int samples);
 
     static quint8 encodeMuLaw(qint16 sample);
+    // G.711 µ-law back to a linear sample (what a recorder plays of the talk-back it receives).
+    static qint16 decodeMuLaw(quint8 code);
 
 private:
     qint16 nextSample();

@@ -1,0 +1,342 @@
+#include "plumosetup/app/CPlumoSetupDlg.h"
+
+#include "plumosetup/CClientMgr.h"
+#include "plumosetup/CSetupParser.h"
+#include "plumosetup/SetupApply.h"
+#include "plumosetup/app/CAboutDlg.h"
+#include "plumosetup/ui/CDialogSetupMain.h"
+#include "plumosetup/ui/SetupMessages.h"
+#include "plumosetup/ui/SetupText.h"
+#include "plumosetup/video/CPlumoScreenWnd.h"
+#include "plumosetup/video/CVideoDispMgr.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace {
+
+CPlumoSetupDlg::Answer askWithBox(QWidget* parent, const QString& text, bool withCancel)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString(), text,
+                    withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+                               : QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return CPlumoSetupDlg::Answer::Yes;
+    case QMessageBox::No:
+        return CPlumoSetupDlg::Answer::No;
+    default:
+        return CPlumoSetupDlg::Answer::Cancel;
+    }
+}
+
+void wipe(QString& text)
+{
+    text.fill(QChar(0));
+    text.clear();
+}
+
+}
+
+CPlumoSetupDlg::CPlumoSetupDlg(const PlumoCommandLine& target, QString password, QWidget* parent)
+    : QDialog(parent), m_target(target), m_password(std::move(password))
+{
+    setObjectName(QStringLiteral("CPlumoSetupDlg"));
+    setWindowTitle(QStringLiteral("PlumoSetup"));
+    setSizeGripEnabled(true);
+    resize(650, 485);
+    m_ask = [this](const QString& text, bool withCancel) { return askWithBox(this, text, withCancel); };
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("statusText"));
+    m_status->setStyleSheet(QStringLiteral("QLabel { color: #727272; }"));
+    m_resultWait.setSingleShot(true);
+    connect(&m_resultWait, &QTimer::timeout, this, [this] {
+        showStatus(tr("Settings not applied: the recorder did not answer."));
+        if (m_closeAfterResult)
+            close();
+    });
+}
+
+CPlumoSetupDlg::~CPlumoSetupDlg()
+{
+    wipe(m_password);
+    // The connection first, then the pictures, then the editor.
+    m_client.reset();
+    m_video.reset();
+}
+
+QRect CPlumoSetupDlg::contentRect() const
+{
+    return QRect(10, 10, width() - 20, height() - 20);
+}
+
+void CPlumoSetupDlg::Start()
+{
+    m_video = std::make_unique<CVideoDispMgr>();
+    m_video->CreateVideoWindow(contentRect(), this);
+    m_video->ShowVideo(false);
+    m_client = std::make_unique<CClientMgr>();
+    connect(m_client.get(), &CClientMgr::clientEvent, this, &CPlumoSetupDlg::onClientEvent);
+    connect(m_client.get(), &CClientMgr::connectFinished, this, [this](bool ok) {
+        if (!ok)
+            showStatus(tr("Could not connect to %1:%2.").arg(m_target.address).arg(m_target.port));
+    });
+    connect(m_client.get(), &CClientMgr::commandRefused, this,
+            [this](int) { showStatus(tr("Not connected: nothing was sent to the recorder.")); });
+    showStatus(tr("Connecting to %1:%2 ...").arg(m_target.address).arg(m_target.port));
+    m_client->ConnectDevice(m_target.address, m_target.port, m_target.userId, m_password);
+    wipe(m_password);
+    setWindowTitle(m_target.title);
+}
+
+QString CPlumoSetupDlg::StatusText() const
+{
+    return m_status->text();
+}
+
+void CPlumoSetupDlg::showStatus(const QString& text)
+{
+    m_status->setText(text);
+    m_status->setGeometry(24, height() - 34, std::max(width() / 2 - 140, 120), 22);
+    m_status->raise();
+    m_status->show();
+}
+
+QString CPlumoSetupDlg::EndStateText(int endState)
+{
+    switch (endState) {
+    case END_BY_CLIENT:
+        return tr("Disconnected.");
+    case END_CLIENT_LIMIT:
+        return tr("The recorder has reached its client limit.");
+    case END_UNKNOWN_USER:
+        return tr("Login failed: unknown user.");
+    case END_WRONG_PASSWORD:
+        return tr("Login failed: wrong password.");
+    case END_FAILED:
+        return tr("The connection to the recorder failed.");
+    case END_NO_RIGHTS:
+        return tr("This user may not change the recorder's setup.");
+    case END_REFUSED:
+        return tr("The recorder refused the connection.");
+    default:
+        return tr("The connection ended (%1).").arg(endState);
+    }
+}
+
+void CPlumoSetupDlg::setApplyEnabled(bool enabled)
+{
+    if (m_menu)
+        m_menu->SetApplyEnabled(enabled);
+}
+
+void CPlumoSetupDlg::onClientEvent(const ClientEvent& event)
+{
+    switch (event.type) {
+    case CE_LOGIN_INFO:
+        m_connected = true;
+        setApplyEnabled(true);
+        showStatus(QString());
+        postSetupNotify(this, SetupMsg::NOTIFY_CONNECTED, 0, this);
+        break;
+    case CE_DEVICE_INFO:
+        m_info = DeviceInfoBlock::fromBytes(event.record);
+        postSetupNotify(this, SetupMsg::NOTIFY_LOGIN, 0, this);
+        break;
+    case CE_LIVE_VIDEO:
+        m_video->OnLiveFrame(event);
+        break;
+    case CE_SETUP_DATA:
+        if (m_menu)
+            m_menu->SetSetupData(event.data);
+        break;
+    case CE_SETUP_RESULT:
+        m_resultWait.stop();
+        showStatus(event.value == 0 ? tr("Settings applied.")
+                                    : tr("Settings not applied: the recorder answered %1.").arg(event.value));
+        if (m_closeAfterResult)
+            close();
+        break;
+    case CE_CLOSED:
+        m_connected = false;
+        setApplyEnabled(false);
+        showStatus(EndStateText(int(event.value)));
+        if (m_closeAfterResult) {
+            m_resultWait.stop();
+            close();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CPlumoSetupDlg::showMenu()
+{
+    m_menu->setGeometry(contentRect());
+    m_menu->show();
+    m_status->raise();
+}
+
+bool CPlumoSetupDlg::event(QEvent* event)
+{
+    if (!SetupMessageEvent::isSetupMessage(event))
+        return QDialog::event(event);
+    const auto* m = static_cast<SetupMessageEvent*>(event);
+    if (m->message() == SetupMsg::WM_SETUP_NOTIFY)
+        onNotify(m->code(), m->highWord(), m->lParam());
+    else if (m->message() == SetupMsg::WM_SCREEN_NOTIFY)
+        onScreen(m->wParam(), m->lParam());
+    return true;
+}
+
+void CPlumoSetupDlg::onNotify(int code, int high, int lParam)
+{
+    switch (code) {
+    case SetupMsg::NOTIFY_CONNECTED:
+        m_video->ResetPictures();
+        m_video->EnterZoneEditing();
+        break;
+    case SetupMsg::NOTIFY_LOGIN:
+        m_video->ShowVideo(false);
+        if (!m_menu) {
+            m_menu = new CDialogSetupMain;
+            m_menu->CopyDeviceInfo(m_info.bytes());
+            m_menu->Create(this);
+            m_menu->SetLanguage(m_info.language());
+        }
+        setApplyEnabled(m_connected);
+        showMenu();
+        m_client->RequestSetupInfo();
+        break;
+    case SetupMsg::NOTIFY_ZONES: {
+        if (!m_menu || high >= DeviceInfoBlock::kMaxChannels)
+            break;
+        QByteArray zones(CSetupParser::kZoneBytes, '\0');
+        m_menu->Parser().GetBytes(CSetupParser::kZones + CSetupParser::kZoneBytes * high, zones.data(),
+                                  CSetupParser::kZoneBytes);
+        m_video->ShowSingleChannel(high);
+        m_client->RequestLiveVideo(1u << high);
+        m_menu->hide();
+        m_video->EnterZoneEditing();
+        m_video->MoveVideo(contentRect());
+        m_video->SetZoneMask(zones);
+        m_video->ShowVideo(true);
+        break;
+    }
+    case SetupMsg::NOTIFY_FULL_SET:
+    case SetupMsg::NOTIFY_CLEAR_ALL:
+        m_video->SetAllZones(code == SetupMsg::NOTIFY_FULL_SET);
+        break;
+    case SetupMsg::NOTIFY_APPLY_ALL:
+        if (m_menu)
+            m_menu->SetMotionZones(255, m_video->GetZoneMask());
+        break;
+    case SetupMsg::NOTIFY_END:
+        m_client->RequestLiveVideo(0);
+        if (m_menu) {
+            m_menu->SetMotionZones(m_video->GetShownChannel(), m_video->GetZoneMask());
+            showMenu();
+        }
+        m_video->ShowVideo(false);
+        break;
+    case SetupMsg::NOTIFY_LANGUAGE:
+        if (m_menu)
+            m_menu->SetLanguage(lParam);
+        break;
+    case SetupMsg::NOTIFY_MODIFIED:
+        m_changed = true;
+        break;
+    case SetupMsg::NOTIFY_LEAVE:
+        if (m_changed && m_menu)
+            askApply();
+        else
+            m_client->RequestSetupInfo();
+        m_changed = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void CPlumoSetupDlg::askApply()
+{
+    if (!m_connected) {
+        showStatus(tr("Not connected: the changes cannot be applied."));
+        return;
+    }
+    const auto outcome = SetupApply::apply(
+        true, m_menu->GetLanguage(),
+        [this](const QString& text) { return m_ask(text, false) == Answer::Yes; }, m_menu->Parser(), *m_client);
+    if (outcome == SetupApply::Outcome::Sent) {
+        showStatus(tr("Applying the settings ..."));
+        m_resultWait.start(kResultWaitMs);
+    }
+}
+
+void CPlumoSetupDlg::onScreen(int code, int)
+{
+    if (code != SetupMsg::SCREEN_RIGHT_PRESS)
+        return;
+    const int language = m_menu ? m_menu->GetLanguage() : 0;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const int codes[4] = {SetupMsg::NOTIFY_FULL_SET, SetupMsg::NOTIFY_CLEAR_ALL, SetupMsg::NOTIFY_APPLY_ALL,
+                          SetupMsg::NOTIFY_END};
+    for (int i = 0; i < 4; ++i) {
+        QAction* action = menu->addAction(GetSetupText(9 + i, language));
+        action->setData(101 + i);
+        const int notify = codes[i];
+        connect(action, &QAction::triggered, this, [this, notify] { postSetupNotify(this, notify, 0, this); });
+    }
+    activateWindow();
+    menu->popup(QCursor::pos());
+}
+
+void CPlumoSetupDlg::resizeEvent(QResizeEvent*)
+{
+    if (m_menu)
+        m_menu->setGeometry(contentRect());
+    if (m_video && m_video->Window() && m_video->Window()->isVisible())
+        m_video->MoveVideo(contentRect());
+    if (m_status->isVisible())
+        showStatus(m_status->text());
+}
+
+void CPlumoSetupDlg::closeEvent(QCloseEvent* event)
+{
+    if (m_closeAfterResult && m_resultWait.isActive()) {
+        event->ignore(); // still waiting for the recorder's answer
+        return;
+    }
+    if (!m_closeAfterResult && m_connected && m_menu && m_menu->Parser().IsModified()) {
+        switch (m_ask(SetupApply::questionText(m_menu->GetLanguage()), true)) {
+        case Answer::Cancel:
+            event->ignore();
+            return;
+        case Answer::Yes:
+            m_client->SendSetupInfo(m_menu->TakeImageForSend());
+            m_closeAfterResult = true;
+            showStatus(tr("Applying the settings ..."));
+            m_resultWait.start(kResultWaitMs);
+            event->ignore();
+            return;
+        case Answer::No:
+            break;
+        }
+    }
+    event->accept();
+    done(QDialog::Rejected);
+}
+
+void CPlumoSetupDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* about = menu.addAction(QString::fromUtf8("PlumoSetup 정보(&A)..."));
+    if (menu.exec(event->globalPos()) == about)
+        CAboutDlg(this).exec();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "plumosetup/DeviceInfoBlock.h"
+#include "plumosetup/PlumoCommandLine.h"
+#include "plumosetup/ClientEvent.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class CClientMgr;
+class CDialogSetupMain;
+class CVideoDispMgr;
+class QLabel;
+
+// PlumoSetup's one window: logs in to the recorder, shows the setup menu and its pages, switches to
+// the live video for drawing motion zones, and asks before changes go to the recorder.
+class CPlumoSetupDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    // The answers of the questions; tests script them. Apply: Yes/No. Close: Yes/No/Cancel.
+    enum class Answer { Yes, No, Cancel };
+    using AskFn = std::function<Answer(const QString& text, bool withCancel)>;
+    static constexpr int kResultWaitMs = 10000;
+
+    CPlumoSetupDlg(const PlumoCommandLine& target, QString password, QWidget* parent = nullptr);
+    ~CPlumoSetupDlg() override;
+
+    void SetAsk(AskFn ask) { m_ask = std::move(ask); }
+    // Creates the video window and starts the connection; the login goes on asynchronously.
+    void Start();
+
+    CDialogSetupMain* Menu() const { return m_menu; }
+    CVideoDispMgr& Video() const { return *m_video; }
+    CClientMgr& Client() const { return *m_client; }
+    QString StatusText() const;
+    bool Connected() const { return m_connected; }
+    int Port() const { return m_target.port; }
+
+    // The words for an end state of the connection.
+    static QString EndStateText(int endState);
+
+    // Esc goes the way of closing the window, so unsent edits are asked about.
+    void reject() override { close(); }
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void onClientEvent(const ClientEvent& event);
+    void onNotify(int code, int high, int lParam);
+    void onScreen(int code, int value);
+    void showStatus(const QString& text);
+    void showMenu();
+    void askApply();
+    void sendImage(const QByteArray& image);
+    void setApplyEnabled(bool enabled);
+    QRect contentRect() const;
+
+    PlumoCommandLine m_target;
+    QString m_password;
+    DeviceInfoBlock m_info;
+    std::unique_ptr<CVideoDispMgr> m_video;
+    std::unique_ptr<CClientMgr> m_client;
+    CDialogSetupMain* m_menu = nullptr;
+    QLabel* m_status = nullptr;
+    AskFn m_ask;
+    bool m_changed = false;
+    bool m_connected = false;
+    bool m_closeAfterResult = false;
+    QTimer m_resultWait;
+    QByteArray m_zoneBytes;
+};

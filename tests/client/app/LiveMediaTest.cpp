@@ -1,0 +1,261 @@
+#include "../../tools/EventLoop.h"
+#include "../../tools/RecSimProcess.h"
+#include "DemoRecorder.h"
+#include "client/app/MainWindow.h"
+#include "client/logs/MessagePresenter.h"
+#include "client/logs/QFileDialogExt.h"
+#include "client/media/audio/device/FakeAudioDevices.h"
+#include "client/net/velmar/VelmarRegistration.h"
+#include "client/screen/QDrawScreen.h"
+#include "client/screen/QPTZControl.h"
+#include "client/screen/ScreenEvent.h"
+#include "client/screen/WidgetToolbar.h"
+#include "client/tabs/MainWindowRight.h"
+#include "client/tabs/VMTabWidget.h"
+#include "client/tabs/WidgetTabLive.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace settings;
+
+namespace {
+
+const QString kHostileCamera = QStringLiteral("../..\\x:y");
+
+// The demo recorder, its cameras named on the tab as the recorder names them (camera 1 with a hostile title).
+app::ListFileIo mediaFiles(quint16 port)
+{
+    app::ListFileIo io = demoFiles(port);
+    io.loadTabs = [](QList<VMTabInfo> &tabs, const DeviceGroupLists &, const QString &) {
+        VMTabInfo live{};
+        live.setName("Live");
+        live.Live.clearMapping();
+        live.Live.Layout = 1;
+        for (int camera = 0; camera < kCameras; ++camera) {
+            VMCameoInfo &c = live.Live.Cameo[camera];
+            c.DeviceID = 0;
+            c.CameraID = quint8(camera);
+            const QByteArray title = camera == 1 ? kHostileCamera.toUtf8() : QStringLiteral("CAM %1").arg(camera + 1, 2, 10, QLatin1Char('0')).toUtf8();
+            std::copy_n(title.constData(), title.size(), c.CameraName.begin());
+            std::copy_n("Demo recorder", 13, c.DeviceName.begin());
+            live.Live.TileIndex[0][camera] = quint8(camera);
+        }
+        tabs = {live};
+        return true;
+    };
+    return io;
+}
+
+QStringList titleArgs()
+{
+    return {"--camera-title", "CAM 01", "--camera-title", kHostileCamera};
+}
+
+// One window logged in, connected to the simulator, with every camera on screen and fake sound devices.
+class LiveMedia : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterVelmarClient();
+        ASSERT_TRUE(dumps.isValid());
+        ASSERT_TRUE(sim.start(QStringList{"--profile", "prtc", "--channels", QString::number(kCameras), "--verbose",
+                                          "--dump-dir", dumps.path()} + titleArgs(), "demo"))
+            << sim.errors().toStdString();
+        window = std::make_unique<MainWindow>(nullptr, mediaFiles(sim.port()));
+        ASSERT_TRUE(window->IsInitOK());
+        window->SetAudioDevices(devices);
+        ASSERT_TRUE(logIn(*window));
+        window->resize(1200, 800);
+        window->show();
+        screen = window->GetMainWindowRight()->GetTabWidget()->GetTabPageEntry(0)->pWidgetTabLive->Screen();
+        ASSERT_NE(screen, nullptr);
+        window->GetMainWindowRight()->GetToolbar()->GetBtnConnectAll()->click();
+        ASSERT_TRUE(TestLoop::waitFor([&] {
+            for (int tile = 0; tile < kCameras; ++tile)
+                if (screen->GetTileImage(tile).isNull())
+                    return false;
+            return true;
+        }, 30000));
+    }
+
+    void select(int tile) { screen->SetSelectedTile(tile); }
+
+    // What the simulator logged since the last call.
+    QString simLog()
+    {
+        log += sim.errors();
+        return log;
+    }
+
+    ScriptedMessages messages{{}, {1, false}};
+    std::shared_ptr<FakeAudioDevices> devices = std::make_shared<FakeAudioDevices>();
+    QTemporaryDir dumps;
+    RecSimProcess sim;
+    std::unique_ptr<MainWindow> window;
+    QDrawScreen *screen = nullptr;
+    QString log;
+};
+
+TEST_F(LiveMedia, ListenedCameraReachesTheSpeaker)
+{
+    select(0);
+    window->findChild<QPushButton *>()->setFocus();
+    QMetaObject::invokeMethod(window.get(), "on_actionAudioControl_triggered");
+    EXPECT_EQ(window->LiveAudioDevice(), 0);
+    EXPECT_EQ(window->LiveAudioChannel(), 0);
+    EXPECT_TRUE(window->GetMainWindowRight()->GetToolbar()->GetBtnAudioControl()->isChecked());
+    // The recorder's tone arrives as µ-law and plays as 16-bit PCM with some loudness.
+    ASSERT_TRUE(TestLoop::waitFor([&] { return devices->played.size() > 8000; }, 20000));
+    const auto *samples = reinterpret_cast<const qint16 *>(devices->played.constData());
+    int peak = 0;
+    for (qsizetype i = 0; i < devices->played.size() / 2; ++i)
+        peak = std::max(peak, std::abs(int(samples[i])));
+    EXPECT_GT(peak, 1000);
+
+    // The button toggles: pressed again with another tile selected, it stops and starts nothing.
+    select(2);
+    QMetaObject::invokeMethod(window.get(), "on_actionAudioControl_triggered");
+    EXPECT_EQ(window->LiveAudioDevice(), -1);
+    EXPECT_FALSE(window->GetMainWindowRight()->GetToolbar()->GetBtnAudioControl()->isChecked());
+}
+
+TEST_F(LiveMedia, TalkSendsTheMicrophoneAndEndsOnTheTalkingDevice)
+{
+    select(0);
+    QMetaObject::invokeMethod(window.get(), "on_actionMicControl_triggered");
+    ASSERT_TRUE(TestLoop::waitFor([&] { return window->TwoWayAudioDevice() == 0 && devices->source; }, 10000));
+    DEVICEINFO d{};
+    ASSERT_TRUE(window->GetDeviceInfo(0, &d));
+    EXPECT_EQ((d.btState >> DeviceInfoBits::kTalkStateShift) & 3, 2);
+
+    // A 500 Hz tone from the microphone, in blocks longer than one two-way send.
+    QByteArray tone(2 * 8000, Qt::Uninitialized);
+    auto *pcm = reinterpret_cast<qint16 *>(tone.data());
+    for (int i = 0; i < 8000; ++i)
+        pcm[i] = qint16(std::lround(6000 * std::sin(2 * std::numbers::pi * 500 * i / 8000.0)));
+    for (int offset = 0; offset < tone.size(); offset += 3200)
+        devices->source->push(tone.mid(offset, 3200));
+    const QString talkFile = dumps.filePath("s1-ch00.talk.pcm");
+    ASSERT_TRUE(TestLoop::waitFor([&] { return QFileInfo(talkFile).size() >= tone.size(); }, 10000))
+        << QFileInfo(talkFile).size();
+    QFile file(talkFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray heard = file.readAll();
+    const auto *back = reinterpret_cast<const qint16 *>(heard.constData());
+    // µ-law keeps each sample within a few percent of its value.
+    for (int i = 0; i < 8000; ++i)
+        ASSERT_NEAR(back[i], pcm[i], 40 + std::abs(pcm[i]) / 16) << i;
+
+    // Mic again with another tile selected still closes the talk with device 0.
+    select(3);
+    QMetaObject::invokeMethod(window.get(), "on_actionMicControl_triggered");
+    ASSERT_TRUE(TestLoop::waitFor([&] { return window->TwoWayAudioDevice() == -1; }, 10000));
+    EXPECT_EQ(devices->source, nullptr);
+    EXPECT_TRUE(TestLoop::waitFor([&] { return simLog().contains("talk-back closed"); }, 5000));
+    EXPECT_FALSE(window->GetMainWindowRight()->GetToolbar()->GetBtnMicControl()->isChecked());
+}
+
+TEST_F(LiveMedia, PtzCommandsReachTheRecorder)
+{
+    select(1);
+    auto press = [&](const char *button, const char *signal) {
+        QMetaObject::invokeMethod(window->findChild<QPushButton *>(button), signal);
+    };
+    press("pushButton_ZoomIn", "pressed");
+    press("pushButton_ZoomIn", "released");
+    QPTZControl *panel = window->findChild<QPTZControl *>();
+    ASSERT_NE(panel, nullptr);
+    emit panel->ptzClickSignal(0, 8, true);
+    emit panel->ptzClickSignal(0, 8, false);
+    emit panel->ptzMoveSignal(0, 6, 70, 70);
+    emit panel->ptzMoveSignal(0, 6, 0, 70);
+    window->OnLiveRequestTabScreenEvent(0, SME_PTZ_CONTROL, 1, 1, 4);
+    QList<QPushButton *> presets;
+    for (QPushButton *b : window->findChildren<QPushButton *>("m_apPushButtonPreset"))
+        if (b->text() == "256")
+            b->click();
+
+    // group and code of the recorder's table, speed on its scale of 4 (slider 5 of 10, joystick 70 of 70,
+    // mouse 4 of 4); every stop is group 0.
+    const QStringList expected = {
+        "PTZ channel 1 group 2 code 0 speed 2", "PTZ channel 1 group 0 code 0 speed 0",
+        "PTZ channel 1 group 1 code 2 speed 2", "PTZ channel 1 group 0 code 0 speed 0",
+        "PTZ channel 1 group 1 code 4 speed 4", "PTZ channel 1 group 0 code 0 speed 0",
+        "PTZ channel 1 group 1 code 1 speed 4", "PTZ channel 1 group 6 code 256 speed 3",
+    };
+    QStringList got;
+    TestLoop::waitFor([&] {
+        got.clear();
+        static const QRegularExpression line("PTZ channel \\d+ group \\d+ code \\d+ speed \\d+");
+        for (auto it = line.globalMatch(simLog()); it.hasNext();)
+            got << it.next().captured(0);
+        return got.size() >= expected.size();
+    }, 10000);
+    EXPECT_EQ(got, expected);
+}
+
+TEST_F(LiveMedia, SnapshotsWithHostileNamesStayInTheFolder)
+{
+    QTemporaryDir folder;
+    window->on_ImageSaveInfoChange(folder.path(), "jpg");
+    select(1);
+    QMetaObject::invokeMethod(window.get(), "on_actionSaveImage_triggered");
+    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1) << messages.messages().join('|').toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\[Demo recorder\\]_.._x_y_\\d{8}_\\d{6}\\.jpg$").match(files[0]).hasMatch())
+        << files[0].toStdString();
+    const QImage saved(folder.filePath(files[0]));
+    EXPECT_EQ(saved.size(), QSize(704, 480));
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_EQ(messages.shown().last().message, QStringLiteral("Completed save image\n\n%1\n").arg(files[0]));
+    EXPECT_EQ(messages.shown().last().addedButtons, QStringList{"Open"});
+
+    // A save that fails says so.
+    window->on_ImageSaveInfoChange(folder.filePath("missing"), "jpg");
+    QMetaObject::invokeMethod(window.get(), "on_actionSaveImage_triggered");
+    EXPECT_TRUE(messages.shown().last().message.startsWith("Failed to save image"));
+}
+
+TEST_F(LiveMedia, AviRecordedFromTheLiveStreamPlays)
+{
+    QTemporaryDir folder;
+    window->on_AVISaveInfoChange(folder.path(), 1);
+    select(0);
+    QMetaObject::invokeMethod(window.get(), "on_actionSaveAvi_triggered");
+    EXPECT_EQ(window->RecordedCameraMask(0), 0x1u);
+    QMetaObject::invokeMethod(window.get(), "OnMenuSave_AviShow");
+    EXPECT_TRUE(window->findChild<QAction *>("actionSaveAvi")->isChecked());
+    TestLoop::waitFor([] { return false; }, 3000);
+    QMetaObject::invokeMethod(window.get(), "on_actionSaveAvi_triggered");
+    EXPECT_EQ(window->RecordedCameraMask(0), 0u);
+
+    const QStringList files = QDir(folder.path()).entryList({"*.avi"});
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(QRegularExpression("^Demo_recorder_01_\\d{8}_\\d{6}(_0000)?\\.avi$").match(files[0]).hasMatch())
+        << files[0].toStdString();
+    const QString path = folder.filePath(files[0]);
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name,width,height", "-of", "csv=p=0", path});
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    const QString streams = QString::fromUtf8(probe.readAllStandardOutput());
+    EXPECT_TRUE(streams.contains("h264,704,480")) << streams.toStdString();
+    QProcess decode;
+    decode.start("ffmpeg", {"-v", "error", "-i", path, "-f", "null", "-"});
+    ASSERT_TRUE(decode.waitForFinished(60000));
+    EXPECT_EQ(decode.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(decode.readAllStandardError()), QString());
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// PlumoSetup end to end against the recorder simulator: login, menu, image request, the apply
+// question, the zone editor over live video, closing with unsent edits, refused logins.
+#include "plumosetup/CClientMgr.h"
+#include "plumosetup/PlumoCommandLine.h"
+#include "plumosetup/app/CPlumoSetupDlg.h"
+#include "plumosetup/ui/CControlButtonEx.h"
+#include "plumosetup/ui/CDialogSetupMain.h"
+#include "plumosetup/ui/SetupMessages.h"
+#include "plumosetup/video/CPlumoScreenWnd.h"
+#include "plumosetup/video/CVideoDispMgr.h"
+#include "tests/tools/EventLoop.h"
+#include "tests/tools/RecSimProcess.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPassword = QStringLiteral("plumo-pw");
+
+QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+PlumoCommandLine target(quint16 port)
+{
+    return PlumoCommandLine::parse({"-T", "RemoteSetup", "-N", "Office", "-A", "127.0.0.1", "-P",
+                                    QString::number(port), "-I", "admin"});
+}
+
+struct Session {
+    CPlumoSetupDlg dialog;
+    QStringList asked;
+    QList<CPlumoSetupDlg::Answer> answers;
+    int setupData = 0;
+
+    Session(quint16 port, const QString& password) : dialog(target(port), password)
+    {
+        dialog.SetAsk([this](const QString& text, bool) {
+            asked.append(text);
+            return answers.isEmpty() ? CPlumoSetupDlg::Answer::No : answers.takeFirst();
+        });
+        dialog.show();
+        dialog.Start();
+        QObject::connect(&dialog.Client(), &CClientMgr::clientEvent, &dialog, [this](const ClientEvent& e) {
+            setupData += e.type == CE_SETUP_DATA;
+        });
+    }
+    void notify(int code, int value = 0) { postSetupNotify(&dialog, code, value, nullptr); }
+};
+
+}
+
+class PlumoDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app();
+        ASSERT_TRUE(sim.start({"--profile", "prtc", "--channels", "4", "--verbose", "--motion-period", "0"}, kPassword));
+    }
+    RecSimProcess sim;
+};
+
+TEST_F(PlumoDialog, LoginMenuApplyAndZones)
+{
+    Session s(sim.port(), kPassword);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Menu() && s.dialog.Menu()->Parser().HasImage(); }));
+    EXPECT_EQ(s.dialog.windowTitle(), QStringLiteral("RemoteSetup - Office"));
+    EXPECT_TRUE(s.dialog.Menu()->isVisible());
+    EXPECT_TRUE(s.dialog.Menu()->MenuButton(0)->isEnabled());
+    EXPECT_EQ(s.dialog.Menu()->GetLanguage(), 0);
+
+    // Leaving a page unchanged reloads the image and asks nothing.
+    const int before = s.setupData;
+    s.notify(SetupMsg::NOTIFY_LEAVE);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return s.setupData > before; }));
+    EXPECT_TRUE(s.asked.isEmpty());
+
+    // A changed image: the question, Yes, the recorder's answer shown, and its copy holds the byte.
+    s.dialog.Menu()->Parser().SetByte(11008, 0x5A);
+    s.answers = {CPlumoSetupDlg::Answer::Yes};
+    s.notify(SetupMsg::NOTIFY_MODIFIED);
+    s.notify(SetupMsg::NOTIFY_LEAVE);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText() == QStringLiteral("Settings applied."); }))
+        << s.dialog.StatusText().toStdString();
+    ASSERT_EQ(s.asked.size(), 1);
+    EXPECT_EQ(s.asked[0], QStringLiteral("Settings have been changed. \nDo you want to apply?"));
+    const int sent = s.setupData;
+    s.notify(SetupMsg::NOTIFY_LEAVE);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return s.setupData > sent; }));
+    quint8 byte = 0;
+    s.dialog.Menu()->Parser().GetByte(11008, &byte);
+    EXPECT_EQ(byte, 0x5A) << "the recorder kept the image sent";
+
+    // The zone editor over channel 2's live video.
+    s.dialog.resize(700, 470);
+    s.notify(SetupMsg::NOTIFY_ZONES, 2);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Video().DecodedCount() >= 10; }, 15000));
+    CPlumoScreenWnd* window = s.dialog.Video().Window();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(s.dialog.Menu()->isVisible());
+    EXPECT_EQ(s.dialog.Video().GetShownChannel(), 2);
+    EXPECT_EQ(s.dialog.Video().TargetSize(2), window->size());
+    EXPECT_EQ(s.dialog.Video().GetZoneMask().at(0), char(0x5A)) << "the channel's zones from the image";
+    TestLoop::waitFor([] { return false; }, 300);
+    const QImage shot = s.dialog.grab().toImage();
+    shot.save(RecSimProcess::binaryDir() + "/plumo_zones.png");
+    const QColor centre = shot.pixelColor(window->geometry().center());
+    EXPECT_GT(centre.red() + centre.green() + centre.blue(), 60) << "a live picture, not a black tile";
+
+    s.notify(SetupMsg::NOTIFY_FULL_SET);
+    TestLoop::waitFor([] { return false; }, 50);
+    EXPECT_EQ(s.dialog.Video().GetZoneMask(), QByteArray(80, '\xFF'));
+    s.notify(SetupMsg::NOTIFY_END);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Menu()->isVisible(); }));
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_TRUE(TestLoop::waitFor([&] { return sim.errors().contains("live video 0 audio 0"); }, 5000));
+}
+
+TEST_F(PlumoDialog, ClosingWithUnsentEditsAsks)
+{
+    Session s(sim.port(), kPassword);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Menu() && s.dialog.Menu()->Parser().HasImage(); }));
+    s.dialog.Menu()->Parser().SetByte(200, 7);
+    s.answers = {CPlumoSetupDlg::Answer::Cancel};
+    s.dialog.close();
+    EXPECT_TRUE(s.dialog.isVisible()) << "Cancel stays";
+    s.answers = {CPlumoSetupDlg::Answer::Yes};
+    s.dialog.close();
+    EXPECT_TRUE(s.dialog.isVisible()) << "Yes waits for the recorder's answer";
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !s.dialog.isVisible(); }));
+    EXPECT_EQ(s.dialog.StatusText(), QStringLiteral("Settings applied."));
+    EXPECT_EQ(s.asked.size(), 2);
+}
+
+TEST_F(PlumoDialog, RefusedLoginIsShown)
+{
+    Session s(sim.port(), QStringLiteral("wrong"));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText() == QStringLiteral("Login failed: wrong password."); }))
+        << s.dialog.StatusText().toStdString();
+    EXPECT_EQ(s.dialog.Menu(), nullptr);
+}
