@@ -11,13 +11,27 @@
 #include "fastrig_common/forms/ModRegistry.h"
 #include "fastrig_h264/H264Defaults.h"
 #include "fastrig_h264/H264Model.h"
+#include "fastrig_h264/SettingsFile.h"
+#include "fastrig_h264/forms/CameraPage.h"
+#include "fastrig_h264/forms/CameraPageLogic.h"
+#include "fastrig_h264/forms/EventPage.h"
+#include "fastrig_h264/forms/EventPageLogic.h"
 #include "fastrig_h264/forms/InfoForm.h"
+#include "fastrig_h264/forms/NetworkPage.h"
+#include "fastrig_h264/forms/NetworkPageLogic.h"
+#include "fastrig_h264/forms/PlaybackDisplayLogic.h"
+#include "fastrig_h264/forms/PlaybackPage.h"
+#include "fastrig_h264/forms/RecordPage.h"
+#include "fastrig_h264/forms/RecordPageLogic.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
@@ -65,6 +79,23 @@ MainForm::MainForm(const H264Session &session, const Environment &environment, Q
         m_env.quit = [] { QApplication::exit(0); };
     if (!m_env.runLogin)
         m_env.runLogin = [](LoginForm &form) { return form.exec() == QDialog::Accepted; };
+    if (!m_env.chooseFile) {
+        m_env.chooseFile = [this](bool save, const QString &title, const QString &filter) {
+            if (!save)
+                return QFileDialog::getOpenFileName(this, title, QString(), filter);
+            QFileDialog d(this, title, QString(), filter);
+            d.setAcceptMode(QFileDialog::AcceptSave);
+            d.setDefaultSuffix(QStringLiteral("zvx"));
+            return d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
+        };
+    }
+    auto message = [this](int textId) { showMessage(textId); };
+    m_cameraLogic = std::make_unique<CameraPageLogic>(
+        m_settings, [this] { return int(m_lists.spots.size()); }, message);
+    m_recordLogic = std::make_unique<RecordPageLogic>(m_settings, message);
+    m_playbackDisplayLogic = std::make_unique<PlaybackDisplayLogic>(m_settings);
+    m_networkLogic = std::make_unique<NetworkPageLogic>(m_settings, message);
+    m_eventLogic = std::make_unique<EventPageLogic>(m_settings);
     buildMenus();
     buildPages();
 }
@@ -96,8 +127,8 @@ void MainForm::buildMenus()
         return m;
     };
     QMenu *file = topMenu("Menu_File", tr("File(&F)"), 240);
-    menuItem(file, "Menu_Open", tr("Open(&O)"), 241);
-    menuItem(file, "Menu_Save", tr("Save(&S)"), 242);
+    connect(menuItem(file, "Menu_Open", tr("Open(&O)"), 241), &QAction::triggered, this, &MainForm::Menu_Open_Click);
+    connect(menuItem(file, "Menu_Save", tr("Save(&S)"), 242), &QAction::triggered, this, &MainForm::Menu_Save_Click);
     menuItem(file, "Menu_Save_txt", tr("Save as Txt File"), 328);
     file->addSeparator();
     connect(menuItem(file, "Menu_Exit", tr("Exit(&X)"), 243), &QAction::triggered, this, &MainForm::Menu_Exit_Click);
@@ -176,8 +207,15 @@ void MainForm::buildPages()
     m_content->setObjectName(QStringLiteral("Frame"));
     m_content->setFrameShape(QFrame::NoFrame);
     m_content->setGeometry(Twips(2640), 0, Twips(9975), Twips(9015));
+    m_cameraPage = new CameraPage(*m_cameraLogic, m_content);
+    m_recordPage = new RecordPage(*m_recordLogic, m_content);
+    m_playbackPage = new PlaybackPage(*m_playbackDisplayLogic, m_content);
+    m_displayPage = new DisplayPage(*m_playbackDisplayLogic, m_content);
+    m_networkPage = new NetworkPage(*m_networkLogic, m_content);
+    m_eventPage = new EventPage(*m_eventLogic, m_content);
     for (int k = 0; k < kPages; ++k) {
-        auto *p = new QGroupBox(tr(kPageSpecs[k].button), m_content);
+        QGroupBox *p = k == 0 ? m_cameraPage : k == 1 ? m_recordPage : k == 2 ? m_eventPage : k == 3 ? m_playbackPage
+                     : k == 4 ? m_displayPage : k == 5 ? m_networkPage : new QGroupBox(tr(kPageSpecs[k].button), m_content);
         p->setObjectName(QLatin1String(kPageSpecs[k].frame));
         FormLanguage::SetTag(p, kPageSpecs[k].textId);
         p->resize(Twips(kPageWidth), Twips(kPageHeight));
@@ -191,6 +229,9 @@ void MainForm::buildPages()
 
 void MainForm::centre(QWidget *page)
 {
+    // A page is never shorter than its controls need; our widgets are taller than the designed twips.
+    if (page->height() < page->minimumSizeHint().height())
+        page->resize(page->width(), page->minimumSizeHint().height());
     // The content area ends above the status bar here, so nothing of it needs taking off.
     const QRect c = m_content->rect();
     page->move(c.left() + (c.width() - page->width()) / 2, c.top() + (c.height() - page->height()) / 2);
@@ -294,6 +335,16 @@ void MainForm::Menu_Click(int index)
             m_pages[5]->resize(Twips(kPageWidth), Twips(5000));
         centre(m_pages[index]);
         m_visiblePage = index;
+        if (index == 2) {
+            m_eventPage->Combo_MotionChannel()->setVisible(true);
+            m_eventPage->Combo_MotionChannel()->setFocus();
+        }
+        if (index == 3)
+            m_playbackPage->Combo_Playback_Channel()->setFocus();
+        if (index == 4)
+            m_displayPage->CameraNameOption()->setFocus();
+        if (index == 5)
+            m_networkPage->Box(NetworkPageLogic::DnsServer1)->setFocus();
     }
     ApplyAllChannelSetting();
 }
@@ -301,6 +352,12 @@ void MainForm::Menu_Click(int index)
 void MainForm::FillLists()
 {
     m_lists = H264Lists::Fill(m_settings.channels(), m_settings.modelCode(), m_settings.videoType());
+    m_cameraPage->FillLists(m_lists);
+    m_recordPage->FillLists(m_lists);
+    m_playbackPage->FillLists(m_lists);
+    m_displayPage->FillLists(m_lists);
+    m_networkPage->FillLists(m_lists);
+    m_eventPage->FillLists(m_lists);
     // The language items are made once; a second fill finds them.
     if (m_languageItems.isEmpty()) {
         const auto &rows = LanguageTable::Rows();
@@ -358,20 +415,101 @@ void MainForm::Menu_default_Click()
     const H264Defaults defaults = H264Defaults::From(m_settings.modelCode(), m_settings.videoType(), m_program,
                                                      QSecretDefaults(m_env.secretsIni));
     m_settings.SetAllDefaults(defaults);
+    m_cameraLogic->ChooseChannel(0);
+    m_eventLogic->ChooseMotionChannel(0);
     CtrlValueSetting();
 }
 
 void MainForm::CtrlValueSetting()
 {
-    // The pages show the settings once they have their controls.
+    m_cameraLogic->Refresh();
+    m_cameraPage->ShowView();
+    m_recordLogic->Refresh();
+    m_recordPage->ShowView();
+    m_eventLogic->Refresh();
+    m_eventPage->ShowView();
+    m_playbackDisplayLogic->RefreshPlayback();
+    m_playbackPage->ShowView();
+    m_playbackDisplayLogic->RefreshDisplay();
+    m_displayPage->ShowView();
+    m_networkLogic->Refresh();
+    m_networkPage->ShowView();
+}
+
+void MainForm::refreshQuietly()
+{
+    m_recordLogic->SetScheduleBlocked(true);
+    CtrlValueSetting();
+    m_recordLogic->SetScheduleBlocked(false);
 }
 
 bool MainForm::CtrlValueCommit()
 {
+    if (m_cameraPage->isVisibleTo(this))
+        return m_cameraPage->Commit();
+    if (m_recordPage->isVisibleTo(this)) {
+        const bool record = m_recordLogic->CheckRecordFrameRate();
+        const bool event = m_recordLogic->CheckEventFrameRate();
+        m_recordPage->ShowView();
+        return record && event;
+    }
+    if (m_networkPage->isVisibleTo(this))
+        return m_networkPage->Commit();
     return true;
 }
 
-void MainForm::ApplyAllChannelSetting() {}
+void MainForm::ApplyAllChannelSetting()
+{
+    m_recordLogic->ApplyAll();
+    m_recordPage->ShowView();
+    m_networkLogic->ApplyAll();
+    m_networkPage->ShowView();
+    m_eventLogic->ApplyAll();
+}
+
+void MainForm::showMessage(int textId) { FormMessages::Show(this, FormLanguage::Text(textId, m_session.languageId)); }
+
+void MainForm::Menu_Open_Click()
+{
+    const QString path = m_env.chooseFile(false, FormLanguage::Text(267, m_session.languageId),
+                                          QStringLiteral("Fastrig_H264 File (*.zvx)"));
+    if (path.isEmpty())
+        return;
+    const SettingsFile::Result r = SettingsFile::Open(path, m_settings);
+    if (r.status == SettingsFile::Status::Refused) {
+        showMessage(307);
+        return;
+    }
+    if (r.status != SettingsFile::Status::Ok) {
+        FormMessages::Show(this, tr("The settings file could not be read: %1").arg(r.error));
+        return;
+    }
+    setWindowTitle(caption());
+    m_recordLogic->Rebind();
+    m_networkLogic->Rebind();
+    FillLists();
+    m_cameraLogic->ChooseChannel(0);
+    m_eventLogic->ChooseMotionChannel(0);
+    refreshQuietly();
+}
+
+void MainForm::Menu_Save_Click()
+{
+    ApplyAllChannelSetting();
+    if (!CtrlValueCommit())
+        return;
+    m_menuButtons[0]->setFocus();
+    const QString path = m_env.chooseFile(true, FormLanguage::Text(268, m_session.languageId),
+                                          QStringLiteral("Fastrig_H264 File (*.zvx)"));
+    if (path.isEmpty())
+        return;
+    const SettingsFile::Result r = SettingsFile::Save(path, m_settings);
+    if (r.status != SettingsFile::Status::Ok) {
+        FormMessages::Show(this, tr("The settings file could not be saved: %1").arg(r.error));
+        return;
+    }
+    showMessage(265);
+}
 
 bool MainForm::login()
 {
@@ -446,5 +584,5 @@ void MainForm::Menu_DownLoad_Click()
 void MainForm::onTransferMessage(int textId)
 {
     if (textId == kReadDone)
-        CtrlValueSetting();
+        refreshQuietly();
 }

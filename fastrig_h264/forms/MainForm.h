@@ -17,7 +17,18 @@
 #include <functional>
 #include <memory>
 
+class CameraPage;
+class CameraPageLogic;
+class DisplayPage;
+class EventPage;
+class EventPageLogic;
 class LinkMenus;
+class NetworkPage;
+class NetworkPageLogic;
+class PlaybackDisplayLogic;
+class PlaybackPage;
+class RecordPage;
+class RecordPageLogic;
 class LoginForm;
 class ModRegistry;
 class QAction;
@@ -43,6 +54,8 @@ public:
         std::function<bool(LoginForm &)> runLogin;
         // Ends the program (Exit, and the close box after its notice).
         std::function<void()> quit;
+        // Asks for a settings file: (save, title, filter) -> path, empty when cancelled (tests answer it).
+        std::function<QString(bool save, const QString &title, const QString &filter)> chooseFile;
     };
 
     static constexpr int kPages = 7;
@@ -59,6 +72,8 @@ public:
     void Menu_UpLoad_Click();
     void Menu_DownLoad_Click();
     void Menu_default_Click();
+    void Menu_Open_Click();
+    void Menu_Save_Click();
     void Menu_Exit_Click();
     void Language_Click(int item);
     void ChangeLanguage(int row);
@@ -82,6 +97,14 @@ public:
     QMenu *LanguageMenu() const { return m_languageMenu; }
     QList<QAction *> LanguageItems() const { return m_languageItems; }
     int VisiblePage() const { return m_visiblePage; }
+    CameraPage *cameraPage() const { return m_cameraPage; }
+    RecordPage *recordPage() const { return m_recordPage; }
+    PlaybackPage *playbackPage() const { return m_playbackPage; }
+    DisplayPage *displayPage() const { return m_displayPage; }
+    NetworkPage *networkPage() const { return m_networkPage; }
+    EventPage *eventPage() const { return m_eventPage; }
+    EventPageLogic &eventLogic() { return *m_eventLogic; }
+    RecordPageLogic &recordLogic() { return *m_recordLogic; }
 
 protected:
     bool event(QEvent *event) override;
@@ -97,6 +120,9 @@ private:
     QString caption() const;
     QAction *menuItem(QMenu *menu, const char *name, const QString &text, int textId);
     void onTransferMessage(int textId);
+    void showMessage(int textId);
+    // Refreshes the pages while settings arrive (a read or a file): no schedule dialog opens then.
+    void refreshQuietly();
 
     H264Session m_session;
     Environment m_env;
@@ -113,6 +139,17 @@ private:
     bool m_exiting = false;
     int m_visiblePage = -1;
 
+    std::unique_ptr<CameraPageLogic> m_cameraLogic;
+    std::unique_ptr<RecordPageLogic> m_recordLogic;
+    std::unique_ptr<PlaybackDisplayLogic> m_playbackDisplayLogic;
+    std::unique_ptr<NetworkPageLogic> m_networkLogic;
+    std::unique_ptr<EventPageLogic> m_eventLogic;
+    EventPage *m_eventPage = nullptr;
+    NetworkPage *m_networkPage = nullptr;
+    CameraPage *m_cameraPage = nullptr;
+    RecordPage *m_recordPage = nullptr;
+    PlaybackPage *m_playbackPage = nullptr;
+    DisplayPage *m_displayPage = nullptr;
     std::array<QPushButton *, 8> m_menuButtons {};
     std::array<QGroupBox *, kPages> m_pages {};
     QFrame *m_content = nullptr;

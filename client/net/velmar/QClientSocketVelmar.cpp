@@ -468,7 +468,12 @@ void QClientSocketVelmar::commitMediaEntry(VelmarLink& link, const PrtcHeader& h
     }
     const bool backup = !live && m_playback.mode() == VelmarPlayback::Backup;
     const std::uint32_t kind = live ? FRAME_KIND_LIVE_VIDEO : (backup ? FRAME_KIND_BACKUP_VIDEO : FRAME_KIND_PLAY_VIDEO);
-    const STREAM_FRAME_HEADER frame = m_frameHeaders.video(header, kind, m_systemInfo.btPAL != 0);
+    STREAM_FRAME_HEADER frame = m_frameHeaders.video(header, kind, m_systemInfo.btPAL != 0);
+    if (!live) {
+        // The window shows the transport state the picture was played in.
+        frame.btPlayMode = quint8(m_playback.mode());
+        frame.btPlaySpeed = VelmarPlayback::speedCode(m_playback.speed());
+    }
     const bool stored = ring->CommitEntry(frame);
     if (stored && live)
         ++m_framesStored;

@@ -57,6 +57,8 @@ public:
     bool pastBackupEnd(quint32 seconds) const { return mode() == Backup && seconds >= m_backupEnd; }
 
     int mode() const { return m_mode.load(); }
+    // The speed code playback frames carry: 6, 5, 4 for fast steps 1 to 3, 7 (normal speed) otherwise.
+    static quint8 speedCode(int speed) { return speed >= 1 && speed <= 3 ? quint8(7 - speed) : quint8(7); }
     int speed() const { return m_speed; }
     const TIMESTRUCT_LIST& dates() const { return m_dates; }
     const RECORD_TABLE& table() const { return m_table; }

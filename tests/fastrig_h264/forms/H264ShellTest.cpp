@@ -143,8 +143,10 @@ TEST(FastrigH264Start, LanguageOnFirstStartAndStoredTexts)
         emit dialog.Combo_Model()->activated(3);
         dialog.Confirm();
         EXPECT_EQ(session.modelCode, 15);
+        MessageScript script;
         MainForm main(session, s.mainEnv());
         main.Form_Load();
+        EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
         EXPECT_FALSE(main.LanguageMenu()->menuAction()->isEnabled());
         EXPECT_EQ(main.windowTitle(), QStringLiteral("Fastrig_H264 - FHD-1612(PAL)"));
     }

@@ -1,0 +1,284 @@
+// The search window against the simulated Velmar recorder on 127.0.0.1: connect, days, minutes, play control,
+// pictures on the tiles, sound, Save Image, midnight, and the refusals and errors.
+#include "client/logs/DialogWait.h"
+#include "client/logs/MessagePresenter.h"
+#include "client/media/audio/device/FakeAudioDevices.h"
+#include "client/net/TextField.h"
+#include "client/net/velmar/VelmarRegistration.h"
+#include "client/screen/QDrawScreen.h"
+#include "client/search/DialogSelectDate.h"
+#include "client/search/QTimeTable.h"
+#include "client/search/WidgetTabSearch.h"
+#include "tests/tools/EventLoop.h"
+#include "tests/tools/RecSimProcess.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SearchWindow : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterVelmarClient();
+        audio = std::make_shared<FakeAudioDevices>();
+        QAudioFormat f;
+        f.setSampleRate(8000);
+        f.setChannelCount(1);
+        f.setSampleFormat(QAudioFormat::Int16);
+        audio->preferred = f;
+        WidgetTabSearch::DateDialogRunner() = [this](DialogSelectDate &dialog) {
+            ++dateDialogs;
+            latestOffered = dialog.GetSelectDate();
+            if (!pickDay.isValid())
+                return int(QDialog::Rejected);
+            dialog.SetSelectDate(CALENDAR_DATE {quint16(pickDay.year()), quint8(pickDay.month()), quint8(pickDay.day())});
+            return int(QDialog::Accepted);
+        };
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        WidgetTabSearch::DateDialogRunner() = nullptr;
+    }
+
+    bool start(const QStringList &simArgs, int modelType = 8)
+    {
+        if (modelType == 8 && !sim->start(QStringList {"--channels", "4", "--fps", "10", "--size", "352x240", "--verbose"}
+                                             + simArgs,
+                                         "secret1"))
+            return false;
+        DEVICEINFO d;
+        d.wDeviceID = 3;
+        d.btModel = std::uint8_t(modelType);
+        TextField::Set(d.szDeviceName, sizeof d.szDeviceName, QStringLiteral("DVR One"));
+        TextField::Set(d.szAddress, sizeof d.szAddress, QStringLiteral("127.0.0.1"));
+        d.wLivePort = modelType == 8 ? sim->port() : 1;
+        TextField::Set(d.szUser, sizeof d.szUser, QStringLiteral("admin"));
+        TextField::Set(d.szPassword, sizeof d.szPassword, QStringLiteral("secret1"));
+        devices = {DEVICEINFO {}, d};
+        devices[0].wDeviceID = 0;
+        window = std::make_unique<WidgetTabSearch>(nullptr, audio);
+        window->openFolder = [this](const QUrl &url) { opened.append(url); };
+        window->SetPermissionRemoteSearch(true);
+        window->SetPermissionRemoteLive(true);
+        ScreenTabDescription tab;
+        tab.layout = 3;
+        window->InitSearchTab(QStringLiteral("Search"), tab, &devices, images.path(), QStringLiteral("png"), 704, 480);
+        window->resize(840, 596);
+        window->show();
+        window->SetSearchDevice(3, &devices[1], startTime);
+        return true;
+    }
+
+    bool loggedIn() { return TestLoop::waitFor([&] { return window->IsLoggedIn(); }, 15000); }
+
+    // The day's table has arrived: its date is shown and the play buttons are usable.
+    bool dayShown() { return TestLoop::waitFor([&] { return !window->DateText().isEmpty(); }, 15000); }
+
+    bool allTilesShowPictures(int count)
+    {
+        return TestLoop::waitFor([&] {
+            for (int t = 0; t < count; ++t)
+                if (window->Screen()->GetTileImage(t).isNull())
+                    return false;
+            return true;
+        }, 20000);
+    }
+
+    static QColor meanColour(const QImage &image)
+    {
+        qint64 r = 0, g = 0, b = 0;
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < rgb.height(); ++y)
+            for (int x = 0; x < rgb.width(); ++x) {
+                const QRgb p = rgb.pixel(x, y);
+                r += qRed(p);
+                g += qGreen(p);
+                b += qBlue(p);
+            }
+        const qint64 n = qMax<qint64>(1, qint64(rgb.width()) * rgb.height());
+        return QColor(int(r / n), int(g / n), int(b / n));
+    }
+
+    QString simLog()
+    {
+        log += sim->errors();
+        return log;
+    }
+
+    std::unique_ptr<RecSimProcess> sim = std::make_unique<RecSimProcess>();
+    std::shared_ptr<FakeAudioDevices> audio;
+    QList<DEVICEINFO> devices;
+    std::unique_ptr<WidgetTabSearch> window;
+    QTemporaryDir images;
+    QList<QUrl> opened;
+    QDate pickDay = QDateTime::currentDateTimeUtc().date().addDays(-1);
+    TIMESTRUCT startTime;
+    int dateDialogs = 0;
+    CALENDAR_DATE latestOffered {};
+    QString log;
+};
+
+} // namespace
+
+TEST_F(SearchWindow, PicksADayPlaysAMinuteAndControlsPlayback)
+{
+    ScriptedMessages messages({{2, false}});
+    ASSERT_TRUE(start({}));
+    ASSERT_TRUE(loggedIn());
+    ASSERT_TRUE(dayShown()) << simLog().toStdString();
+    EXPECT_EQ(dateDialogs, 1);
+    const QDate today = QDateTime::currentDateTimeUtc().date();
+    EXPECT_EQ(latestOffered.btDay, today.day()); // the dialog opens on the latest recorded day
+    EXPECT_EQ(window->DateText(), pickDay.toString(QStringLiteral("yyyy / MM / dd")));
+    EXPECT_EQ(window->StatusText(), QStringLiteral("PAUSE"));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(window->PlayButton(i)->isEnabled(), i != 1 && i != 5) << i;
+    EXPECT_GT(window->TimeTable()->GetRecordKind(0, 12, 34), 0);
+
+    // A pick on the time table at minute 754 plays from 12:34:00 of the shown day.
+    emit window->TimeTable()->sig_TimeTableEvent(2, 754);
+    ASSERT_TRUE(allTilesShowPictures(4)) << window->StatusText().toStdString() << simLog().toStdString();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return window->StatusText() == QStringLiteral("FORWARD X 1"); }));
+    const qint64 goTo = QDateTime(pickDay, QTime(12, 34), QTimeZone::utc()).toSecsSinceEpoch();
+    EXPECT_TRUE(simLog().contains(QStringLiteral("play sub-code 6 value %1").arg(goTo))) << log.toStdString();
+    EXPECT_FALSE(window->PlayButton(1)->isEnabled());
+    EXPECT_TRUE(window->PlayButton(5)->isEnabled());
+    // Each channel's own tint reaches its own tile.
+    QList<QColor> colours;
+    for (int t = 0; t < 4; ++t)
+        colours.append(meanColour(window->Screen()->GetTileImage(t)));
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b)
+            EXPECT_NE(colours[a], colours[b]) << a << " " << b;
+
+    if (const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR"); !shots.isEmpty())
+        window->grab().save(shots + QStringLiteral("/search-window.png"));
+
+    // Sound of the selected tile at normal speed.
+    window->Screen()->SetSelectedTile(1);
+    window->on_actionAudioControl_triggered();
+    EXPECT_EQ(window->AudioChannel(), 1);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return audio->played.size() > 4000; }, 15000));
+
+    // Save Image of the selected tile, then "Open".
+    window->on_actionSaveImageAs_triggered();
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_TRUE(messages.shown()[0].message.startsWith(QStringLiteral("Completed save image")));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QDir(opened[0].toLocalFile()), QDir(images.path()));
+    const QStringList files = QDir(images.path()).entryList({QStringLiteral("*.png")});
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].startsWith(QStringLiteral("[DVR One]CAM 02_") + pickDay.toString("yyyyMMdd") + "_123"))
+        << files[0].toStdString();
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "stream=width,height", "-of", "csv=p=0",
+                                            QDir(images.path()).filePath(files[0])});
+    ASSERT_TRUE(probe.waitForFinished(10000));
+    const QSize tile = window->Screen()->GetTileImageSize(1);
+    EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(),
+              QStringLiteral("%1,%2").arg(tile.width()).arg(tile.height()));
+
+    // Fast forward steps the speed; pause holds; single steps both ways.
+    window->OnPlayButtonClick(5);
+    ASSERT_TRUE(TestLoop::waitFor([&] {
+        return window->StatusText().startsWith(QStringLiteral("FORWARD X ")) && window->StatusText() != "FORWARD X 1";
+    })) << window->StatusText().toStdString();
+    window->OnPlayButtonClick(3);
+    EXPECT_EQ(window->StatusText(), QStringLiteral("PAUSE"));
+    EXPECT_FALSE(window->PlayButton(1)->isEnabled());
+    EXPECT_FALSE(window->PlayButton(5)->isEnabled());
+    TestLoop::waitFor([] { return false; }, 500);
+    EXPECT_EQ(window->StatusText(), QStringLiteral("PAUSE"));
+    window->OnPlayButtonClick(6);
+    window->OnPlayButtonClick(0);
+    EXPECT_TRUE(TestLoop::waitFor([&] { return simLog().count(QStringLiteral("play sub-code")) >= 8; }));
+
+    // Closing: the connection ends and the window returns to "no device".
+    const int errorsBefore = int(messages.shown().size());
+    window->on_pushButton_DisconnectSearch_clicked();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return window->GetDeviceID() == 0; }));
+    EXPECT_FALSE(window->IsLoggedIn());
+    EXPECT_EQ(messages.shown().size(), errorsBefore);
+    EXPECT_EQ(window->DateText(), QString());
+}
+
+TEST_F(SearchWindow, PlaybackAcrossMidnightAsksForTheNextDayOnce)
+{
+    ScriptedMessages messages;
+    const QDate yesterday = QDateTime::currentDateTimeUtc().date().addDays(-1);
+    startTime.wYear = quint16(yesterday.year());
+    startTime.btMonth = quint8(yesterday.month());
+    startTime.btDay = quint8(yesterday.day());
+    startTime.btHour = 23;
+    startTime.btMinute = 59;
+    startTime.btSecond = 57;
+    ASSERT_TRUE(start({}));
+    ASSERT_TRUE(loggedIn());
+    ASSERT_TRUE(dayShown());
+    EXPECT_EQ(dateDialogs, 0); // a start time skips the date dialog
+    EXPECT_EQ(window->DateText(), yesterday.toString(QStringLiteral("yyyy / MM / dd")));
+    const QString today = yesterday.addDays(1).toString(QStringLiteral("yyyy / MM / dd"));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return window->DateText() == today; }, 20000)) << simLog().toStdString();
+    TestLoop::waitFor([] { return false; }, 1500);
+    EXPECT_EQ(window->DateText(), today);
+    EXPECT_EQ(window->StatusText(), QStringLiteral("FORWARD X 1"));
+    EXPECT_EQ(simLog().count(QStringLiteral("minutes of ")), 2) << log.toStdString();
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+TEST_F(SearchWindow, RefusalsAndErrorsAreReported)
+{
+    struct Case {
+        const char *name;
+        QStringList simArgs;
+        int modelType;
+        QString message;
+    };
+    const QList<Case> cases {
+        {"no search right", {"--rights", "0x1D"}, 8, QStringLiteral("You do not have the authority of the device user.")},
+        {"model 3", {}, 3, QStringLiteral("This model does not support searches.")},
+        {"no recorded day", {"--recorded-hours", "0"}, 8, QStringLiteral("There is no recorded data.")},
+        {"dropped link", {"--fault", "drop@1"}, 8, QStringLiteral("DVR One : \"")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        window.reset();
+        sim = std::make_unique<RecSimProcess>();
+        ScriptedMessages messages;
+        ASSERT_TRUE(start(c.simArgs, c.modelType));
+        ASSERT_TRUE(TestLoop::waitFor([&] { return !messages.shown().isEmpty(); }, 15000));
+        EXPECT_TRUE(messages.shown()[0].message.startsWith(c.message)) << messages.shown()[0].message.toStdString();
+        // The search ends: no device, no wait dialog left, the connect button usable again.
+        ASSERT_TRUE(TestLoop::waitFor([&] {
+            return window->findChildren<DialogWait *>().isEmpty() && (c.modelType != 8 || c.message.startsWith("There")
+                                                                      || window->GetDeviceID() == 0);
+        })) << window->GetDeviceID();
+        EXPECT_FALSE(window->IsLoggedIn() && c.message.startsWith(QStringLiteral("You")));
+        EXPECT_EQ(messages.shown().size(), 1);
+    }
+}
+
+TEST_F(SearchWindow, ReconnectWhileLoggedInClosesTheOldSearchFirst)
+{
+    ScriptedMessages messages;
+    ASSERT_TRUE(start({}));
+    ASSERT_TRUE(loggedIn());
+    ASSERT_TRUE(dayShown());
+    window->SetSearchDevice(3, &devices[1], TIMESTRUCT {});
+    EXPECT_TRUE(window->DateText().isEmpty());
+    ASSERT_TRUE(TestLoop::waitFor([&] { return dateDialogs == 2 && !window->DateText().isEmpty(); }, 20000));
+    EXPECT_TRUE(window->IsLoggedIn());
+    EXPECT_LE(window->findChildren<DialogWait *>().size(), 1);
+    EXPECT_TRUE(messages.shown().isEmpty());
+}
