@@ -17,6 +17,8 @@
 #include "fastrig_h264/forms/EventPage.h"
 #include "fastrig_h264/forms/EventPageLogic.h"
 #include "fastrig_h264/forms/InfoForm.h"
+#include "fastrig_h264/forms/SystemPage.h"
+#include "fastrig_h264/forms/SystemPageLogic.h"
 #include "fastrig_h264/forms/NetworkPage.h"
 #include "fastrig_h264/forms/NetworkPageLogic.h"
 #include "fastrig_h264/forms/PlaybackDisplayLogic.h"
@@ -96,6 +98,8 @@ MainForm::MainForm(const H264Session &session, const Environment &environment, Q
     m_playbackDisplayLogic = std::make_unique<PlaybackDisplayLogic>(m_settings);
     m_networkLogic = std::make_unique<NetworkPageLogic>(m_settings, message);
     m_eventLogic = std::make_unique<EventPageLogic>(m_settings);
+    m_systemLogic = std::make_unique<SystemPageLogic>(
+        m_settings, [this] { return int(m_lists.auxFunctions.size()); }, message);
     buildMenus();
     buildPages();
 }
@@ -213,9 +217,11 @@ void MainForm::buildPages()
     m_displayPage = new DisplayPage(*m_playbackDisplayLogic, m_content);
     m_networkPage = new NetworkPage(*m_networkLogic, m_content);
     m_eventPage = new EventPage(*m_eventLogic, m_content);
+    m_systemPage = new SystemPage(*m_systemLogic, m_content);
     for (int k = 0; k < kPages; ++k) {
-        QGroupBox *p = k == 0 ? m_cameraPage : k == 1 ? m_recordPage : k == 2 ? m_eventPage : k == 3 ? m_playbackPage
-                     : k == 4 ? m_displayPage : k == 5 ? m_networkPage : new QGroupBox(tr(kPageSpecs[k].button), m_content);
+        const std::array<QGroupBox *, kPages> built = {m_cameraPage, m_recordPage, m_eventPage, m_playbackPage,
+                                                       m_displayPage, m_networkPage, m_systemPage};
+        QGroupBox *p = built[k];
         p->setObjectName(QLatin1String(kPageSpecs[k].frame));
         FormLanguage::SetTag(p, kPageSpecs[k].textId);
         p->resize(Twips(kPageWidth), Twips(kPageHeight));
@@ -345,6 +351,8 @@ void MainForm::Menu_Click(int index)
             m_displayPage->CameraNameOption()->setFocus();
         if (index == 5)
             m_networkPage->Box(NetworkPageLogic::DnsServer1)->setFocus();
+        if (index == 6)
+            m_systemPage->txtDVRName()->setFocus();
     }
     ApplyAllChannelSetting();
 }
@@ -358,6 +366,8 @@ void MainForm::FillLists()
     m_displayPage->FillLists(m_lists);
     m_networkPage->FillLists(m_lists);
     m_eventPage->FillLists(m_lists);
+    const int model = m_settings.modelCode();
+    m_systemPage->FillLists(m_lists, m_settings.channels(), model < 13 || model > 15);
     // The language items are made once; a second fill finds them.
     if (m_languageItems.isEmpty()) {
         const auto &rows = LanguageTable::Rows();
@@ -434,6 +444,8 @@ void MainForm::CtrlValueSetting()
     m_displayPage->ShowView();
     m_networkLogic->Refresh();
     m_networkPage->ShowView();
+    m_systemLogic->Refresh();
+    m_systemPage->ShowView();
 }
 
 void MainForm::refreshQuietly()
@@ -455,6 +467,8 @@ bool MainForm::CtrlValueCommit()
     }
     if (m_networkPage->isVisibleTo(this))
         return m_networkPage->Commit();
+    if (m_systemPage->isVisibleTo(this))
+        return m_systemPage->Commit();
     return true;
 }
 

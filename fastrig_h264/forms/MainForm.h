@@ -23,6 +23,8 @@ class DisplayPage;
 class EventPage;
 class EventPageLogic;
 class LinkMenus;
+class SystemPage;
+class SystemPageLogic;
 class NetworkPage;
 class NetworkPageLogic;
 class PlaybackDisplayLogic;
@@ -104,6 +106,8 @@ public:
     NetworkPage *networkPage() const { return m_networkPage; }
     EventPage *eventPage() const { return m_eventPage; }
     EventPageLogic &eventLogic() { return *m_eventLogic; }
+    SystemPage *systemPage() const { return m_systemPage; }
+    SystemPageLogic &systemLogic() { return *m_systemLogic; }
     RecordPageLogic &recordLogic() { return *m_recordLogic; }
 
 protected:
@@ -145,6 +149,8 @@ private:
     std::unique_ptr<NetworkPageLogic> m_networkLogic;
     std::unique_ptr<EventPageLogic> m_eventLogic;
     EventPage *m_eventPage = nullptr;
+    std::unique_ptr<SystemPageLogic> m_systemLogic;
+    SystemPage *m_systemPage = nullptr;
     NetworkPage *m_networkPage = nullptr;
     CameraPage *m_cameraPage = nullptr;
     RecordPage *m_recordPage = nullptr;

@@ -2,9 +2,17 @@
 
 #include "plumosetup/pages/CDialogSetupCamera.h"
 #include "plumosetup/pages/CDialogSetupDisplay.h"
+#include "plumosetup/pages/CDialogSetupEvent.h"
+#include "plumosetup/pages/CDialogSetupRecord.h"
 #include "plumosetup/ui/CDialogSetupMain.h"
 
 namespace SetupPages {
+
+CDialogSetupBase* MakeEmailPage(int, int* rows)
+{
+    *rows = 0;
+    return nullptr;
+}
 
 void Register()
 {
@@ -12,6 +20,10 @@ void Register()
         switch (index) {
         case 0:
             return new CDialogSetupCamera;
+        case 1:
+            return new CDialogSetupRecord;
+        case 2:
+            return new CDialogSetupEvent;
         case 4:
             return new CDialogSetupDisplay;
         default:
