@@ -3,6 +3,7 @@
 #include "client/app/AppLog.h"
 #include "client/app/AppPaths.h"
 #include "client/app/LiveMediaState.h"
+#include "client/app/StreamRequest.h"
 #include "client/app/SystemSetupFlow.h"
 #include "client/app/Ui_MainWindow.h"
 #include "client/devices/DialogAddressBookManager.h"
@@ -240,6 +241,8 @@ void MainWindow::makeLaterConnections()
     connect(this, &MainWindow::sig_RequestDeviceDisconnect, this, &MainWindow::on_RequestDisconnectDevice,
             Qt::QueuedConnection);
     connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceConnect, this, &MainWindow::on_RequestConnectDevice);
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestGroupConnect, this, &MainWindow::on_RequestConnectGroup);
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestGroupDisconnect, this, &MainWindow::on_RequestDisconnectGroup);
     connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceDisconnect, this, &MainWindow::on_RequestDisconnectDevice);
     connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestGroupEdit, this, &MainWindow::on_actionGroupEdit);
     connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestGroupDelete, this, &MainWindow::on_actionGroupDelete);
@@ -394,19 +397,93 @@ void MainWindow::disconnectDevice(quint16 wDeviceID)
     setLiveState(wDeviceID, 0);
 }
 
+bool MainWindow::wantsConnection(const DEVICEINFO &d) const
+{
+    // Only devices that something shows: a mapped camera, or the event view.
+    return d.szDeviceName[0] != '\0' && DeviceLiveState(d) == 0
+        && (app::StreamRequest::MappedCameraMask(m_listTabInfo, currentTabIndex(), d.wDeviceID) != 0
+            || (d.btModel & DeviceInfoBits::kEventView));
+}
+
 void MainWindow::on_btnConnect_clicked()
 {
-    for (const DEVICEINFO &d : m_lists.devices)
-        if (d.szDeviceName[0] != '\0')
-            emit sig_RequestDeviceConnect(d.wDeviceID);
+    if (!(m_dwUserAuthority & settings::USER_PERMISSION_REMOTE_LIVE))
+        return;
+    if (m_SystemSetupInfo.flag(SYSTEMSETUPINFO::DisplayConnectMessage)) {
+        DialogMessageBox box(this);
+        box.SetMessage(tr("Only connect devices that are mapped to the tab."));
+        box.SetCheckBox(false, tr("Do not display again"));
+        box.exec();
+        if (box.GetResult() != 1)
+            return;
+        if (box.IsCheckBoxChecked()) {
+            m_SystemSetupInfo.setFlag(SYSTEMSETUPINFO::DisplayConnectMessage, false);
+            m_io.saveSystemSetup(m_SystemSetupInfo, m_listUserInfo);
+        }
+    }
+    const bool autoConnect = m_SystemSetupInfo.flag(SYSTEMSETUPINFO::AutoConnection);
+    for (DEVICEINFO &d : m_lists.devices) {
+        if (!wantsConnection(d))
+            continue;
+        d.btState = autoConnect ? quint8(d.btState | DeviceInfoBits::kAutoReconnect)
+                                : quint8(d.btState & ~DeviceInfoBits::kAutoReconnect);
+        emit sig_RequestDeviceConnect(d.wDeviceID);
+    }
 }
 
 void MainWindow::on_btnDisconnect_clicked()
 {
+    if (!(m_dwUserAuthority & settings::USER_PERMISSION_REMOTE_LIVE))
+        return;
     m_bDisconnectingAll = true;
-    for (const DEVICEINFO &d : m_lists.devices)
-        if (d.szDeviceName[0] != '\0')
+    for (DEVICEINFO &d : m_lists.devices) {
+        if (d.szDeviceName[0] != '\0' && DeviceLiveState(d) != 0)
             emit sig_RequestDeviceDisconnect(d.wDeviceID);
+        d.btState &= quint8(~DeviceInfoBits::kAutoReconnect);
+    }
+}
+
+void MainWindow::on_RequestConnectGroup(int iGroupID)
+{
+    DialogMessageBox box(this);
+    box.SetMessage(tr("Only connect devices that are mapped to the tab."));
+    box.exec();
+    if (box.GetResult() != 1 || iGroupID < 0 || iGroupID >= m_lists.groups.size()
+        || m_lists.groups[iGroupID].btGroupID != iGroupID)
+        return;
+    const GROUPINFO &group = m_lists.groups[iGroupID];
+    for (int m = 0; m < std::min<int>(group.wDeviceCount, GROUPINFO::kMaxMembers); ++m) {
+        const quint16 id = group.awDeviceID[m];
+        if (id < m_lists.devices.size() && wantsConnection(m_lists.devices[id]))
+            on_RequestConnectDevice(id);
+    }
+}
+
+void MainWindow::on_RequestDisconnectGroup(int iGroupID)
+{
+    if (iGroupID < 0 || iGroupID >= m_lists.groups.size() || m_lists.groups[iGroupID].btGroupID != iGroupID)
+        return;
+    const GROUPINFO &group = m_lists.groups[iGroupID];
+    for (int m = 0; m < std::min<int>(group.wDeviceCount, GROUPINFO::kMaxMembers); ++m)
+        on_RequestDisconnectDevice(group.awDeviceID[m]);
+}
+
+void MainWindow::on_btnSelectItemConnect_clicked()
+{
+    const VMTreeItemInfo item = m_pVMTreeWidget->GetSelectedItemInfo();
+    if ((item.btItemType & 0x0F) == VMTreeItemInfo::KindGroup)
+        on_RequestConnectGroup(item.btGroupID);
+    else
+        on_RequestConnectDevice(item.wDeviceID);
+}
+
+void MainWindow::on_btnSelectItemDisconnect_clicked()
+{
+    const VMTreeItemInfo item = m_pVMTreeWidget->GetSelectedItemInfo();
+    if ((item.btItemType & 0x0F) == VMTreeItemInfo::KindGroup)
+        on_RequestDisconnectGroup(item.btGroupID);
+    else
+        on_RequestDisconnectDevice(item.wDeviceID);
 }
 
 void MainWindow::OnLiveLogInInfoEvent(unsigned short wDeviceID, const SYSTEMINFO_HEADER *pSystemInfoHeader)

@@ -193,6 +193,8 @@ public slots:
     void OnChangeDeviceList() {}
     void on_RequestConnectDevice(unsigned short wDeviceID);
     void on_RequestDisconnectDevice(unsigned short wDeviceID);
+    void on_RequestConnectGroup(int iGroupID);
+    void on_RequestDisconnectGroup(int iGroupID);
     void on_ConnectingStatusCheck();
     void OnLiveConnectedEvent(unsigned short) {}
     void OnLiveLogInInfoEvent(unsigned short wDeviceID, const SYSTEMINFO_HEADER *pSystemInfoHeader);
@@ -272,6 +274,8 @@ private slots:
     void on_dockLocationChanged(Qt::DockWidgetArea area);
     void on_btnConnect_clicked();
     void on_btnDisconnect_clicked();
+    void on_btnSelectItemConnect_clicked();
+    void on_btnSelectItemDisconnect_clicked();
     void on_btnAdd_clicked();
     void on_btnEdit_clicked();
     void on_btnDel_clicked();
@@ -309,6 +313,7 @@ private:
     void refreshSideLists();
     void unmapCameraFromTabs(ushort wDeviceID, int iCamera, bool multi, bool single);
     int currentTabIndex() const;
+    bool wantsConnection(const DEVICEINFO &d) const;
     qint32 tabType(int iIndex) const;
     void writeTab(int iIndex, const settings::VMTabInfo &record);
     static void resetTile(WidgetTabLive *page, int tile);

@@ -25,3 +25,15 @@ void ReadRecord(const char *in, TIMESTRUCT *rec, Endian order)
     rec->btSecond = r.u8(6);
     r.bytes(7, rec->abtReserved, 3);
 }
+
+TIMESTRUCT ToTimeStruct(const QDateTime &at)
+{
+    TIMESTRUCT t;
+    t.wYear = std::uint16_t(at.date().year());
+    t.btMonth = std::uint8_t(at.date().month());
+    t.btDay = std::uint8_t(at.date().day());
+    t.btHour = std::uint8_t(at.time().hour());
+    t.btMinute = std::uint8_t(at.time().minute());
+    t.btSecond = std::uint8_t(at.time().second());
+    return t;
+}

@@ -2,6 +2,7 @@
 
 #include "client/net/WireWriter.h"
 
+#include <QDateTime>
 #include <QMetaType>
 #include <cstdint>
 
@@ -24,6 +25,8 @@ struct TIMESTRUCT
 static_assert(sizeof(TIMESTRUCT) == TIMESTRUCT::kWireSize);
 
 void WriteRecord(char *out, const TIMESTRUCT &rec, Endian order = Endian::Little);
+// The date and time fields of a date-time, in the time spec it carries.
+TIMESTRUCT ToTimeStruct(const QDateTime &at);
 void ReadRecord(const char *in, TIMESTRUCT *rec, Endian order = Endian::Little);
 
 Q_DECLARE_METATYPE(TIMESTRUCT)

@@ -1,5 +1,6 @@
 #include "corvo_hd/panel/CConfig_STDlg.h"
 
+#include "corvo_hd/panel/CategoryRegistry.h"
 #include "corvo_hd/panel/HostRequest.h"
 #include "corvo_hd/widgets/CImageButton.h"
 
@@ -62,6 +63,7 @@ CConfig_STDlg::CConfig_STDlg(QWidget *parent, const QString &workFolder)
     // A dialog asks to be a window of its own; the panel lives inside its host's window.
     setWindowFlags(Qt::Widget);
     g_pConfigPanel = this;
+    RegisterCategoryDialogs();
     setObjectName(QStringLiteral("CConfig_STDlg"));
     resize(700, 408);
     for (const ButtonPlace &place : Buttons) {

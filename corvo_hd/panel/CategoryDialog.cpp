@@ -61,6 +61,12 @@ void CategoryDialog::readSections() { m_state.workingCopy().Open(m_state.model, 
 
 bool CategoryDialog::OnSave()
 {
+    for (ConfigPage *page : committingPages()) {
+        if (const QString refusal = page->ValidateEdits(); !refusal.isEmpty()) {
+            PickerRunner::Message(this, QMessageBox::Warning, m_title, refusal);
+            return false;
+        }
+    }
     for (ConfigPage *page : committingPages())
         page->CommitToModel();
     if (!m_state.workingCopy().Commit(m_state.model, m_category)) {

@@ -66,9 +66,13 @@ void ConfigPage::scrollChannels(ChannelPager::Action action, int track)
 void ConfigPage::keyPressEvent(QKeyEvent *event)
 {
     // Enter and Esc belong to the page; they never close or hide it.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
-        return;
+        return OnEnter();
+    }
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return OnEscape();
     }
     QWidget::keyPressEvent(event);
 }

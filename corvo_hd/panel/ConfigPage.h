@@ -24,6 +24,12 @@ public:
     virtual void CommitToModel() {}
     // Shows four channel rows from the given channel.
     virtual void FillRows(int first) { Q_UNUSED(first) }
+    // What SAVE must refuse among the values typed since the page was shown, naming the field; empty when
+    // everything may be stored.
+    virtual QString ValidateEdits() const { return {}; }
+    // Enter and Esc typed inside the page; they never close or hide it.
+    virtual void OnEnter() {}
+    virtual void OnEscape() {}
 
     ConfigModel &model() const { return m_model; }
     QScrollBar *channelBar() const { return m_bar; }

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace corvo {
 
 QStringList HostTitles(int toolHosted, int code)
@@ -31,6 +33,13 @@ int PostHostRequest(int toolHosted, int code, int lParam)
         }
     }
     return posted;
+}
+
+bool HostExists(int toolHosted, int code)
+{
+    const QStringList titles = HostTitles(toolHosted, code);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [&](QWidget *w) { return titles.contains(w->windowTitle()); });
 }
 
 int RequestSystemLog(int toolHosted)

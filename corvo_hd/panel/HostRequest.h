@@ -30,6 +30,8 @@ int PostHostRequest(int toolHosted, int code, int lParam = 0);
 // The system-log request goes to each window of the other host that exists.
 int RequestSystemLog(int toolHosted);
 QStringList HostTitles(int toolHosted, int code);
+// Whether a window the request would go to exists.
+bool HostExists(int toolHosted, int code);
 
 // Waits for the host's answer (SetNTPResult or SetStorageInstall) while the event loop keeps running, but
 // never longer than the limit. True when the answer came.

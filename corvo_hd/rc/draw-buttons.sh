@@ -51,5 +51,6 @@ convert -size 654x393 gradient:'#16346c'-'#0a1c40' \
   -fill '#0f2754' -stroke '#2d4c86' -strokewidth 2 -draw 'roundrectangle 14,52 160,380 8,8' \
   -fill none -stroke '#3a5a94' -strokewidth 3 -draw 'roundrectangle 2,2 651,390 12,12' \
   4024.png
-# Setup page background (4078): a plain ground the pages draw their tables on.
+# Setup page backgrounds (4078, 4080): plain grounds the pages draw their tables on.
 convert -size 474x300 gradient:'#1b3b76'-'#10285a' 4078.png
+convert -size 474x237 gradient:'#1d3f7c'-'#112b5e' 4080.png

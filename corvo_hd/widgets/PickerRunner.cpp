@@ -26,6 +26,8 @@ void PickerDialog::addOkCancel(const QString &okText, const QString &cancelText)
 
 void PickerDialog::accept()
 {
+    if (!CanClose())
+        return;
     OnOK();
     QDialog::accept();
 }
@@ -36,14 +38,18 @@ int PickerRunner::Run(PickerDialog &picker)
     if (!g_script)
         return picker.exec() == QDialog::Accepted ? PickerDialog::Ok : PickerDialog::Cancel;
     ++g_script->pickersRun;
-    const Scripted::Step step = g_script->steps.isEmpty() ? Scripted::Step() : g_script->steps.takeFirst();
-    const int answer = step ? step(picker) : PickerDialog::Cancel;
-    if (answer == PickerDialog::Ok) {
+    picker.setResult(0);
+    for (;;) {
+        const Scripted::Step step = g_script->steps.isEmpty() ? Scripted::Step() : g_script->steps.takeFirst();
+        const int answer = step ? step(picker) : PickerDialog::Cancel;
+        if (answer != PickerDialog::Ok) {
+            picker.reject();
+            return PickerDialog::Cancel;
+        }
         picker.accept();
-        return PickerDialog::Ok;
+        if (picker.result() == QDialog::Accepted)
+            return PickerDialog::Ok;
     }
-    picker.reject();
-    return PickerDialog::Cancel;
 }
 
 QMessageBox::StandardButton PickerRunner::Message(QWidget *parent, QMessageBox::Icon icon, const QString &caption,

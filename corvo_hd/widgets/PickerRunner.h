@@ -27,6 +27,8 @@ public:
     void accept() override;
 
 protected:
+    // Whether OK may close the dialog; a picker that refuses stays open (and may have emptied a field).
+    virtual bool CanClose() { return true; }
     // Takes the controls into the members.
     virtual void OnOK() {}
     // The two buttons every picker ends with, ids 1 and 2, side by side at the bottom right.
@@ -49,7 +51,7 @@ public:
     {
     public:
         // One step per picker run, in order: it may press the picker's controls, and returns Ok or Cancel.
-        // A run beyond the script is cancelled.
+        // A run beyond the script is cancelled. When the picker refuses an OK, the next step answers it again.
         using Step = std::function<int(PickerDialog &)>;
         Scripted();
         ~Scripted();

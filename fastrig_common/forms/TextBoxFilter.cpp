@@ -5,11 +5,14 @@
 #include <QLineEdit>
 #include <QTimer>
 
-TextBoxFilter::TextBoxFilter(QLineEdit *box, KeyFilter filter) : QObject(box), m_filter(filter) {}
-
-TextBoxFilter *TextBoxFilter::Install(QLineEdit *box, KeyFilter filter)
+TextBoxFilter::TextBoxFilter(QLineEdit *box, KeyFilter filter, int maxTyped)
+    : QObject(box), m_filter(filter), m_maxTyped(maxTyped)
 {
-    auto *f = new TextBoxFilter(box, filter);
+}
+
+TextBoxFilter *TextBoxFilter::Install(QLineEdit *box, KeyFilter filter, int maxTyped)
+{
+    auto *f = new TextBoxFilter(box, filter, maxTyped);
     box->installEventFilter(f);
     return f;
 }
@@ -24,13 +27,15 @@ bool TextBoxFilter::eventFilter(QObject *watched, QEvent *event)
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
         return false;
     }
-    if (event->type() != QEvent::KeyPress || !m_filter)
+    if (event->type() != QEvent::KeyPress)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     const QString text = key->text();
     if (key->key() == Qt::Key_Backspace)
-        return !m_filter(8);
+        return m_filter && !m_filter(8);
     if (text.size() != 1 || !text.at(0).isPrint())
         return false; // cursor keys, Enter, shortcuts: not characters, not filtered
-    return !m_filter(text.at(0).unicode());
+    if (m_maxTyped > 0 && box->text().size() - box->selectedText().size() >= m_maxTyped)
+        return true;
+    return m_filter && !m_filter(text.at(0).unicode());
 }

@@ -12,13 +12,15 @@ class TextBoxFilter : public QObject
 public:
     using KeyFilter = bool (*)(int key);
 
-    // Installs itself on `box` (and is owned by it).
-    static TextBoxFilter *Install(QLineEdit *box, KeyFilter filter);
+    // Installs itself on `box` (and is owned by it). With `maxTyped`, typing stops at that length while text set
+    // by the program may be longer (a stored value out of range must show as it is, to be refused when committed).
+    static TextBoxFilter *Install(QLineEdit *box, KeyFilter filter, int maxTyped = 0);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    TextBoxFilter(QLineEdit *box, KeyFilter filter);
+    TextBoxFilter(QLineEdit *box, KeyFilter filter, int maxTyped);
     KeyFilter m_filter;
+    int m_maxTyped;
 };

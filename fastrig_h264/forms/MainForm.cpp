@@ -15,6 +15,8 @@
 #include "fastrig_h264/forms/CameraPage.h"
 #include "fastrig_h264/forms/CameraPageLogic.h"
 #include "fastrig_h264/forms/InfoForm.h"
+#include "fastrig_h264/forms/NetworkPage.h"
+#include "fastrig_h264/forms/NetworkPageLogic.h"
 #include "fastrig_h264/forms/PlaybackDisplayLogic.h"
 #include "fastrig_h264/forms/PlaybackPage.h"
 #include "fastrig_h264/forms/RecordPage.h"
@@ -27,6 +29,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
@@ -89,6 +92,7 @@ MainForm::MainForm(const H264Session &session, const Environment &environment, Q
         m_settings, [this] { return int(m_lists.spots.size()); }, message);
     m_recordLogic = std::make_unique<RecordPageLogic>(m_settings, message);
     m_playbackDisplayLogic = std::make_unique<PlaybackDisplayLogic>(m_settings);
+    m_networkLogic = std::make_unique<NetworkPageLogic>(m_settings, message);
     buildMenus();
     buildPages();
 }
@@ -204,9 +208,10 @@ void MainForm::buildPages()
     m_recordPage = new RecordPage(*m_recordLogic, m_content);
     m_playbackPage = new PlaybackPage(*m_playbackDisplayLogic, m_content);
     m_displayPage = new DisplayPage(*m_playbackDisplayLogic, m_content);
+    m_networkPage = new NetworkPage(*m_networkLogic, m_content);
     for (int k = 0; k < kPages; ++k) {
         QGroupBox *p = k == 0 ? m_cameraPage : k == 1 ? m_recordPage : k == 3 ? m_playbackPage
-                     : k == 4 ? m_displayPage : new QGroupBox(tr(kPageSpecs[k].button), m_content);
+                     : k == 4 ? m_displayPage : k == 5 ? m_networkPage : new QGroupBox(tr(kPageSpecs[k].button), m_content);
         p->setObjectName(QLatin1String(kPageSpecs[k].frame));
         FormLanguage::SetTag(p, kPageSpecs[k].textId);
         p->resize(Twips(kPageWidth), Twips(kPageHeight));
@@ -220,6 +225,9 @@ void MainForm::buildPages()
 
 void MainForm::centre(QWidget *page)
 {
+    // A page is never shorter than its controls need; our widgets are taller than the designed twips.
+    if (page->height() < page->minimumSizeHint().height())
+        page->resize(page->width(), page->minimumSizeHint().height());
     // The content area ends above the status bar here, so nothing of it needs taking off.
     const QRect c = m_content->rect();
     page->move(c.left() + (c.width() - page->width()) / 2, c.top() + (c.height() - page->height()) / 2);
@@ -327,6 +335,8 @@ void MainForm::Menu_Click(int index)
             m_playbackPage->Combo_Playback_Channel()->setFocus();
         if (index == 4)
             m_displayPage->CameraNameOption()->setFocus();
+        if (index == 5)
+            m_networkPage->Box(NetworkPageLogic::DnsServer1)->setFocus();
     }
     ApplyAllChannelSetting();
 }
@@ -338,6 +348,7 @@ void MainForm::FillLists()
     m_recordPage->FillLists(m_lists);
     m_playbackPage->FillLists(m_lists);
     m_displayPage->FillLists(m_lists);
+    m_networkPage->FillLists(m_lists);
     // The language items are made once; a second fill finds them.
     if (m_languageItems.isEmpty()) {
         const auto &rows = LanguageTable::Rows();
@@ -409,6 +420,8 @@ void MainForm::CtrlValueSetting()
     m_playbackPage->ShowView();
     m_playbackDisplayLogic->RefreshDisplay();
     m_displayPage->ShowView();
+    m_networkLogic->Refresh();
+    m_networkPage->ShowView();
 }
 
 void MainForm::refreshQuietly()
@@ -428,6 +441,8 @@ bool MainForm::CtrlValueCommit()
         m_recordPage->ShowView();
         return record && event;
     }
+    if (m_networkPage->isVisibleTo(this))
+        return m_networkPage->Commit();
     return true;
 }
 
@@ -435,6 +450,8 @@ void MainForm::ApplyAllChannelSetting()
 {
     m_recordLogic->ApplyAll();
     m_recordPage->ShowView();
+    m_networkLogic->ApplyAll();
+    m_networkPage->ShowView();
 }
 
 void MainForm::showMessage(int textId) { FormMessages::Show(this, FormLanguage::Text(textId, m_session.languageId)); }
@@ -456,6 +473,7 @@ void MainForm::Menu_Open_Click()
     }
     setWindowTitle(caption());
     m_recordLogic->Rebind();
+    m_networkLogic->Rebind();
     FillLists();
     m_cameraLogic->ChooseChannel(0);
     refreshQuietly();

@@ -21,6 +21,8 @@ class CameraPage;
 class CameraPageLogic;
 class DisplayPage;
 class LinkMenus;
+class NetworkPage;
+class NetworkPageLogic;
 class PlaybackDisplayLogic;
 class PlaybackPage;
 class RecordPage;
@@ -97,6 +99,7 @@ public:
     RecordPage *recordPage() const { return m_recordPage; }
     PlaybackPage *playbackPage() const { return m_playbackPage; }
     DisplayPage *displayPage() const { return m_displayPage; }
+    NetworkPage *networkPage() const { return m_networkPage; }
     RecordPageLogic &recordLogic() { return *m_recordLogic; }
 
 protected:
@@ -135,6 +138,8 @@ private:
     std::unique_ptr<CameraPageLogic> m_cameraLogic;
     std::unique_ptr<RecordPageLogic> m_recordLogic;
     std::unique_ptr<PlaybackDisplayLogic> m_playbackDisplayLogic;
+    std::unique_ptr<NetworkPageLogic> m_networkLogic;
+    NetworkPage *m_networkPage = nullptr;
     CameraPage *m_cameraPage = nullptr;
     RecordPage *m_recordPage = nullptr;
     PlaybackPage *m_playbackPage = nullptr;

@@ -1,6 +1,7 @@
 #include "plumosetup/ui/CDialogSetupBase.h"
 
 #include "plumosetup/CSetupParser.h"
+#include "plumosetup/DeviceInfoBlock.h"
 #include "plumosetup/ui/CControlButtonEx.h"
 #include "plumosetup/ui/CControlSetupItem.h"
 #include "plumosetup/ui/SetupContext.h"
@@ -132,6 +133,69 @@ void CDialogSetupBase::SetBottomButtonsVisible(bool visible)
         m_previous->setVisible(visible);
         m_apply->setVisible(visible);
     }
+}
+
+void CDialogSetupBase::SetRowsVisible(bool visible)
+{
+    for (int i = 0; i < m_itemCount; ++i) {
+        if (m_rows[std::size_t(i)])
+            m_rows[std::size_t(i)]->setVisible(visible);
+        if (m_values[std::size_t(i)])
+            m_values[std::size_t(i)]->setVisible(visible);
+    }
+}
+
+void CDialogSetupBase::SetChoices(int row, const QStringList& texts)
+{
+    CControlSetupItem* item = ValueControl(row);
+    if (!item)
+        return;
+    item->ClearChoices();
+    for (const QString& t : texts)
+        item->AddChoice(t);
+}
+
+void CDialogSetupBase::CreateSubPage(CDialogSetupBase* page, int rows)
+{
+    page->SetItemContext(m_context);
+    page->SetItemCount(rows);
+    page->Create(this);
+    page->setGeometry(rect());
+}
+
+void CDialogSetupBase::TitleSubPage(CDialogSetupBase* page, int headerTextId)
+{
+    page->SetParentTitle(m_header);
+    page->SetHeaderText(GetSetupText(headerTextId));
+}
+
+bool CDialogSetupBase::SwitchSubView(CDialogSetupBase* shown, CDialogSetupBase* next, int rowId)
+{
+    if (shown)
+        shown->hide();
+    if (next) {
+        SetRowsVisible(false);
+        next->setGeometry(rect());
+        next->show();
+        next->raise();
+        m_currentSubView = rowId;
+        return true;
+    }
+    if (rowId == 0) {
+        SetRowsVisible(true);
+        m_currentSubView = 0;
+    }
+    return false;
+}
+
+CSetupParser* CDialogSetupBase::Parser() const
+{
+    return m_context && m_context->parser && m_context->parser->HasImage() ? m_context->parser : nullptr;
+}
+
+int CDialogSetupBase::ChannelCount() const
+{
+    return m_context && m_context->deviceInfo ? m_context->deviceInfo->channelCount() : 0;
 }
 
 void CDialogSetupBase::RefreshTexts()

@@ -7,6 +7,7 @@
 
 class CControlButtonEx;
 class CControlSetupItem;
+class CSetupParser;
 struct SetupContext;
 
 // A page of the settings editor: a header, up to ten rows each with an optional value control, and
@@ -72,6 +73,19 @@ protected:
     int CurrentSubView() const { return m_currentSubView; }
     void SetCurrentSubView(int id) { m_currentSubView = id; }
     void SetBottomButtonsVisible(bool visible);
+    // Shows or hides the rows in use with their value controls (while a sub-page covers the page).
+    void SetRowsVisible(bool visible);
+    // Replaces a row's options; out-of-range rows are ignored.
+    void SetChoices(int row, const QStringList& texts);
+    // A sub-page of this page: child filling it, sharing the context, with this page's header before its own.
+    void CreateSubPage(CDialogSetupBase* page, int rows);
+    void TitleSubPage(CDialogSetupBase* page, int headerTextId);
+    // Hides the sub-page on show (if any) and shows `next` over the rows, or the rows again for row id 0.
+    // True when a sub-page is now the current sub-view.
+    bool SwitchSubView(CDialogSetupBase* shown, CDialogSetupBase* next, int rowId);
+    // The image copy, or null before the first image.
+    CSetupParser* Parser() const;
+    int ChannelCount() const;
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

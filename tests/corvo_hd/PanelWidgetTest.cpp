@@ -236,7 +236,15 @@ TEST(PanelExports, ExportTable)
     EXPECT_EQ(save(first.filePath(QStringLiteral("missing/Upload.ini")).toUtf8().constData()), 0);
 
     EXPECT_EQ(ntp(5), 1);
+    // A failed format is told in a message box of the library's own: answered here as a user would.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    answer.start(10);
     EXPECT_EQ(storage(1), 1);
+    answer.stop();
     EXPECT_EQ(log(0), 1);
     EXPECT_EQ(show(5), 1);
     EXPECT_EQ(close(), 1);

@@ -13,7 +13,7 @@
 #include "corvo_hd/widgets/CConfig_Time.h"
 #include "corvo_hd/widgets/CImageButton.h"
 
-#include "ConfigFixture.h"
+#include "PanelFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -454,31 +454,13 @@ public:
     EditPage *page;
 };
 
-struct PanelFixture
-{
-    QTemporaryDir dir;
-    ConfigPanelState state{dir.path() + QLatin1Char('/')};
-    PanelFixture()
-    {
-        ConfigPanelState::LoadArguments args;
-        args.iniPath = ConfigFixture::sample();
-        args.model = 101;
-        state.LoadConfig(args);
-        state.workingCopy().Open(state.model, ConfigCategory::System);
-    }
-    QByteArray temp() const
-    {
-        QFile f(state.workingCopy().tempIniPath());
-        f.open(QIODevice::ReadOnly);
-        return f.readAll();
-    }
-};
 
 } // namespace
 
 TEST(CategoryFrame, SaveCloseAndAFailedWrite)
 {
     PanelFixture fx;
+    fx.state.workingCopy().Open(fx.state.model, ConfigCategory::System);
     const QByteArray before = fx.temp();
     const int buzzer = fx.state.model.general.buzzer;
     {

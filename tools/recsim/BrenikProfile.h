@@ -25,10 +25,14 @@ struct BrenikProfile : SessionOptions {
     quint16 liveMask = 0xFFFF;
     quint16 ptzMask = 0xFFFF;
     quint16 ptzNoneMask = 0; // cameras whose PTZ type answer is "NONE"
+    quint16 searchMask = 0xFFFF; // cameras the account may play back (rights bytes 26 and 28)
+    quint16 backupMask = 0xFFFF;
 
     bool wordSwap = false;      // every 32-bit word of the video data byte-reversed
     int fragmentBytes = 16384;  // video data per live-data frame; 0: never cut
     bool twoWayAvailable = true;
+    qint64 recordedFromMs = 0; // start of the recordings, which reach up to the present; 0: none
+    int storageUnits = 2;
 
     // Audio as the model sends it: bytes before the samples, sample count and width of one frame.
     int audioPrefixBytes() const { return modelCode == 7 ? 16 : 24; }

@@ -27,6 +27,8 @@ QByteArray svcLevel(const BrenikProfile& profile, quint8 result)
     w.u8(at(21), profile.detail);
     w.u16(at(22), profile.liveMask);
     w.u16(at(24), profile.ptzMask);
+    w.u16(at(26), profile.searchMask);
+    w.u16(at(28), profile.backupMask);
     return BrenikWire::frame(BrenikWire::SvcLevel, p);
 }
 

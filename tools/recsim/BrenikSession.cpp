@@ -105,6 +105,16 @@ void BrenikSession::handle(const BrenikWire::Head& head, const QByteArray& frame
         return write(BrenikReplies::cameraValues(byteAt(frame, 12)));
     case ReqCameraName:
         return write(BrenikReplies::cameraNames(m_profile));
+    case ReqStorageInfo:
+        return write(playback().storageInfo());
+    case ReqInfoFile:
+        log(QStringLiteral("record information %1 of unit %2 channel %3").arg(head.subCode ? head.subCode : byteAt(frame, 16))
+                .arg(byteAt(frame, 17)).arg(byteAt(frame, 19)));
+        return write(playback().infoFile(frame));
+    case PlaybackControlExt:
+        return playback().control(frame);
+    case MaxXmitCount:
+        return playback().xmitCount(frame.size() >= 16 ? WireReader(frame.constData(), Endian::Little).u32(12) : 0);
     case ReqDvrStatus:
         log(QStringLiteral("status poll"));
         return write(BrenikReplies::dvrStatus(quint16(state().motionMask()), quint16(state().sensorMask()),
@@ -236,4 +246,27 @@ void BrenikSession::onAudio(int channel, const QByteArray& data, qint64 ms)
         write(piece);
     if (QFile* file = dumpFile(channel, m_profile.audioEightBit() ? QStringLiteral("u8") : QStringLiteral("s16le")))
         file->write(samples);
+}
+
+BrenikPlayback& BrenikSession::playback()
+{
+    if (!m_playback) {
+        BrenikPlayback::Options o;
+        o.recordedFromMs = m_profile.recordedFromMs;
+        o.channels = std::min(m_profile.cameras, 16);
+        o.units = m_profile.storageUnits;
+        o.width = bank().options().width;
+        o.height = bank().options().height;
+        o.fps = bank().options().fps;
+        o.kbitPerSecond = bank().options().kbitPerSecond;
+        o.fragmentBytes = m_profile.fragmentBytes;
+        m_playback = std::make_unique<BrenikPlayback>(
+            o, [this](const QByteArray& bytes) { write(bytes); return backlog(); }, [this](const QString& text) { log(text); },
+            this);
+        m_playback->dump = [this](int channel, const QByteArray& media) {
+            if (QFile* file = dumpFile(channel, QStringLiteral("play.h264")))
+                file->write(media);
+        };
+    }
+    return *m_playback;
 }

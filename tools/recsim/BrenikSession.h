@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "tools/recsim/BrenikPlayback.h"
 #include "tools/recsim/BrenikProfile.h"
 #include "tools/recsim/BrenikWire.h"
 #include "tools/recsim/SimSession.h"
@@ -28,9 +31,11 @@ private:
     void onAudio(int channel, const QByteArray& data, qint64 ms);
     BrenikWire::LiveHead liveHead(quint8 kind, qint64 ms) const;
     quint16 cameraMask() const;
+    BrenikPlayback& playback();
 
     const BrenikProfile& m_profile;
     QByteArray m_inbox;
     bool m_loggedIn = false;
     quint32 m_liveChannels = 0;
+    std::unique_ptr<BrenikPlayback> m_playback;
 };

@@ -62,6 +62,8 @@ QByteArray liveFrame(const LiveHead& head, const QByteArray& fragment)
     w.u32(28, head.date);
     w.u32(32, head.msCounter);
     w.u8(39, head.keyMark ? 1 : 0);
+    w.u8(8, head.hundredths);
+    w.u8(37, head.playSequence);
     return bytes;
 }
 

@@ -120,7 +120,8 @@ RecSimCommandLine::RecSimCommandLine()
         opt("audio", "focus: audio codec, ima (IMA ADPCM, 168-byte blocks) or ulaw.", "codec", "ima"),
         opt("refuse-channels", "focus: channels whose open is refused.", "mask", "0"),
         opt("video-loss", "focus, pellam: channels reported without video.", "mask", "0"),
-        opt("recorded-hours", "focus, pellam, prtc: recordings reach back this many hours from the start (prtc: 0 for "
+        opt("storage-units", "brenik: storage units holding the recordings (0-8).", "n", "2"),
+        opt("recorded-hours", "focus, pellam, prtc, brenik: recordings reach back this many hours from the start (prtc: 0 for "
                               "none).", "h", "48"),
         opt("file-minutes", "focus: length of each recorded file.", "min", "10"),
         opt("log-page", "focus, prtc: device log entries per page.", "n", "8"),
@@ -357,6 +358,11 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startBrenik(const Common& commo
         return nullptr;
     }
     brenik->pal = p.isSet("pal");
+    const double recordedHours = p.value("recorded-hours").toDouble();
+    if (recordedHours > 0)
+        brenik->recordedFromMs = QDateTime::currentMSecsSinceEpoch() - qint64(recordedHours * 3600000.0);
+    if (!number("storage-units", 8, &brenik->storageUnits))
+        return nullptr;
     brenik->wordSwap = p.isSet("word-swap");
     brenik->twoWayAvailable = !p.isSet("no-two-way");
 

@@ -44,8 +44,14 @@ void writeLengths(unsigned char* head, std::uint32_t entry)
 }
 
 BrenikLiveStream::BrenikLiveStream()
-    : m_video(kVideoRingBytes, 0)
-    , m_audio(kAudioRingBytes, 0)
+    : BrenikLiveStream(kVideoRingBytes, kAudioRingBytes, false)
+{
+}
+
+BrenikLiveStream::BrenikLiveStream(int videoBytes, int audioBytes, bool played)
+    : m_video(videoBytes, 0)
+    , m_audio(audioBytes, 0)
+    , m_played(played)
 {
 }
 
@@ -107,7 +113,7 @@ char* BrenikLiveStream::fragmentBuffer(const unsigned char* head, int length)
     const std::uint32_t offset = le32(head, 20);
     if (offset == 0) {
         abort();
-        if (declared > std::uint32_t(kVideoRingBytes) || !m_video.OpenEntry(kHeadSize + int(declared)))
+        if (declared > std::uint32_t(m_video.Size()) || !m_video.OpenEntry(kHeadSize + int(declared)))
             return nullptr;
         m_open = Assembly {true, true, {}, declared, 0, 0, 0};
         std::memcpy(m_open.head.data(), head, kHeadSize);
@@ -176,7 +182,8 @@ BrenikLiveStream::Stored BrenikLiveStream::finishVideo(const unsigned char* last
     } else {
         ++m_nonKey[std::size_t(channel)];
     }
-    const int cs = hundredths(m_videoTime[std::size_t(channel)], le32(head, 24), le32(head, 32), le32(lastHead, 32));
+    const int cs = m_played ? std::min<int>(head[8], 99)
+                            : hundredths(m_videoTime[std::size_t(channel)], le32(head, 24), le32(head, 32), le32(lastHead, 32));
     writeLengths(head, entry);
     head[8] = std::uint8_t(cs);
     head[13] = m_sequence[std::size_t(channel)];
@@ -185,7 +192,7 @@ BrenikLiveStream::Stored BrenikLiveStream::finishVideo(const unsigned char* last
         qCDebug(lcNet) << "StreamData Error";
 
     STREAM_FRAME_HEADER h;
-    h.dwFrameKind = FRAME_KIND_LIVE_VIDEO;
+    h.dwFrameKind = m_played ? FRAME_KIND_PLAY_VIDEO : FRAME_KIND_LIVE_VIDEO;
     h.dwSeconds = secondsOf(le32(head, 28), le32(head, 24));
     h.wMilliseconds = std::uint16_t(cs * 10);
     h.btMarker = 1;
@@ -209,12 +216,13 @@ BrenikLiveStream::Stored BrenikLiveStream::finishAudio(const unsigned char* last
     const int size = int(m_open.fragmentLength);
     m_audio.Advance(size);
     auto* data = reinterpret_cast<unsigned char*>(m_audio.WriteCursor()) - size;
-    const int cs = hundredths(m_audioTime[head[14]], le32(head, 24), le32(head, 32), le32(lastHead, 32));
+    const int cs = m_played ? std::min<int>(head[8], 99)
+                            : hundredths(m_audioTime[head[14]], le32(head, 24), le32(head, 32), le32(lastHead, 32));
     writeLengths(head, std::uint32_t(kHeadSize + size));
     head[8] = std::uint8_t(cs);
 
     STREAM_FRAME_HEADER h;
-    h.dwFrameKind = FRAME_KIND_LIVE_AUDIO;
+    h.dwFrameKind = m_played ? FRAME_KIND_PLAY_AUDIO : FRAME_KIND_LIVE_AUDIO;
     h.dwSeconds = secondsOf(le32(head, 28), le32(head, 24));
     h.wMilliseconds = std::uint16_t(cs * 10);
     h.btMarker = 1;

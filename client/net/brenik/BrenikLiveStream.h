@@ -23,6 +23,8 @@ public:
     enum class Stored { Nothing, Video, Audio };
 
     BrenikLiveStream();
+    // A stream of played frames: its own ring sizes; frame times from the recorder's date, time and hundredths.
+    BrenikLiveStream(int videoBytes, int audioBytes, bool played);
 
     // Where the `length` data bytes of the fragment with this stream head go, or null to drop them.
     char* fragmentBuffer(const unsigned char* head, int length);
@@ -44,6 +46,8 @@ public:
 
     FrameRing& videoRing() { return m_video; }
     FrameRing& audioRing() { return m_audio; }
+    const FrameRing& videoRingConst() const { return m_video; }
+    const FrameRing& audioRingConst() const { return m_audio; }
 
 private:
     struct TimeBase {
@@ -76,6 +80,7 @@ private:
     int m_modelCode = 0;
     bool m_pal = false;
     bool m_secondStream = false;
+    bool m_played = false;
     bool m_swapTested = false;  // once in the life of the client
     bool m_swapped = false;
 };

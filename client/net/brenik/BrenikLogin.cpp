@@ -74,6 +74,43 @@ bool BrenikLogin::applyRights(QByteArrayView f, SYSTEMINFO_HEADER* info)
     return info->dwUserRights & USER_PERMISSION_REMOTE_LIVE;
 }
 
+bool BrenikLogin::applyPlaybackRights(QByteArrayView f, bool backupConnection, bool needBackup,
+                                      SYSTEMINFO_HEADER* info)
+{
+    info->dwCameraMask = 0;
+    const quint8 level = BrenikFrame::u8(f, 20);
+    const quint8 detail = BrenikFrame::u8(f, 21);
+    const quint16 ptzMask = BrenikFrame::u16(f, 24);
+    if (!(level & 0x08)) {
+        if (level & 0x01)
+            setPtzFromMask(ptzMask, info);
+        if (level & 0x02) {
+            info->dwUserRights |= USER_PERMISSION_REMOTE_SEARCH | USER_PERMISSION_REMOTE_BACKUP;
+            info->dwCameraMask = BrenikFrame::u16(f, backupConnection ? 26 : 28);
+        }
+        if (level & 0x04)
+            info->dwUserRights |= USER_PERMISSION_REMOTE_SETUP;
+    } else {
+        if (detail & 0x01)
+            info->dwUserRights |= USER_PERMISSION_REMOTE_LIVE;
+        if (detail & 0x02)
+            setPtzFromMask(ptzMask, info);
+        if (detail & 0x04) {
+            info->dwUserRights |= USER_PERMISSION_REMOTE_SEARCH;
+            if (!backupConnection)
+                info->dwCameraMask = BrenikFrame::u16(f, 26);
+        }
+        if (detail & 0x08) {
+            info->dwUserRights |= USER_PERMISSION_REMOTE_BACKUP;
+            if (backupConnection)
+                info->dwCameraMask = BrenikFrame::u16(f, 28);
+        }
+        if ((detail & 0x10) || (level & 0x04))
+            info->dwUserRights |= USER_PERMISSION_REMOTE_SETUP;
+    }
+    return info->dwUserRights & (needBackup ? USER_PERMISSION_REMOTE_BACKUP : USER_PERMISSION_REMOTE_SEARCH);
+}
+
 void BrenikLogin::applyModel(QByteArrayView f, SYSTEMINFO_HEADER* info)
 {
     m_model.fill(0);

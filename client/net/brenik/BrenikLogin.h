@@ -16,6 +16,10 @@ public:
 
     // COMMAND_SVC_LEVEL: camera mask and rights; false when the live right is missing.
     static bool applyRights(QByteArrayView frame, SYSTEMINFO_HEADER* info);
+    // COMMAND_SVC_LEVEL on the playback connection: rights and the channel mask of a search or a backup
+    // connection; false when the right the connection needs (backup when `needBackup`, else search) is missing.
+    static bool applyPlaybackRights(QByteArrayView frame, bool backupConnection, bool needBackup,
+                                    SYSTEMINFO_HEADER* info);
     // COMMAND_MODEL_INFO: keeps the model record and takes the counts from it.
     void applyModel(QByteArrayView frame, SYSTEMINFO_HEADER* info);
     // COMMAND_RES_AUDIO_MAP: keeps the map, sets the audio flags and format; true when the firmware answers the

@@ -48,6 +48,8 @@ QByteArray modelInfo()
 }
 
 QByteArray audioMap() { return BrenikFrame::make(COMMAND_REQ_AUDIO_MAP, 12); }
+
+QByteArray storageInfo() { return withBytes(BrenikFrame::make(COMMAND_REQ_STORAGE_INFO, 14), {{12, 1}}); }
 QByteArray ptzType(int camera) { return withBytes(BrenikFrame::make(COMMAND_REQ_PTZ_TYPE, 13), {{12, quint8(camera)}}); }
 
 QByteArray cameraValues(int camera)

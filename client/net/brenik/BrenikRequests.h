@@ -10,6 +10,8 @@ namespace BrenikRequests {
 QByteArray login(QByteArrayView user, QByteArrayView password);
 QByteArray modelInfo();
 QByteArray audioMap();
+// The storage table of the playback connection.
+QByteArray storageInfo();
 QByteArray ptzType(int camera);
 QByteArray cameraValues(int camera);
 QByteArray cameraNames();

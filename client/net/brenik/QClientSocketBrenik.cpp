@@ -34,6 +34,9 @@ QClientSocketBrenik::QClientSocketBrenik(QObject* parent)
     connect(this, &QClientSocketBrenik::sig_RequestDisconnectLive, this,
             &QClientSocketBrenik::OnRequestDisconnectLive, Qt::QueuedConnection);
     m_receiveCheck.start(kReceiveCheckMs);
+    m_vod = new BrenikVodLink(*this);
+    connect(this, &QClientSocketBrenik::sig_RequestDisconnectVod, m_vod, &BrenikVodLink::OnRequestDisconnectVod,
+            Qt::QueuedConnection);
     start(QThread::InheritPriority);
 }
 
@@ -542,7 +545,123 @@ void QClientSocketBrenik::run()
                 QThread::yieldCurrentThread();
             }
         }
+        if (m_vod->loggedIn()) {
+            // The search window paces itself while it reads: a notification every few milliseconds is enough.
+            const unsigned short id = m_notifyId.load();
+            if (m_vod->pendingVideo(1) > 0) {
+                emit sig_VodReceiveNotifyVideo(id);
+                emitted = true;
+            }
+            if (m_vod->pendingAudio(1) > 0)
+                emit sig_VodReceiveNotifyAudio(id);
+            QThread::msleep(5);
+            continue;
+        }
         QThread::msleep(emitted ? 1 : 30);
     }
     qCDebug(lcNet) << "Exit Thread Device" << m_notifyId.load();
+}
+
+// ---- playback connection ----
+
+bool QClientSocketBrenik::IsVodConnected()
+{
+    return m_vod->isOpen();
+}
+
+void QClientSocketBrenik::ConnectToServerVod(const DEVICEINFO* pDeviceInfo, TIMESTRUCT from, TIMESTRUCT, bool bBackup)
+{
+    if (!pDeviceInfo)
+        return;
+    const DEVICEINFO device = *pDeviceInfo;
+    if (DeferToOwner([=, this] { ConnectToServerVod(&device, from, {}, bBackup); }))
+        return;
+    m_notifyId = device.wDeviceID;
+    m_vod->connectTo(device, from, bBackup);
+}
+
+void QClientSocketBrenik::DisconnectToServerVod()
+{
+    // Marked before the request is queued, so that the socket's own signals of the closing no longer reconnect.
+    m_vod->disconnectRequested();
+    emit sig_RequestDisconnectVod();
+}
+
+QString QClientSocketBrenik::GetVodErrorString()
+{
+    return m_vod->errorString();
+}
+
+const TIMESTRUCT_LIST* QClientSocketBrenik::GetVodRecDates()
+{
+    return m_vod->recDates();
+}
+
+const RECORD_TABLE* QClientSocketBrenik::GetVodRecHours(TIMESTRUCT)
+{
+    return m_vod->recHours();
+}
+
+TIMESTRUCT QClientSocketBrenik::FindNearRecordMinute(TIMESTRUCT t) const
+{
+    return m_vod->findNearRecordMinute(t);
+}
+
+void QClientSocketBrenik::RequestVodChannel(bool bFlag, int iChannelBits)
+{
+    if (DeferToOwner([=, this] { RequestVodChannel(bFlag, iChannelBits); }))
+        return;
+    m_vod->channels(quint32(iChannelBits));
+}
+
+void QClientSocketBrenik::RequestVodAudio(int iChannelBits)
+{
+    if (DeferToOwner([=, this] { RequestVodAudio(iChannelBits); }))
+        return;
+    m_vod->audio(quint32(iChannelBits));
+}
+
+void QClientSocketBrenik::RequestVodRecDates()
+{
+    if (DeferToOwner([this] { RequestVodRecDates(); }))
+        return;
+    m_vod->requestRecDates();
+}
+
+void QClientSocketBrenik::RequestVodRecHours(TIMESTRUCT day)
+{
+    if (DeferToOwner([=, this] { RequestVodRecHours(day); }))
+        return;
+    m_vod->requestRecHours(day);
+}
+
+void QClientSocketBrenik::RequestVodPlayNearTime(TIMESTRUCT time)
+{
+    if (DeferToOwner([=, this] { RequestVodPlayNearTime(time); }))
+        return;
+    m_vod->playNearTime(time);
+}
+
+void QClientSocketBrenik::RequestVodPlayTime(TIMESTRUCT time)
+{
+    if (DeferToOwner([=, this] { RequestVodPlayTime(time); }))
+        return;
+    m_vod->playTime(time);
+}
+
+void QClientSocketBrenik::RequestVodPlayControl(int iPlayCommand)
+{
+    if (DeferToOwner([=, this] { RequestVodPlayControl(iPlayCommand); }))
+        return;
+    m_vod->playControl(iPlayCommand);
+}
+
+const char* QClientSocketBrenik::ReadVodVideoFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader)
+{
+    return m_vod->readVideo(iReader, pFrameHeader);
+}
+
+const char* QClientSocketBrenik::ReadVodAudioFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader)
+{
+    return m_vod->readAudio(iReader, pFrameHeader);
 }

@@ -7,6 +7,7 @@
 #include "client/net/brenik/BrenikLogin.h"
 #include "client/net/brenik/BrenikPtz.h"
 #include "client/net/brenik/BrenikReceiver.h"
+#include "client/net/brenik/BrenikVodLink.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -52,6 +53,26 @@ public:
     void RequestLiveTwoWayAudioDisconnect() override;
     void DisconnectToServerLive() override;
 
+    bool IsVodConnected() override;
+    void ConnectToServerVod(const DEVICEINFO* pDeviceInfo, TIMESTRUCT from, TIMESTRUCT to, bool bBackup) override;
+    QString GetVodErrorString() override;
+    // Valid on the owner thread after the matching notification.
+    const TIMESTRUCT_LIST* GetVodRecDates() override;
+    const RECORD_TABLE* GetVodRecHours(TIMESTRUCT day) override;
+    void RequestVodChannel(bool bFlag, int iChannelBits) override;
+    void RequestVodAudio(int iChannelBits) override;
+    void RequestVodRecDates() override;
+    void RequestVodRecHours(TIMESTRUCT day) override;
+    void RequestVodPlayNearTime(TIMESTRUCT time) override;
+    void RequestVodPlayTime(TIMESTRUCT time) override;
+    void RequestVodPlayControl(int iPlayCommand) override;
+    const char* ReadVodVideoFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader) override;
+    const char* ReadVodAudioFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader) override;
+    void DisconnectToServerVod() override;
+    // The recorded minute nearest to t on its day (the record table of that day must be there).
+    TIMESTRUCT FindNearRecordMinute(TIMESTRUCT t) const;
+    BrenikVodLink& VodForTest() { return *m_vod; }
+
     // Tests drive the status poll and the video watchdog with their own clock (milliseconds since 1970).
     void SetClockForTest(std::function<qint64()> clock) { m_clock = std::move(clock); }
     bool WordSwappedForTest() const { return m_stream.wordSwapped(); }
@@ -59,6 +80,7 @@ public:
 signals:
     void sig_RequestConnectLive();
     void sig_RequestDisconnectLive();
+    void sig_RequestDisconnectVod();
 
 public slots:
     void OnRequestConnectLive();
@@ -126,4 +148,5 @@ private:
     std::atomic<int> m_audioType {0};
     std::array<std::atomic<quint8>, BrenikLogin::kAudioMapSize> m_audioMap {};
     std::array<BrenikAudioGather, FrameRing::kReaders> m_gather;
+    BrenikVodLink* m_vod = nullptr; // child
 };

@@ -34,15 +34,7 @@ quint32 VelmarPlayback::toSeconds(const TIMESTRUCT& t)
 
 TIMESTRUCT VelmarPlayback::fromSeconds(quint32 seconds)
 {
-    const QDateTime at = QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
-    TIMESTRUCT t;
-    t.wYear = quint16(at.date().year());
-    t.btMonth = quint8(at.date().month());
-    t.btDay = quint8(at.date().day());
-    t.btHour = quint8(at.time().hour());
-    t.btMinute = quint8(at.time().minute());
-    t.btSecond = quint8(at.time().second());
-    return t;
+    return ToTimeStruct(QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()));
 }
 
 VelmarPlayback::DatesAnswer VelmarPlayback::onPlayInfo(quint32 first, quint32 last)

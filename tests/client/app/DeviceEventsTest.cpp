@@ -40,7 +40,7 @@ TEST(DeviceEvents, MotionIsShownAndALostRecorderIsBlankedLoggedAndRetried)
     ASSERT_TRUE(sim->start({"--profile", "prtc", "--channels", QString::number(kCameras), "--motion-period", "0.3"},
                            "demo")) << sim->errors().toStdString();
     RegisterVelmarClient();
-    ScriptedMessages messages;
+    ScriptedMessages messages({{1, false}}); // OK to the Connect All notice
     MainWindow window(nullptr, demoFiles(sim->port(), QStringLiteral("demo"),
                                          SYSTEMSETUPINFO::kFirstStartFlags | SYSTEMSETUPINFO::AutoConnection));
     ASSERT_TRUE(window.IsInitOK());
@@ -135,7 +135,7 @@ TEST(DeviceEvents, TabSwitchDropsFramesUntilTheNewTabsStreamsAreAsked)
     ASSERT_TRUE(sim.start({"--profile", "prtc", "--channels", QString::number(kCameras)}, "demo"))
         << sim.errors().toStdString();
     RegisterVelmarClient();
-    ScriptedMessages messages;
+    ScriptedMessages messages({{1, false}}); // OK to the Connect All notice
     MainWindow window(nullptr, demoFiles(sim.port()));
     ASSERT_TRUE(window.IsInitOK());
     ASSERT_TRUE(logIn(window));

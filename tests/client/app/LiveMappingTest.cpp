@@ -3,6 +3,7 @@
 #include "client/app/TabMapping.h"
 #include "client/logs/MessagePresenter.h"
 #include "client/screen/QDrawScreen.h"
+#include "client/screen/WidgetToolbar.h"
 #include "client/settings/FixedText.h"
 #include "client/tabs/MainWindowRight.h"
 #include "client/tabs/TabPages.h"
@@ -10,6 +11,8 @@
 #include "client/tabs/VMTabWidget.h"
 
 #include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace settings;
@@ -30,7 +33,7 @@ app::ListFileIo files(bool crowded)
             d.wDeviceID = quint16(lists.devices.size());
             TextField::Set(d.szDeviceName, 64, QString::fromLatin1(name));
             TextField::Set(d.szAddress, 64, QStringLiteral("127.0.0.1"));
-            d.btModel = DEVICE_SERIES_VELMAR | DeviceInfoBits::kEventView;
+            d.btModel = DEVICE_SERIES_VELMAR | (name[0] == 'G' ? DeviceInfoBits::kEventView : 0);
             d.wLivePort = 1;
             d.dwEnableCameraMask = name[0] == 'G' ? 0xFFEB : 0xF;
             lists.addDeviceInfo(0, d, 1);
@@ -203,6 +206,30 @@ TEST_F(LiveMapping, EventViewSearchActionsCarryTabAndTile)
     m->actions().at(3)->trigger(); // "Search 20 seconds ago"
     EXPECT_EQ(window->LastSearchRequest().device, 0);
     EXPECT_EQ(window->LastSearchRequest().time, 4980u);
+}
+
+TEST_F(LiveMapping, ConnectAllAsksAndTakesOnlyDevicesSomethingShows)
+{
+    open();
+    DEVICEINFO d{};
+    window->GetDeviceInfo(0, &d);
+    d.btState = 0;
+    window->SetDeviceInfo(0, &d);
+    QSignalSpy connects(window.get(), &MainWindow::sig_RequestDeviceConnect);
+    auto *connectAll = window->GetMainWindowRight()->GetToolbar()->GetBtnConnectAll();
+    ScriptedMessages answers({{0, false}, {1, true}});
+    const auto click = [&] {
+        connectAll->click();
+        QCoreApplication::processEvents();
+    };
+    click(); // cancelled
+    EXPECT_EQ(connects.count(), 0);
+    click(); // OK with "Do not display again"
+    ASSERT_EQ(connects.count(), 1); // the event-view device; the other one is mapped nowhere
+    EXPECT_EQ(connects.at(0).at(0).toInt(), 0);
+    click(); // no notice any more
+    EXPECT_EQ(answers.shown().size(), 2);
+    EXPECT_EQ(answers.shown().at(1).checkBoxText, "Do not display again");
 }
 
 TEST(StreamRequestRule, VisibleMappedAndRecordedCamerasInTheRightStream)

@@ -41,7 +41,7 @@ TEST(LiveRoad, ConnectAllBringsEachCameraToItsTile)
     RecSimProcess sim;
     ASSERT_TRUE(sim.start({"--profile", "prtc", "--channels", QString::number(kCameras)}, "demo")) << sim.errors().toStdString();
     RegisterVelmarClient();
-    ScriptedMessages messages;
+    ScriptedMessages messages({{1, false}}); // OK to the Connect All notice
     MainWindow window(nullptr, demoFiles(sim.port()));
     ASSERT_TRUE(window.IsInitOK());
     ASSERT_TRUE(logIn(window));

@@ -80,7 +80,7 @@ TEST(TabSwitchStreaming, TwoRecordersWhileTabsSwitch)
     ASSERT_TRUE(sim0.start(args, "demo")) << sim0.errors().toStdString();
     ASSERT_TRUE(sim1.start(args, "demo")) << sim1.errors().toStdString();
     RegisterVelmarClient();
-    ScriptedMessages messages;
+    ScriptedMessages messages({{1, false}}); // OK to the Connect All notice
     MainWindow window(nullptr, twoRecorders(sim0.port(), sim1.port()));
     ASSERT_TRUE(window.IsInitOK());
     ASSERT_TRUE(logIn(window));

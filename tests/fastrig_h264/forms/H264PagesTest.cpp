@@ -6,6 +6,7 @@
 #include "fastrig_h264/H264Settings.h"
 #include "fastrig_h264/forms/CameraPage.h"
 #include "fastrig_h264/forms/MainForm.h"
+#include "fastrig_h264/forms/NetworkPage.h"
 #include "fastrig_h264/forms/RecordPage.h"
 #include "fastrig_h264/forms/RecordPageLogic.h"
 
@@ -175,6 +176,55 @@ TEST(FastrigH264Pages, CommitOfCameraAndRecordPages)
     EXPECT_TRUE(w.main->CtrlValueCommit());
 }
 
+TEST(FastrigH264Pages, NetworkPageBoxesAndLists)
+{
+    Window w(15, 0);
+    MessageScript script;
+    w.main->Menu_Click(5);
+    NetworkPage *page = w.main->networkPage();
+    NetworkSection &net = w.main->Settings().network;
+    // DHCP hides the address frame and the DNS address; the hidden PPPoE port is still committed and refused.
+    page->Combo_NetworkType()->setCurrentIndex(1);
+    emit page->Combo_NetworkType()->activated(1);
+    EXPECT_FALSE(page->Box(NetworkPageLogic::DnsAddress)->isVisibleTo(page));
+    EXPECT_FALSE(page->Frame(0)->isVisibleTo(page));
+    EXPECT_TRUE(page->Frame(1)->isVisibleTo(page));
+    EXPECT_EQ(net.U8(NetworkSection::NetworkTypeCopy), 1);
+    net.SetU32(NetworkSection::PppoePort, 10000); // from a recorder: shown as it is, refused when committed
+    w.main->CtrlValueSetting();
+    EXPECT_EQ(page->Box(NetworkPageLogic::PppoePort)->text(), QStringLiteral("10000"));
+    page->Box(NetworkPageLogic::DhcpPort)->setText(QStringLiteral("9999"));
+    EXPECT_FALSE(w.main->CtrlValueCommit());
+    EXPECT_EQ(script.texts(), QStringList {w.text(270)});
+    EXPECT_EQ(net.U32(NetworkSection::PppoePort), 10000u);
+    EXPECT_EQ(net.U32(NetworkSection::DhcpPort), 80u); // after the refusal: not stored
+    // A write stops at the refusal: nothing is sent.
+    w.main->Menu_DownLoad_Click();
+    EXPECT_EQ(w.main->Engine().Running(), TransferEngine::Kind::None);
+
+    page->Box(NetworkPageLogic::PppoePort)->setText(QStringLiteral("8080"));
+    page->Box(NetworkPageLogic::Gateway)->setText(QStringLiteral("192.168.1"));
+    EXPECT_FALSE(w.main->CtrlValueCommit());
+    EXPECT_EQ(script.texts().last(), w.text(271));
+    EXPECT_EQ(net.Bytes(NetworkSection::DhcpPort, 4), QByteArray::fromHex("0000270F")); // earlier boxes stored
+    page->Box(NetworkPageLogic::Gateway)->setText(QString()); // an emptied box shows the stored address
+    EXPECT_TRUE(w.main->CtrlValueCommit());
+    EXPECT_EQ(page->Box(NetworkPageLogic::Gateway)->text(), QStringLiteral("192.168.1.1"));
+
+    // The JPEG rate of the ALL entry goes to every entry at once.
+    NetworkPageLogic logic(w.main->Settings(), nullptr);
+    logic.Refresh();
+    logic.ChooseJpegChannel(16);
+    logic.ChooseJpegFps(4);
+    for (int e = 0; e <= 16; ++e)
+        EXPECT_EQ(net.U8(NetworkSection::JpegFps + e), 4);
+    // The dual codec on ALL at 15 fps, budget 240 at "720 x 240": the total shows 240.
+    logic.ChooseDualResolution(0);
+    logic.ChooseDualEntry(16);
+    EXPECT_TRUE(logic.CheckDualFrameRate(9));
+    EXPECT_EQ(logic.view().dualCurrent, QStringLiteral("240"));
+}
+
 TEST(FastrigH264Pages, FilesThroughTheWindow)
 {
     Window w(12, 1);
@@ -247,6 +297,9 @@ TEST(FastrigH264Pages, RecordPageScreenshot)
     w.main->Menu_Click(0);
     QApplication::processEvents();
     w.main->grab().save(QStringLiteral("/tmp/fastrig-shots/h264-camera.png"));
+    w.main->Menu_Click(5);
+    QApplication::processEvents();
+    w.main->grab().save(QStringLiteral("/tmp/fastrig-shots/h264-network.png"));
     EXPECT_TRUE(w.main->recordPage()->ContEventRecordSetup()->isVisibleTo(w.main->recordPage()));
 }
 

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "client/net/DeviceConnection.h"
+#include "client/net/SystemInfoHeader.h"
+#include "client/net/brenik/BrenikAudioGather.h"
+#include "client/net/brenik/BrenikLiveStream.h"
+#include "client/net/brenik/BrenikLogin.h"
+#include "client/net/brenik/BrenikPacer.h"
+#include "client/net/brenik/BrenikPlayControl.h"
+#include "client/net/brenik/BrenikReceiver.h"
+#include "client/net/brenik/BrenikRecordMap.h"
+
+#include <QAbstractSocket>
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+#include <atomic>
+#include <functional>
+
+class QClientSocketBrenik;
+class QTcpSocket;
+
+// The playback connection of a Brenik client: its own login (rights of a search or backup connection, storage
+// table, audio map, camera names), the record map, the play commands and the played frames in rings of their
+// own, paced to the wall clock. A connection lost while logged in is opened again after a second and the
+// playback resumes where it was, without a second login signal to the window.
+//
+// Threads: the object, its socket and timers belong to the client's thread; the readers may run on another
+// thread, and what they decide to send is queued to the socket's thread.
+class BrenikVodLink : public QObject, private BrenikReceiver::Sink
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kVideoRingBytes = 16 * 1024 * 1024;
+    static constexpr int kAudioRingBytes = 0x80000;
+    static constexpr int kReconnectMs = 1000;
+    static constexpr qint64 kKeepAliveMs = 3000;
+
+    explicit BrenikVodLink(QClientSocketBrenik& client);
+    ~BrenikVodLink() override;
+
+    void connectTo(const DEVICEINFO& device, const TIMESTRUCT& start, bool backup);
+    void disconnectRequested();
+    bool isOpen() const;
+    QString errorString() const;
+
+    const TIMESTRUCT_LIST* recDates() const { return &m_map.dates(); }
+    const RECORD_TABLE* recHours() const { return &m_map.table(); }
+    void requestRecDates();
+    void requestRecHours(const TIMESTRUCT& day);
+    void playNearTime(TIMESTRUCT t);
+    void playTime(const TIMESTRUCT& t);
+    void playControl(int command);
+    void channels(quint32 mask);
+    void audio(quint32 mask);
+    TIMESTRUCT findNearRecordMinute(const TIMESTRUCT& t) const { return m_map.findNearRecordMinute(t); }
+
+    const char* readVideo(int reader, STREAM_FRAME_HEADER* header);
+    const char* readAudio(int reader, STREAM_FRAME_HEADER* header);
+
+    bool loggedIn() const { return m_loggedIn.load(); }
+    int pendingVideo(int reader) const { return m_stream.videoRingConst().GetPendingBytes(reader); }
+    int pendingAudio(int reader) const { return m_stream.audioRingConst().GetPendingBytes(reader); }
+
+    // Tests pace with their own clock (milliseconds since 1970).
+    void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+    int confirmedCommand() const { return m_confirmedCommand.load(); }
+
+public slots:
+    void OnVodConnected();
+    void OnVodDisconnected();
+    void OnVodReadyRead();
+    void OnVodSocketError(QAbstractSocket::SocketError error);
+    void OnRequestDisconnectVod();
+    void OnTimerConnectVod();
+    void OnReceiveByteCheckVod();
+
+private:
+    void send(const QByteArray& frame);
+    void sendAll(const QList<QByteArray>& frames);
+    void sendPlay(int command, TIMESTRUCT t, bool newStart);
+    void sendXmit(int count);
+    void replyFrame(QByteArrayView frame) override;
+    char* streamBuffer(const char* streamHead, int length) override;
+    void streamComplete(const char* streamHead) override;
+    void streamBroken() override;
+    void loginReply(QByteArrayView frame);
+    void loginComplete(QByteArrayView frame);
+    void onInfoFile(QByteArrayView frame);
+    void onConfirm();
+    void resetReaders();
+    BrenikPacer::Mode paceMode() const;
+    void vodError(const QString& socketError, const QString& clientError);
+
+    QClientSocketBrenik& m_client;
+    DeviceConnection m_connection;
+    QTcpSocket* m_socket = nullptr;
+    QTimer m_reconnect;
+    QTimer m_receiveCheck;
+    BrenikReceiver m_receiver;
+    BrenikLiveStream m_stream;
+    BrenikLogin m_login;
+    BrenikRecordMap m_map;
+    BrenikPlayControl m_play;
+    BrenikPacer m_pacer;
+    SYSTEMINFO_HEADER m_systemInfo;
+    std::function<qint64()> m_clock;
+    QString m_errorText;
+    TIMESTRUCT m_start;
+    bool m_backup = false;
+    bool m_reconnecting = false;
+    bool m_disconnectRequested = false;
+    bool m_readerFresh = false;
+    bool m_repassQueued = false;
+    int m_cameras = 0;
+    qint64 m_keepAliveMark = 0;
+    qint64 m_bytes = 0;
+    int m_frames = 0;
+
+    // Shared with the readers.
+    std::atomic<bool> m_loggedIn {false};
+    std::atomic<unsigned short> m_id {0};
+    std::atomic<int> m_confirmedCommand {0};
+    std::atomic<int> m_confirmedSpeed {7};
+    std::atomic<quint8> m_sequence {0};
+    std::atomic<quint32> m_audioMask {0};
+    std::atomic<int> m_modelCode {0};
+    std::atomic<int> m_position {0};   // seconds of the last frame handed out
+    std::array<BrenikAudioGather, FrameRing::kReaders> m_gather;
+};

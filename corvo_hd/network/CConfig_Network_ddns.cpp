@@ -1,0 +1,93 @@
+#include "corvo_hd/network/CConfig_Network_ddns.h"
+
+#include "corvo_hd/network/NetworkRules.h"
+#include "corvo_hd/panel/ConfigPanelState.h"
+#include "corvo_hd/widgets/CImageButton.h"
+#include "corvo_hd/widgets/CellStyle.h"
+#include "corvo_hd/widgets/ColorRef.h"
+#include "corvo_hd/widgets/PageBackground.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace corvo {
+
+namespace {
+
+constexpr int X = 10, Y = 20, W = 185, H = 25;
+
+} // namespace
+
+CConfig_Network_ddns::CConfig_Network_ddns(ConfigPanelState &state, QWidget *parent)
+    : ConfigPage(state.model, parent), m_state(state)
+{
+    setFixedSize(470, 276);
+    CImageButton *first = CellStyle::Make(this, 4200, tr("DDNS SERVER"), QRect(X, Y, W, H), CellStyle::Header);
+    first->setEnabled(false);
+    first->textAlign = 0;
+    first->SetCorners(1, 1, 0, 0, 0);
+    const char *labels[] = {"HOST NAME", "USER NAME", "PASSWORD", "ROUTER IP"};
+    for (int i = 0; i < 4; ++i) {
+        CImageButton *l = CellStyle::Make(this, 4201 + i, tr(labels[i]), QRect(X, Y + 43 + i * H, W, H), CellStyle::Header);
+        l->setEnabled(false);
+        l->textAlign = 0;
+        l->SetCorners(i == 0, i == 3, 0, 0, 0);
+    }
+    server = new QComboBox(this);
+    server->setObjectName(QStringLiteral("control4311"));
+    server->setGeometry(X + W + 4, Y + 2, 256, 21);
+    QLineEdit **edits[3] = {&host, &user, &password};
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit *e = *edits[i] = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("control%1").arg(4312 + i));
+        e->setGeometry(X + W + 4, Y + 43 + i * H + 2, 256, 21);
+    }
+    password->setEchoMode(QLineEdit::Password);
+    routerIp = CellStyle::Make(this, 4310, QStringLiteral("OFF"), QRect(X + W, Y + 43 + 3 * H, 266, H), CellStyle::Value);
+    routerIp->SetCorners(0, 0, 0, 1, 0);
+    connect(routerIp, &QPushButton::clicked, this, &CConfig_Network_ddns::OnRouterIp);
+}
+
+void CConfig_Network_ddns::RefreshFromModel()
+{
+    QStringList &names = m_state.lists.ddnsServers;
+    names = NetworkRules::UsableList(names, false);
+    server->clear();
+    server->addItems(names);
+    const auto &n = model().network;
+    server->setCurrentIndex(NetworkRules::IndexOf(names, n.ddnsServer));
+    host->setText(n.ddnsHost);
+    user->setText(n.ddnsUsername);
+    password->setText(n.ddnsPasswd);
+    routerIp->setText(n.ddnsPIR != 0 ? QStringLiteral("ON") : QStringLiteral("OFF"));
+    update();
+}
+
+void CConfig_Network_ddns::CommitToModel()
+{
+    auto &n = model().network;
+    if (server->currentIndex() >= 0)
+        n.ddnsServer = server->currentText();
+    n.ddnsHost = host->text();
+    n.ddnsUsername = user->text();
+    n.ddnsPasswd = password->text();
+    n.ddnsPIR = routerIp->text() == QLatin1String("OFF") ? 0 : 1;
+}
+
+void CConfig_Network_ddns::OnRouterIp()
+{
+    routerIp->setText(model().network.ddnsPIR == 1 ? QStringLiteral("OFF") : QStringLiteral("ON"));
+    CommitToModel();
+    routerIp->update();
+}
+
+void CConfig_Network_ddns::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    PageBackground::Paint(p, this, 4078);
+    p.fillRect(QRect(QPoint(X + W, Y), QPoint(X + W + 266, Y + H)), ColorRef(0x321c04));
+    p.fillRect(QRect(QPoint(X + W, Y + 43), QPoint(X + W + 266, Y + 43 + 3 * H)), ColorRef(0x321c04));
+}
+
+} // namespace corvo

@@ -1,0 +1,25 @@
+#include "corvo_hd/panel/CategoryRegistry.h"
+
+#include "corvo_hd/network/CConfig_Network.h"
+#include "corvo_hd/panel/CConfig_STDlg.h"
+#include "corvo_hd/system/CConfig_System.h"
+#include "corvo_hd/system/CDlgStorageInit.h"
+
+namespace corvo {
+
+void RegisterCategoryDialogs()
+{
+    auto &categories = CConfig_STDlg::Categories();
+    categories.try_emplace(CConfig_STDlg::IdSystem, [](CConfig_STDlg *panel) -> QDialog * {
+        return new CConfig_System(panel->state, panel);
+    });
+    categories.try_emplace(CConfig_STDlg::IdNetwork, [](CConfig_STDlg *panel) -> QDialog * {
+        return new CConfig_Network(panel->state, panel);
+    });
+    if (!CConfig_STDlg::StorageResult())
+        CConfig_STDlg::StorageResult() = [](CConfig_STDlg *panel, int progress) {
+            CDlgStorageInit::ForPanel(panel)->SetProgress(progress);
+        };
+}
+
+} // namespace corvo

@@ -1,0 +1,23 @@
+#include "plumosetup/pages/SetupPages.h"
+
+#include "plumosetup/pages/CDialogSetupCamera.h"
+#include "plumosetup/pages/CDialogSetupDisplay.h"
+#include "plumosetup/ui/CDialogSetupMain.h"
+
+namespace SetupPages {
+
+void Register()
+{
+    CDialogSetupMain::SetPageFactory([](int index) -> CDialogSetupBase* {
+        switch (index) {
+        case 0:
+            return new CDialogSetupCamera;
+        case 4:
+            return new CDialogSetupDisplay;
+        default:
+            return nullptr;
+        }
+    });
+}
+
+}

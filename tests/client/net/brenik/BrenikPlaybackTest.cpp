@@ -1,0 +1,138 @@
+// The Brenik client's playback connection against the recorder simulator on 127.0.0.1: record dates and the
+// record table of a day, playing from a time, pause, fast and reverse play, pulled frames that ffprobe decodes,
+// and a dropped connection that resumes without a second login signal.
+#include "client/net/brenik/QClientSocketBrenik.h"
+#include "tests/client/net/TestDevice.h"
+#include "tests/tools/EventLoop.h"
+#include "tests/tools/RecSimProcess.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TIMESTRUCT toTime(const QDateTime& at)
+{
+    return ToTimeStruct(at);
+}
+
+class BrenikPlayback : public ::testing::Test
+{
+protected:
+    void start(const QStringList& extra)
+    {
+        ASSERT_TRUE(sim.start(QStringList {"--profile", "brenik", "--channels", "2", "--fps", "10", "--size", "176x144",
+                                           "--recorded-hours", "3"} + extra, "4321"))
+            << sim.errors().toStdString();
+        QClientSocketBrenik* c = client.get();
+        QObject::connect(c, &QClientSocket::sig_VodConnectedEvent, c, [this](unsigned short) { ++connects; });
+        QObject::connect(c, &QClientSocket::sig_VodLogInInfoEvent, c,
+                         [this](unsigned short, const SYSTEMINFO_HEADER* h) { info = *h; ++logins; });
+        QObject::connect(c, &QClientSocket::sig_VodSocketErrorEvent, c,
+                         [this](unsigned short, QString s, QString e) { errors.append(s + "|" + e); });
+        QObject::connect(c, &QClientSocket::sig_VodReceiveNotifyRecDates, c, [this](unsigned short) { ++dates; });
+        QObject::connect(c, &QClientSocket::sig_VodReceiveNotifyRecHours, c,
+                         [this](unsigned short, int, int, int) { ++hours; });
+        // The search window reads on its own thread, to which the notifications are queued.
+        QObject::connect(c, &QClientSocket::sig_VodReceiveNotifyVideo, c, [this](unsigned short) {
+            STREAM_FRAME_HEADER h;
+            while (const char* d = client->ReadVodVideoFrame(1, &h)) {
+                ++frames;
+                lastFrame = h;
+                if (h.btChannel == 0)
+                    channel0.append(d + h.wDataOffset, int(h.dwDataSize));
+            }
+        }, Qt::QueuedConnection);
+        const DEVICEINFO d = TestDevice(4, 2, sim.port(), QStringLiteral("ADMIN"), QStringLiteral("4321"));
+        client->ConnectToServerVod(&d, {}, {}, false);
+        ASSERT_TRUE(TestLoop::waitFor([this] { return logins == 1 || !errors.isEmpty(); }));
+        ASSERT_EQ(logins, 1) << errors.join(", ").toStdString();
+    }
+
+    bool appReady = (TestLoop::ensureApp(), true);
+    RecSimProcess sim;
+    std::unique_ptr<QClientSocketBrenik> client = std::make_unique<QClientSocketBrenik>();
+    SYSTEMINFO_HEADER info;
+    int connects = 0, logins = 0, dates = 0, hours = 0, frames = 0;
+    QStringList errors;
+    STREAM_FRAME_HEADER lastFrame;
+    QByteArray channel0;
+};
+
+}
+
+TEST_F(BrenikPlayback, DatesTablePlayAndTransport)
+{
+    start({});
+    EXPECT_EQ(info.btCameraCount, 2);
+    EXPECT_NE(info.dwUserRights & USER_PERMISSION_REMOTE_SEARCH, 0u);
+
+    client->RequestVodRecDates();
+    ASSERT_TRUE(TestLoop::waitFor([this] { return dates == 1; }));
+    const TIMESTRUCT_LIST* list = client->GetVodRecDates();
+    const QDateTime now = QDateTime::currentDateTime();
+    const TIMESTRUCT today = toTime(QDateTime(now.date(), QTime(0, 0)));
+    EXPECT_EQ(list->count(today), 1) << "listed by both storage units, kept once";
+
+    const QDateTime from = now.addSecs(-3600);
+    client->RequestVodRecHours(toTime(from));
+    ASSERT_TRUE(TestLoop::waitFor([this] { return hours == 1; }));
+    const RECORD_TABLE* table = client->GetVodRecHours({});
+    const int minute = from.time().minute();
+    EXPECT_EQ(table->abtRecord[RECORD_TABLE::Index(1, from.time().hour(), minute)], minute < 10 ? 2 : 1);
+    EXPECT_EQ(table->abtRecord[RECORD_TABLE::Index(2, from.time().hour(), minute)], 0) << "only two cameras";
+
+    client->RequestVodPlayTime(toTime(from));
+    ASSERT_TRUE(TestLoop::waitFor([this] { return frames >= 40; }, 20000)) << frames;
+    EXPECT_EQ(client->VodForTest().confirmedCommand(), 6);
+    EXPECT_EQ(lastFrame.dwFrameKind, 11u);
+    EXPECT_LE(qAbs(qint64(lastFrame.dwSeconds) - from.toSecsSinceEpoch()), 30);
+
+    for (int command : {1, 7, 5, 6}) {
+        client->RequestVodPlayControl(command);
+        ASSERT_TRUE(TestLoop::waitFor([&] { return client->VodForTest().confirmedCommand() == command; })) << command;
+    }
+    const int before = frames;
+    ASSERT_TRUE(TestLoop::waitFor([&] { return frames >= before + 10; }));
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath("ch0.h264"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(channel0);
+    file.close();
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-f", "h264", "-count_frames", "-show_entries",
+                              "stream=codec_name,nb_read_frames", "-of", "csv=p=0", file.fileName()});
+    ASSERT_TRUE(ffprobe.waitForFinished(30000));
+    const QString out = QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed();
+    EXPECT_TRUE(out.startsWith("h264")) << out.toStdString();
+    EXPECT_GE(out.section(',', 1).toInt(), 20) << out.toStdString();
+
+    client->DisconnectToServerVod();
+    bool disconnected = false;
+    QObject::connect(client.get(), &QClientSocket::sig_VodDisconnectedEvent, client.get(),
+                     [&](unsigned short) { disconnected = true; });
+    ASSERT_TRUE(TestLoop::waitFor([&] { return disconnected; }));
+}
+
+TEST_F(BrenikPlayback, DroppedConnectionResumesQuietly)
+{
+    start({"--fault", "drop@2"});
+    const QDateTime from = QDateTime::currentDateTime().addSecs(-1800);
+    client->RequestVodRecHours(toTime(from));
+    ASSERT_TRUE(TestLoop::waitFor([this] { return hours == 1; }));
+    client->RequestVodPlayTime(toTime(from));
+    ASSERT_TRUE(TestLoop::waitFor([this] { return frames >= 10; }));
+    const int before = frames;
+    // The drop comes two seconds after the login; playback then goes on from where it was.
+    ASSERT_TRUE(TestLoop::waitFor([&] { return frames >= before + 60; }, 20000)) << frames;
+    EXPECT_EQ(connects, 1);
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(client->VodForTest().confirmedCommand(), 6);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+// A setup menu with the program's pages over an image fixture whose every byte is known, so a test
+// sees exactly which bytes an action changed.
+#include "plumosetup/DeviceInfoBlock.h"
+#include "plumosetup/pages/SetupPages.h"
+#include "plumosetup/ui/CDialogSetupMain.h"
+
+#include <QApplication>
+
+#include <map>
+
+namespace PageFixture {
+
+inline QApplication& app()
+{
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* a = new QApplication(argc, argv);
+    return *a;
+}
+
+inline QByteArray fixture()
+{
+    QByteArray image(65536, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char((i * 7 + 3) & 0x7F); // every byte known, so any stray write shows
+    image[13] = 0;
+    return image;
+}
+
+struct AppFirst {
+    AppFirst() { app(); }
+};
+
+struct Editor {
+    AppFirst appFirst;
+    QWidget top;
+    CDialogSetupMain* menu = new CDialogSetupMain;
+
+    explicit Editor(int channels = 8)
+    {
+        app();
+        SetupPages::Register();
+        QByteArray login(48 + 512, '\0');
+        login[8] = char(channels);
+        DeviceInfoBlock info;
+        info.fillFromLogin(login);
+        menu->CopyDeviceInfo(info.bytes());
+        top.resize(700, 460);
+        menu->Create(&top);
+        menu->setGeometry(10, 10, 680, 440);
+        menu->SetLanguage(0);
+        menu->SetSetupData(fixture());
+        top.show();
+    }
+    ~Editor() { CDialogSetupMain::SetPageFactory({}); }
+    template <class Page>
+    Page* open(int index)
+    {
+        menu->OpenPage(CDialogSetupMain::kFirstId + index);
+        return static_cast<Page*>(menu->Page(index));
+    }
+    // The bytes that differ from the fixture.
+    std::map<int, int> changes() const
+    {
+        std::map<int, int> out;
+        const QByteArray before = fixture(), now = menu->Parser().Image();
+        for (int i = 0; i < now.size(); ++i)
+            if (before[i] != now[i])
+                out[i] = quint8(now[i]);
+        return out;
+    }
+};
+
+}
+

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "tools/recsim/BrenikWire.h"
+#include "tools/recsim/TestPicture.h"
+#include "tools/recsim/VideoEncoder.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+// The recorded side of one Brenik playback connection. Every camera is recorded without a gap from
+// `recordedFromMs` up to the present on each of the storage units; minutes 0 to 9 of every hour are also
+// of the second kind. Play runs at real speed from the commanded time; backward and fast play send one key
+// frame per recorded second, 2 or 4 of them a wall second by the option byte; pause and steps hold the
+// position (a step sends one frame). COMMAND_MAX_XMIT_COUNT 0 holds the sending, a count above 0 resumes it.
+class BrenikPlayback : public QObject
+{
+public:
+    struct Options {
+        qint64 recordedFromMs = 0; // 0: nothing recorded
+        int channels = 4;
+        int units = 2;
+        int width = 352;
+        int height = 288;
+        int fps = 10;
+        int kbitPerSecond = 400;
+        int fragmentBytes = 16384;
+    };
+    using Writer = std::function<qint64(const QByteArray&)>;
+    using Logger = std::function<void(const QString&)>;
+
+    BrenikPlayback(const Options& options, Writer write, Logger log, QObject* parent = nullptr);
+    ~BrenikPlayback() override;
+
+    QByteArray storageInfo() const;
+    // Replies to COMMAND_REQ_INFO_FILE (dates, minute masks, hour blocks) as whole frames.
+    QByteArray infoFile(const QByteArray& request) const;
+    // A COMMAND_PLAYBACK_CONTROL_EXT request: the echo is sent first, then the frames.
+    void control(const QByteArray& request);
+    void xmitCount(quint32 count);
+
+    // Every picture sent, per camera.
+    std::function<void(int channel, const QByteArray& media)> dump;
+    int framesSent() const { return m_framesSent; }
+
+private:
+    struct Channel {
+        std::unique_ptr<VideoEncoder> encoder;
+        std::unique_ptr<TestPicture> picture;
+        quint32 frameNumber = 0;
+        bool keyWanted = true;
+    };
+    enum class Mode { Stopped, Forward, KeyFrames };
+
+    void tick();
+    bool recorded(qint64 ms) const;
+    bool sendAt(qint64 ms, bool keyOnly);
+    qint64 interval() const { return 1000 / m_options.fps; }
+
+    Options m_options;
+    Writer m_write;
+    Logger m_log;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    std::array<Channel, 16> m_channels;
+    quint16 m_mask = 0;
+    quint8 m_seq = 0;
+    Mode m_mode = Mode::Stopped;
+    bool m_backward = false;
+    int m_perSecond = 1;
+    bool m_held = false;
+    qint64 m_nextMs = 0;
+    qint64 m_anchorMs = 0;
+    qint64 m_wallAnchor = 0;
+    int m_framesSent = 0;
+};
