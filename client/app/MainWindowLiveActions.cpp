@@ -5,7 +5,9 @@
 #include "client/app/TabMapping.h"
 #include "client/app/Ui_MainWindow.h"
 #include "client/devices/VMTreeWidget.h"
+#include "client/screen/WidgetToolbar.h"
 #include "client/settings/FixedText.h"
+#include "client/settings/UserInfo.h"
 #include "client/tabs/MainWindowRight.h"
 #include "client/tabs/TabPages.h"
 #include "client/tabs/VMTabWidget.h"
@@ -120,12 +122,24 @@ void MainWindow::refreshLoggedInDevice(quint16 id)
     if (!GetDeviceInfo(id, &d))
         return;
     const int current = currentTabIndex();
-    if (tabType(current) == TAB_TYPE_SINGLE_LIVE) {
-        const VMTreeItemInfo selected = m_pVMTreeWidget->GetSelectedItemInfo();
-        const int kind = selected.btItemType & 0x0F;
-        if (kind >= VMTreeItemInfo::KindDevice && kind <= VMTreeItemInfo::KindAlarm && selected.wDeviceID == id)
-            fillSingleView(current, id, true);
+    const VMTreeItemInfo tree = m_pVMTreeWidget->GetSelectedItemInfo();
+    const bool treeShowsIt = (tree.btItemType & 0x0F) >= VMTreeItemInfo::KindDevice
+        && (tree.btItemType & 0x0F) <= VMTreeItemInfo::KindAlarm && tree.wDeviceID == id;
+    if (WidgetTabLive *page = livePage(current); page && tabType(current) == TAB_TYPE_MULTI_LIVE) {
+        // The selected tile's camera can be saved now that its device is back.
+        const int selected = page->GetSelectedTile();
+        WidgetToolbar *toolbar = m_pMainWindowRight->GetToolbar();
+        if (selected >= 0 && selected < kMaxTiles && page->GetLiveTabInfo()->Cameo[selected].DeviceID == id
+            && (m_dwUserAuthority & USER_PERMISSION_RECORD_DATA)) {
+            toolbar->SetImageSaveEnabled(true);
+            toolbar->SetAVISaveEnabled(true);
+            setSaveActionsEnabled(true);
+        }
+        if (treeShowsIt)
+            toolbar->SetMicEnabled(true);
     }
+    if (tabType(current) == TAB_TYPE_SINGLE_LIVE && treeShowsIt)
+        fillSingleView(current, id, true);
     // Camera titles as the recorder now reports them reach every multi-live tab that shows the camera.
     const int cameras = std::min<int>(d.stSystemInfo.btCameraCount, kMaxCameras);
     for (int i = 0; i < m_listTabInfo.size(); ++i) {
@@ -157,4 +171,6 @@ void MainWindow::refreshLoggedInDevice(quint16 id)
             m_io.saveTabs(m_listTabInfo);
         }
     }
+    m_pMainWindowRight->AppendSystemLog(
+        id, 2, tr("%1 : connected").arg(QString::fromUtf8(d.szDeviceName, int(qstrnlen(d.szDeviceName, 63)))));
 }

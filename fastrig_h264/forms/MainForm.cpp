@@ -14,7 +14,11 @@
 #include "fastrig_h264/SettingsFile.h"
 #include "fastrig_h264/forms/CameraPage.h"
 #include "fastrig_h264/forms/CameraPageLogic.h"
+#include "fastrig_h264/forms/EventPage.h"
+#include "fastrig_h264/forms/EventPageLogic.h"
 #include "fastrig_h264/forms/InfoForm.h"
+#include "fastrig_h264/forms/SystemPage.h"
+#include "fastrig_h264/forms/SystemPageLogic.h"
 #include "fastrig_h264/forms/NetworkPage.h"
 #include "fastrig_h264/forms/NetworkPageLogic.h"
 #include "fastrig_h264/forms/PlaybackDisplayLogic.h"
@@ -93,6 +97,9 @@ MainForm::MainForm(const H264Session &session, const Environment &environment, Q
     m_recordLogic = std::make_unique<RecordPageLogic>(m_settings, message);
     m_playbackDisplayLogic = std::make_unique<PlaybackDisplayLogic>(m_settings);
     m_networkLogic = std::make_unique<NetworkPageLogic>(m_settings, message);
+    m_eventLogic = std::make_unique<EventPageLogic>(m_settings);
+    m_systemLogic = std::make_unique<SystemPageLogic>(
+        m_settings, [this] { return int(m_lists.auxFunctions.size()); }, message);
     buildMenus();
     buildPages();
 }
@@ -209,9 +216,12 @@ void MainForm::buildPages()
     m_playbackPage = new PlaybackPage(*m_playbackDisplayLogic, m_content);
     m_displayPage = new DisplayPage(*m_playbackDisplayLogic, m_content);
     m_networkPage = new NetworkPage(*m_networkLogic, m_content);
+    m_eventPage = new EventPage(*m_eventLogic, m_content);
+    m_systemPage = new SystemPage(*m_systemLogic, m_content);
     for (int k = 0; k < kPages; ++k) {
-        QGroupBox *p = k == 0 ? m_cameraPage : k == 1 ? m_recordPage : k == 3 ? m_playbackPage
-                     : k == 4 ? m_displayPage : k == 5 ? m_networkPage : new QGroupBox(tr(kPageSpecs[k].button), m_content);
+        const std::array<QGroupBox *, kPages> built = {m_cameraPage, m_recordPage, m_eventPage, m_playbackPage,
+                                                       m_displayPage, m_networkPage, m_systemPage};
+        QGroupBox *p = built[k];
         p->setObjectName(QLatin1String(kPageSpecs[k].frame));
         FormLanguage::SetTag(p, kPageSpecs[k].textId);
         p->resize(Twips(kPageWidth), Twips(kPageHeight));
@@ -331,12 +341,18 @@ void MainForm::Menu_Click(int index)
             m_pages[5]->resize(Twips(kPageWidth), Twips(5000));
         centre(m_pages[index]);
         m_visiblePage = index;
+        if (index == 2) {
+            m_eventPage->Combo_MotionChannel()->setVisible(true);
+            m_eventPage->Combo_MotionChannel()->setFocus();
+        }
         if (index == 3)
             m_playbackPage->Combo_Playback_Channel()->setFocus();
         if (index == 4)
             m_displayPage->CameraNameOption()->setFocus();
         if (index == 5)
             m_networkPage->Box(NetworkPageLogic::DnsServer1)->setFocus();
+        if (index == 6)
+            m_systemPage->txtDVRName()->setFocus();
     }
     ApplyAllChannelSetting();
 }
@@ -349,6 +365,9 @@ void MainForm::FillLists()
     m_playbackPage->FillLists(m_lists);
     m_displayPage->FillLists(m_lists);
     m_networkPage->FillLists(m_lists);
+    m_eventPage->FillLists(m_lists);
+    const int model = m_settings.modelCode();
+    m_systemPage->FillLists(m_lists, m_settings.channels(), model < 13 || model > 15);
     // The language items are made once; a second fill finds them.
     if (m_languageItems.isEmpty()) {
         const auto &rows = LanguageTable::Rows();
@@ -407,6 +426,7 @@ void MainForm::Menu_default_Click()
                                                      QSecretDefaults(m_env.secretsIni));
     m_settings.SetAllDefaults(defaults);
     m_cameraLogic->ChooseChannel(0);
+    m_eventLogic->ChooseMotionChannel(0);
     CtrlValueSetting();
 }
 
@@ -416,12 +436,16 @@ void MainForm::CtrlValueSetting()
     m_cameraPage->ShowView();
     m_recordLogic->Refresh();
     m_recordPage->ShowView();
+    m_eventLogic->Refresh();
+    m_eventPage->ShowView();
     m_playbackDisplayLogic->RefreshPlayback();
     m_playbackPage->ShowView();
     m_playbackDisplayLogic->RefreshDisplay();
     m_displayPage->ShowView();
     m_networkLogic->Refresh();
     m_networkPage->ShowView();
+    m_systemLogic->Refresh();
+    m_systemPage->ShowView();
 }
 
 void MainForm::refreshQuietly()
@@ -443,6 +467,8 @@ bool MainForm::CtrlValueCommit()
     }
     if (m_networkPage->isVisibleTo(this))
         return m_networkPage->Commit();
+    if (m_systemPage->isVisibleTo(this))
+        return m_systemPage->Commit();
     return true;
 }
 
@@ -452,6 +478,7 @@ void MainForm::ApplyAllChannelSetting()
     m_recordPage->ShowView();
     m_networkLogic->ApplyAll();
     m_networkPage->ShowView();
+    m_eventLogic->ApplyAll();
 }
 
 void MainForm::showMessage(int textId) { FormMessages::Show(this, FormLanguage::Text(textId, m_session.languageId)); }
@@ -476,6 +503,7 @@ void MainForm::Menu_Open_Click()
     m_networkLogic->Rebind();
     FillLists();
     m_cameraLogic->ChooseChannel(0);
+    m_eventLogic->ChooseMotionChannel(0);
     refreshQuietly();
 }
 

@@ -20,7 +20,11 @@
 class CameraPage;
 class CameraPageLogic;
 class DisplayPage;
+class EventPage;
+class EventPageLogic;
 class LinkMenus;
+class SystemPage;
+class SystemPageLogic;
 class NetworkPage;
 class NetworkPageLogic;
 class PlaybackDisplayLogic;
@@ -100,6 +104,10 @@ public:
     PlaybackPage *playbackPage() const { return m_playbackPage; }
     DisplayPage *displayPage() const { return m_displayPage; }
     NetworkPage *networkPage() const { return m_networkPage; }
+    EventPage *eventPage() const { return m_eventPage; }
+    EventPageLogic &eventLogic() { return *m_eventLogic; }
+    SystemPage *systemPage() const { return m_systemPage; }
+    SystemPageLogic &systemLogic() { return *m_systemLogic; }
     RecordPageLogic &recordLogic() { return *m_recordLogic; }
 
 protected:
@@ -139,6 +147,10 @@ private:
     std::unique_ptr<RecordPageLogic> m_recordLogic;
     std::unique_ptr<PlaybackDisplayLogic> m_playbackDisplayLogic;
     std::unique_ptr<NetworkPageLogic> m_networkLogic;
+    std::unique_ptr<EventPageLogic> m_eventLogic;
+    EventPage *m_eventPage = nullptr;
+    std::unique_ptr<SystemPageLogic> m_systemLogic;
+    SystemPage *m_systemPage = nullptr;
     NetworkPage *m_networkPage = nullptr;
     CameraPage *m_cameraPage = nullptr;
     RecordPage *m_recordPage = nullptr;

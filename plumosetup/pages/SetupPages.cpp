@@ -2,6 +2,7 @@
 
 #include "plumosetup/pages/CDialogSetupCamera.h"
 #include "plumosetup/pages/CDialogSetupDisplay.h"
+#include "plumosetup/pages/CDialogSetupRecord.h"
 #include "plumosetup/ui/CDialogSetupMain.h"
 
 namespace SetupPages {
@@ -12,6 +13,8 @@ void Register()
         switch (index) {
         case 0:
             return new CDialogSetupCamera;
+        case 1:
+            return new CDialogSetupRecord;
         case 4:
             return new CDialogSetupDisplay;
         default:

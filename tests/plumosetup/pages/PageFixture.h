@@ -39,7 +39,7 @@ struct Editor {
     QWidget top;
     CDialogSetupMain* menu = new CDialogSetupMain;
 
-    explicit Editor(int channels = 8)
+    explicit Editor(int channels = 8, int cameraClass = 4)
     {
         app();
         SetupPages::Register();
@@ -47,6 +47,10 @@ struct Editor {
         login[8] = char(channels);
         DeviceInfoBlock info;
         info.fillFromLogin(login);
+        QByteArray status(96, '\0');
+        for (int i = 0; i < 16; ++i)
+            status[32 + i] = char(cameraClass);
+        info.fillFromStatus(status);
         menu->CopyDeviceInfo(info.bytes());
         top.resize(700, 460);
         menu->Create(&top);
