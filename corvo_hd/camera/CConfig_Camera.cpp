@@ -1,6 +1,7 @@
 #include "corvo_hd/camera/CConfig_Camera.h"
 
 #include "corvo_hd/camera/CConfig_Camera_PTZ.h"
+#include "corvo_hd/camera/CConfig_Camera_Privatezone.h"
 #include "corvo_hd/camera/CConfig_Camera_Seq.h"
 #include "corvo_hd/camera/CConfig_Camera_Setup.h"
 #include "corvo_hd/camera/CConfig_Camera_Spot.h"
@@ -28,19 +29,18 @@ CConfig_Camera::CConfig_Camera(ConfigPanelState &state, QWidget *parent)
     side[5]->textColor = QColor(0x89, 0x98, 0xbe);
     side[5]->hide();
     side[5]->setEnabled(false);
-    // The private zone page comes with the area dialog; until then its button stays out of sight.
-    side[PrivateZone]->hide();
-    side[PrivateZone]->setEnabled(false);
 
     setup = new CConfig_Camera_Setup(state, this);
     ptz = new CConfig_Camera_PTZ(state, this);
     spot = new CConfig_Camera_Spot(state, this);
     sequence = new CConfig_Camera_Seq(state, this);
+    privateZone = new CConfig_Camera_Privatezone(state, this);
     for (ConfigPage *page : {static_cast<ConfigPage *>(setup), static_cast<ConfigPage *>(ptz),
-                             static_cast<ConfigPage *>(spot), static_cast<ConfigPage *>(sequence)})
+                             static_cast<ConfigPage *>(spot), static_cast<ConfigPage *>(sequence),
+                             static_cast<ConfigPage *>(privateZone)})
         addPage(page);
     readSections();
-    for (ConfigPage *page : pages())
+    for (ConfigPage *page : committingPages())
         page->RefreshFromModel();
     OnSubPage(Camera);
 }
@@ -63,8 +63,8 @@ QList<ConfigPage *> CConfig_Camera::committingPages() const { return {setup, ptz
 
 void CConfig_Camera::OnSubPage(SubPage page)
 {
-    ConfigPage *const byButton[4] = {setup, ptz, spot, sequence};
-    if (page < Camera || page > Sequence)
+    ConfigPage *const byButton[5] = {setup, ptz, spot, sequence, privateZone};
+    if (page < Camera || page > PrivateZone)
         return;
     for (CImageButton *b : side)
         b->SetChecked(b == side[size_t(page)]);

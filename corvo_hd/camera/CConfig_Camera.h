@@ -7,6 +7,7 @@
 namespace corvo {
 
 class CConfig_Camera_PTZ;
+class CConfig_Camera_Privatezone;
 class CConfig_Camera_Seq;
 class CConfig_Camera_Setup;
 class CConfig_Camera_Spot;
@@ -29,6 +30,7 @@ public:
     CConfig_Camera_PTZ *ptz = nullptr;
     CConfig_Camera_Spot *spot = nullptr;
     CConfig_Camera_Seq *sequence = nullptr;
+    CConfig_Camera_Privatezone *privateZone = nullptr;
 
     void done(int result) override;
 

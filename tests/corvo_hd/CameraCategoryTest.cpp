@@ -1,5 +1,9 @@
 #include "corvo_hd/camera/CConfig_Camera.h"
+#include "corvo_hd/camera/AreaGrid.h"
+#include "corvo_hd/camera/CConfig_Camera_Area.h"
 #include "corvo_hd/camera/CConfig_Camera_PTZ.h"
+#include "corvo_hd/camera/CConfig_Camera_Privatezone.h"
+#include "corvo_hd/camera/CameraAreaView.h"
 #include "corvo_hd/camera/CConfig_Camera_Seq.h"
 #include "corvo_hd/camera/CConfig_Camera_Setup.h"
 #include "corvo_hd/camera/CConfig_Camera_Spot.h"
@@ -16,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -236,6 +241,119 @@ TEST(CameraCategory, SaveCommitsHiddenPagesEscAndHostClose)
         dialog.OnSubPage(CConfig_Camera::Sequence);
         dialog.grab().save(dir + QStringLiteral("/camera-seq.png"));
     }
+}
+
+TEST(CameraAreaTest, GridsAndCells)
+{
+    const struct {
+        int modelCode, type, videoFormat, columns, rows, cellW, cellH;
+    } grids[] = {{7, 2, 0, 16, 12, 37, 38}, {1, 0, 0, 22, 15, 27, 31}, {1, 0, 1, 22, 18, 27, 26},
+                 {1, 1, 0, 20, 11, 30, 43}, {1, 3, 0, 30, 17, 20, 28}, {1, 9, 0, 30, 17, 20, 28}};
+    for (const auto &g : grids) {
+        const AreaGrid grid = AreaGrid::For(g.modelCode, g.type, g.videoFormat);
+        EXPECT_EQ(grid.columns, g.columns) << g.modelCode << "/" << g.type;
+        EXPECT_EQ(grid.rows, g.rows);
+        EXPECT_EQ(grid.cell(), QSize(g.cellW, g.cellH));
+    }
+    int l = 25, t = 16, r = 31, b = 20;
+    AreaGrid::For(1, 1, 0).clamp(l, t, r, b);
+    EXPECT_EQ((std::array{l, t, r, b}), (std::array{19, 10, 20, 11}));
+
+    const struct {
+        int modelCode, type, left, top, right, bottom, row, word;
+    } words[] = {{1, 2, 2, 1, 5, 4, 1, 939524096}, {1, 2, 2, 1, 5, 4, 3, 939524096}, {1, 2, 2, 1, 5, 4, 4, 0},
+                 {1, 0, 0, 0, 2, 1, 0, 0x300000},   {7, 0, 0, 0, 16, 12, 11, 0xFFFF},  {7, 0, 0, 0, 16, 12, 12, 0},
+                 {1, 1, 0, 0, 1, 1, 0, int(0x80000000u)}, {1, 9, 0, 0, 5, 5, 0, 0}};
+    for (const auto &w : words)
+        EXPECT_EQ(AreaGrid::For(w.modelCode, w.type, 0).rowWords(w.left, w.top, w.right, w.bottom)[size_t(w.row)], w.word)
+            << w.modelCode << "/" << w.type << " row " << w.row;
+}
+
+TEST(CameraAreaTest, DragClearAndSnapshots)
+{
+    QTemporaryDir dir;
+    const QString cam0 = dir.filePath(QStringLiteral("cam0.bmp"));
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=704x480", "-frames:v", "1",
+                                            "-pix_fmt", "bgr24", "-y", cam0});
+    ASSERT_TRUE(ffmpeg.waitForFinished(30000));
+    ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
+    EXPECT_EQ(CConfig_Camera_Area::Snapshot(cam0).size(), QSize(704, 480));
+    const QImage builtIn = CConfig_Camera_Area::Snapshot(QString());
+    EXPECT_FALSE(builtIn.isNull());
+    const QString huge = dir.filePath(QStringLiteral("huge.png"));
+    QImage(4000, 2500, QImage::Format_RGB32).save(huge);
+    EXPECT_EQ(CConfig_Camera_Area::Snapshot(huge), builtIn) << "larger than a camera: the built-in picture";
+    QFile junk(dir.filePath(QStringLiteral("junk.bmp")));
+    junk.open(QIODevice::WriteOnly);
+    junk.write("BM not really a bitmap");
+    junk.close();
+    EXPECT_EQ(CConfig_Camera_Area::Snapshot(junk.fileName()), builtIn);
+
+    ConfigModel model;
+    model.modelCode = 1;
+    model.sysinfo.cameraType[0] = 2;
+    CConfig_Camera_Area area(model);
+    area.imagePath = cam0;
+    PickerRunner::Scripted script;
+    script.then([&](PickerDialog &d) {
+        auto &a = as<CConfig_Camera_Area>(d);
+        const QSize cell = a.view->grid().cell();
+        const auto at = [cell](int c, int r) { return QPoint(c * cell.width() + 3, r * cell.height() + 3); };
+        a.view->press(at(5, 5));
+        a.view->release();
+        EXPECT_EQ((std::array{a.view->left, a.view->top, a.view->right, a.view->bottom}), (std::array{5, 5, 6, 6}));
+        a.view->press(at(5, 5));
+        a.view->drag(at(2, 3));
+        a.view->release();
+        if (const QString shots = qEnvironmentVariable("CORVO_SHOT_DIR"); !shots.isEmpty())
+            a.grab().save(shots + QStringLiteral("/camera-area.png"));
+        return PickerDialog::Ok;
+    });
+    PickerRunner::Run(area);
+    EXPECT_EQ((std::array{area.left, area.top, area.right, area.bottom}), (std::array{2, 3, 6, 6}));
+}
+
+TEST(CameraPages, PrivateZoneWordsAndClear)
+{
+    PanelFixture fx;
+    auto &m = fx.state.model;
+    CConfig_Camera dialog(fx.state);
+    dialog.OnSubPage(CConfig_Camera::PrivateZone);
+    CConfig_Camera_Privatezone *page = dialog.privateZone;
+    m.sysinfo.cameraType[2] = 2;
+    PickerRunner::Scripted script;
+    script.then([](PickerDialog &d) {
+        auto &a = as<CConfig_Camera_Area>(d);
+        a.view->left = 2, a.view->top = 1, a.view->right = 5, a.view->bottom = 4;
+        return PickerDialog::Ok;
+    });
+    page->OnZone(2);
+    const auto &ch = m.camera.channel[2];
+    EXPECT_EQ(ch.privateActive, 1);
+    EXPECT_EQ(ch.privateZone[1], 939524096);
+    EXPECT_EQ(ch.privateZone[0], 0);
+    EXPECT_EQ(page->zone[2]->text(), QStringLiteral("ON"));
+
+    const auto before = ch.privateZone;
+    script.then([](PickerDialog &d) {
+        as<CConfig_Camera_Area>(d).OnClear();
+        return PickerDialog::Ok;
+    });
+    page->OnZone(2);
+    EXPECT_EQ(ch.privateActive, 0);
+    EXPECT_EQ(ch.privateZone, before) << "Clear keeps the row words";
+    EXPECT_EQ(ch.privatePosXEnd, 0);
+
+    m.camera.privateZoneColor = 9;
+    page->FillRows(0);
+    const QString kept = page->color->text();
+    page->OnColor();
+    EXPECT_EQ(page->color->text(), QStringLiteral("BLACK"));
+    EXPECT_NE(kept, QString());
+    m.modelCode = 7;
+    page->RefreshFromModel();
+    EXPECT_TRUE(page->color->isHidden());
 }
 
 int main(int argc, char **argv)
