@@ -5,6 +5,8 @@
 #include "plumosetup/pages/CDialogSetupEvent.h"
 #include "plumosetup/pages/CDialogSetupEventEmailAdd.h"
 #include "plumosetup/pages/CDialogSetupEventEmailPrefer.h"
+#include "plumosetup/pages/CDialogSetupNetwork.h"
+#include "plumosetup/pages/CDialogSetupPlay.h"
 #include "plumosetup/pages/CDialogSetupRecord.h"
 #include "plumosetup/ui/CDialogSetupMain.h"
 
@@ -34,8 +36,12 @@ void Register()
             return new CDialogSetupRecord;
         case 2:
             return new CDialogSetupEvent;
+        case 3:
+            return new CDialogSetupPlay;
         case 4:
             return new CDialogSetupDisplay;
+        case 5:
+            return new CDialogSetupNetwork;
         default:
             return nullptr;
         }
