@@ -9,11 +9,13 @@
 #include "fastrig_common/forms/LinkMenus.h"
 #include "fastrig_common/forms/LoginForm.h"
 #include "fastrig_common/forms/ModRegistry.h"
+#include "fastrig_common/forms/ScheduleSetup.h"
 #include "fastrig_h264/H264Defaults.h"
 #include "fastrig_h264/H264Model.h"
 #include "fastrig_h264/SettingsFile.h"
 #include "fastrig_h264/forms/CameraPage.h"
 #include "fastrig_h264/forms/CameraPageLogic.h"
+#include "fastrig_h264/forms/DVRDateTimeSetupForm.h"
 #include "fastrig_h264/forms/EventPage.h"
 #include "fastrig_h264/forms/EventPageLogic.h"
 #include "fastrig_h264/forms/InfoForm.h"
@@ -94,7 +96,9 @@ MainForm::MainForm(const H264Session &session, const Environment &environment, Q
     auto message = [this](int textId) { showMessage(textId); };
     m_cameraLogic = std::make_unique<CameraPageLogic>(
         m_settings, [this] { return int(m_lists.spots.size()); }, message);
-    m_recordLogic = std::make_unique<RecordPageLogic>(m_settings, message);
+    if (!m_env.runDialog)
+        m_env.runDialog = [](QDialog &dialog) { return dialog.exec() == QDialog::Accepted; };
+    m_recordLogic = std::make_unique<RecordPageLogic>(m_settings, message, [this](int entry) { openSchedule(entry); });
     m_playbackDisplayLogic = std::make_unique<PlaybackDisplayLogic>(m_settings);
     m_networkLogic = std::make_unique<NetworkPageLogic>(m_settings, message);
     m_eventLogic = std::make_unique<EventPageLogic>(m_settings);
@@ -160,7 +164,8 @@ void MainForm::buildMenus()
     m_languageSeparator = m_languageMenu->addSeparator();
 
     QMenu *dvr = topMenu("Menu_DVRSetup", tr("DVR Setup(&D)"), 331);
-    menuItem(dvr, "Menu_DateTimeSetup", tr("Date && Time Setup"), 332);
+    connect(menuItem(dvr, "Menu_DateTimeSetup", tr("Date && Time Setup"), 332), &QAction::triggered, this,
+            &MainForm::Menu_DateTimeSetup_Click);
 
     QAction *about = menuBar()->addAction(tr("Information(&A)"));
     about->setObjectName(QStringLiteral("Menu_About"));
@@ -481,6 +486,48 @@ void MainForm::ApplyAllChannelSetting()
     m_eventLogic->ApplyAll();
 }
 
+void MainForm::openSchedule(int entry)
+{
+    RecordSection &rec = m_settings.record;
+    const int at = rec.ChannelAt(entry) + RecordSection::Schedule;
+    ScheduleSetup::Options o;
+    o.launchFlag = m_session.launchFlag;
+    o.languageId = m_session.languageId;
+    o.languageLoaded = m_session.languageLoaded;
+    ScheduleSetup dialog(ScheduleGridModel::H264Modes(), rec.Bytes(at, ScheduleGridModel::Bytes), o, this);
+    if (m_env.runDialog(dialog))
+        rec.SetBytes(at, dialog.Schedule());
+}
+
+std::function<bool()> MainForm::clockLogin()
+{
+    // With a direct link the clock asks only for the password; the command line's address and port stay.
+    return [this] { return login(m_session.directLink || m_links->LinkType() != 0 ? 1 : 0); };
+}
+
+void MainForm::Menu_DateTimeSetup_Click()
+{
+    DVRDateTimeSetupForm::Link link;
+    link.login = clockLogin();
+    link.network = [this] { return m_links->LinkType() == 0; };
+    link.address = [this] { return m_session.dvrAddress.trimmed(); };
+    link.port = [this] { return m_session.dvrPort; };
+    link.password = [this] { return m_session.password; };
+    link.serialWrite = [this](const QByteArray &line) {
+        if (!m_port.isOpen())
+            return false;
+        m_port.clear();
+        m_port.write(line);
+        return true;
+    };
+    link.message = [this](int textId) { showMessage(textId); };
+    link.launchFlag = m_session.launchFlag;
+    link.languageId = m_session.languageId;
+    link.languageLoaded = m_session.languageLoaded;
+    DVRDateTimeSetupForm dialog(link, this);
+    m_env.runDialog(dialog);
+}
+
 void MainForm::showMessage(int textId) { FormMessages::Show(this, FormLanguage::Text(textId, m_session.languageId)); }
 
 void MainForm::Menu_Open_Click()
@@ -529,12 +576,17 @@ bool MainForm::login()
 {
     if (m_session.directLink)
         return true;
+    return login(m_links->LinkType() == 0 ? 0 : 1);
+}
+
+bool MainForm::login(int connectType)
+{
     LoginForm::Options o;
     o.launchFlag = m_session.launchFlag;
     o.languageId = m_session.languageId;
     o.languageLoaded = m_session.languageLoaded;
     LoginForm form(o, this);
-    form.SetConnectType(m_links->LinkType() == 0 ? 0 : 1);
+    form.SetConnectType(connectType);
     if (!m_env.runLogin(form) || !form.LoggedIn())
         return false;
     const LoginValues &v = form.Values();

@@ -34,6 +34,7 @@ class RecordPageLogic;
 class LoginForm;
 class ModRegistry;
 class QAction;
+class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -56,6 +57,8 @@ public:
         std::function<bool(LoginForm &)> runLogin;
         // Ends the program (Exit, and the close box after its notice).
         std::function<void()> quit;
+        // Runs a modal dialog of the pages (the schedule); true for OK (tests answer it).
+        std::function<bool(QDialog &)> runDialog;
         // Asks for a settings file: (save, title, filter) -> path, empty when cancelled (tests answer it).
         std::function<QString(bool save, const QString &title, const QString &filter)> chooseFile;
     };
@@ -75,6 +78,9 @@ public:
     void Menu_DownLoad_Click();
     void Menu_default_Click();
     void Menu_Open_Click();
+    void Menu_DateTimeSetup_Click();
+    // The clock dialog's link to the recorder (its login, address, port and serial port).
+    std::function<bool()> clockLogin();
     void Menu_Save_Click();
     void Menu_Exit_Click();
     void Language_Click(int item);
@@ -120,11 +126,13 @@ private:
     void buildPages();
     void centre(QWidget *page);
     bool login();
+    bool login(int connectType);
     bool chooseLink();
     QString caption() const;
     QAction *menuItem(QMenu *menu, const char *name, const QString &text, int textId);
     void onTransferMessage(int textId);
     void showMessage(int textId);
+    void openSchedule(int entry);
     // Refreshes the pages while settings arrive (a read or a file): no schedule dialog opens then.
     void refreshQuietly();
 
