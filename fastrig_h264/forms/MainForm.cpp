@@ -9,6 +9,7 @@
 #include "fastrig_common/forms/LinkMenus.h"
 #include "fastrig_common/forms/LoginForm.h"
 #include "fastrig_common/forms/ModRegistry.h"
+#include "fastrig_common/forms/ScheduleSetup.h"
 #include "fastrig_h264/H264Defaults.h"
 #include "fastrig_h264/H264Model.h"
 #include "fastrig_h264/SettingsFile.h"
@@ -94,7 +95,9 @@ MainForm::MainForm(const H264Session &session, const Environment &environment, Q
     auto message = [this](int textId) { showMessage(textId); };
     m_cameraLogic = std::make_unique<CameraPageLogic>(
         m_settings, [this] { return int(m_lists.spots.size()); }, message);
-    m_recordLogic = std::make_unique<RecordPageLogic>(m_settings, message);
+    if (!m_env.runDialog)
+        m_env.runDialog = [](QDialog &dialog) { return dialog.exec() == QDialog::Accepted; };
+    m_recordLogic = std::make_unique<RecordPageLogic>(m_settings, message, [this](int entry) { openSchedule(entry); });
     m_playbackDisplayLogic = std::make_unique<PlaybackDisplayLogic>(m_settings);
     m_networkLogic = std::make_unique<NetworkPageLogic>(m_settings, message);
     m_eventLogic = std::make_unique<EventPageLogic>(m_settings);
@@ -479,6 +482,19 @@ void MainForm::ApplyAllChannelSetting()
     m_networkLogic->ApplyAll();
     m_networkPage->ShowView();
     m_eventLogic->ApplyAll();
+}
+
+void MainForm::openSchedule(int entry)
+{
+    RecordSection &rec = m_settings.record;
+    const int at = rec.ChannelAt(entry) + RecordSection::Schedule;
+    ScheduleSetup::Options o;
+    o.launchFlag = m_session.launchFlag;
+    o.languageId = m_session.languageId;
+    o.languageLoaded = m_session.languageLoaded;
+    ScheduleSetup dialog(ScheduleGridModel::H264Modes(), rec.Bytes(at, ScheduleGridModel::Bytes), o, this);
+    if (m_env.runDialog(dialog))
+        rec.SetBytes(at, dialog.Schedule());
 }
 
 void MainForm::showMessage(int textId) { FormMessages::Show(this, FormLanguage::Text(textId, m_session.languageId)); }

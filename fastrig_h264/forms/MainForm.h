@@ -34,6 +34,7 @@ class RecordPageLogic;
 class LoginForm;
 class ModRegistry;
 class QAction;
+class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -56,6 +57,8 @@ public:
         std::function<bool(LoginForm &)> runLogin;
         // Ends the program (Exit, and the close box after its notice).
         std::function<void()> quit;
+        // Runs a modal dialog of the pages (the schedule); true for OK (tests answer it).
+        std::function<bool(QDialog &)> runDialog;
         // Asks for a settings file: (save, title, filter) -> path, empty when cancelled (tests answer it).
         std::function<QString(bool save, const QString &title, const QString &filter)> chooseFile;
     };
@@ -125,6 +128,7 @@ private:
     QAction *menuItem(QMenu *menu, const char *name, const QString &text, int textId);
     void onTransferMessage(int textId);
     void showMessage(int textId);
+    void openSchedule(int entry);
     // Refreshes the pages while settings arrive (a read or a file): no schedule dialog opens then.
     void refreshQuietly();
 
