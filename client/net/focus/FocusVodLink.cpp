@@ -6,6 +6,7 @@
 #include "client/net/focus/FocusRequests.h"
 #include "client/net/focus/QClientSocketFocus.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QSignalBlocker>
 #include <QTcpSocket>
@@ -18,6 +19,7 @@ FocusVodLink::FocusVodLink(QClientSocketFocus& client)
     , m_client(client)
     , m_receiver(*this, FocusReceiver::kCapacity, true)
     , m_today([] { return QDate::currentDate(); })
+    , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
 }
 
@@ -46,6 +48,8 @@ void FocusVodLink::connectTo(const DEVICEINFO& device, const TIMESTRUCT& start)
     m_systemInfo = SYSTEMINFO_HEADER {};
     m_loggedIn = false;
     m_readerFresh = false;
+    m_play.reset();
+    m_audioMask = 0;
     qCDebug(lcNet).noquote() << "m_pClientSocketVod->connectToHost" << m_connection.address << m_connection.port;
     if (!m_socket) {
         m_socket = new QTcpSocket(this);
@@ -158,6 +162,7 @@ void FocusVodLink::reply(quint32 code, quint32 returnCode, QByteArrayView payloa
         if (returnCode != kSuccess || m_loggedIn)
             return;
         FocusLogin::applyCameraStatus(payload, &m_systemInfo);
+        m_play.setCameras(m_systemInfo.btCameraCount, m_systemInfo.dwCameraMask);
         m_loggedIn = true;
         return emit m_client.sig_VodLogInInfoEvent(id, &m_systemInfo);
     case RSP_FIRST_DATE: {
@@ -174,8 +179,24 @@ void FocusVodLink::reply(quint32 code, quint32 returnCode, QByteArrayView payloa
             emit m_client.sig_VodReceiveNotifyRecDates(id);
         return;
     }
+    case RSP_CHANNEL_OPEN: {
+        QList<FocusPlayControl::Command> resume;
+        for (const QByteArray& p : m_play.onOpen(returnCode, u8(payload, 0), &resume))
+            send(p);
+        for (const FocusPlayControl::Command& c : resume)
+            streamControl(c);
+        return;
+    }
+    case RSP_CHANNEL_CLOSE:
+        return m_play.onClose(returnCode, u8(payload, 0));
+    case RSP_PLAY:
+        return m_play.onPlay(returnCode);
+    case RSP_FAST_PLAY:
+        qCDebug(lcNet) << "===== Received Vod Play Fast" << u8(payload, 0) << u32(payload, 1);
+        return m_play.onFastPlay(returnCode);
     case RSP_REC_MINUTES:
         if (m_days.onMinutes(returnCode, payload)) {
+            m_play.setRecorded(m_days.recordedMask());
             const TIMESTRUCT& day = m_days.requestedDay();
             emit m_client.sig_VodReceiveNotifyRecHours(id, day.wYear, day.btMonth, day.btDay);
         }
@@ -183,4 +204,34 @@ void FocusVodLink::reply(quint32 code, quint32 returnCode, QByteArrayView payloa
     default:
         return;
     }
+}
+
+void FocusVodLink::selectChannels(bool secondStream, quint32 bits)
+{
+    for (const QByteArray& p : m_play.selectChannels(secondStream, bits))
+        send(p);
+}
+
+void FocusVodLink::playTime(const TIMESTRUCT& t)
+{
+    for (const QByteArray& p : m_play.playTime(t, m_clock()))
+        send(p);
+}
+
+void FocusVodLink::playControl(int code)
+{
+    const FocusPlayControl::Transport t = m_play.transport(code);
+    for (const FocusPlayControl::Command& c : t.commands)
+        streamControl(c);
+    if (t.notifyVideo)
+        emit m_client.sig_VodReceiveNotifyVideo(m_connection.deviceId);
+}
+
+void FocusVodLink::streamControl(const FocusPlayControl::Command& command)
+{
+    // Queued even from this thread, so that stream requests leave in the order they were asked for.
+    QMetaObject::invokeMethod(this, [this, command] {
+        for (const QByteArray& p : m_play.streamControl(command, m_clock()))
+            send(p);
+    }, Qt::QueuedConnection);
 }

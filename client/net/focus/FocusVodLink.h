@@ -2,6 +2,7 @@
 
 #include "client/net/DeviceConnection.h"
 #include "client/net/SystemInfoHeader.h"
+#include "client/net/focus/FocusPlayControl.h"
 #include "client/net/focus/FocusReceiver.h"
 #include "client/net/focus/FocusRecordDays.h"
 
@@ -34,6 +35,13 @@ public:
     quint32 recordedMask() const { return m_days.recordedMask(); }
     void requestRecDates();
     void requestRecHours(const TIMESTRUCT& day);
+    void selectChannels(bool secondStream, quint32 bits);
+    void audio(quint32 mask) { m_audioMask = mask; }
+    void playTime(const TIMESTRUCT& t);
+    void playControl(int code);
+    // Runs a per-channel command on the socket's thread, whichever thread asks.
+    void streamControl(const FocusPlayControl::Command& command);
+    const FocusPlayControl& play() const { return m_play; }
 
     // Tests end the day scan at a date of their own.
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
@@ -62,6 +70,7 @@ private:
     QTcpSocket* m_socket = nullptr;
     FocusReceiver m_receiver;
     FocusRecordDays m_days;
+    FocusPlayControl m_play;
     SYSTEMINFO_HEADER m_systemInfo;
     quint32 m_protectedMask = 0;
     TIMESTRUCT m_backupStart;
@@ -69,4 +78,6 @@ private:
     bool m_repassQueued = false;
     std::function<QDate()> m_today;
     std::atomic<bool> m_loggedIn {false};
+    std::atomic<quint32> m_audioMask {0};
+    std::function<qint64()> m_clock;
 };

@@ -624,3 +624,29 @@ void QClientSocketFocus::RequestVodRecHours(TIMESTRUCT day)
         return;
     m_vod->requestRecHours(day);
 }
+
+void QClientSocketFocus::RequestVodChannel(bool bFlag, int iChannelBits)
+{
+    if (DeferToOwner([=, this] { RequestVodChannel(bFlag, iChannelBits); }))
+        return;
+    m_vod->selectChannels(bFlag, quint32(iChannelBits));
+}
+
+void QClientSocketFocus::RequestVodAudio(int iChannelBits)
+{
+    m_vod->audio(quint32(iChannelBits));
+}
+
+void QClientSocketFocus::RequestVodPlayTime(TIMESTRUCT time)
+{
+    if (DeferToOwner([=, this] { RequestVodPlayTime(time); }))
+        return;
+    m_vod->playTime(time);
+}
+
+void QClientSocketFocus::RequestVodPlayControl(int iPlayCommand)
+{
+    if (DeferToOwner([=, this] { RequestVodPlayControl(iPlayCommand); }))
+        return;
+    m_vod->playControl(iPlayCommand);
+}

@@ -62,6 +62,10 @@ public:
     const RECORD_TABLE* GetVodRecHours(TIMESTRUCT day) override;
     void RequestVodRecDates() override;
     void RequestVodRecHours(TIMESTRUCT day) override;
+    void RequestVodChannel(bool bFlag, int iChannelBits) override;
+    void RequestVodAudio(int iChannelBits) override;
+    void RequestVodPlayTime(TIMESTRUCT time) override;
+    void RequestVodPlayControl(int iPlayCommand) override;
     FocusVodLink& VodForTest() { return *m_vod; }
 
     // Tests drive the keep-alive and the alarm poll with their own clock (milliseconds since 1970).

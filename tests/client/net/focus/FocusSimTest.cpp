@@ -148,6 +148,19 @@ TEST_F(FocusSim, PlaybackLoginDaysAndMinutes)
     EXPECT_NE(vod.client->GetVodRecHours({})->abtRecord[RECORD_TABLE::Index(3, hourAgo.hour(), hourAgo.minute())], 0);
     EXPECT_EQ(vod.client->VodForTest().recordedMask(), 0xFu);
 
+    // Open the recorded channels at a time of that hour, then play forward and pause.
+    TIMESTRUCT t = day(hourAgo > QTime::currentTime() ? today.addDays(-1) : today);
+    t.btHour = quint8(hourAgo.hour());
+    t.btMinute = quint8(hourAgo.minute());
+    vod.client->RequestVodChannel(false, 0x5);
+    vod.client->RequestVodPlayTime(t);
+    const FocusPlayControl& play = vod.client->VodForTest().play();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return play.openMask() == 0x5u; }));
+    vod.client->RequestVodPlayControl(6);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return play.state() == 6; }));
+    vod.client->RequestVodPlayControl(1);
+    EXPECT_EQ(play.state(), 1);
+
     bool disconnected = false;
     QObject::connect(vod.client.get(), &QClientSocket::sig_VodDisconnectedEvent, vod.client.get(),
                      [&](unsigned short) { disconnected = true; });
