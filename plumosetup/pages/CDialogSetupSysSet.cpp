@@ -3,6 +3,7 @@
 #include "plumosetup/pages/CDialogSetupSysSetBuz.h"
 #include "plumosetup/pages/CDialogSetupSysSetHDD.h"
 #include "plumosetup/pages/CDialogSetupSysSetID.h"
+#include "plumosetup/pages/CDialogSetupSysSetPW.h"
 #include "plumosetup/pages/CDialogSetupSysSetLang.h"
 #include "plumosetup/ui/CControlSetupItem.h"
 
@@ -16,6 +17,9 @@ CDialogSetupBase* makeSubPage(int row, int* rows)
     case 0:
         *rows = CDialogSetupSysSetID::kRows;
         return new CDialogSetupSysSetID;
+    case 1:
+        *rows = CDialogSetupSysSetPW::kRows;
+        return new CDialogSetupSysSetPW;
     case 3:
         *rows = CDialogSetupSysSetBuz::kRows;
         return new CDialogSetupSysSetBuz;
@@ -26,7 +30,7 @@ CDialogSetupBase* makeSubPage(int row, int* rows)
         *rows = CDialogSetupSysSetHDD::kRows;
         return new CDialogSetupSysSetHDD;
     default:
-        return nullptr; // passwords and time have no page yet
+        return nullptr; // date and time have no page yet
     }
 }
 

@@ -3,6 +3,9 @@
 #include "plumosetup/pages/CDialogSetupCamera.h"
 #include "plumosetup/pages/CDialogSetupSysSet.h"
 #include "plumosetup/pages/CDialogSetupSysSetHDD.h"
+#include "plumosetup/pages/CDialogSetupSysSetPW.h"
+#include "plumosetup/pages/CDialogSetupSysSetPwUser.h"
+#include "plumosetup/pages/CDialogSetupSysSetPwUserCh.h"
 #include "plumosetup/ui/CControlButtonEx.h"
 #include "plumosetup/ui/CControlSetupItem.h"
 #include "plumosetup/ui/SetupStyle.h"
@@ -135,4 +138,90 @@ TEST(SetupFonts, CjkTablesAreCovered)
                 EXPECT_TRUE(ucs4 == ' ' || metrics.inFontUcs4(ucs4)) << language << "/" << id << " U+" << std::hex << ucs4;
         }
     }
+}
+
+TEST(AccountPages, RightsChannelsAndConfirmedPasswords)
+{
+    Editor e(8);
+    QByteArray image = fixture();
+    image[8416 + 8] = 0x12; // account 2
+    image[8417 + 8] = image[8418 + 8] = image[8419 + 8] = 0;
+    e.menu->SetSetupData(image);
+    auto* area = e.open<CDialogSetupSysSet>(6);
+    area->RowButton(1)->click();
+    auto* pw = static_cast<CDialogSetupSysSetPW*>(area->SubPage(1004));
+    ASSERT_TRUE(pw);
+    pw->RowButton(0)->click();
+    CDialogSetupSysSetPwUser* user = pw->UserPage();
+    ASSERT_TRUE(user);
+    EXPECT_FALSE(user->RowButton(3)->isVisible()) << "account 0 shows no rights";
+    EXPECT_FALSE(user->RowButton(2)->isVisible());
+
+    user->OnValueChanged(user->ValueControl(0), 2);
+    EXPECT_TRUE(user->RowButton(3)->isVisible());
+    const QStringList shown = [&] {
+        QStringList s;
+        for (int row = 3; row < 8; ++row)
+            s.append(user->ValueControl(row)->centreButton()->text());
+        return s;
+    }();
+    EXPECT_EQ(shown, (QStringList {"ON", "OFF", "ON", "OFF", "OFF"}));
+    user->OnValueChanged(user->ValueControl(4), 1); // PTZ ON
+    EXPECT_EQ(quint8(e.menu->Parser().Image()[8416 + 8]), 0x13);
+
+    // Passwords: typed, then confirmed; a mismatch stores nothing, account 0 never empty.
+    int asked = 0;
+    QString answer;
+    CDialogSetupSysSetPwUser::SetConfirm([&](QWidget*) { ++asked; return std::optional<QString>(answer); });
+    const QByteArray before = e.menu->Parser().Image().mid(7904 + 64, 32);
+    user->ValueControl(1)->SetText(QStringLiteral("abcd"));
+    user->OnTextChanged(user->ValueControl(1));
+    EXPECT_EQ(e.menu->Parser().Image().mid(7904 + 64, 32), before) << "not stored per keystroke";
+    answer = QStringLiteral("abce");
+    user->RowButton(1)->click();
+    EXPECT_EQ(e.menu->Parser().Image().mid(7904 + 64, 32), before) << "a mismatch stores nothing";
+    answer = QStringLiteral("abcd");
+    user->RowButton(1)->click();
+    EXPECT_EQ(e.menu->Parser().Image().mid(7904 + 64, 32), QByteArray("a\0b\0c\0d\0", 8) + QByteArray(24, '\0'));
+    EXPECT_EQ(asked, 2);
+
+    user->OnValueChanged(user->ValueControl(0), 0);
+    user->ValueControl(1)->SetText(QString());
+    user->OnTextChanged(user->ValueControl(1));
+    answer = QString();
+    user->RowButton(1)->click();
+    EXPECT_EQ(asked, 2) << "an empty administrator password is refused before asking";
+    EXPECT_NE(e.menu->Parser().Image().mid(7904, 32), QByteArray(32, '\0'));
+    CDialogSetupSysSetPwUser::SetConfirm({});
+
+    // Channels of account 2 on an 8-channel recorder.
+    user->OnValueChanged(user->ValueControl(0), 2);
+    user->RowButton(2)->click();
+    CDialogSetupSysSetPwUserCh* channels = user->ChannelPage();
+    ASSERT_TRUE(channels);
+    EXPECT_EQ(channels->ValueControl(3), nullptr) << "two rows of boxes on 8 channels";
+    channels->ValueControl(0)->SetChecked(0, true);
+    channels->OnCheckChanged(channels->ValueControl(0), 0);
+    EXPECT_EQ(quint8(e.menu->Parser().Image()[8480 + 8]), 0xFF);
+    channels->ValueControl(2)->SetChecked(1, false);
+    channels->OnCheckChanged(channels->ValueControl(2), 1);
+    EXPECT_FALSE(channels->ValueControl(0)->IsChecked(0));
+    EXPECT_EQ(quint8(e.menu->Parser().Image()[8480 + 8]), 0xDF);
+}
+
+TEST(AccountPages, AllOnFourChannels)
+{
+    Editor e(4);
+    auto* area = e.open<CDialogSetupSysSet>(6);
+    area->RowButton(1)->click();
+    auto* pw = static_cast<CDialogSetupSysSetPW*>(area->SubPage(1004));
+    pw->RowButton(0)->click();
+    CDialogSetupSysSetPwUser* user = pw->UserPage();
+    user->OnValueChanged(user->ValueControl(0), 1);
+    user->RowButton(2)->click();
+    CDialogSetupSysSetPwUserCh* channels = user->ChannelPage();
+    ASSERT_TRUE(channels);
+    channels->ValueControl(0)->SetChecked(0, true);
+    channels->OnCheckChanged(channels->ValueControl(0), 0);
+    EXPECT_EQ(e.menu->Parser().Image().mid(8484, 4), QByteArray("\x0F\0\0\0", 4));
 }
