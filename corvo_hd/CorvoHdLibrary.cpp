@@ -1,6 +1,7 @@
 // The library's exported C interface; everything else stays hidden (see tessar_shared_library).
 #include "corvo_hd/CorvoHdExports.h"
 #include "corvo_hd/panel/CConfig_STDlg.h"
+#include "corvo_hd/panel/CSystemLog.h"
 #include "corvo_hd/panel/HostRequest.h"
 
 #include <QPoint>
@@ -96,8 +97,12 @@ CORVO_EXPORT int LoadSystemLog(int)
 {
     if (!g_panel)
         return 0;
-    if (const auto viewer = corvo::CConfig_STDlg::SystemLogViewer())
+    if (const auto viewer = corvo::CConfig_STDlg::SystemLogViewer()) {
         viewer(g_panel);
+        return 1;
+    }
+    corvo::CSystemLog viewer(g_panel->state.workFolder(), g_panel);
+    viewer.exec();
     return 1;
 }
 

@@ -3,6 +3,7 @@
 #include "client/app/OpenGLCheck.h"
 #include "client/net/brenik/BrenikRegistration.h"
 #include "client/net/focus/FocusRegistration.h"
+#include "client/net/pellam/PellamRegistration.h"
 #include "client/net/velmar/VelmarRegistration.h"
 #include "client/net/vision/VisionRegistration.h"
 #include "platform/SingleInstance.h"
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     // The protocol families this program speaks; a device of another model type gets no client.
     RegisterBrenikClient();
     RegisterFocusClient();
+    RegisterPellamClient();
     RegisterVelmarClient();
     RegisterVisionClient();
 

@@ -1,5 +1,6 @@
 #include "corvo_hd/panel/CategoryRegistry.h"
 
+#include "corvo_hd/camera/CConfig_Camera.h"
 #include "corvo_hd/network/CConfig_Network.h"
 #include "corvo_hd/panel/CConfig_STDlg.h"
 #include "corvo_hd/system/CConfig_System.h"
@@ -15,6 +16,9 @@ void RegisterCategoryDialogs()
     });
     categories.try_emplace(CConfig_STDlg::IdNetwork, [](CConfig_STDlg *panel) -> QDialog * {
         return new CConfig_Network(panel->state, panel);
+    });
+    categories.try_emplace(CConfig_STDlg::IdCamera, [](CConfig_STDlg *panel) -> QDialog * {
+        return new CConfig_Camera(panel->state, panel);
     });
     if (!CConfig_STDlg::StorageResult())
         CConfig_STDlg::StorageResult() = [](CConfig_STDlg *panel, int progress) {

@@ -54,3 +54,7 @@ convert -size 654x393 gradient:'#16346c'-'#0a1c40' \
 # Setup page backgrounds (4078, 4080): plain grounds the pages draw their tables on.
 convert -size 474x300 gradient:'#1b3b76'-'#10285a' 4078.png
 convert -size 474x237 gradient:'#1d3f7c'-'#112b5e' 4080.png
+# Private zone area: the picture shown without a snapshot (4096) and the zone overlay (4097).
+convert -size 320x240 gradient:'#3c4650'-'#1e242a' -font DejaVu-Sans-Bold -pointsize 22 -fill '#9aa6b2' \
+  -gravity center -annotate +0+0 'NO IMAGE' 4096.png
+convert -size 600x507 xc:'#ff8a1f' 4097.png

@@ -28,7 +28,14 @@ void CEditExt::keyPressEvent(QKeyEvent *event)
 {
     const QString typed = event->text();
     // Keys without a character (arrows, Home, Delete, shortcuts) keep their editing meaning.
-    if (typed.isEmpty() || event->key() == Qt::Key_Backspace || (typed.size() == 1 && Accepts(typed.at(0)))) {
+    const bool character = typed.size() == 1 && Accepts(typed.at(0));
+    if (character && typedLimit > 0 && text().size() - selectedText().size() >= typedLimit) {
+        event->accept();
+        return;
+    }
+    // Enter and Esc belong to the page around the field.
+    const bool pageKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Escape;
+    if (typed.isEmpty() || event->key() == Qt::Key_Backspace || character || pageKey) {
         QLineEdit::keyPressEvent(event);
         return;
     }

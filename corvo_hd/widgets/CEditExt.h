@@ -17,6 +17,10 @@ public:
 
     static bool Accepts(QChar c);
 
+    // How many characters typing may make; 0 for no limit. Unlike a maximum length it never cuts a longer
+    // text that was set, so a stored name longer than the recorder lets one type stays whole.
+    int typedLimit = 0;
+
     // How the refusal is shown; a test replaces it to run without a modal box.
     static std::function<void(QWidget *parent, const QString &text)> showMessage;
 

@@ -9,6 +9,7 @@
 #include "fastrig_common/forms/LinkMenus.h"
 #include "fastrig_common/forms/LoginForm.h"
 #include "fastrig_common/forms/ModRegistry.h"
+#include "fastrig_common/forms/ScheduleSetup.h"
 #include "fastrig_h264/H264Defaults.h"
 #include "fastrig_h264/H264Model.h"
 #include "fastrig_h264/SettingsFile.h"
@@ -17,6 +18,8 @@
 #include "fastrig_h264/forms/EventPage.h"
 #include "fastrig_h264/forms/EventPageLogic.h"
 #include "fastrig_h264/forms/InfoForm.h"
+#include "fastrig_h264/forms/SystemPage.h"
+#include "fastrig_h264/forms/SystemPageLogic.h"
 #include "fastrig_h264/forms/NetworkPage.h"
 #include "fastrig_h264/forms/NetworkPageLogic.h"
 #include "fastrig_h264/forms/PlaybackDisplayLogic.h"
@@ -92,10 +95,14 @@ MainForm::MainForm(const H264Session &session, const Environment &environment, Q
     auto message = [this](int textId) { showMessage(textId); };
     m_cameraLogic = std::make_unique<CameraPageLogic>(
         m_settings, [this] { return int(m_lists.spots.size()); }, message);
-    m_recordLogic = std::make_unique<RecordPageLogic>(m_settings, message);
+    if (!m_env.runDialog)
+        m_env.runDialog = [](QDialog &dialog) { return dialog.exec() == QDialog::Accepted; };
+    m_recordLogic = std::make_unique<RecordPageLogic>(m_settings, message, [this](int entry) { openSchedule(entry); });
     m_playbackDisplayLogic = std::make_unique<PlaybackDisplayLogic>(m_settings);
     m_networkLogic = std::make_unique<NetworkPageLogic>(m_settings, message);
     m_eventLogic = std::make_unique<EventPageLogic>(m_settings);
+    m_systemLogic = std::make_unique<SystemPageLogic>(
+        m_settings, [this] { return int(m_lists.auxFunctions.size()); }, message);
     buildMenus();
     buildPages();
 }
@@ -213,9 +220,11 @@ void MainForm::buildPages()
     m_displayPage = new DisplayPage(*m_playbackDisplayLogic, m_content);
     m_networkPage = new NetworkPage(*m_networkLogic, m_content);
     m_eventPage = new EventPage(*m_eventLogic, m_content);
+    m_systemPage = new SystemPage(*m_systemLogic, m_content);
     for (int k = 0; k < kPages; ++k) {
-        QGroupBox *p = k == 0 ? m_cameraPage : k == 1 ? m_recordPage : k == 2 ? m_eventPage : k == 3 ? m_playbackPage
-                     : k == 4 ? m_displayPage : k == 5 ? m_networkPage : new QGroupBox(tr(kPageSpecs[k].button), m_content);
+        const std::array<QGroupBox *, kPages> built = {m_cameraPage, m_recordPage, m_eventPage, m_playbackPage,
+                                                       m_displayPage, m_networkPage, m_systemPage};
+        QGroupBox *p = built[k];
         p->setObjectName(QLatin1String(kPageSpecs[k].frame));
         FormLanguage::SetTag(p, kPageSpecs[k].textId);
         p->resize(Twips(kPageWidth), Twips(kPageHeight));
@@ -345,6 +354,8 @@ void MainForm::Menu_Click(int index)
             m_displayPage->CameraNameOption()->setFocus();
         if (index == 5)
             m_networkPage->Box(NetworkPageLogic::DnsServer1)->setFocus();
+        if (index == 6)
+            m_systemPage->txtDVRName()->setFocus();
     }
     ApplyAllChannelSetting();
 }
@@ -358,6 +369,8 @@ void MainForm::FillLists()
     m_displayPage->FillLists(m_lists);
     m_networkPage->FillLists(m_lists);
     m_eventPage->FillLists(m_lists);
+    const int model = m_settings.modelCode();
+    m_systemPage->FillLists(m_lists, m_settings.channels(), model < 13 || model > 15);
     // The language items are made once; a second fill finds them.
     if (m_languageItems.isEmpty()) {
         const auto &rows = LanguageTable::Rows();
@@ -434,6 +447,8 @@ void MainForm::CtrlValueSetting()
     m_displayPage->ShowView();
     m_networkLogic->Refresh();
     m_networkPage->ShowView();
+    m_systemLogic->Refresh();
+    m_systemPage->ShowView();
 }
 
 void MainForm::refreshQuietly()
@@ -455,6 +470,8 @@ bool MainForm::CtrlValueCommit()
     }
     if (m_networkPage->isVisibleTo(this))
         return m_networkPage->Commit();
+    if (m_systemPage->isVisibleTo(this))
+        return m_systemPage->Commit();
     return true;
 }
 
@@ -465,6 +482,19 @@ void MainForm::ApplyAllChannelSetting()
     m_networkLogic->ApplyAll();
     m_networkPage->ShowView();
     m_eventLogic->ApplyAll();
+}
+
+void MainForm::openSchedule(int entry)
+{
+    RecordSection &rec = m_settings.record;
+    const int at = rec.ChannelAt(entry) + RecordSection::Schedule;
+    ScheduleSetup::Options o;
+    o.launchFlag = m_session.launchFlag;
+    o.languageId = m_session.languageId;
+    o.languageLoaded = m_session.languageLoaded;
+    ScheduleSetup dialog(ScheduleGridModel::H264Modes(), rec.Bytes(at, ScheduleGridModel::Bytes), o, this);
+    if (m_env.runDialog(dialog))
+        rec.SetBytes(at, dialog.Schedule());
 }
 
 void MainForm::showMessage(int textId) { FormMessages::Show(this, FormLanguage::Text(textId, m_session.languageId)); }

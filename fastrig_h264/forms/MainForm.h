@@ -23,6 +23,8 @@ class DisplayPage;
 class EventPage;
 class EventPageLogic;
 class LinkMenus;
+class SystemPage;
+class SystemPageLogic;
 class NetworkPage;
 class NetworkPageLogic;
 class PlaybackDisplayLogic;
@@ -32,6 +34,7 @@ class RecordPageLogic;
 class LoginForm;
 class ModRegistry;
 class QAction;
+class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -54,6 +57,8 @@ public:
         std::function<bool(LoginForm &)> runLogin;
         // Ends the program (Exit, and the close box after its notice).
         std::function<void()> quit;
+        // Runs a modal dialog of the pages (the schedule); true for OK (tests answer it).
+        std::function<bool(QDialog &)> runDialog;
         // Asks for a settings file: (save, title, filter) -> path, empty when cancelled (tests answer it).
         std::function<QString(bool save, const QString &title, const QString &filter)> chooseFile;
     };
@@ -104,6 +109,8 @@ public:
     NetworkPage *networkPage() const { return m_networkPage; }
     EventPage *eventPage() const { return m_eventPage; }
     EventPageLogic &eventLogic() { return *m_eventLogic; }
+    SystemPage *systemPage() const { return m_systemPage; }
+    SystemPageLogic &systemLogic() { return *m_systemLogic; }
     RecordPageLogic &recordLogic() { return *m_recordLogic; }
 
 protected:
@@ -121,6 +128,7 @@ private:
     QAction *menuItem(QMenu *menu, const char *name, const QString &text, int textId);
     void onTransferMessage(int textId);
     void showMessage(int textId);
+    void openSchedule(int entry);
     // Refreshes the pages while settings arrive (a read or a file): no schedule dialog opens then.
     void refreshQuietly();
 
@@ -145,6 +153,8 @@ private:
     std::unique_ptr<NetworkPageLogic> m_networkLogic;
     std::unique_ptr<EventPageLogic> m_eventLogic;
     EventPage *m_eventPage = nullptr;
+    std::unique_ptr<SystemPageLogic> m_systemLogic;
+    SystemPage *m_systemPage = nullptr;
     NetworkPage *m_networkPage = nullptr;
     CameraPage *m_cameraPage = nullptr;
     RecordPage *m_recordPage = nullptr;

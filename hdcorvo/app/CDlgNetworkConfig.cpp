@@ -3,6 +3,7 @@
 #include "hdcorvo/app/CDeviceLink.h"
 #include "hdcorvo/app/CDlgStatusPopup.h"
 #include "hdcorvo/app/WorkFiles.h"
+#include "corvo_hd/panel/HostRequest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,7 +20,7 @@ QRect units(int x, int y, int w, int h)
 }
 } // namespace
 
-CDlgNetworkConfig::CDlgNetworkConfig(std::unique_ptr<IDeviceNet> net, QWidget *parent)
+CDlgNetworkConfig::CDlgNetworkConfig(std::unique_ptr<IDeviceNet> net, std::unique_ptr<IPanelHost> panel, QWidget *parent)
     : QDialog(parent)
     , m_ok(new QPushButton(tr("Ok"), this))
     , m_cancel(new QPushButton(tr("Cancel"), this))
@@ -28,6 +29,7 @@ CDlgNetworkConfig::CDlgNetworkConfig(std::unique_ptr<IDeviceNet> net, QWidget *p
     , m_firmware(new QPushButton(tr("Firmware Upgrade"), this))
     , m_status(new CDlgStatusPopup(this))
     , m_link(std::make_unique<CDeviceLink>(std::move(net)))
+    , m_panel(std::move(panel))
 {
     setObjectName(QStringLiteral("CDlgNetworkConfig"));
     setWindowTitle(tr("NETWORK CONFIG"));
@@ -48,8 +50,20 @@ CDlgNetworkConfig::CDlgNetworkConfig(std::unique_ptr<IDeviceNet> net, QWidget *p
     m_apply->setEnabled(false);
     m_status->hide();
     connect(m_cancel, &QPushButton::clicked, this, &CDlgNetworkConfig::reject);
-    messageBox = [this](const QString &text) { QMessageBox::information(this, QStringLiteral("HDCorvo"), text); };
-    m_conversation = std::make_unique<DeviceConversation>(m_link->net(), m_link->decoder(), static_cast<View &>(*this), QString());
+    connect(m_ok, &QPushButton::clicked, this, [this] { m_transfer->OnOkButton(); });
+    connect(m_apply, &QPushButton::clicked, this, [this] { m_transfer->OnApplyButton(); });
+    messageBox = [this](const QString &caption, const QString &text) { QMessageBox::information(this, caption, text); };
+    makeConversation(QString());
+}
+
+void CDlgNetworkConfig::makeConversation(const QString &workFolder)
+{
+    m_transfer.reset();
+    m_conversation = std::make_unique<DeviceConversation>(m_link->net(), m_link->decoder(),
+                                                          static_cast<DeviceConversation::View &>(*this), workFolder);
+    m_transfer = std::make_unique<ConfigTransfer>(m_link->net(), *m_conversation, *m_panel,
+                                                  static_cast<ConfigTransfer::View &>(*this), workFolder);
+    m_transfer->setProgramFolder(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
 }
 
 CDlgNetworkConfig::~CDlgNetworkConfig()
@@ -63,11 +77,11 @@ CDlgNetworkConfig::~CDlgNetworkConfig()
 void CDlgNetworkConfig::OnInitDialog(const QStringList &words, const QString &password, const QString &workFolder)
 {
     m_workFolder = workFolder;
-    m_conversation = std::make_unique<DeviceConversation>(m_link->net(), m_link->decoder(), static_cast<View &>(*this), m_workFolder);
+    makeConversation(m_workFolder);
     m_link->setEventHandler([this](const NetEvent &e) { return m_conversation->OnDeviceNetworkEvent(e); });
     setWindowTitle(QStringLiteral("HD_CORVO"));
     if (words.size() < 2) {
-        messageBox(tr("Invalid execute!!\nClose Program.."));
+        showMessage(tr("Invalid execute!!\nClose Program.."));
         CloseWithCleanup();
         return;
     }
@@ -77,11 +91,12 @@ void CDlgNetworkConfig::OnInitDialog(const QStringList &words, const QString &pa
         if (m_ended)
             return;
         if (!accepted) {
-            messageBox(tr("Connect Fail!\nClose Program.."));
+            showMessage(tr("Connect Fail!\nClose Program.."));
             CloseWithCleanup();
             return;
         }
         ShowStatus(true, tr("Connect HD DVR : Success!!"));
+        m_transfer->StartPanel();
     });
 }
 
@@ -137,4 +152,18 @@ void CDlgNetworkConfig::disableDialog()
 {
     setEnabled(false);
     setFocus();
+}
+
+bool CDlgNetworkConfig::networkChecked() const
+{
+    return m_network->isChecked();
+}
+
+bool CDlgNetworkConfig::event(QEvent *event)
+{
+    if (event->type() == corvo::HostRequestEvent::EventType) {
+        m_transfer->OnConfigHostRequest(static_cast<corvo::HostRequestEvent *>(event)->code());
+        return true;
+    }
+    return QDialog::event(event);
 }

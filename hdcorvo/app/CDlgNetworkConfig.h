@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hdcorvo/app/ConfigTransfer.h"
 #include "hdcorvo/app/DeviceConversation.h"
 
 #include <QDialog>
@@ -14,11 +15,11 @@ class QPushButton;
 
 // HDCorvo's only window, titled "HD_CORVO" (the configuration panel finds its host by that title):
 // it connects to one recorder, follows its answers and ends through CloseWithCleanup, whatever the road.
-class CDlgNetworkConfig : public QDialog, private DeviceConversation::View
+class CDlgNetworkConfig : public QDialog, private DeviceConversation::View, private ConfigTransfer::View
 {
     Q_OBJECT
 public:
-    explicit CDlgNetworkConfig(std::unique_ptr<IDeviceNet> net, QWidget *parent = nullptr);
+    CDlgNetworkConfig(std::unique_ptr<IDeviceNet> net, std::unique_ptr<IPanelHost> panel, QWidget *parent = nullptr);
     ~CDlgNetworkConfig() override;
 
     // Start-up: words are the command line after the program name (address, port, user), the
@@ -27,10 +28,11 @@ public:
     void CloseWithCleanup();
     void ShowStatus(bool show, const QString &text, int seconds = 0);
 
-    // Every message box goes through here, so tests can answer them.
-    std::function<void(const QString &)> messageBox;
+    // Every message box goes through here (caption, text), so tests can answer them.
+    std::function<void(const QString &, const QString &)> messageBox;
 
     DeviceConversation &conversation() { return *m_conversation; }
+    ConfigTransfer &transfer() { return *m_transfer; }
     CDlgStatusPopup &statusPopup() { return *m_status; }
     QString workFolder() const { return m_workFolder; }
     bool ended() const { return m_ended; }
@@ -38,14 +40,22 @@ public:
 public slots:
     void reject() override;
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     void showStatus(const QString &text) override { ShowStatus(true, text); }
     void hideStatus() override { ShowStatus(false, {}); }
-    void showMessage(const QString &text) override { messageBox(text); }
+    void showMessage(const QString &text) override { messageBox(QStringLiteral("HDCorvo"), text); }
+    void showError(const QString &text) override { messageBox(QStringLiteral("error"), text); }
+    bool networkChecked() const override;
+    QWidget *panelParent() override { return this; }
+    void firmwareUpgrade() override {}
     void setFirmwareButtonEnabled(bool enabled) override;
     void disableDialog() override;
     void closeWithCleanup() override { CloseWithCleanup(); }
     void placeStatusPopup();
+    void makeConversation(const QString &workFolder);
 
     QPushButton *m_ok;
     QPushButton *m_cancel;
@@ -55,6 +65,8 @@ private:
     CDlgStatusPopup *m_status;
     std::unique_ptr<CDeviceLink> m_link;
     std::unique_ptr<DeviceConversation> m_conversation;
+    std::unique_ptr<IPanelHost> m_panel;
+    std::unique_ptr<ConfigTransfer> m_transfer;
     QString m_workFolder;
     bool m_waitCursor = false;
     bool m_ended = false;

@@ -2,6 +2,7 @@
 // recorder's address, port and user on the command line and the password on standard input.
 #include "hdcorvo/app/CDlgNetworkConfig.h"
 #include "hdcorvo/app/InstanceGuard.h"
+#include "hdcorvo/app/PanelLibrary.h"
 #include "hdcorvo/net/TcpDeviceNet.h"
 #include "platform/StdinLine.h"
 
@@ -23,7 +24,9 @@ int main(int argc, char **argv)
     }
     // The work folder is where the tool was started: the host puts Default.ini there and finds the files there.
     const QString workFolder = QDir::currentPath() + QLatin1Char('/');
-    CDlgNetworkConfig dialog(std::make_unique<TcpDeviceNet>());
+    // The panel library sits beside the program, never found through the search path.
+    auto panel = std::make_unique<PanelLibrary>(QCoreApplication::applicationDirPath() + QStringLiteral("/libCorvo_HD.so"));
+    CDlgNetworkConfig dialog(std::make_unique<TcpDeviceNet>(), std::move(panel));
     QObject::connect(&guard, &InstanceGuard::raiseRequested, &dialog, [&dialog] {
         dialog.setWindowState(dialog.windowState() & ~Qt::WindowMinimized);
         dialog.raise();

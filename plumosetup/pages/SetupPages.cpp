@@ -2,10 +2,17 @@
 
 #include "plumosetup/pages/CDialogSetupCamera.h"
 #include "plumosetup/pages/CDialogSetupDisplay.h"
+#include "plumosetup/pages/CDialogSetupEvent.h"
 #include "plumosetup/pages/CDialogSetupRecord.h"
 #include "plumosetup/ui/CDialogSetupMain.h"
 
 namespace SetupPages {
+
+CDialogSetupBase* MakeEmailPage(int, int* rows)
+{
+    *rows = 0;
+    return nullptr;
+}
 
 void Register()
 {
@@ -15,6 +22,8 @@ void Register()
             return new CDialogSetupCamera;
         case 1:
             return new CDialogSetupRecord;
+        case 2:
+            return new CDialogSetupEvent;
         case 4:
             return new CDialogSetupDisplay;
         default:

@@ -35,6 +35,8 @@ public:
     QString HeaderText() const { return m_header; }
     bool IsInitialised() const { return m_initialised; }
 
+    SetupContext* Context() const { return m_context; }
+    int ChannelCount() const;
     // The text of an id in the context's language; empty without a context.
     QString GetSetupText(int id) const;
     int Language() const;
@@ -68,7 +70,6 @@ protected:
     CControlButtonEx* CreateRowButton(int row, bool opensSubPage);
     CControlSetupItem* CreateValueControl(int row, int kind = 0, int boxCount = 0, const QStringList& boxTexts = {});
     void LayoutRows();
-    SetupContext* Context() const { return m_context; }
     int FirstTextId() const { return m_firstTextId; }
     int CurrentSubView() const { return m_currentSubView; }
     void SetCurrentSubView(int id) { m_currentSubView = id; }
@@ -85,7 +86,6 @@ protected:
     bool SwitchSubView(CDialogSetupBase* shown, CDialogSetupBase* next, int rowId);
     // The image copy, or null before the first image.
     CSetupParser* Parser() const;
-    int ChannelCount() const;
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

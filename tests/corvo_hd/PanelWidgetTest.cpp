@@ -245,7 +245,16 @@ TEST(PanelExports, ExportTable)
     answer.start(10);
     EXPECT_EQ(storage(1), 1);
     answer.stop();
+    // The viewer is modal: close it once it shows, and see that it was the log viewer.
+    QString viewerTitle;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            viewerTitle = modal->windowTitle();
+            modal->close();
+        }
+    });
     EXPECT_EQ(log(0), 1);
+    EXPECT_EQ(viewerTitle, "SYSTEM LOG");
     EXPECT_EQ(show(5), 1);
     EXPECT_EQ(close(), 1);
     EXPECT_EQ(release(), 1);

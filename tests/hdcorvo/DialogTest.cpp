@@ -1,7 +1,9 @@
 #include "hdcorvo/app/CDlgNetworkConfig.h"
 #include "hdcorvo/app/CDlgStatusPopup.h"
 #include "hdcorvo/app/InstanceGuard.h"
+#include "corvo_hd/panel/HostRequest.h"
 #include "hdcorvo/net/FakeDeviceNet.h"
+#include "StubPanel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,13 +27,18 @@ struct Dialog
     {
         auto owned = std::make_unique<FakeDeviceNet>();
         net = owned.get();
-        dialog = std::make_unique<CDlgNetworkConfig>(std::move(owned));
-        dialog->messageBox = [this](const QString &t) { messages << t; };
+        auto ownedPanel = std::make_unique<StubPanel>();
+        panel = ownedPanel.get();
+        dialog = std::make_unique<CDlgNetworkConfig>(std::move(owned), std::move(ownedPanel));
+        dialog->messageBox = [this](const QString &caption, const QString &t) {
+            messages << (caption == "error" ? "error: " + t : t);
+        };
         folder = dir.path() + '/';
     }
     QTemporaryDir dir;
     QString folder;
     FakeDeviceNet *net;
+    StubPanel *panel;
     std::unique_ptr<CDlgNetworkConfig> dialog;
     QStringList messages;
 };
@@ -66,6 +73,7 @@ TEST(HdCorvoDialog, CommandLineTable)
         EXPECT_EQ(QFile::exists(d.folder + "Download.ini"), c.message == nullptr) << "clean-up runs on every end";
         if (!c.message) {
             EXPECT_EQ(d.dialog->statusPopup().text(), "Connect HD DVR : Success!!");
+            EXPECT_EQ(d.panel->calls.value(0), "CreateConfigDlg") << "the panel comes after the connect";
         }
     }
 }
@@ -101,6 +109,16 @@ TEST(HdCorvoDialog, ControlsAndCancel)
     d.dialog->conversation().OnDeviceNetworkEvent({3, 5, {}});
     EXPECT_TRUE(d.dialog->ended());
     EXPECT_FALSE(d.dialog->statusPopup().isVisible());
+
+    // The panel's requests reach the tool's window as posted events.
+    Dialog other;
+    other.dialog->OnInitDialog({"127.0.0.1", "9000", "admin"}, "pw", other.folder);
+    other.dialog->conversation().OnDeviceNetworkEvent({3, 0, login});
+    other.net->calls.clear();
+    QCoreApplication::postEvent(other.dialog.get(), new corvo::HostRequestEvent(5, 0));
+    QCoreApplication::postEvent(other.dialog.get(), new corvo::HostRequestEvent(1, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(other.net->calls, QStringList {"SendAction 3 2"});
 
     d.dialog->grab().save(qEnvironmentVariable("TESSAR_BINARY_DIR") + "/hdcorvo-dialog.png");
 }

@@ -279,3 +279,61 @@ TEST(ProbeEndToEnd, BackupOfARangeHoldsTheRecordersFramesOfThatRange)
         EXPECT_EQ(got, frameMd5(sent, 100));
     }
 }
+
+// Pellam: the client puts parameter sets in front of every key frame, so the pulled access units differ from the
+// sent ones at key frames; the decoded pictures must still be the recorder's, in order.
+TEST(ProbeEndToEnd, PellamLiveDeviceTypeAndBackup)
+{
+    QTemporaryDir simDir, probeDir, backupDir;
+    RecSimProcess sim;
+    const QString password = QStringLiteral("p&ss #1"); // travels percent-encoded in every URL
+    ASSERT_TRUE(sim.start({"--profile", "pellam", "--channels", "4", "--fps", "10", "--recorded-hours", "1",
+                           "--device-type", "14", "--dump-dir", simDir.path()},
+                          password));
+    const QString port = QString::number(sim.port());
+    // The live pull comes first: its connection is the recorder's first (dump files s1-chNN.h264).
+
+    const ToolRun live = run(probePath(), {"--model", "4", "--port", port, "--user", "ADMIN", "--channels", "0xF",
+                                           "--seconds", "3", "--out", probeDir.path()},
+                             password.toUtf8() + "\n");
+    ASSERT_EQ(live.exitCode, 0) << live.out.toStdString();
+    EXPECT_EQ(eventOf(live, "login").value("cameras").toInt(), 4);
+    const QJsonArray channels = eventOf(live, "frames").value("channels").toArray();
+    ASSERT_EQ(channels.size(), 4);
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(c);
+        const QJsonObject channel = channels.at(c).toObject();
+        const int frames = channel.value("videoFrames").toInt();
+        EXPECT_GE(frames, 10);
+        const QStringList pulled = frameMd5(channel.value("videoFile").toString());
+        EXPECT_EQ(pulled.size(), frames);
+        const QString sent = QDir(simDir.path()).filePath(QStringLiteral("s1-ch%1.h264").arg(c + 1, 2, 10, QChar('0')));
+        EXPECT_TRUE(isSubsequence(pulled, frameMd5(sent))) << "a pulled picture was not sent";
+    }
+
+    const ToolRun type = run(probePath(), {"--model", "4", "--port", port, "--user", "ADMIN", "--device-type"},
+                             password.toUtf8() + "\n");
+    ASSERT_EQ(type.exitCode, 0) << type.out.toStdString();
+    EXPECT_EQ(eventOf(type, "deviceType").value("deviceType").toInt(), 14);
+    EXPECT_EQ(type.out.count("\"event\":\"deviceType\""), 1) << "one report per probe";
+
+    const QDateTime from = QDateTime::currentDateTimeUtc().addSecs(-1800);
+    const QDateTime start(from.date(), QTime(from.time().hour(), from.time().minute()), QTimeZone::utc());
+    const ToolRun backup = run(probePath(), {"--model", "4", "--port", port, "--user", "ADMIN", "--channels", "0x5",
+                                             "--seconds", "60", "--out", backupDir.path(), "--backup",
+                                             start.toString(Qt::ISODate).chopped(1),
+                                             start.addSecs(10).toString(Qt::ISODate).chopped(1)},
+                               password.toUtf8() + "\n");
+    ASSERT_EQ(backup.exitCode, 0) << backup.out.toStdString();
+    const QJsonObject done = eventOf(backup, "backup");
+    EXPECT_TRUE(done.value("disconnected").toBool());
+    const QJsonArray backedUp = done.value("channels").toArray();
+    ASSERT_EQ(backedUp.size(), 2);
+    for (const QJsonValue& v : backedUp) {
+        const QJsonObject channel = v.toObject();
+        SCOPED_TRACE(channel.value("channel").toInt());
+        // The recorder sends each channel's 10 recorded seconds at 10 pictures per second; all of them decode.
+        EXPECT_EQ(channel.value("videoFrames").toInt(), 100);
+        EXPECT_EQ(frameMd5(channel.value("videoFile").toString()).size(), 100);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "client/net/brenik/BrenikRegistration.h"
 #include "client/net/focus/FocusRegistration.h"
+#include "client/net/pellam/PellamRegistration.h"
 #include "client/net/velmar/VelmarRegistration.h"
 #include "client/net/vision/VisionRegistration.h"
 
@@ -11,6 +12,7 @@ void registerAll()
 {
     RegisterBrenikClient();
     RegisterFocusClient();
+    RegisterPellamClient();
     RegisterVelmarClient();
     RegisterVisionClient();
 }

@@ -46,7 +46,25 @@ void ProbeSession::start()
         stop(1);
     });
     m_deadline.start(m_options.connectTimeoutSeconds * 1000);
+    if (m_options.deviceTypeOnly) {
+        const DEVICEINFO& d = m_options.device;
+        QString password = QString::fromLatin1(d.szPassword, int(qstrnlen(d.szPassword, sizeof d.szPassword)));
+        m_manager.RequestDeviceType(d.wDeviceID, m_client, QString::fromUtf8(d.szDeviceName),
+                                    QString::fromUtf8(d.szAddress), d.wLivePort,
+                                    QString::fromLatin1(d.szUser, int(qstrnlen(d.szUser, sizeof d.szUser))), password);
+        password.fill(QChar(0));
+        return;
+    }
     m_manager.ConnectToServerLive(m_options.device.wDeviceID, m_client, &m_options.device);
+}
+
+void ProbeSession::OnReceivedDeviceType(unsigned short wDeviceID)
+{
+    if (!m_options.deviceTypeOnly || m_stopping)
+        return;
+    print({{"event", "deviceType"}, {"deviceId", wDeviceID},
+           {"deviceType", m_manager.GetDeviceType(wDeviceID, m_client)}});
+    stop(0);
 }
 
 void ProbeSession::OnLiveConnectedEvent(unsigned short) {}

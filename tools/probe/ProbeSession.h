@@ -28,6 +28,7 @@ public:
         int connectTimeoutSeconds = 10;
         QString outDir;
         bool events = false;
+        bool deviceTypeOnly = false; // ask the device-type probe and print GetDeviceType
     };
 
     explicit ProbeSession(const Options& options, QObject* parent = nullptr);
@@ -50,8 +51,8 @@ public slots:
     void OnEventSensorStatusEvent(unsigned short wDeviceID, SENSOR_STATUS_HEADER sensorStatusHeader);
     void OnEventVideolossStatusEvent(unsigned short wDeviceID, VIDEOLOSS_STATUS_HEADER videolossStatusHeader);
     void OnEventAlarmStatusEvent(unsigned short wDeviceID, ALARM_STATUS_HEADER alarmStatusHeader);
+    void OnReceivedDeviceType(unsigned short wDeviceID);
     // The rest of a live window's connections, unused by the probe.
-    void OnReceivedDeviceType(unsigned short) {}
     void OnReceiveBytesPerSecondEventLive(unsigned short, int, int) {}
     void OnLiveTwoWayAudioConnectedEvent(unsigned short) {}
     void OnLiveTwoWayAudioDisconnectedEvent(unsigned short) {}

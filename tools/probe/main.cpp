@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral("Logs in to a recorder and pulls live video. The password is read "
                                                     "from standard input (one line)."));
     parser.addHelpOption();
-    const QCommandLineOption model("model", "ModelType of the device (2: Brenik, 3: Vision, 5-7: Focus, 8: Velmar).", "type", "8");
+    const QCommandLineOption model("model", "ModelType of the device (2: Brenik, 3: Vision, 4: Pellam, 5-7: Focus, 8: Velmar).", "type", "8");
     const QCommandLineOption address("address", "Address of the device.", "host", "127.0.0.1");
     const QCommandLineOption port("port", "Service port.", "port", "9010");
     const QCommandLineOption eventPort("event-port", "Event port (ModelType 3).", "port", "2300");
@@ -74,7 +74,10 @@ int main(int argc, char** argv)
     const QCommandLineOption backup("backup", "Back up the range from FROM to TO (UTC, yyyy-MM-ddThh:mm:ss, TO as the "
                                               "argument after it) of the channels of --channels instead of pulling "
                                               "live media; with --audio non-zero the sound comes too.", "FROM");
-    parser.addOptions({model, address, port, eventPort, user, id, channels, audio, stream, seconds, timeout, out, events, backup});
+    const QCommandLineOption deviceType("device-type", "Only run the device-type probe and print GetDeviceType "
+                                                      "(the code that picks a setup program).");
+    parser.addOptions({model, address, port, eventPort, user, id, channels, audio, stream, seconds, timeout, out, events, backup,
+                       deviceType});
     parser.addPositionalArgument("TO", "With --backup: the end of the range.");
     parser.process(app);
 
@@ -91,6 +94,7 @@ int main(int argc, char** argv)
     options.seconds = std::max(0, parser.value(seconds).toInt());
     options.connectTimeoutSeconds = std::max(1, parser.value(timeout).toInt());
     options.events = parser.isSet(events);
+    options.deviceTypeOnly = parser.isSet(deviceType);
     options.outDir = parser.value(out);
     if (!options.outDir.isEmpty() && !QDir().mkpath(options.outDir))
         return usage(QStringLiteral("cannot create %1").arg(options.outDir));

@@ -53,14 +53,17 @@ QByteArray HdCorvoSim::keyFrame(int channel)
 
 QByteArray HdCorvoSim::configText() const
 {
+    QByteArray text = QByteArrayLiteral("[SYSTEM]\r\nsystemId=1\r\ndvrName=HD RECORDER\r\n"
+                             "[NTP]\r\nsyncFlag=0\r\nserver=pool.ntp.org\r\n"
+                             "[CAMERA]\r\ntitle0=CAM 1\r\ntitle1=CAM 2\r\ntitle2=CAM 3\r\ntitle3=CAM 4\r\n");
     if (!m_options.configFile.isEmpty()) {
         QFile f(m_options.configFile);
         if (f.open(QIODevice::ReadOnly))
-            return f.readAll();
+            text = f.readAll();
     }
-    return QByteArrayLiteral("[SYSTEM]\r\nsystemId=1\r\ndvrName=HD RECORDER\r\n"
-                             "[NTP]\r\nsyncFlag=0\r\nserver=pool.ntp.org\r\n"
-                             "[CAMERA]\r\ntitle0=CAM 1\r\ntitle1=CAM 2\r\ntitle2=CAM 3\r\ntitle3=CAM 4\r\n");
+    if (text.size() < m_options.configLength)
+        text += "[PAD]\r\n" + QByteArray(m_options.configLength - text.size() - 7, ';');
+    return text;
 }
 
 bool HdCorvoSim::IsProfile(int argc, char **argv)
@@ -94,6 +97,11 @@ int HdCorvoSim::Main(int argc, char **argv)
         opt("frame-size", "Key frame size WxH.", "size", "720x480"),
         opt("refuse-login", "Refuse every login."),
         opt("config", "Configuration text to serve.", "file"),
+        opt("config-length", "Pad the served configuration to this many bytes.", "n", "0"),
+        opt("upload-result", "Answer to an upload: 0, -1 or -2.", "n", "0"),
+        opt("apply-result", "Answer to an apply (0: success).", "n", "0"),
+        opt("upload-file", "Write each received upload to this file.", "file"),
+        opt("ntp-log", "Append each NTP server asked for to this file.", "file"),
         opt("fault", "count127, unterminated, disks20, bad-channel, oversize-frame or silence (repeatable).", "name"),
     });
     p.process(app);
@@ -110,6 +118,11 @@ int HdCorvoSim::Main(int argc, char **argv)
     o.height = size.value(1).toInt();
     o.refuseLogin = p.isSet(QStringLiteral("refuse-login"));
     o.configFile = p.value(QStringLiteral("config"));
+    o.configLength = p.value(QStringLiteral("config-length")).toInt();
+    o.uploadResult = p.value(QStringLiteral("upload-result")).toInt();
+    o.applyResult = p.value(QStringLiteral("apply-result")).toInt();
+    o.uploadFile = p.value(QStringLiteral("upload-file"));
+    o.ntpLog = p.value(QStringLiteral("ntp-log"));
     const QSet<QString> known {QStringLiteral("count127"), QStringLiteral("unterminated"), QStringLiteral("disks20"),
                                QStringLiteral("bad-channel"), QStringLiteral("oversize-frame"), QStringLiteral("silence")};
     for (const QString &f : p.values(QStringLiteral("fault"))) {

@@ -30,6 +30,11 @@ public:
         int height = 480;
         bool refuseLogin = false;
         QString configFile;
+        int configLength = 0;  // pads the served text to this many bytes (0: as it is)
+        int uploadResult = 0;  // answer to an upload: 0, -1 (refused) or -2 (duplicate)
+        int applyResult = 0;   // answer to an apply
+        QString uploadFile;    // where each received upload is written
+        QString ntpLog;        // where each NTP server asked for is appended
         // count127, unterminated, disks20, bad-channel, oversize-frame, silence
         QSet<QString> faults;
     };

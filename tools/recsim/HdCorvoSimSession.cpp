@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDateTime>
+#include <QFile>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QTcpSocket>
@@ -122,19 +123,37 @@ void HdCorvoSimSession::handle(quint16 code, const QByteArray &body)
         break;
     }
     case 0x0108:
-        if (arg < 2)
-            send(24, Out().i32(arg).i32(0).raw(QByteArrayLiteral("2026/12/17 10:00:00 power on\r\n")).bytes());
+        // Two files: file 1 holds the older entries, file 0 the newest; one entry is not for the operator.
+        if (arg == 1)
+            send(24, Out().i32(1).i32(0).raw("Dec 17 09:00:00 2026 dvr sysd: !GUI boot@Power on\n"
+                                               "Dec 17 09:00:05 2026 dvr sysd: !!DBG internal detail\n").bytes());
+        else if (arg == 0)
+            send(24, Out().i32(0).i32(0).raw("Dec 17 10:00:00 2026 dvr !GUI disk@Disk full\n").bytes());
         else
             send(24, Out().i32(arg).i32(-1).bytes());
         break;
-    case 0x0109: send(22, Out().i32(1).i32(0).i32(0).i32(0).bytes()); break;
-    case 0x010A: send(49, {}); break;
+    case 0x0109:
+        if (!m_sim.options().uploadFile.isEmpty()) {
+            QFile f(m_sim.options().uploadFile);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(body);
+        }
+        send(22, Out().i32(1).i32(0).i32(m_sim.options().uploadResult).i32(0).bytes());
+        break;
+    case 0x010A:
+        if (!m_sim.options().ntpLog.isEmpty()) {
+            QFile f(m_sim.options().ntpLog);
+            if (f.open(QIODevice::Append))
+                f.write(body.mid(1) + '\n');
+        }
+        send(49, {});
+        break;
     case 0x010B:
         if (arg == 2) {
             m_socket->disconnectFromHost();
             return;
         }
-        send(22, Out().i32(2).i32(0).i32(0).i32(0).bytes());
+        send(22, Out().i32(2).i32(0).i32(m_sim.options().applyResult).i32(0).bytes());
         break;
     case 0x010D: send(26, Out().i32(2).i32(0).bytes()); break;
     case 0x01FF: send(0x7002, {}); break;

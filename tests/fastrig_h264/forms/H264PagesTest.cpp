@@ -10,6 +10,8 @@
 #include "fastrig_h264/forms/NetworkPage.h"
 #include "fastrig_h264/forms/RecordPage.h"
 #include "fastrig_h264/forms/RecordPageLogic.h"
+#include "fastrig_h264/forms/SystemPage.h"
+#include "fastrig_h264/forms/SystemPageLogic.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -263,6 +265,68 @@ TEST(FastrigH264Pages, EventMasksAndAllEntries)
     EXPECT_EQ(four.event.U8(four.event.MatrixEventPopupAt()), 1);
 }
 
+TEST(FastrigH264Pages, SystemAccountsAndCommit)
+{
+    Window w(12, 0);
+    MessageScript script;
+    SystemPageLogic &logic = w.main->systemLogic();
+    SystemSection &sys = w.main->Settings().system;
+    EXPECT_EQ(logic.view().users, (QStringList {"ADMIN", "USER_1", "USER_2", "USER_3", "USER_4", "USER_5"}));
+    EXPECT_FALSE(logic.view().rightsEnabled); // the first user is locked
+
+    EXPECT_EQ(logic.AddUser(QStringLiteral("BOB"), QStringLiteral("pass1")), 0);
+    EXPECT_EQ(logic.view().users.last(), QStringLiteral("BOB"));
+    EXPECT_EQ(logic.UserIndex(), 6);
+    EXPECT_TRUE(logic.view().rightsEnabled);
+    EXPECT_TRUE(logic.view().allChannels);
+    EXPECT_EQ(logic.view().rights, (std::array<int, 5> {1, 1, 1, 1, 0}));
+    EXPECT_EQ(logic.view().networkAccess, 0);
+    logic.ChooseRight(SystemPageLogic::Backup, 0); // the new user, not the one shown before
+    EXPECT_EQ(sys.U8(SystemSection::UserAt(6) + SystemSection::Backup), 0);
+    EXPECT_EQ(sys.U8(SystemSection::UserAt(0) + SystemSection::Backup), 1);
+
+    // "ALL" on a 4-channel recorder sets all 16 bits.
+    logic.PressChannel(16, true);
+    EXPECT_EQ(sys.Bytes(SystemSection::UserAt(6) + SystemSection::ChannelMask, 4), QByteArray::fromHex("00000000"));
+    logic.PressChannel(16, false);
+    EXPECT_EQ(sys.Bytes(SystemSection::UserAt(6) + SystemSection::ChannelMask, 4), QByteArray::fromHex("0000FFFF"));
+    logic.PressChannel(2, true);
+    EXPECT_FALSE(logic.view().allChannels);
+    EXPECT_FALSE(logic.view().channels[2]);
+
+    struct Case { const char *name; int result; int message; };
+    const Case adds[] = {{"USER_2", -1, 321}, {"SYSTEM", -5, 323}, {"UNKNOWN7", -5, 323}};
+    for (const Case &c : adds) {
+        EXPECT_EQ(logic.AddUser(QLatin1String(c.name), QStringLiteral("abcd")), c.result) << c.name;
+        EXPECT_EQ(script.texts().last(), w.text(c.message)) << c.name;
+    }
+    EXPECT_EQ(logic.DeleteUser(QStringLiteral("ADMIN")), -4);
+    EXPECT_EQ(script.texts().last(), w.text(326));
+    EXPECT_EQ(logic.DeleteUser(QStringLiteral("NOBODY")), -3);
+    EXPECT_EQ(script.texts().last(), w.text(325));
+    for (int i = 0; i < 13; ++i)
+        logic.AddUser(QStringLiteral("U%1").arg(i), QStringLiteral("abcd"));
+    EXPECT_EQ(logic.AddUser(QStringLiteral("LAST"), QStringLiteral("abcd")), -2);
+    EXPECT_EQ(script.texts().last(), w.text(322));
+
+    // The page commit: the name is stored before a short password is refused.
+    w.main->Menu_Click(6);
+    SystemPage *page = w.main->systemPage();
+    page->txtDVRName()->setText(QStringLiteral("GATE DVR"));
+    page->txtSystemPassword()->setText(QStringLiteral("abc"));
+    EXPECT_FALSE(w.main->CtrlValueCommit());
+    EXPECT_EQ(script.texts().last(), w.text(286));
+    EXPECT_EQ(sys.Text(SystemSection::DvrName, 13), QStringLiteral("GATE DVR"));
+    EXPECT_FALSE(logic.CommitDvrId(QStringLiteral("256")));
+    EXPECT_EQ(script.texts().last(), w.text(270));
+    EXPECT_EQ(sys.U8(SystemSection::DvrId), 1);
+    EXPECT_TRUE(logic.CommitDvrId(QStringLiteral("255")));
+    EXPECT_EQ(sys.U8(SystemSection::DvrId), 255);
+    logic.ChooseLanguage(QStringLiteral("SLOVAK"));
+    EXPECT_EQ(sys.U8(SystemSection::Language1), 'L');
+    EXPECT_EQ(sys.U8(SystemSection::Language2), 'L');
+}
+
 TEST(FastrigH264Pages, FilesThroughTheWindow)
 {
     Window w(12, 1);
@@ -341,6 +405,9 @@ TEST(FastrigH264Pages, RecordPageScreenshot)
     w.main->Menu_Click(2);
     QApplication::processEvents();
     w.main->grab().save(QStringLiteral("/tmp/fastrig-shots/h264-event.png"));
+    w.main->Menu_Click(6);
+    QApplication::processEvents();
+    w.main->grab().save(QStringLiteral("/tmp/fastrig-shots/h264-system.png"));
     EXPECT_TRUE(w.main->recordPage()->ContEventRecordSetup()->isVisibleTo(w.main->recordPage()));
 }
 

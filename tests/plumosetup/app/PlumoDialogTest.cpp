@@ -3,7 +3,11 @@
 #include "plumosetup/CClientMgr.h"
 #include "plumosetup/PlumoCommandLine.h"
 #include "plumosetup/app/CPlumoSetupDlg.h"
+#include "plumosetup/pages/CDialogSetupEvent.h"
+#include "plumosetup/pages/CDialogSetupEventMotion.h"
+#include "plumosetup/pages/SetupPages.h"
 #include "plumosetup/ui/CControlButtonEx.h"
+#include "plumosetup/ui/CControlSetupItem.h"
 #include "plumosetup/ui/CDialogSetupMain.h"
 #include "plumosetup/ui/SetupMessages.h"
 #include "plumosetup/video/CPlumoScreenWnd.h"
@@ -146,4 +150,33 @@ TEST_F(PlumoDialog, RefusedLoginIsShown)
     ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText() == QStringLiteral("Login failed: wrong password."); }))
         << s.dialog.StatusText().toStdString();
     EXPECT_EQ(s.dialog.Menu(), nullptr);
+}
+
+TEST_F(PlumoDialog, ZoneTripThroughTheEventPage)
+{
+    SetupPages::Register();
+    Session s(sim.port(), kPassword);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Menu() && s.dialog.Menu()->Parser().HasImage(); }));
+    s.dialog.Menu()->OpenPage(1005);
+    auto* event = static_cast<CDialogSetupEvent*>(s.dialog.Menu()->Page(2));
+    ASSERT_TRUE(event);
+    event->RowButton(0)->click();
+    CDialogSetupEventMotion* motion = event->MotionPage();
+    ASSERT_TRUE(motion);
+    motion->ValueControl(0)->SelectChoice(2);
+    motion->OnValueChanged(motion->ValueControl(0), 2);
+    motion->RowButton(2)->click(); // "    Detection area"
+    ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Video().Window()->isVisible(); }));
+    QString log;
+    ASSERT_TRUE(TestLoop::waitFor([&] {
+        log += sim.errors();
+        return log.contains("live video 4 audio 0 second stream 4");
+    }, 5000)) << "command 4 with bit 2";
+    ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Video().DecodedCount() > 0; }, 15000));
+    s.notify(SetupMsg::NOTIFY_FULL_SET);
+    s.notify(SetupMsg::NOTIFY_END);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Menu()->isVisible(); }));
+    EXPECT_EQ(s.dialog.Menu()->Parser().Image().mid(11008, 80), QByteArray(80, '\xFF'));
+    EXPECT_TRUE(s.dialog.Menu()->Parser().IsModified());
+    CDialogSetupMain::SetPageFactory({});
 }

@@ -136,3 +136,13 @@ TEST_F(BrenikPlayback, DroppedConnectionResumesQuietly)
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(client->VodForTest().confirmedCommand(), 6);
 }
+
+TEST_F(BrenikPlayback, WithoutStorageUnitsDatesAndTablesAnswerAtOnce)
+{
+    start({"--storage-units", "0"});
+    client->RequestVodRecDates();
+    client->RequestVodRecHours(toTime(QDateTime::currentDateTime()));
+    ASSERT_TRUE(TestLoop::waitFor([this] { return dates == 1 && hours == 1; }));
+    EXPECT_TRUE(client->GetVodRecDates()->isEmpty());
+    EXPECT_EQ(client->GetVodRecHours({})->abtRecord[0], 0);
+}

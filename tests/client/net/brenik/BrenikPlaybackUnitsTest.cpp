@@ -1,4 +1,5 @@
 // The Brenik record map, play commands and pacing, with frames written byte by byte from the protocol tables.
+#include "client/net/brenik/BrenikLogin.h"
 #include "client/net/brenik/BrenikPacer.h"
 #include "client/net/brenik/BrenikPlayControl.h"
 #include "client/net/brenik/BrenikRecordMap.h"
@@ -224,4 +225,31 @@ TEST(BrenikPacer, HoldsToTheWallClockAndThrottles)
     EXPECT_FALSE(pacer.due(t0 + 9500, 5400, M::Normal).deliver);
     EXPECT_TRUE(pacer.due(t0 + 9500, 5800, M::Normal).deliver);
     EXPECT_TRUE(pacer.due(t0 + 20000, 5800, M::Other).deliver) << "other commands deliver at once";
+}
+
+TEST(BrenikPlaybackLogin, ChannelMaskOfASearchOrABackupConnection)
+{
+    // Level byte without detail: masks at 28 (search) and 26 (backup); with detail bits the other way round.
+    QByteArray plain = frame(2, 30);
+    plain[20] = 0x02;
+    plain[26] = 0x0C;
+    plain[28] = 0x03;
+    QByteArray detailed = plain;
+    detailed[20] = 0x08;
+    detailed[21] = 0x04 | 0x08;
+    const struct {
+        const QByteArray* rights;
+        bool backup;
+        quint32 mask;
+    } cases[] = {{&plain, false, 0x3}, {&plain, true, 0xC}, {&detailed, false, 0xC}, {&detailed, true, 0x3}};
+    for (const auto& c : cases) {
+        SYSTEMINFO_HEADER info;
+        EXPECT_TRUE(BrenikLogin::applyPlaybackRights(*c.rights, c.backup, c.backup, &info));
+        EXPECT_EQ(info.dwCameraMask, c.mask) << c.backup;
+    }
+    QByteArray searchOnly = detailed;
+    searchOnly[21] = 0x04;
+    SYSTEMINFO_HEADER info;
+    EXPECT_TRUE(BrenikLogin::applyPlaybackRights(searchOnly, false, false, &info));
+    EXPECT_FALSE(BrenikLogin::applyPlaybackRights(searchOnly, true, true, &info)) << "a backup needs the backup right";
 }

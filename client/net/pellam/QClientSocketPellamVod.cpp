@@ -1,0 +1,362 @@
+// The playback half of QClientSocketPellam: record list, recorded days and minutes, playback streams, transport,
+// channel selection and backup.
+#include "client/net/pellam/QClientSocketPellam.h"
+
+#include "client/net/NetLog.h"
+
+#include <QDateTime>
+#include <QTcpSocket>
+
+namespace {
+std::int64_t UtcSeconds(const TIMESTRUCT &t)
+{
+    return QDateTime(QDate(t.wYear, t.btMonth, t.btDay), QTime(t.btHour, t.btMinute, t.btSecond), Qt::UTC)
+        .toSecsSinceEpoch();
+}
+} // namespace
+
+void QClientSocketPellam::ConnectToServerVod(const DEVICEINFO *pDeviceInfo, TIMESTRUCT from, TIMESTRUCT to, bool bBackup)
+{
+    if (!pDeviceInfo)
+        return;
+    m_vodStart = from;
+    m_vodEnd = to;
+    m_backup = bBackup;
+    // A fresh copy at every connect: a record edited since the last one takes effect.
+    m_connection.Wipe();
+    m_connection = DeviceConnection::From(*pDeviceInfo);
+    m_systemInfo = SYSTEMINFO_HEADER();
+    m_dualStreamMode = 0;
+    m_vodDisconnectReported = false;
+    m_vodReadsHeld = !bBackup;
+    m_recordBytes.clear();
+    m_recordListMode = true;
+    // The list is the whole rest of its connection: it must not follow the reply of an earlier command.
+    closeQuietly(Command);
+    sendCommand(PellamRequests::RecordList(target()));
+}
+
+void QClientSocketPellam::OnPostReadyRead()
+{
+    QTcpSocket *s = m_sockets[Command];
+    const qint64 available = s->bytesAvailable();
+    m_bytesThisSecond += available;
+    m_lastByteMs = now();
+    if (!m_recordListMode) {
+        s->skip(available); // command replies carry nothing the client uses
+        return;
+    }
+    const qint64 room = PellamRecordList::kMaxBytes - m_recordBytes.size();
+    m_recordBytes += s->read(std::min(available, room));
+    if (m_recordBytes.size() >= PellamRecordList::kMaxBytes) {
+        qCWarning(lcNet) << "pellam: record list larger than" << PellamRecordList::kMaxBytes << "bytes, rest ignored";
+        closeQuietly(Command);
+        finishRecordList();
+    }
+}
+
+void QClientSocketPellam::OnPostSocketError(QAbstractSocket::SocketError)
+{
+    // The device ends the list by closing the connection, which the socket reports as an error.
+    if (m_recordListMode)
+        finishRecordList();
+}
+
+void QClientSocketPellam::OnPostDisconnected()
+{
+    if (m_recordListMode)
+        finishRecordList();
+}
+
+void QClientSocketPellam::ReceiveRecordListForTest(const QByteArray &reply)
+{
+    m_recordBytes = reply;
+    finishRecordList();
+}
+
+void QClientSocketPellam::finishRecordList()
+{
+    if (!m_recordListMode)
+        return;
+    m_recordListMode = false;
+    if (!m_sendHook && m_sockets[Command]->bytesAvailable() > 0)
+        m_recordBytes += m_sockets[Command]->read(PellamRecordList::kMaxBytes - m_recordBytes.size());
+    if (m_recordBytes.isEmpty()) {
+        // No list came: tell the window instead of leaving it waiting.
+        emit sig_VodSocketErrorEvent(m_connection.deviceId, m_sockets[Command]->errorString(), QString());
+        return;
+    }
+    const bool parsed = m_recordList.Parse(m_recordBytes);
+    m_recordBytes.clear();
+    if (!parsed) {
+        qCDebug(lcNet) << "pellam: record list without an HTTP header ignored";
+        emit sig_VodSocketErrorEvent(m_connection.deviceId, QString(), tr("Bad record list"));
+        return;
+    }
+    m_table = RECORD_TABLE();
+    m_recordsPresent = false;
+    m_vodChannelMask = 0xFFFF;
+    m_vodAudioMask = 0xFFFF;
+    m_probe = false;
+    m_probeReported = false;
+    m_vodLoggedIn = false;
+    m_vodReady = false;
+    m_vodStart = TIMESTRUCT();
+    if (!m_recordList.Days().isEmpty())
+        m_vodStart = m_recordList.Days().last();
+    if (!isOpen(VodVideo))
+        sendVodVideoRequest();
+}
+
+void QClientSocketPellam::sendVodVideoRequest()
+{
+    sendStream(VodVideo, m_backup ? PellamRequests::PlaybackRange(target(), m_vodStart, m_vodEnd)
+                                  : PellamRequests::PlaybackVideo(target(), m_vodStart));
+}
+
+void QClientSocketPellam::OnVodVideoConnected()
+{
+    if (!m_vodLoggedIn)
+        emit sig_VodConnectedEvent(m_connection.deviceId);
+}
+
+void QClientSocketPellam::onVodVideoControl(std::uint8_t id, std::uint8_t type, QByteArrayView payload)
+{
+    if (type == PellamStreamReader::kRefused) {
+        const int reason = payload.isEmpty() ? 0 : std::uint8_t(payload[0]);
+        if (reason == 1 || reason == 2) {
+            m_vodVideoError = tr("failed login");
+            emit sig_VodSocketErrorEvent(m_connection.deviceId, QString(), m_vodVideoError);
+        }
+        return;
+    }
+    if (!m_vodLoggedIn) {
+        fillLogin(payload, true);
+        m_vodChannelMask = int(m_systemInfo.dwCameraMask);
+        m_vodReady = true;
+        m_vodLoggedIn = true;
+        emit sig_VodLogInInfoEvent(m_connection.deviceId, &m_systemInfo);
+        // A backup client only logs in with this stream; its backup restarts at the range start.
+        if (m_backup)
+            return;
+    }
+    m_vodStreamId = id;
+    ResetRing(m_videoRing);
+    if (!isOpen(VodAudio))
+        sendStream(VodAudio, PellamRequests::PlaybackAudio(target(), m_vodStreamId));
+    if (m_backup) {
+        m_backupRunning = true;
+        m_backupLastFrameSec = 0;
+    }
+    m_restarting = false;
+}
+
+bool QClientSocketPellam::takeVodVideo(const PellamMediaHeader &m, char *data, STREAM_FRAME_HEADER *out)
+{
+    m_systemInfo.dwDeviceType = m.deviceType;
+    if (!buildVideoHeader(m, data, m_backup ? FRAME_KIND_BACKUP_VIDEO : FRAME_KIND_PLAY_VIDEO, out))
+        return false;
+    // 0 stands for "no state in this frame": the reader then keeps what the caller had.
+    out->btPlayMode = 0;
+    out->btPlaySpeed = 0;
+    PellamMedia::PlayState(m.playByte, &out->btPlayMode, &out->btPlaySpeed);
+    if (m_backupRunning)
+        m_backupLastFrameSec = std::max<std::int64_t>(m_backupLastFrameSec, m.seconds);
+    return true;
+}
+
+bool QClientSocketPellam::vodGateOpen(bool video) const
+{
+    if ((video ? m_vodChannelMask : m_vodAudioMask) <= 0)
+        return false;
+    if (m_backup)
+        return m_backupRunning;
+    return !m_recordList.Days().isEmpty() && !m_recordListMode && m_recordsPresent && !m_restarting;
+}
+
+const char *QClientSocketPellam::ReadVodVideoFrame(int iReader, STREAM_FRAME_HEADER *pFrameHeader)
+{
+    if (!pFrameHeader || (!m_backup && m_vodReadsHeld))
+        return nullptr;
+    const std::uint8_t callerMode = pFrameHeader->btPlayMode;
+    const std::uint8_t callerSpeed = pFrameHeader->btPlaySpeed;
+    const char *data = readFrame(m_videoRing, iReader, pFrameHeader,
+                                 m_backup ? FRAME_KIND_BACKUP_VIDEO : FRAME_KIND_PLAY_VIDEO);
+    if (!data)
+        return nullptr;
+    if (pFrameHeader->btPlayMode == 0) {
+        pFrameHeader->btPlayMode = callerMode;
+        pFrameHeader->btPlaySpeed = callerSpeed;
+    }
+    m_playState = pFrameHeader->btPlayMode;
+    m_playSpeed = pFrameHeader->btPlaySpeed;
+    // A paused device sends one last picture; later reads wait for the window to start playing again.
+    if (m_playState == 1)
+        m_vodReadsHeld = true;
+    return data;
+}
+
+const char *QClientSocketPellam::ReadVodAudioFrame(int iReader, STREAM_FRAME_HEADER *pFrameHeader)
+{
+    return pFrameHeader ? readFrame(m_audioRing, iReader, pFrameHeader,
+                                    m_backup ? FRAME_KIND_BACKUP_AUDIO : FRAME_KIND_PLAY_AUDIO)
+                        : nullptr;
+}
+
+void QClientSocketPellam::RequestVodRecDates() { emit sig_VodReceiveNotifyRecDates(m_connection.deviceId); }
+
+const TIMESTRUCT_LIST *QClientSocketPellam::GetVodRecDates() { return &m_recordList.Days(); }
+
+void QClientSocketPellam::RequestVodRecHours(TIMESTRUCT day)
+{
+    if (!m_recordList.Days().isEmpty())
+        emit sig_VodReceiveNotifyRecHours(m_connection.deviceId, day.wYear, day.btMonth, day.btDay);
+}
+
+const RECORD_TABLE *QClientSocketPellam::GetVodRecHours(TIMESTRUCT day)
+{
+    if (m_recordList.IsEmpty())
+        return nullptr;
+    m_recordsPresent = m_recordList.FillDay(day, &m_table);
+    return &m_table;
+}
+
+void QClientSocketPellam::resetVodVideo()
+{
+    m_readers[VodVideo]->Reset();
+    m_readers[VodAudio]->Reset();
+    ResetRing(m_videoRing);
+    ResetRing(m_audioRing);
+}
+
+void QClientSocketPellam::RequestVodPlayTime(TIMESTRUCT time)
+{
+    m_restarting = true;
+    closeQuietly(VodAudio);
+    closeQuietly(VodVideo);
+    resetVodVideo();
+    m_vodStart = time;
+    sendVodVideoRequest();
+    m_playState = 6;
+    m_vodReadsHeld = false;
+}
+
+void QClientSocketPellam::RequestVodPlayNearTime(TIMESTRUCT time)
+{
+    closeQuietly(VodAudio);
+    closeQuietly(VodVideo);
+    closeQuietly(Command);
+    resetVodVideo();
+    time.btHour = 0;
+    time.btMinute = 0;
+    time.btSecond = 0;
+    m_vodStart = time;
+    sendVodVideoRequest();
+}
+
+void QClientSocketPellam::RequestVodPlayControl(int iPlayCommand)
+{
+    int req = 0;
+    switch (iPlayCommand) {
+    case 1: req = 5; break;
+    case 3: req = 8; break;
+    case 4: req = m_playState == 4 || m_playState == 5 ? 3 : 6; break;
+    case 5: req = 6; break;
+    case 6: req = 4; break;
+    case 7: req = m_playState == 6 || m_playState == 7 ? 3 : 4; break;
+    case 8: req = 7; break;
+    default: return;
+    }
+    sendCommand(PellamRequests::Transport(target(), m_vodStreamId, req));
+    // Reads held after a pause resume with any command that makes the device send pictures again.
+    if (iPlayCommand != 1)
+        m_vodReadsHeld = false;
+}
+
+void QClientSocketPellam::RequestVodChannel(bool, int iChannelBits)
+{
+    if (!isOpen(VodVideo) || m_recordList.IsEmpty() || iChannelBits == m_vodChannelMask)
+        return;
+    sendCommand(PellamRequests::PlaybackChannels(target(), m_vodStreamId, iChannelBits));
+    sendCommand(PellamRequests::PlaybackAudioChannels(target(), m_vodStreamId, iChannelBits));
+    m_vodChannelMask = iChannelBits;
+}
+
+void QClientSocketPellam::RequestVodAudio(int iChannelBits)
+{
+    if (!isOpen(VodVideo) || iChannelBits == m_vodAudioMask)
+        return;
+    sendCommand(PellamRequests::PlaybackAudioChannels(target(), m_vodStreamId, iChannelBits));
+    m_vodAudioMask = iChannelBits;
+}
+
+void QClientSocketPellam::RequestVodBackup(TIMESTRUCT from, TIMESTRUCT to, int iChannelBits, bool bAudio)
+{
+    m_vodStart = from;
+    m_vodEnd = to;
+    m_vodChannelMask = iChannelBits;
+    m_vodAudioMask = bAudio ? iChannelBits : 0;
+    RequestVodPlayTime(from);
+}
+
+void QClientSocketPellam::reportVodDisconnected()
+{
+    if (m_vodDisconnectReported)
+        return;
+    m_vodDisconnectReported = true;
+    emit sig_VodDisconnectedEvent(m_connection.deviceId);
+}
+
+void QClientSocketPellam::DisconnectToServerVod()
+{
+    m_backupRunning = false;
+    closeQuietly(VodAudio);
+    closeQuietly(VodVideo);
+    if (m_recordListMode) {
+        m_recordListMode = false;
+        closeQuietly(Command);
+    }
+    resetVodVideo();
+    reportVodDisconnected();
+}
+
+void QClientSocketPellam::OnVodVideoDisconnected()
+{
+    // Our own closes are quiet: this is the device ending the stream. What it sent last may still wait in the
+    // socket (a backup's final frames): take it before judging the backup.
+    QTcpSocket *s = m_sockets[VodVideo];
+    for (qint64 left = s->bytesAvailable(); left > 0;) {
+        readStream(VodVideo);
+        const qint64 now = s->bytesAvailable();
+        if (now >= left)
+            break;
+        left = now;
+    }
+    m_readers[VodVideo]->Reset();
+    m_hookOpen[VodVideo] = false;
+    // A backup client's login stream may end before the backup starts: nothing to report then.
+    if (m_restarting || (m_backup && !m_backupRunning))
+        return;
+    if (m_backupRunning && m_backupLastFrameSec + 1 < UtcSeconds(m_vodEnd)) {
+        qCDebug(lcNet) << "pellam: backup ended before the end of its range";
+        emit sig_VodSocketErrorEvent(m_connection.deviceId, QString(), tr("Backup incomplete"));
+    }
+    m_backupRunning = false;
+    reportVodDisconnected();
+}
+
+void QClientSocketPellam::OnVodAudioDisconnected()
+{
+    m_probe = false;
+    m_probeReported = false;
+    m_readers[VodAudio]->Reset();
+}
+
+void QClientSocketPellam::OnVodVideoSocketError(QAbstractSocket::SocketError sockError)
+{
+    // The device closing the stream is its normal end (a backup's range is done): the disconnect reports it.
+    if (sockError == QAbstractSocket::RemoteHostClosedError)
+        return;
+    m_vodVideoError = m_sockets[VodVideo]->errorString();
+    emit sig_VodSocketErrorEvent(m_connection.deviceId, m_vodVideoError, QString());
+}

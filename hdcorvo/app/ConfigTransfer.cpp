@@ -1,0 +1,225 @@
+#include "hdcorvo/app/ConfigTransfer.h"
+
+#include "corvo_hd/panel/IniFile.h"
+#include "hdcorvo/app/ConfigDownload.h"
+#include "hdcorvo/app/DeviceConversation.h"
+
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+enum HostCode { SystemLog = 4, Restart = 5, FirmwareUpgrade = 9 };
+qint32 i32(const QByteArray &b, int at) { return b.size() >= at + 4 ? qFromLittleEndian<qint32>(b.constData() + at) : -1; }
+} // namespace
+
+ConfigTransfer::ConfigTransfer(IDeviceNet &net, DeviceConversation &conversation, IPanelHost &panel, View &view,
+                               const QString &workFolder, QObject *parent)
+    : QObject(parent)
+    , m_net(net)
+    , m_conversation(conversation)
+    , m_panel(panel)
+    , m_view(view)
+    , m_workFolder(workFolder)
+    , m_ntpServer(QStringLiteral("pool.ntp.org"))
+{
+    m_logTimer.setSingleShot(true);
+    m_logTimer.setInterval(1000);
+    connect(&m_logTimer, &QTimer::timeout, this, &ConfigTransfer::openLogViewer);
+    connect(&conversation, &DeviceConversation::transferResult, this, &ConfigTransfer::onTransfer);
+    connect(&conversation, &DeviceConversation::logFileReceived, this, &ConfigTransfer::onLogFile);
+    connect(&conversation, &DeviceConversation::ntpSynced, this, [this] {
+        m_downloadedNtp = 1;
+        OnOkButton();
+    });
+}
+
+void ConfigTransfer::missing(const char *exportName)
+{
+    m_view.showError(tr("Can not found function. '%1'").arg(QString::fromLatin1(exportName)));
+}
+
+void ConfigTransfer::StartPanel()
+{
+    if (!m_panel.CreateConfigDlg(m_view.panelParent(), QPoint(10, 10), m_workFolder)) {
+        missing("CreateConfigDlg");
+        return;
+    }
+    QString defaults = m_workFolder + QStringLiteral("Default.ini");
+    if (!QFile::exists(defaults) && !m_programFolder.isEmpty())
+        defaults = m_programFolder + QStringLiteral("Default.ini");
+    LoadConfigFile(defaults);
+    if (!m_panel.ShowConfigDlg(5))
+        missing("ShowConfigDlg");
+}
+
+void ConfigTransfer::LoadConfigFile(const QString &path)
+{
+    IniFile ini;
+    ini.load(path);
+    const int model = ConfigDownload::ModelOf(ini) + 100;
+    QByteArray storage = m_conversation.storageBlock();
+    std::optional<int> loaded;
+    if (path.endsWith(QLatin1String("Default.ini"), Qt::CaseSensitive)) {
+        storage[21] = 0;
+        loaded = m_panel.LoadConfig(path, m_conversation.dvrInfoBlock(), storage, ConfigDownload::BuiltInLists(), model);
+    } else {
+        const int ntp = ConfigDownload::Preprocess(ini, storage.at(21), m_net.GetDate(m_conversation.connectionHandle()),
+                                                   m_net.GetTime(m_conversation.connectionHandle()));
+        m_downloadedNtp = ntp;
+        if (!ini.save(path)) {
+            m_view.showMessage(tr("config download fail..\nRetry Config Program"));
+            return;
+        }
+        loaded = m_panel.LoadConfig(path, m_conversation.dvrInfoBlock(), storage, m_conversation.recorderLists(), model);
+    }
+    if (!loaded)
+        missing("LoadConfig");
+}
+
+void ConfigTransfer::onTransfer(const NetEvent &event)
+{
+    const int kind = i32(event.data, 0);
+    const int result = i32(event.data, 8);
+    if (kind == 0) {
+        onDownload(result, i32(event.data, 4), event.arg3);
+    } else if (kind == 1) {
+        if (result == 0)
+            ApplyConfig();
+        else if (result == -1)
+            m_view.showMessage(tr("config setting fail - step 1"));
+        else if (result == -2)
+            m_view.showMessage(tr("config upload Duplicate fail"));
+    } else if (kind == 2) {
+        if (result != 0) {
+            m_view.showMessage(tr("config setting fail - step 2"));
+            return;
+        }
+        m_view.showStatus(tr("Config Setting : Success!!"));
+        if (m_closeAfterApply && m_conversation.connectionHandle() > -1)
+            m_net.Disconnect(m_conversation.connectionHandle());
+    }
+}
+
+void ConfigTransfer::onDownload(int result, int length, int audioChannels)
+{
+    const int h = m_conversation.connectionHandle();
+    const std::span<char> buffer = m_conversation.transferBuffer();
+    // A length the buffer cannot hold is as much a failed download as a refusal.
+    if (result != 0 || length < 0 || length > ConfigDownload::TransferLimit || size_t(length) > buffer.size()) {
+        m_view.hideStatus();
+        m_view.showMessage(tr("config download fail..\nRetry Config Program"));
+        if (h > -1)
+            m_net.Disconnect(h);
+        return;
+    }
+    m_view.showStatus(tr("DownLoad Config Data : Please Wait..."));
+    const QString path = m_workFolder + QStringLiteral("Download.ini");
+    IniFile ini;
+    ini.setText(QByteArray(buffer.data(), length));
+    ConfigDownload::AddDeviceFacts(ini, m_net, h, audioChannels, m_workFolder);
+    if (!ConfigDownload::WriteRaw(path, ini.text())) {
+        m_view.hideStatus();
+        m_view.showMessage(tr("config download fail..\nRetry Config Program"));
+        if (h > -1)
+            m_net.Disconnect(h);
+        return;
+    }
+    m_view.showStatus(tr("DownLoad Config Data : Success!!"));
+    LoadConfigFile(path);
+    m_view.hideStatus();
+}
+
+void ConfigTransfer::OnOkButton()
+{
+    m_closeAfterApply = true;
+    UploadConfig();
+}
+
+void ConfigTransfer::OnApplyButton()
+{
+    m_closeAfterApply = false;
+    UploadConfig();
+}
+
+void ConfigTransfer::UploadConfig()
+{
+    const QString path = m_workFolder + QStringLiteral("Upload.ini");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::remove(path);
+    const std::optional<int> saved = m_panel.SaveConfig(path);
+    if (!saved)
+        missing("SaveConfig");
+    QFile file(path);
+    // Nothing half-known goes to the recorder: no file, an empty answer or one the buffer cannot hold.
+    if (!saved || *saved == 0 || !file.open(QIODevice::ReadOnly) || file.size() > ConfigDownload::TransferLimit) {
+        m_view.showMessage(tr("Upload File Error!"));
+        return;
+    }
+    const QByteArray text = file.readAll();
+    IniFile ini;
+    ini.setText(text);
+    const int newFlag = ini.readInt("NTP", "syncFlag", -1);
+    const int h = m_conversation.connectionHandle();
+    if (m_downloadedNtp == 0 && newFlag == 1) {
+        m_net.SendNTPSync(h, m_ntpServer);
+        m_view.showStatus(tr("NTP Sync : Please Wait..."));
+    } else {
+        m_net.SendConfigData(h, text);
+        m_view.showStatus(tr("Config Upload : Please Wait..."));
+    }
+}
+
+void ConfigTransfer::ApplyConfig()
+{
+    m_view.showStatus(tr("Config Apply : Please Wait..."));
+    m_net.SendAction(m_conversation.connectionHandle(), m_view.networkChecked() ? 1 : 0);
+}
+
+QString ConfigTransfer::logPath(int index) const
+{
+    return m_workFolder + QStringLiteral("lumolog%1.log").arg(index);
+}
+
+void ConfigTransfer::OnConfigHostRequest(int code)
+{
+    switch (code) {
+    case SystemLog:
+        // One chain at a time: a second request would delete the files the first is still fetching.
+        if (m_logChain)
+            return;
+        m_logChain = true;
+        for (int i = 0; i < 5; ++i) {
+            QFile::setPermissions(logPath(i), QFile::ReadOwner | QFile::WriteOwner);
+            QFile::remove(logPath(i));
+        }
+        m_net.RequestLogData(m_conversation.connectionHandle(), 0, logPath(0));
+        break;
+    case Restart:
+        m_conversation.setRestartRequested(true);
+        m_net.SendAction(m_conversation.connectionHandle(), 2);
+        break;
+    case FirmwareUpgrade:
+        m_view.firmwareUpgrade();
+        break;
+    default:
+        break;
+    }
+}
+
+void ConfigTransfer::onLogFile(const NetEvent &event)
+{
+    const int index = i32(event.data, 0);
+    const int status = i32(event.data, 4);
+    if (status != -1 && index >= 0 && index < 4) {
+        m_net.RequestLogData(event.handle, index + 1, logPath(index + 1));
+        return;
+    }
+    m_logTimer.start();
+}
+
+void ConfigTransfer::openLogViewer()
+{
+    m_logChain = false;
+    if (!m_panel.LoadSystemLog(1))
+        missing("LoadSystemLog");
+}

@@ -1,0 +1,146 @@
+#include "StubPanel.h"
+
+#include "corvo_hd/panel/SystemLogFile.h"
+#include "hdcorvo/app/CDeviceLink.h"
+#include "hdcorvo/app/DeviceConversation.h"
+#include "hdcorvo/app/PanelLibrary.h"
+#include "hdcorvo/net/TcpDeviceNet.h"
+#include "tests/tools/EventLoop.h"
+#include "tests/tools/RecSimProcess.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct EndView : DeviceConversation::View, TransferView
+{
+    QWidget window;
+    QStringList ends;
+    void showStatus(const QString &t) override { shown << t; }
+    void hideStatus() override {}
+    void showMessage(const QString &t) override { shown << "message: " + t; }
+    void setFirmwareButtonEnabled(bool) override {}
+    void disableDialog() override {}
+    void closeWithCleanup() override { ends << "cleanup"; }
+    QWidget *panelParent() override { return &window; }
+};
+
+// The tool without its window: the real link against the simulator, the real or a stub panel.
+struct Tool
+{
+    Tool(const QString &folder, IPanelHost &panel)
+        : link(std::make_unique<TcpDeviceNet>())
+        , conversation(link.net(), link.decoder(), view, folder)
+        , transfer(link.net(), conversation, panel, view, folder)
+    {
+        link.setEventHandler([this](const NetEvent &e) { return conversation.OnDeviceNetworkEvent(e); });
+        transfer.setNtpServer("ntp.test");
+    }
+
+    bool connectAndDownload(quint16 port)
+    {
+        link.Connect("127.0.0.1", QString::number(port), "admin", "secret", [](bool) {});
+        return TestLoop::waitFor([&] { return view.shown.contains("DownLoad Config Data : Success!!"); }, 30000);
+    }
+
+    EndView view;
+    CDeviceLink link;
+    DeviceConversation conversation;
+    ConfigTransfer transfer;
+};
+
+QString panelPath()
+{
+    return RecSimProcess::binaryDir() + "/hdcorvo/libCorvo_HD.so";
+}
+
+} // namespace
+
+TEST(HdCorvoPanelEndToEnd, DownloadIntoThePanelThenOkUploadsAppliesAndCloses)
+{
+    RecSimProcess sim;
+    QTemporaryDir dir;
+    const QString folder = dir.path() + '/';
+    ASSERT_TRUE(sim.start({"--profile", "hdcorvo", "--upload-file", folder + "received.ini"}, "secret"));
+    PanelLibrary panel(panelPath());
+    ASSERT_TRUE(panel.isLoaded()) << panel.errorString().toStdString();
+    Tool tool(folder, panel);
+    tool.transfer.StartPanel();
+    ASSERT_TRUE(tool.connectAndDownload(sim.port())) << tool.view.shown.join(" | ").toStdString();
+    EXPECT_TRUE(QFile::exists(folder + "TEMP.ini")) << "the panel took the download";
+
+    tool.transfer.OnOkButton();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !tool.view.ends.isEmpty(); }));
+    EXPECT_TRUE(tool.view.shown.contains("Config Setting : Success!!")) << tool.view.shown.join(" | ").toStdString();
+    QFile received(folder + "received.ini");
+    ASSERT_TRUE(received.open(QIODevice::ReadOnly));
+    QFile upload(folder + "Upload.ini");
+    ASSERT_TRUE(upload.open(QIODevice::ReadOnly));
+    const QByteArray sent = received.readAll();
+    EXPECT_EQ(sent, upload.readAll()) << "the recorder got Upload.ini byte for byte";
+    EXPECT_TRUE(sent.contains("HD RECORDER"));
+}
+
+TEST(HdCorvoPanelEndToEnd, NtpRoadLogChainAndRestart)
+{
+    RecSimProcess sim;
+    QTemporaryDir dir;
+    const QString folder = dir.path() + '/';
+    ASSERT_TRUE(sim.start({"--profile", "hdcorvo", "--ntp-log", folder + "ntp.txt", "--upload-file",
+                           folder + "received.ini"}, "secret"));
+    StubPanel panel;
+    panel.saveText = "[NTP]\r\nsyncFlag=1\r\n";
+    Tool tool(folder, panel);
+    ASSERT_TRUE(tool.connectAndDownload(sim.port()));
+
+    tool.transfer.OnConfigHostRequest(4);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return panel.calls.contains("LoadSystemLog 1"); }));
+    const auto rows = corvo::SystemLogFile::Load(folder);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].message, "Disk full\n");
+
+    tool.transfer.OnApplyButton(); // downloaded syncFlag 0, edited 1: synchronise first
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !tool.view.ends.isEmpty(); }));
+    QFile ntp(folder + "ntp.txt");
+    ASSERT_TRUE(ntp.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ntp.readAll(), "ntp.test\n");
+    EXPECT_TRUE(QFile::exists(folder + "received.ini"));
+}
+
+TEST(HdCorvoPanelEndToEnd, RestartEndsTheToolWithItsMessage)
+{
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "hdcorvo"}, "secret"));
+    QTemporaryDir dir;
+    StubPanel panel;
+    Tool tool(dir.path() + '/', panel);
+    ASSERT_TRUE(tool.connectAndDownload(sim.port()));
+    tool.transfer.OnConfigHostRequest(5);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !tool.view.ends.isEmpty(); }));
+    EXPECT_TRUE(tool.view.shown.contains("message: System Reboot"));
+}
+
+TEST(HdCorvoPanelEndToEnd, ADownloadTooLongForTheBufferFails)
+{
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "hdcorvo", "--config-length", "140000"}, "secret"));
+    QTemporaryDir dir;
+    StubPanel panel;
+    Tool tool(dir.path() + '/', panel);
+    tool.link.Connect("127.0.0.1", QString::number(sim.port()), "admin", "secret", [](bool) {});
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !tool.view.ends.isEmpty(); }, 30000));
+    EXPECT_TRUE(tool.view.shown.contains("message: config download fail..\nRetry Config Program"));
+    EXPECT_FALSE(QFile::exists(dir.path() + "/Download.ini"));
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
