@@ -3,13 +3,23 @@
 #include "plumosetup/pages/CDialogSetupCamera.h"
 #include "plumosetup/pages/CDialogSetupDisplay.h"
 #include "plumosetup/pages/CDialogSetupEvent.h"
+#include "plumosetup/pages/CDialogSetupEventEmailAdd.h"
+#include "plumosetup/pages/CDialogSetupEventEmailPrefer.h"
 #include "plumosetup/pages/CDialogSetupRecord.h"
 #include "plumosetup/ui/CDialogSetupMain.h"
 
 namespace SetupPages {
 
-CDialogSetupBase* MakeEmailPage(int, int* rows)
+CDialogSetupBase* MakeEmailPage(int row, int* rows)
 {
+    if (row == 4) {
+        *rows = CDialogSetupEventEmailAdd::kRows;
+        return new CDialogSetupEventEmailAdd;
+    }
+    if (row == 5) {
+        *rows = CDialogSetupEventEmailPrefer::kRows;
+        return new CDialogSetupEventEmailPrefer;
+    }
     *rows = 0;
     return nullptr;
 }
