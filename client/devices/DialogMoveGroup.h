@@ -5,27 +5,9 @@
 #include <QDialog>
 #include <QList>
 
-class QComboBox;
-class QHBoxLayout;
-class QLabel;
-class QPushButton;
-class QVBoxLayout;
+#include <memory>
 
-// The form of the group move dialog.
-class Ui_DialogMoveGroup
-{
-public:
-    QVBoxLayout *verticalLayout = nullptr;
-    QHBoxLayout *horizontalLayout = nullptr;
-    QLabel *label = nullptr;
-    QComboBox *comboBox_GroupName = nullptr;
-    QHBoxLayout *horizontalLayout_2 = nullptr;
-    QPushButton *pushButton_OK = nullptr;
-    QPushButton *pushButton_Cancel = nullptr;
-
-    void setupUi(QDialog *dialog);
-    void retranslateUi(QDialog *dialog);
-};
+class Ui_DialogMoveGroup;
 
 // Asks for the group the selected devices of the device manager move to. It only offers the groups in use
 // and changes no list; the caller reads the choice after exec().

@@ -5,7 +5,10 @@
 #include "plumosetup/pages/CDialogSetupEvent.h"
 #include "plumosetup/pages/CDialogSetupEventEmailAdd.h"
 #include "plumosetup/pages/CDialogSetupEventEmailPrefer.h"
+#include "plumosetup/pages/CDialogSetupNetwork.h"
+#include "plumosetup/pages/CDialogSetupPlay.h"
 #include "plumosetup/pages/CDialogSetupRecord.h"
+#include "plumosetup/pages/CDialogSetupSysSet.h"
 #include "plumosetup/ui/CDialogSetupMain.h"
 
 namespace SetupPages {
@@ -34,8 +37,14 @@ void Register()
             return new CDialogSetupRecord;
         case 2:
             return new CDialogSetupEvent;
+        case 3:
+            return new CDialogSetupPlay;
         case 4:
             return new CDialogSetupDisplay;
+        case 5:
+            return new CDialogSetupNetwork;
+        case 6:
+            return new CDialogSetupSysSet;
         default:
             return nullptr;
         }

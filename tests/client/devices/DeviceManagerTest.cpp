@@ -309,6 +309,7 @@ TEST(DialogMoveGroup, OffersGroupsInUse)
     EXPECT_EQ(d.GetGroupID(), 0);
     d.findChild<QComboBox *>("comboBox_GroupName")->setCurrentIndex(1);
     EXPECT_EQ(d.GetGroupID(), 2);
+    EXPECT_TRUE(d.grab().save(QStringLiteral("/tmp/DialogMoveGroup.png")));
     d.SetGroupList({});
     EXPECT_EQ(d.GetGroupID(), -1);
     EXPECT_EQ(d.GetGroupName(), "");

@@ -1,6 +1,7 @@
 // The Focus playback state: channel requests byte by byte, the transport table and the gating by the day's
 // recorded channels.
 #include "client/net/focus/FocusPlayControl.h"
+#include "client/net/focus/FocusPlayPacer.h"
 
 #include <gtest/gtest.h>
 
@@ -124,4 +125,42 @@ TEST(FocusPlayControl, TransportTable)
     // Pause while stepping sends nothing but still pauses.
     EXPECT_TRUE(play.transport(1).commands.isEmpty());
     EXPECT_EQ(play.state(), 1);
+}
+
+TEST(FocusPlayPacer, DueTimesDirectionReanchorAndFarFrames)
+{
+    using V = FocusPlayPacer::Verdict;
+    FocusPlayPacer pacer;
+    const qint64 base = 1'700'000'000'000;
+    pacer.anchor(base, 10'000);
+    // Forward at step 4 (x8): 800 ms ahead is due once more than 100 ms have passed.
+    const std::vector<FocusPlayPacer::Candidate> one {{2, base + 800}};
+    EXPECT_EQ(pacer.decide(one, 6, 4, 10'100).verdict, V::Hold) << "x1 in state 6";
+    EXPECT_EQ(pacer.decide(one, 7, 4, 10'100).verdict, V::Hold);
+    EXPECT_EQ(pacer.decide(one, 7, 4, 10'101).verdict, V::Deliver);
+    EXPECT_EQ(FocusPlayPacer::factor(7, 5), 4);
+    EXPECT_EQ(FocusPlayPacer::factor(8, 2), 1);
+
+    // Forward takes the earliest, backward the latest, the first channel on ties.
+    const std::vector<FocusPlayPacer::Candidate> three {{0, base + 500}, {1, base + 300}, {3, base + 500}};
+    EXPECT_EQ(pacer.decide(three, 6, 7, 20'000).index, 1);
+    EXPECT_EQ(pacer.decide(three, 5, 7, 20'000).index, 0);
+    EXPECT_EQ(pacer.decide(three, 1, 7, 20'000).verdict, V::Nothing) << "paused";
+    EXPECT_EQ(pacer.decide(three, 8, 7, 10'000).verdict, V::Deliver) << "steps are due at once";
+
+    // A gap: held, and after 3 s the pacing re-anchors at the next frame.
+    FocusPlayPacer gap;
+    gap.anchor(base, 0);
+    const std::vector<FocusPlayPacer::Candidate> later {{0, base + 600'000}};
+    EXPECT_EQ(gap.decide(later, 6, 7, 1000).verdict, V::Hold);
+    EXPECT_EQ(gap.decide(later, 6, 7, 4000).verdict, V::Hold);
+    EXPECT_EQ(gap.decide(later, 6, 7, 4001).verdict, V::Hold);
+    EXPECT_EQ(gap.referencePosition(), base + 600'000);
+    EXPECT_EQ(gap.decide(later, 6, 7, 4002).verdict, V::Deliver);
+
+    // Fast play: a frame more than 60 s from the position is dropped when it comes due.
+    FocusPlayPacer fast;
+    fast.anchor(base, 0);
+    EXPECT_EQ(fast.decide({{0, base + 61'000}}, 7, 2, 1906).verdict, V::Hold);
+    EXPECT_EQ(fast.decide({{0, base + 61'000}}, 7, 2, 1907).verdict, V::Drop);
 }
