@@ -204,6 +204,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     m_pDialogDeviceManager = new DialogDeviceManager(this);
     makeLaterConnections();
     makeMediaConnections();
+    makeDeviceListConnections();
     updateLiveTargets();
     m_bInitOK = true;
     ui->actionLogout->setVisible(false);

@@ -31,6 +31,7 @@ class DialogDeviceManager;
 class DialogErrorMessage;
 class DialogDeviceSearch;
 class DialogScheduleBackup;
+class DialogWait;
 class DialogSystemSetup;
 class MainWindowRight;
 class QClientMgr;
@@ -190,7 +191,7 @@ public slots:
     void on_NormalScreen();
     void on_actionFull_Screen();
     void OnLiveRequestTabFullScreen(int iIndex, int iValue);
-    void OnChangeDeviceList() {}
+    void OnChangeDeviceList();
     void on_RequestConnectDevice(unsigned short wDeviceID);
     void on_RequestDisconnectDevice(unsigned short wDeviceID);
     void on_RequestConnectGroup(int iGroupID);
@@ -202,7 +203,7 @@ public slots:
     void OnLiveSocketErrorEvent(unsigned short wDeviceID, QString strSocketError, QString strClientError);
     // Runs on the client's thread: reads, decodes and hands the frame to its tile.
     void OnLiveReceiveDataNotifyVideo(unsigned short wDeviceID);
-    void OnCheckDisconnectForUpdateList() {}
+    void OnCheckDisconnectForUpdateList();
     void OnEventMotionStatusEvent(unsigned short wDeviceID, MOTION_STATUS_HEADER motionStatusHeader);
     void OnEventSensorStatusEvent(unsigned short wDeviceID, SENSOR_STATUS_HEADER sensorStatusHeader);
     void OnEventVideolossStatusEvent(unsigned short wDeviceID, VIDEOLOSS_STATUS_HEADER videolossStatusHeader);
@@ -441,4 +442,24 @@ private:
     void recordVideoFrame(unsigned short wDeviceID, const STREAM_FRAME_HEADER &header, const char *data);
     int speedSlider() const;
     std::unique_ptr<app::LiveMediaState> m_media;
+
+    // ---- Device manager and list take-over (MainWindowDeviceList.cpp) ----
+public:
+    // Polls of 500 ms the take-over waits for clients to disconnect before it releases the rest (10 s).
+    static constexpr int kUpdateListPolls = 20;
+    DialogDeviceManager *GetDeviceManager() const { return m_pDialogDeviceManager; }
+
+public slots:
+    void on_actionDevice_Manager_triggered();
+    void on_Device_Manager_Apply();
+    void on_AddressBook_Manager_Open();
+    void on_AddressBook_Manager_Apply();
+
+private:
+    void makeDeviceListConnections();
+    void startListApply(QWidget *waitParent);
+    void mergeDeviceLists(const QList<GROUPINFO> &groups, const QList<DEVICEINFO> &devices,
+                          const std::function<bool(quint8)> &knowsGroup, const std::function<bool(quint16)> &knowsDevice);
+    DialogWait *m_pDialogWait = nullptr;
+    int m_iUpdateListPolls = 0;
 };

@@ -1,6 +1,7 @@
 // The main window's handlers for adding, editing and deleting devices and groups, switching cameras on and off,
 // and taking removed cameras off the view tabs.
-#include "client/app/DeviceEditRules.h"
+#include "client/devices/DeviceEditRules.h"
+#include "client/devices/DeviceEditorFill.h"
 #include "client/app/MainWindow.h"
 #include "client/app/TabCameraEdits.h"
 #include "client/devices/DialogDeviceEdit.h"
@@ -19,8 +20,10 @@
 #include "client/tabs/WidgetTabLiveSingle.h"
 
 using namespace settings;
-using app::DeviceEditValues;
-namespace Rules = app::DeviceEditRules;
+using devices::DeviceEditValues;
+namespace Rules = devices::DeviceEditRules;
+using devices::DeviceEditorFill::FillGroups;
+using devices::DeviceEditorFill::ValuesOf;
 
 namespace {
 
@@ -37,36 +40,6 @@ QString nameOf(const DEVICEINFO &d)
 bool usedGroup(const QList<GROUPINFO> &groups, int id)
 {
     return id >= 0 && id < groups.size() && groups[id].btGroupID == id && groups[id].szGroupName[0] != '\0';
-}
-
-// The group list in the editor's combo, with the given group chosen.
-void fillGroups(DialogDeviceEdit &dialog, const QList<GROUPINFO> &groups, int chosen)
-{
-    for (const GROUPINFO &g : groups) {
-        if (g.szGroupName[0] == '\0')
-            continue;
-        dialog.AddComboGroupName(g.btGroupID, nameOf(g));
-        if (g.btGroupID == chosen)
-            dialog.SetCurrentGroup(g.btGroupID, nameOf(g));
-    }
-}
-
-DeviceEditValues valuesOf(const DialogDeviceEdit &dialog, int groupId, quint16 deviceId)
-{
-    DeviceEditValues v;
-    v.groupId = quint8(groupId);
-    v.deviceId = deviceId;
-    v.name = dialog.GetDeviceName();
-    v.modelType = dialog.GetModelType();
-    v.address = dialog.GetAddress();
-    v.livePort = dialog.GetLivePort();
-    v.eventPort = dialog.GetEventPort();
-    v.user = dialog.GetUserID();
-    v.password = dialog.GetPassword();
-    v.dualStreamMode = quint8(dialog.GetDualStreamMode());
-    v.cameraMask = dialog.GetEnableCameraMask();
-    v.eventView = quint8(dialog.GetEnableEventView());
-    return v;
 }
 
 } // namespace
@@ -100,7 +73,7 @@ void MainWindow::on_btnAdd_clicked()
 {
     const VMTreeItemInfo selected = m_pVMTreeWidget->GetSelectedItemInfo();
     DialogDeviceEdit dialog(this);
-    fillGroups(dialog, m_lists.groups, selected.btGroupID);
+    FillGroups(dialog, m_lists.groups, selected.btGroupID);
     dialog.SetListInfo(&m_lists.groups, &m_lists.devices);
     dialog.SetEditMode(0);
     dialog.SetModelType(DEVICE_SERIES_BRENIK);
@@ -119,7 +92,7 @@ void MainWindow::on_btnAdd_clicked()
         emit sig_ErrorMaxDeviceListCount(1);
         return;
     }
-    const DeviceEditValues v = valuesOf(dialog, dialog.GetGroupID(), quint16(id));
+    const DeviceEditValues v = ValuesOf(dialog, dialog.GetGroupID(), quint16(id));
     on_DeviceInfoAdd(v.groupId, v.deviceId, v.name, v.modelType, v.address, v.livePort, v.eventPort, v.user,
                      v.password, v.dualStreamMode, v.cameraMask, v.eventView);
 }
@@ -189,19 +162,10 @@ void MainWindow::on_actionDeviceEdit(unsigned short wDeviceID)
     GROUPINFO group{};
     GetGroupInfoOfDevice(wDeviceID, &group);
     DialogDeviceEdit dialog(this);
-    fillGroups(dialog, m_lists.groups, group.btGroupID);
+    FillGroups(dialog, m_lists.groups, group.btGroupID);
     dialog.SetListInfo(&m_lists.groups, &m_lists.devices);
     dialog.SetEditMode(1);
-    dialog.SetDeviceName(wDeviceID, nameOf(d));
-    dialog.SetModelType(DeviceModelType(d));
-    dialog.SetUserID(TextField::Get(d.szUser, sizeof d.szUser));
-    dialog.SetPassword(TextField::Get(d.szPassword, sizeof d.szPassword));
-    dialog.SetAddress(TextField::Get(d.szAddress, sizeof d.szAddress));
-    dialog.SetLivePort(d.wLivePort);
-    dialog.SetEventPort(d.wEventPort);
-    dialog.SetDualStreamMode(DeviceDualStreamMode(d));
-    dialog.SetEnableEventView((d.btModel & DeviceInfoBits::kEventView) ? 1 : 0);
-    dialog.SetEnableCameraMask(d.dwEnableCameraMask);
+    devices::DeviceEditorFill::LoadDevice(dialog, d);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (dialog.GetCloseType() == DialogDeviceEdit::kCloseAddGroup) {
@@ -212,7 +176,7 @@ void MainWindow::on_actionDeviceEdit(unsigned short wDeviceID)
         notify(tr("Device name is duplicated"));
         return;
     }
-    const DeviceEditValues v = valuesOf(dialog, dialog.GetGroupID(), wDeviceID);
+    const DeviceEditValues v = ValuesOf(dialog, dialog.GetGroupID(), wDeviceID);
     on_DeviceInfoEdit(v.groupId, v.deviceId, v.name, v.modelType, v.address, v.livePort, v.eventPort, v.user,
                       v.password, v.dualStreamMode, v.cameraMask, v.eventView);
 }

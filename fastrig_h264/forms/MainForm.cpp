@@ -15,6 +15,7 @@
 #include "fastrig_h264/SettingsFile.h"
 #include "fastrig_h264/forms/CameraPage.h"
 #include "fastrig_h264/forms/CameraPageLogic.h"
+#include "fastrig_h264/forms/DVRDateTimeSetupForm.h"
 #include "fastrig_h264/forms/EventPage.h"
 #include "fastrig_h264/forms/EventPageLogic.h"
 #include "fastrig_h264/forms/InfoForm.h"
@@ -163,7 +164,8 @@ void MainForm::buildMenus()
     m_languageSeparator = m_languageMenu->addSeparator();
 
     QMenu *dvr = topMenu("Menu_DVRSetup", tr("DVR Setup(&D)"), 331);
-    menuItem(dvr, "Menu_DateTimeSetup", tr("Date && Time Setup"), 332);
+    connect(menuItem(dvr, "Menu_DateTimeSetup", tr("Date && Time Setup"), 332), &QAction::triggered, this,
+            &MainForm::Menu_DateTimeSetup_Click);
 
     QAction *about = menuBar()->addAction(tr("Information(&A)"));
     about->setObjectName(QStringLiteral("Menu_About"));
@@ -497,6 +499,35 @@ void MainForm::openSchedule(int entry)
         rec.SetBytes(at, dialog.Schedule());
 }
 
+std::function<bool()> MainForm::clockLogin()
+{
+    // With a direct link the clock asks only for the password; the command line's address and port stay.
+    return [this] { return login(m_session.directLink || m_links->LinkType() != 0 ? 1 : 0); };
+}
+
+void MainForm::Menu_DateTimeSetup_Click()
+{
+    DVRDateTimeSetupForm::Link link;
+    link.login = clockLogin();
+    link.network = [this] { return m_links->LinkType() == 0; };
+    link.address = [this] { return m_session.dvrAddress.trimmed(); };
+    link.port = [this] { return m_session.dvrPort; };
+    link.password = [this] { return m_session.password; };
+    link.serialWrite = [this](const QByteArray &line) {
+        if (!m_port.isOpen())
+            return false;
+        m_port.clear();
+        m_port.write(line);
+        return true;
+    };
+    link.message = [this](int textId) { showMessage(textId); };
+    link.launchFlag = m_session.launchFlag;
+    link.languageId = m_session.languageId;
+    link.languageLoaded = m_session.languageLoaded;
+    DVRDateTimeSetupForm dialog(link, this);
+    m_env.runDialog(dialog);
+}
+
 void MainForm::showMessage(int textId) { FormMessages::Show(this, FormLanguage::Text(textId, m_session.languageId)); }
 
 void MainForm::Menu_Open_Click()
@@ -545,12 +576,17 @@ bool MainForm::login()
 {
     if (m_session.directLink)
         return true;
+    return login(m_links->LinkType() == 0 ? 0 : 1);
+}
+
+bool MainForm::login(int connectType)
+{
     LoginForm::Options o;
     o.launchFlag = m_session.launchFlag;
     o.languageId = m_session.languageId;
     o.languageLoaded = m_session.languageLoaded;
     LoginForm form(o, this);
-    form.SetConnectType(m_links->LinkType() == 0 ? 0 : 1);
+    form.SetConnectType(connectType);
     if (!m_env.runLogin(form) || !form.LoggedIn())
         return false;
     const LoginValues &v = form.Values();

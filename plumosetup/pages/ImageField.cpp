@@ -68,9 +68,10 @@ QString ImageField::readText(const CSetupParser& parser) const
     return text;
 }
 
-bool ImageField::writeText(CSetupParser& parser, const QString& text) const
+bool ImageField::writeText(CSetupParser& parser, const QString& text, int maxUnits) const
 {
-    qsizetype units = std::min<qsizetype>(text.size(), width / 2);
+    const int limit = maxUnits < 0 ? width / 2 : std::min(maxUnits, width / 2);
+    qsizetype units = std::min<qsizetype>(text.size(), limit);
     if (units > 0 && units < text.size() && text.at(units - 1).isHighSurrogate())
         --units;
     QByteArray bytes(width, '\0');

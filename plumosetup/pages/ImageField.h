@@ -23,6 +23,6 @@ struct ImageField {
     bool write(CSetupParser& parser, quint32 value) const;
     // UTF-16 text up to the first zero unit.
     QString readText(const CSetupParser& parser) const;
-    // At most width / 2 units (a surrogate pair is never cut), zero-padded to the field's size.
-    bool writeText(CSetupParser& parser, const QString& text) const;
+    // At most `maxUnits` (default width / 2) units, a surrogate pair never cut, zero-padded to the field.
+    bool writeText(CSetupParser& parser, const QString& text, int maxUnits = -1) const;
 };

@@ -93,12 +93,15 @@ CControlButtonEx* CDialogSetupBase::CreateRowButton(int row, bool opensSubPage)
     return b;
 }
 
-CControlSetupItem* CDialogSetupBase::CreateValueControl(int row, int kind, int boxCount, const QStringList& boxTexts)
+CControlSetupItem* CDialogSetupBase::CreateValueControl(int row, int kind, int boxCount, const QStringList& boxTexts,
+                                                        bool password)
 {
     if (row < 0 || row >= kRows)
         return nullptr;
     auto* item = new CControlSetupItem(this);
     item->SetKind(kind, boxCount, boxTexts);
+    if (password)
+        item->SetPasswordStyle();
     item->Create();
     item->SetFont(SetupStyle::font(Language(), 17, false));
     delete m_values[std::size_t(row)];

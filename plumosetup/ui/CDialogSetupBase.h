@@ -68,7 +68,8 @@ public:
 protected:
     // Row helpers for CreateItems: a row with a value control beside it, or a row that opens a sub-page.
     CControlButtonEx* CreateRowButton(int row, bool opensSubPage);
-    CControlSetupItem* CreateValueControl(int row, int kind = 0, int boxCount = 0, const QStringList& boxTexts = {});
+    CControlSetupItem* CreateValueControl(int row, int kind = 0, int boxCount = 0, const QStringList& boxTexts = {},
+                                          bool password = false);
     void LayoutRows();
     int FirstTextId() const { return m_firstTextId; }
     int CurrentSubView() const { return m_currentSubView; }

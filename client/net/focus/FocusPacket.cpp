@@ -29,6 +29,19 @@ bool isLiveReply(quint32 code)
     }
 }
 
+bool isPlaybackReply(quint32 code)
+{
+    switch (code) {
+    case RSP_LOGIN: case RSP_CHANNEL_OPEN: case RSP_CHANNEL_CLOSE: case RSP_STREAM_MAIN: case RSP_PTZ:
+    case RSP_PTZ_PRESET_SET: case RSP_PTZ_PRESET_MOVE: case RSP_FIRST_DATE: case RSP_REC_MINUTES: case RSP_MONTH_DAYS:
+    case RSP_FAST_PLAY: case RSP_PLAY: case RSP_GOTO: case RSP_PAUSE: case RSP_PLAY_COMMAND: case RSP_DEVICE_INFO:
+    case RSP_LOGIN_CONTINUE: case RSP_CAMERA_STATUS: case RSP_KEEP_ALIVE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 quint8 u8(QByteArrayView p, qsizetype at)
 {
     return at >= 0 && at < p.size() ? quint8(p[at]) : 0;

@@ -50,6 +50,14 @@ enum Code : quint32 {
     RSP_UNUSED_F0 = 0xABF00000,
     RSP_DEVICE_TEXT = 0xAAF00000,
     RSP_LOG_LIST = 0xAAF00002,
+    RSP_FIRST_DATE = 0xAA040003,
+    RSP_REC_MINUTES = 0xAA040004,
+    RSP_MONTH_DAYS = 0xAA040006,
+    RSP_FAST_PLAY = 0xAA060005,
+    RSP_PLAY = 0xAA060007,
+    RSP_PLAY_COMMAND = 0xAA060008,
+    RSP_GOTO = 0xAA060009,
+    RSP_PAUSE = 0xAA020008,
 };
 
 constexpr quint32 kSuccess = 1;
@@ -59,6 +67,8 @@ QByteArray make(quint32 code, int payloadSize = 0, quint32 returnCode = kSuccess
 
 // True for the reply codes the live connection takes.
 bool isLiveReply(quint32 code);
+// True for the reply codes the playback connection takes.
+bool isPlaybackReply(quint32 code);
 
 // Big-endian reads inside a payload; 0 past its end.
 quint8 u8(QByteArrayView p, qsizetype at);

@@ -16,9 +16,10 @@ constexpr qint64 kMaxUnit = 0x400000;
 constexpr int kChannels = 16;
 }
 
-FocusReceiver::FocusReceiver(Sink& sink, qsizetype capacity)
+FocusReceiver::FocusReceiver(Sink& sink, qsizetype capacity, bool playback)
     : m_sink(sink)
     , m_capacity(std::max<qsizetype>(capacity, kHead + 512))
+    , m_playback(playback)
     , m_buffer(size_t(kHead + 512))
 {
 }
@@ -87,7 +88,7 @@ void FocusReceiver::headDone()
     m_code = r.u32(0);
     m_return = r.u32(4);
     m_size = r.u32(8);
-    if (!FocusPacket::isLiveReply(m_code)) {
+    if (!(m_playback ? FocusPacket::isPlaybackReply(m_code) : FocusPacket::isLiveReply(m_code))) {
         if (!m_sink.loggedIn()) {
             m_sink.unknownBeforeLogin(m_code);
             m_stopRound = true;
@@ -104,7 +105,7 @@ void FocusReceiver::headDone()
         return;
     }
     // Log pages may be larger than any other reply: the buffer grows for them and shrinks afterwards.
-    const bool logPage = m_code == FocusPacket::RSP_LOG_LIST;
+    const bool logPage = !m_playback && m_code == FocusPacket::RSP_LOG_LIST;
     if (logPage && m_size > kMaxLogList) {
         qCDebug(lcNet) << "FocusReceiver: device log page of" << m_size << "bytes skipped";
         return skip(m_size);

@@ -36,7 +36,7 @@ public:
 
     using ReadFn = std::function<qint64(char* dest, qint64 n)>;
 
-    explicit FocusReceiver(Sink& sink, qsizetype capacity = kCapacity);
+    explicit FocusReceiver(Sink& sink, qsizetype capacity = kCapacity, bool playback = false);
 
     // One notification's worth of work: at most `budget` bytes and kMaxTurns reads. Returns the bytes taken.
     qint64 receive(const ReadFn& read, qint64 budget, int maxTurns = kMaxTurns);
@@ -55,6 +55,7 @@ private:
 
     Sink& m_sink;
     const qsizetype m_capacity;
+    const bool m_playback;      // the playback connection takes its own set of replies
     std::vector<char> m_buffer;     // head at 0, payload from 12
     std::vector<char> m_scratch;
     char* m_mediaTarget = nullptr;

@@ -31,6 +31,7 @@ QClientSocketFocus::QClientSocketFocus(QObject* parent)
             Qt::QueuedConnection);
     connect(&m_receiveCheck, &QTimer::timeout, this, &QClientSocketFocus::OnReceiveByteCheck);
     m_receiveCheck.start(kReceiveCheckMs);
+    m_vod = new FocusVodLink(*this);
     m_audioThread = new QClientSocketFocusAudioThread(this);
     m_audioThread->start(QThread::InheritPriority);
     start(QThread::InheritPriority);
@@ -578,4 +579,74 @@ void QClientSocketFocus::readUpgradeWords()
             emit sig_UpgradeStatus(m_connection.deviceId, *status);
     }
     m_upgradeWord.remove(0, at);
+}
+
+// ---- playback half ----
+
+void QClientSocketFocus::ConnectToServerVod(const DEVICEINFO* pDeviceInfo, TIMESTRUCT from, TIMESTRUCT, bool)
+{
+    if (!pDeviceInfo)
+        return;
+    const DEVICEINFO device = *pDeviceInfo;
+    if (DeferToOwner([=, this] { ConnectToServerVod(&device, from, {}, false); }))
+        return;
+    m_notifyId = device.wDeviceID;
+    m_vod->connectTo(device, from);
+}
+
+void QClientSocketFocus::DisconnectToServerVod()
+{
+    if (DeferToOwner([this] { DisconnectToServerVod(); }))
+        return;
+    m_vod->disconnect();
+}
+
+const TIMESTRUCT_LIST* QClientSocketFocus::GetVodRecDates()
+{
+    return m_vod->recDates();
+}
+
+const RECORD_TABLE* QClientSocketFocus::GetVodRecHours(TIMESTRUCT)
+{
+    return m_vod->recHours();
+}
+
+void QClientSocketFocus::RequestVodRecDates()
+{
+    if (DeferToOwner([this] { RequestVodRecDates(); }))
+        return;
+    m_vod->requestRecDates();
+}
+
+void QClientSocketFocus::RequestVodRecHours(TIMESTRUCT day)
+{
+    if (DeferToOwner([=, this] { RequestVodRecHours(day); }))
+        return;
+    m_vod->requestRecHours(day);
+}
+
+void QClientSocketFocus::RequestVodChannel(bool bFlag, int iChannelBits)
+{
+    if (DeferToOwner([=, this] { RequestVodChannel(bFlag, iChannelBits); }))
+        return;
+    m_vod->selectChannels(bFlag, quint32(iChannelBits));
+}
+
+void QClientSocketFocus::RequestVodAudio(int iChannelBits)
+{
+    m_vod->audio(quint32(iChannelBits));
+}
+
+void QClientSocketFocus::RequestVodPlayTime(TIMESTRUCT time)
+{
+    if (DeferToOwner([=, this] { RequestVodPlayTime(time); }))
+        return;
+    m_vod->playTime(time);
+}
+
+void QClientSocketFocus::RequestVodPlayControl(int iPlayCommand)
+{
+    if (DeferToOwner([=, this] { RequestVodPlayControl(iPlayCommand); }))
+        return;
+    m_vod->playControl(iPlayCommand);
 }

@@ -8,6 +8,7 @@
 #include "client/net/focus/FocusPtz.h"
 #include "client/net/focus/FocusReceiver.h"
 #include "client/net/focus/FocusUpgrade.h"
+#include "client/net/focus/FocusVodLink.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -53,6 +54,19 @@ public:
     void DisconnectToServerLive() override;
     void RequestUpgrade(QString strFirmwareFile) override;
     void RequestLogList(TIMESTRUCT from, TIMESTRUCT to, int iLogTypeFlags, int iReserved) override;
+
+    // The playback half: its own connection and login, the recorded days and minutes.
+    void ConnectToServerVod(const DEVICEINFO* pDeviceInfo, TIMESTRUCT from, TIMESTRUCT to, bool bBackup) override;
+    void DisconnectToServerVod() override;
+    const TIMESTRUCT_LIST* GetVodRecDates() override;
+    const RECORD_TABLE* GetVodRecHours(TIMESTRUCT day) override;
+    void RequestVodRecDates() override;
+    void RequestVodRecHours(TIMESTRUCT day) override;
+    void RequestVodChannel(bool bFlag, int iChannelBits) override;
+    void RequestVodAudio(int iChannelBits) override;
+    void RequestVodPlayTime(TIMESTRUCT time) override;
+    void RequestVodPlayControl(int iPlayCommand) override;
+    FocusVodLink& VodForTest() { return *m_vod; }
 
     // Tests drive the keep-alive and the alarm poll with their own clock (milliseconds since 1970).
     void SetClockForTest(std::function<qint64()> clock) { m_clock = std::move(clock); }
@@ -137,4 +151,5 @@ private:
     std::array<FocusAudioGroup, FrameRing::kReaders> m_groups;
     std::array<int, FrameRing::kReaders> m_groupGeneration {};
     QClientSocketFocusAudioThread* m_audioThread = nullptr;
+    FocusVodLink* m_vod = nullptr; // child
 };

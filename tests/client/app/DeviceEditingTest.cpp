@@ -1,4 +1,4 @@
-#include "client/app/DeviceEditRules.h"
+#include "client/devices/DeviceEditRules.h"
 #include "client/app/MainWindow.h"
 #include "client/app/TabCameraEdits.h"
 #include "client/devices/DialogDeviceEdit.h"
@@ -285,10 +285,10 @@ TEST_F(DeviceEditing, CameraOffLeavesTheTabsAndAFullListIsReported)
     QList<DEVICEINFO> full(DEVICEINFO::kMaxDevices);
     for (int i = 0; i < full.size(); ++i)
         full[i].wDeviceID = quint16(i), full[i].szDeviceName[0] = 'x';
-    EXPECT_EQ(app::DeviceEditRules::NewDeviceId(full), -1);
+    EXPECT_EQ(devices::DeviceEditRules::NewDeviceId(full), -1);
     full[40].szDeviceName[0] = '\0';
-    EXPECT_EQ(app::DeviceEditRules::NewDeviceId(full), 40);
-    EXPECT_EQ(app::DeviceEditRules::NewDeviceId(full.mid(0, 1023)), 1023);
+    EXPECT_EQ(devices::DeviceEditRules::NewDeviceId(full), 40);
+    EXPECT_EQ(devices::DeviceEditRules::NewDeviceId(full.mid(0, 1023)), 1023);
 }
 
 TEST_F(DeviceEditing, ChangingTheModelTypeGivesTheNextConnectionAClientOfTheNewFamily)

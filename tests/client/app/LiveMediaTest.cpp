@@ -251,6 +251,8 @@ TEST_F(LiveMedia, AviRecordedFromTheLiveStreamPlays)
     ASSERT_TRUE(probe.waitForFinished(30000));
     const QString streams = QString::fromUtf8(probe.readAllStandardOutput());
     EXPECT_TRUE(streams.contains("h264,704,480")) << streams.toStdString();
+    // The recording asked for the camera's sound, which goes into the file as PCM.
+    EXPECT_TRUE(streams.contains("pcm_s16le")) << streams.toStdString();
     QProcess decode;
     decode.start("ffmpeg", {"-v", "error", "-i", path, "-f", "null", "-"});
     ASSERT_TRUE(decode.waitForFinished(60000));

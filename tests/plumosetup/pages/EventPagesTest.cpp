@@ -1,12 +1,16 @@
 // The event page and its motion, sensor and alarm sub-pages over the image fixture.
 #include "plumosetup/pages/CDialogSetupEvent.h"
 #include "plumosetup/pages/CDialogSetupEventAlarm.h"
+#include "plumosetup/pages/CDialogSetupEventEmailPrefer.h"
 #include "plumosetup/pages/CDialogSetupEventMotion.h"
 #include "plumosetup/pages/CDialogSetupEventSensor.h"
 #include "plumosetup/ui/CControlButtonEx.h"
 #include "plumosetup/ui/CControlSetupItem.h"
 #include "plumosetup/ui/SetupMessages.h"
 #include "tests/plumosetup/pages/PageFixture.h"
+
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -107,4 +111,68 @@ TEST(EventPages, OpeningsResetAndZonesComeBack)
     for (int ch = 0; ch < 8; ++ch)
         EXPECT_EQ(quint8(e.menu->Parser().Image()[10832 + ch]), 1);
     EXPECT_EQ(e.menu->Parser().Image().mid(10840, 8), fixture().mid(10840, 8));
+}
+
+TEST(EmailPages, AddressesPortContentAndPassword)
+{
+    Editor e(8);
+    QByteArray image = fixture();
+    image[13206] = 25;
+    image[13207] = 0;
+    image[13202] = char(0xFB); // every content bit but video loss
+    image.replace(12818, 128, QByteArray(128, '\0'));
+    e.menu->SetSetupData(image);
+    auto* event = e.open<CDialogSetupEvent>(2);
+
+    event->RowButton(4)->click();
+    CDialogSetupBase* addresses = event->SubPage(1007);
+    ASSERT_TRUE(addresses);
+    QTest::keyClicks(addresses->ValueControl(2)->edit(), QStringLiteral("a@b"));
+    QCoreApplication::processEvents();
+    std::map<int, int> recipient2;
+    for (int i = 0; i < 128; ++i)
+        recipient2[12818 + i] = i < 6 && i % 2 == 0 ? "a@b"[i / 2] : 0;
+    expectOnly(e, [&] {
+        std::map<int, int> m = recipient2;
+        m[13206] = 25;
+        m[13207] = 0;
+        m[13202] = 0xFB;
+        return m;
+    }(), "recipient 2");
+    // 70 characters keep 63 and a terminating zero unit.
+    addresses->ValueControl(6)->SetText(QString(70, QLatin1Char('x')));
+    addresses->OnTextChanged(addresses->ValueControl(6));
+    EXPECT_EQ(quint8(e.menu->Parser().Image()[12562 + 124]), 'x');
+    EXPECT_EQ(e.menu->Parser().Image().mid(12562 + 126, 2), QByteArray(2, '\0'));
+
+    postSetupMessage(event, SetupMsg::WM_PAGE_BACK, 0, addresses);
+    QCoreApplication::processEvents();
+    event->RowButton(5)->click();
+    auto* prefer = static_cast<CDialogSetupEventEmailPrefer*>(event->SubPage(1008));
+    ASSERT_TRUE(prefer);
+    EXPECT_EQ(prefer->ValueControl(3)->SelectedIndex(), 24) << "port 25";
+    prefer->OnValueChanged(prefer->ValueControl(3), 586);
+    EXPECT_EQ(quint8(e.menu->Parser().Image()[13206]) | (quint8(e.menu->Parser().Image()[13207]) << 8), 587);
+    prefer->OnValueChanged(prefer->ValueControl(0), 7);
+    EXPECT_EQ(quint8(e.menu->Parser().Image()[12433]), 7);
+
+    prefer->RowButton(1)->click();
+    CDialogSetupBase* options = prefer->SubPage(1004);
+    ASSERT_TRUE(options);
+    options->OnValueChanged(options->ValueControl(6), 1); // Video loss YES
+    EXPECT_EQ(quint8(e.menu->Parser().Image()[13202]), 0xFF);
+    options->OnValueChanged(options->ValueControl(1), 22);
+    options->OnValueChanged(options->ValueControl(2), 6);
+    EXPECT_EQ(quint8(e.menu->Parser().Image()[14689]), 22);
+    EXPECT_EQ(quint8(e.menu->Parser().Image()[14690]), 6);
+
+    postSetupMessage(prefer, SetupMsg::WM_PAGE_BACK, 0, options);
+    QCoreApplication::processEvents();
+    prefer->RowButton(4)->click();
+    CDialogSetupBase* user = prefer->SubPage(1007);
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->ValueControl(2)->edit()->echoMode(), QLineEdit::Password);
+    user->ValueControl(2)->SetText(QString(40, QLatin1Char('p')));
+    user->OnTextChanged(user->ValueControl(2));
+    EXPECT_EQ(e.menu->Parser().Image().mid(13600, 64), QByteArray(32, 'p').replace("p", QByteArray("p\0", 2)));
 }

@@ -90,3 +90,80 @@ TEST_F(FocusSim, FirmwareUploadThroughItsStages)
     ASSERT_TRUE(TestLoop::waitFor([&] { return disconnected; }));
     EXPECT_EQ(statuses, QList<int>({106, 5, 6, 8}));
 }
+
+namespace {
+
+struct Vod {
+    explicit Vod(quint16 port, const char* password = "s3cret")
+    {
+        QClientSocketFocus* c = client.get();
+        QObject::connect(c, &QClientSocket::sig_VodConnectedEvent, c, [this](unsigned short) { order.append("connected"); });
+        QObject::connect(c, &QClientSocket::sig_VodLogInInfoEvent, c, [this](unsigned short, const SYSTEMINFO_HEADER* h) {
+            info = *h;
+            order.append("login");
+        });
+        QObject::connect(c, &QClientSocket::sig_VodSocketErrorEvent, c,
+                         [this](unsigned short, QString, QString e) { errors.append(e); });
+        QObject::connect(c, &QClientSocket::sig_VodReceiveNotifyRecDates, c, [this](unsigned short) { ++dates; });
+        QObject::connect(c, &QClientSocket::sig_VodReceiveNotifyRecHours, c,
+                         [this](unsigned short, int, int, int) { ++hours; });
+        const DEVICEINFO d = TestDevice(3, 6, port, QStringLiteral("admin"), QString::fromUtf8(password));
+        client->ConnectToServerVod(&d, {}, {}, false);
+    }
+
+    std::unique_ptr<QClientSocketFocus> client = std::make_unique<QClientSocketFocus>();
+    SYSTEMINFO_HEADER info;
+    QStringList order, errors;
+    int dates = 0, hours = 0;
+};
+
+}
+
+TEST_F(FocusSim, PlaybackLoginDaysAndMinutes)
+{
+    ASSERT_TRUE(sim.start({"--profile", "focus", "--channels", "4", "--recorded-hours", "30"}, "s3cret"));
+    Vod refused(sim.port(), "wrong");
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !refused.errors.isEmpty(); }));
+    EXPECT_EQ(refused.errors.first(), "failed login") << "on the playback signal";
+
+    Vod vod(sim.port());
+    ASSERT_TRUE(TestLoop::waitFor([&] { return vod.order.contains("login"); }));
+    EXPECT_EQ(vod.order, QStringList({"connected", "login"}));
+    EXPECT_EQ(vod.info.btCameraCount, 4);
+
+    vod.client->RequestVodRecDates();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return vod.dates == 1; }));
+    const TIMESTRUCT_LIST* list = vod.client->GetVodRecDates();
+    const QDate today = QDate::currentDate();
+    ASSERT_FALSE(list->isEmpty());
+    EXPECT_EQ(list->last().btDay, today.day());
+    EXPECT_EQ(list->size(), QDateTime::currentDateTime().addSecs(-30 * 3600).date().daysTo(today) + 1);
+    vod.client->RequestVodRecDates();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return vod.dates == 2; }));
+    EXPECT_EQ(vod.client->GetVodRecDates()->size(), list->size()) << "no day twice";
+
+    const QTime hourAgo = QTime::currentTime().addSecs(-3600);
+    vod.client->RequestVodRecHours(day(hourAgo > QTime::currentTime() ? today.addDays(-1) : today));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return vod.hours == 1; }));
+    EXPECT_NE(vod.client->GetVodRecHours({})->abtRecord[RECORD_TABLE::Index(3, hourAgo.hour(), hourAgo.minute())], 0);
+    EXPECT_EQ(vod.client->VodForTest().recordedMask(), 0xFu);
+
+    // Open the recorded channels at a time of that hour, then play forward and pause.
+    TIMESTRUCT t = day(hourAgo > QTime::currentTime() ? today.addDays(-1) : today);
+    t.btHour = quint8(hourAgo.hour());
+    t.btMinute = quint8(hourAgo.minute());
+    vod.client->RequestVodChannel(false, 0x5);
+    vod.client->RequestVodPlayTime(t);
+    const FocusPlayControl& play = vod.client->VodForTest().play();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return play.openMask() == 0x5u; }));
+    vod.client->RequestVodPlayControl(6);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return play.state() == 6; }));
+    vod.client->RequestVodPlayControl(1);
+    EXPECT_EQ(play.state(), 1);
+
+    bool disconnected = false;
+    QObject::connect(vod.client.get(), &QClientSocket::sig_VodDisconnectedEvent, vod.client.get(),
+                     [&](unsigned short) { disconnected = true; });
+    vod.client->DisconnectToServerVod();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return disconnected; }));
+}

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-namespace app {
+namespace devices {
 
 // The values the device editor hands back, as the main window stores them.
 struct DeviceEditValues
@@ -45,4 +45,4 @@ DEVICEINFO BuildRecord(const DeviceEditValues &v);
 bool SameAsStored(const DEVICEINFO &stored, quint8 storedGroup, const DeviceEditValues &v);
 
 } // namespace DeviceEditRules
-} // namespace app
+} // namespace devices

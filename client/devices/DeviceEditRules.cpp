@@ -1,10 +1,10 @@
-#include "client/app/DeviceEditRules.h"
+#include "client/devices/DeviceEditRules.h"
 
 #include "client/net/TextField.h"
 
 #include <cstring>
 
-namespace app::DeviceEditRules {
+namespace devices::DeviceEditRules {
 
 namespace {
 
@@ -79,4 +79,4 @@ bool SameAsStored(const DEVICEINFO &stored, quint8 storedGroup, const DeviceEdit
         && std::memcmp(stored.szPassword, e.szPassword, sizeof e.szPassword) == 0;
 }
 
-} // namespace app::DeviceEditRules
+} // namespace devices::DeviceEditRules

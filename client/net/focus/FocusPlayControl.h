@@ -1,0 +1,88 @@
+#pragma once
+
+#include "client/net/ExchangeRecords.h"
+
+#include <QByteArray>
+#include <QList>
+
+#include <array>
+
+// The playback state of a Focus client: which channels are open on the recorder, the play state and speed
+// step the transport commands ask for and the replies confirm, and the per-channel stream requests. The
+// recorder is told only the direction and whether to send every frame or the fast stream; the speed step
+// paces the reader. Every per-channel request goes out only for a channel the day's table shows recorded;
+// an open channel without recordings is closed instead.
+class FocusPlayControl
+{
+public:
+    static constexpr int kChannels = 16;
+    enum State { Idle = 0, Paused = 1, StepBackward = 3, FastBackward = 4, Backward = 5, Forward = 6,
+                 FastForward = 7, StepForward = 8, Backup = 16 };
+    enum StreamCommand { PauseChannel = 0, ResumeChannel = 1, GoTo = 2, Play = 3, FastPlay = 4, NextFile = 5 };
+
+    // A per-channel command for the socket's thread; channel -1: every channel.
+    struct Command {
+        int channel = -1;
+        int command = 0;
+        int direction = 0;
+        friend bool operator==(const Command&, const Command&) = default;
+    };
+    struct Transport {
+        QList<Command> commands;
+        bool notifyVideo = false;
+    };
+
+    void setCameras(int cameras, quint32 cameraMask);
+    void setRecorded(quint32 mask) { m_recorded = mask; }
+    void reset();
+
+    QList<QByteArray> selectChannels(bool secondStream, quint32 bits);
+    // Reopens the selected channels at t; nowMs anchors the pacing.
+    QList<QByteArray> playTime(const TIMESTRUCT& t, qint64 nowMs);
+    Transport transport(int code);
+    QList<QByteArray> streamControl(const Command& c, qint64 nowMs);
+
+    // Replies; a channel open refusal closes the channel again.
+    QList<QByteArray> onOpen(quint32 returnCode, int channel, QList<Command>* resume);
+    void onClose(quint32 returnCode, int channel);
+    void onPlay(quint32 returnCode);
+    void onFastPlay(quint32 returnCode);
+
+    int state() const { return m_state; }
+    int requestedState() const { return m_requested; }
+    int speed() const { return m_speed; }
+    int requestedSpeed() const { return m_requestedSpeed; }
+    quint32 openMask() const { return m_open; }
+    quint32 playMask() const { return m_play; }
+    quint32 videoLossMask() const { return m_videoLoss; }
+    qint64 position() const { return m_position; }
+    void setPosition(qint64 ms) { m_position = ms; }
+    qint64 referencePosition() const { return m_refPosition; }
+    qint64 referenceClock() const { return m_refClock; }
+    void setFile(int channel, qint64 startMs, qint64 endMs, quint32 lengthMs);
+
+    static QByteArray channelOpen(int channel, bool secondStream, const TIMESTRUCT& t, int directionMode);
+    static QByteArray channelClose(int channel);
+
+private:
+    QList<QByteArray> playOne(int channel, int direction, bool fast);
+    bool gated(int channel, QList<QByteArray>* out) const;
+    TIMESTRUCT positionTime() const;
+    int directionMode() const;
+
+    int m_cameras = 0;
+    quint32 m_cameraMask = 0;
+    quint32 m_recorded = 0;
+    int m_state = Idle, m_requested = Idle;
+    int m_speed = 7, m_requestedSpeed = 7;
+    int m_commandCounter = 0;
+    std::array<int, kChannels> m_stream {};
+    struct File {
+        qint64 start = 0, end = 0;
+        quint32 length = 0;
+    };
+    std::array<File, kChannels> m_files {};
+    bool m_second = false;
+    quint32 m_play = 0, m_open = 0, m_videoLoss = 0;
+    qint64 m_position = 0, m_refPosition = 0, m_refClock = 0;
+};

@@ -1,0 +1,237 @@
+#include "client/net/focus/FocusVodLink.h"
+
+#include "client/net/NetLog.h"
+#include "client/net/focus/FocusLogin.h"
+#include "client/net/focus/FocusPacket.h"
+#include "client/net/focus/FocusRequests.h"
+#include "client/net/focus/QClientSocketFocus.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QSignalBlocker>
+#include <QTcpSocket>
+#include <QTimer>
+
+using namespace FocusPacket;
+
+FocusVodLink::FocusVodLink(QClientSocketFocus& client)
+    : QObject(&client)
+    , m_client(client)
+    , m_receiver(*this, FocusReceiver::kCapacity, true)
+    , m_today([] { return QDate::currentDate(); })
+    , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
+{
+}
+
+FocusVodLink::~FocusVodLink()
+{
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->abort();
+    }
+    m_connection.Wipe();
+}
+
+void FocusVodLink::send(const QByteArray& packet)
+{
+    if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
+        m_socket->write(packet);
+        m_socket->flush();
+    }
+}
+
+void FocusVodLink::connectTo(const DEVICEINFO& device, const TIMESTRUCT& start)
+{
+    m_backupStart = start;
+    m_connection.Wipe();
+    m_connection = DeviceConnection::From(device);
+    m_systemInfo = SYSTEMINFO_HEADER {};
+    m_loggedIn = false;
+    m_readerFresh = false;
+    m_play.reset();
+    m_audioMask = 0;
+    qCDebug(lcNet).noquote() << "m_pClientSocketVod->connectToHost" << m_connection.address << m_connection.port;
+    if (!m_socket) {
+        m_socket = new QTcpSocket(this);
+        connect(m_socket, &QTcpSocket::connected, this, &FocusVodLink::OnVodConnected);
+        connect(m_socket, &QTcpSocket::disconnected, this, &FocusVodLink::OnVodDisconnected);
+        connect(m_socket, &QTcpSocket::readyRead, this, &FocusVodLink::OnVodReadyRead);
+        connect(m_socket, &QTcpSocket::errorOccurred, this, &FocusVodLink::OnVodSocketError);
+    }
+    if (m_socket->state() != QAbstractSocket::UnconnectedState) {
+        const QSignalBlocker quiet(m_socket);
+        m_socket->abort();
+    }
+    m_socket->connectToHost(m_connection.address, m_connection.port, QIODevice::ReadWrite);
+}
+
+void FocusVodLink::disconnect()
+{
+    m_loggedIn = false;
+    m_receiver.reset();
+    if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->disconnectFromHost(); // disconnected() follows; nothing waits for it
+}
+
+void FocusVodLink::OnVodConnected()
+{
+    emit m_client.sig_VodConnectedEvent(m_connection.deviceId);
+    // The recorder takes the password in the clear; this packet is never logged.
+    QByteArray login = FocusRequests::login(m_connection.user, m_connection.password);
+    send(login);
+    login.fill('\0');
+}
+
+void FocusVodLink::OnVodDisconnected()
+{
+    m_loggedIn = false;
+    m_receiver.reset();
+    emit m_client.sig_VodDisconnectedEvent(m_connection.deviceId);
+}
+
+void FocusVodLink::OnVodSocketError(QAbstractSocket::SocketError)
+{
+    qCDebug(lcNet).noquote() << m_connection.name << m_socket->errorString() << "Focus OnVodSocketError";
+    emit m_client.sig_VodSocketErrorEvent(m_connection.deviceId, m_socket->errorString(), QString());
+}
+
+void FocusVodLink::unknownBeforeLogin(quint32 code)
+{
+    qCDebug(lcNet) << "Can not support protocal" << Qt::hex << code;
+    emit m_client.sig_VodSocketErrorEvent(m_connection.deviceId, m_socket->errorString(),
+                                          QClientSocketFocus::tr("Can not support protocal"));
+}
+
+void FocusVodLink::protocolError(const QString& reason)
+{
+    qCDebug(lcNet) << "FocusVodLink: closing the playback connection:" << reason;
+    emit m_client.sig_VodSocketErrorEvent(m_connection.deviceId, QString(),
+                                          QClientSocketFocus::tr("Invalid data from the device"));
+    m_socket->abort();
+}
+
+void FocusVodLink::OnVodReadyRead()
+{
+    m_repassQueued = false;
+    if (!m_readerFresh) {
+        m_readerFresh = true;
+        m_receiver.reset();
+    }
+    const qint64 budget = m_socket->bytesAvailable();
+    if (budget <= 0 || m_receiver.failed())
+        return;
+    QTcpSocket* socket = m_socket;
+    m_receiver.receive([socket](char* dest, qint64 n) { return socket->read(dest, n); }, budget);
+    if (m_socket->bytesAvailable() > 0 && !m_repassQueued && !m_receiver.failed()) {
+        m_repassQueued = true;
+        QTimer::singleShot(0, this, &FocusVodLink::OnVodReadyRead);
+    }
+}
+
+void FocusVodLink::requestRecDates()
+{
+    send(m_days.start());
+}
+
+void FocusVodLink::requestRecHours(const TIMESTRUCT& day)
+{
+    send(m_days.minutesRequest(day, m_systemInfo.btCameraCount));
+}
+
+void FocusVodLink::reply(quint32 code, quint32 returnCode, QByteArrayView payload)
+{
+    const unsigned short id = m_connection.deviceId;
+    switch (code) {
+    case RSP_LOGIN: {
+        m_protectedMask = 0;
+        // Reported on the playback signal: the search and backup windows listen to that one only.
+        if (returnCode != kSuccess)
+            return emit m_client.sig_VodSocketErrorEvent(id, QString(), QClientSocketFocus::tr("failed login"));
+        const FocusLogin::LoginReply login = FocusLogin::parseLogin(payload);
+        m_protectedMask = login.protectedMask;
+        m_systemInfo.dwUserRights = login.rights;
+        return send(FocusRequests::bare(REQ_LOGIN_CONTINUE));
+    }
+    case RSP_LOGIN_CONTINUE:
+        return send(FocusRequests::bare(REQ_DEVICE_INFO));
+    case RSP_DEVICE_INFO:
+        if (returnCode == kSuccess && FocusLogin::applyDeviceInfo(payload, m_protectedMask, &m_systemInfo))
+            FocusLogin::applyAudioFormat(&m_systemInfo);
+        return send(FocusRequests::bare(REQ_CAMERA_STATUS));
+    case RSP_CAMERA_STATUS:
+        if (returnCode != kSuccess || m_loggedIn)
+            return;
+        FocusLogin::applyCameraStatus(payload, &m_systemInfo);
+        m_play.setCameras(m_systemInfo.btCameraCount, m_systemInfo.dwCameraMask);
+        m_loggedIn = true;
+        return emit m_client.sig_VodLogInInfoEvent(id, &m_systemInfo);
+    case RSP_FIRST_DATE: {
+        const FocusRecordDays::Step step = m_days.onFirstDate(returnCode, payload, m_today());
+        send(step.request);
+        if (step.done)
+            emit m_client.sig_VodReceiveNotifyRecDates(id);
+        return;
+    }
+    case RSP_MONTH_DAYS: {
+        const FocusRecordDays::Step step = m_days.onMonth(returnCode, payload);
+        send(step.request);
+        if (step.done)
+            emit m_client.sig_VodReceiveNotifyRecDates(id);
+        return;
+    }
+    case RSP_CHANNEL_OPEN: {
+        QList<FocusPlayControl::Command> resume;
+        for (const QByteArray& p : m_play.onOpen(returnCode, u8(payload, 0), &resume))
+            send(p);
+        for (const FocusPlayControl::Command& c : resume)
+            streamControl(c);
+        return;
+    }
+    case RSP_CHANNEL_CLOSE:
+        return m_play.onClose(returnCode, u8(payload, 0));
+    case RSP_PLAY:
+        return m_play.onPlay(returnCode);
+    case RSP_FAST_PLAY:
+        qCDebug(lcNet) << "===== Received Vod Play Fast" << u8(payload, 0) << u32(payload, 1);
+        return m_play.onFastPlay(returnCode);
+    case RSP_REC_MINUTES:
+        if (m_days.onMinutes(returnCode, payload)) {
+            m_play.setRecorded(m_days.recordedMask());
+            const TIMESTRUCT& day = m_days.requestedDay();
+            emit m_client.sig_VodReceiveNotifyRecHours(id, day.wYear, day.btMonth, day.btDay);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void FocusVodLink::selectChannels(bool secondStream, quint32 bits)
+{
+    for (const QByteArray& p : m_play.selectChannels(secondStream, bits))
+        send(p);
+}
+
+void FocusVodLink::playTime(const TIMESTRUCT& t)
+{
+    for (const QByteArray& p : m_play.playTime(t, m_clock()))
+        send(p);
+}
+
+void FocusVodLink::playControl(int code)
+{
+    const FocusPlayControl::Transport t = m_play.transport(code);
+    for (const FocusPlayControl::Command& c : t.commands)
+        streamControl(c);
+    if (t.notifyVideo)
+        emit m_client.sig_VodReceiveNotifyVideo(m_connection.deviceId);
+}
+
+void FocusVodLink::streamControl(const FocusPlayControl::Command& command)
+{
+    // Queued even from this thread, so that stream requests leave in the order they were asked for.
+    QMetaObject::invokeMethod(this, [this, command] {
+        for (const QByteArray& p : m_play.streamControl(command, m_clock()))
+            send(p);
+    }, Qt::QueuedConnection);
+}

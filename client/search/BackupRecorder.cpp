@@ -1,0 +1,275 @@
+#include "client/search/BackupRecorder.h"
+
+#include "client/media/QCodecMgr.h"
+#include "client/media/record/AviFileWriter.h"
+#include "client/media/record/BackupFileWriter.h"
+#include "client/net/StreamFrameHeader.h"
+#include "client/search/SearchFrameChecks.h"
+#include "client/search/SearchLog.h"
+
+#include <QCoreApplication>
+
+namespace {
+constexpr int kAudioBufferSize = 64000;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("WidgetTabBackup", text);
+}
+
+QString localWriteError(int result)
+{
+    return result == BackupFileWriter::NoRoom ? tr("There is no room left for the backup on the target disk.")
+                                              : tr("The backup file could not be written.");
+}
+} // namespace
+
+BackupRecorder::BackupRecorder()
+{
+    m_gopNumber.fill(-1);
+    m_frameNumber.fill(-1);
+}
+
+BackupRecorder::~BackupRecorder()
+{
+    Finish();
+}
+
+QString BackupRecorder::Start(const Setup &setup)
+{
+    std::lock_guard lock(m_lock);
+    if (m_avi)
+        m_avi->Release();
+    if (m_local)
+        m_local->Stop();
+    m_avi.reset();
+    m_local.reset();
+    m_setup = setup;
+    m_firstSeconds = 0;
+    m_aviStopped = false;
+    m_wroteVideo = false;
+    m_failure.clear();
+    m_percent = 0;
+    if (setup.type == Type::Avi) {
+        m_avi = std::make_unique<AviFileWriter>(setup.space);
+        m_avi->Initialize();
+    } else {
+        BackupFileWriter::Limits limits;
+        if (setup.blockBytes > 0)
+            limits.blockBytes = setup.blockBytes;
+        m_local = std::make_unique<BackupFileWriter>(setup.space, limits);
+        m_local->Reset();
+        BACKUP_TARGET target = m_setup.target;
+        const int result = m_local->Start(target, true);
+        if (result != BackupFileWriter::Written && result != BackupFileWriter::DrivesReduced) {
+            m_local.reset();
+            return tr("The backup file could not be created (%1).").arg(result);
+        }
+    }
+    m_running = true;
+    return {};
+}
+
+void BackupRecorder::WriteVideo(const STREAM_FRAME_HEADER &header, const char *data)
+{
+    if (!data || header.btChannel >= 16 || !SearchFrameChecks::VideoFits(header))
+        return;
+    std::lock_guard lock(m_lock);
+    if (!m_running.load() || !m_failure.isEmpty() || !(m_setup.channelMask & (1u << header.btChannel)))
+        return;
+    if (m_avi)
+        WriteAviVideo(header, data);
+    else if (m_local)
+        WriteLocalVideo(header, data);
+}
+
+void BackupRecorder::WriteAudio(const STREAM_FRAME_HEADER &header, const char *data)
+{
+    // Audio of an unticked channel is not the operator's choice either.
+    if (!data || header.btChannel >= 16 || SearchFrameChecks::AudioPayload(header) < 0)
+        return;
+    std::lock_guard lock(m_lock);
+    if (!m_running.load() || !m_failure.isEmpty() || !(m_setup.channelMask & (1u << header.btChannel)))
+        return;
+    if (m_avi)
+        WriteAviAudio(header, data);
+    else if (m_local)
+        WriteLocalAudio(header, data);
+}
+
+void BackupRecorder::ReportAviError(int channel, bool fatal)
+{
+    const int state = m_avi->GetLastError(channel);
+    QString message;
+    if (state == 4)
+        message = tr("AVI file was closed.(Disk full)");
+    else if (state == 6)
+        message = tr("AVI file was closed.(Change Image size)");
+    else
+        message = tr("AVI file was closed.");
+    // A picture-size change goes on in new files; anything else ends the backup as failed.
+    if (fatal || state != 6)
+        Fail(message);
+    if (onAviError)
+        onAviError(channel, message);
+    m_avi->StopAll();
+}
+
+void BackupRecorder::WriteAviVideo(const STREAM_FRAME_HEADER &header, const char *data)
+{
+    if (m_aviStopped)
+        return;
+    const int channel = header.btChannel;
+    if (!m_avi->IsOpenAviFile(channel)) {
+        if (!m_avi->OpenAviFile(channel, m_setup.aviFolder, QStringLiteral("%1_%2").arg(m_setup.aviBaseName).arg(channel + 1),
+                                -1)) {
+            ReportAviError(channel, true);
+            m_aviStopped = true;
+            return;
+        }
+    }
+    int codec = 0;
+    if (header.btVideoCodec == 2 || header.btVideoCodec == 5)
+        codec = 1;
+    else if (header.btVideoCodec == 1)
+        codec = 3;
+    else
+        return; // MJPEG and others have no AVI stream here
+    if (m_avi->WriteVideo(channel, data + header.wDataOffset, int(header.dwDataSize), header.wWidth, header.wHeight, 30,
+                          header.wFrameIndex, header.dwSeconds, header.wMilliseconds, codec)) {
+        m_wroteVideo = true;
+        Progress(header.dwSeconds);
+    } else {
+        ReportAviError(channel, false);
+    }
+}
+
+void BackupRecorder::WriteAviAudio(const STREAM_FRAME_HEADER &header, const char *data)
+{
+    const int channel = header.btChannel;
+    if (!m_avi->IsOpenAviFile(channel))
+        return;
+    if (!m_audioDecoder) {
+        m_audioDecoder = std::make_unique<QCodecMgr>(64, 64);
+        m_audioBuffer.assign(kAudioBufferSize, 0);
+    }
+    const int length =
+        SearchFrameChecks::DecodeAudio(*m_audioDecoder, header, data, m_audioBuffer.data(), kAudioBufferSize);
+    if (length <= 0)
+        return;
+    if (!m_avi->WriteAudio(channel, m_audioBuffer.data(), length, header.dwSeconds, header.wMilliseconds,
+                           header.btAudioChannels, header.wSamplesPerSec, header.btBitsPerSample))
+        ReportAviError(channel, false);
+}
+
+void BackupRecorder::WriteLocalVideo(const STREAM_FRAME_HEADER &header, const char *data)
+{
+    const int channel = header.btChannel;
+    if (header.dwSeconds == 0)
+        qCDebug(lcSearch) << "Time Zero";
+    if (header.wFrameIndex == 0) {
+        m_gopNumber[std::size_t(channel)] = (m_gopNumber[std::size_t(channel)] + 1) % 255;
+        m_frameNumber[std::size_t(channel)] = 0;
+    } else if (m_frameNumber[std::size_t(channel)] != -1) {
+        ++m_frameNumber[std::size_t(channel)];
+    }
+    BACKUP_FRAME_INFO f;
+    f.channel = quint16(channel);
+    f.milliseconds = header.wMilliseconds;
+    f.seconds = header.dwSeconds;
+    f.length = header.dwDataSize;
+    f.coding = header.btVideoCodec;
+    f.eventBits = 8;
+    f.gopPosition = quint16(m_frameNumber[std::size_t(channel)]);
+    f.kind = BACKUP_FRAME_INFO::Video;
+    f.width = header.wWidth;
+    f.height = header.wHeight;
+    f.frameFlags = quint8((header.btMarker & 1) | ((header.btFlags & 1) << 1) | (header.btFlags & 4));
+    f.groupNumber = quint8(m_gopNumber[std::size_t(channel)]);
+    f.payload = data + header.wDataOffset;
+    const int result = m_local->WriteFrame(f);
+    if (result == BackupFileWriter::WriteFailed || result == BackupFileWriter::NoRoom
+        || result == BackupFileWriter::OpenFailed) {
+        Fail(localWriteError(result));
+        return;
+    }
+    m_wroteVideo = true;
+    Progress(header.dwSeconds);
+}
+
+void BackupRecorder::WriteLocalAudio(const STREAM_FRAME_HEADER &header, const char *data)
+{
+    BACKUP_FRAME_INFO f;
+    f.channel = header.btChannel;
+    f.milliseconds = header.wMilliseconds;
+    f.seconds = header.dwSeconds;
+    f.length = quint32(SearchFrameChecks::AudioPayload(header));
+    f.coding = header.btAudioType;
+    f.eventBits = 8;
+    f.kind = BACKUP_FRAME_INFO::Audio;
+    f.frameFlags = quint8(header.btMarker & 1);
+    f.audioChannels = header.btAudioChannels;
+    f.audioSampleType = header.btASampleType;
+    f.bitsPerSample = header.btBitsPerSample;
+    f.sampleRate = header.wSamplesPerSec;
+    f.audioBufferSize = header.wAudioBufferSize;
+    f.payload = data + header.wDataOffset;
+    const int result = m_local->WriteFrame(f);
+    if (result == BackupFileWriter::WriteFailed || result == BackupFileWriter::NoRoom
+        || result == BackupFileWriter::OpenFailed)
+        Fail(localWriteError(result));
+}
+
+void BackupRecorder::Progress(quint32 seconds)
+{
+    if (m_firstSeconds == 0)
+        m_firstSeconds = seconds;
+    const quint32 range = qMax<quint32>(1, m_setup.rangeSeconds);
+    const qint64 elapsed = qint64(seconds) - qint64(m_firstSeconds);
+    const int percent = elapsed <= 0 ? 0 : int(qMin<qint64>(100, elapsed * 100 / range));
+    if (percent > m_percent.load()) {
+        m_percent = percent;
+        if (onPercent)
+            onPercent(percent);
+    }
+}
+
+void BackupRecorder::Fail(const QString &error)
+{
+    if (m_failure.isEmpty()) {
+        m_failure = error;
+        qCWarning(lcSearch) << "Backup write failed:" << error;
+        if (onFailure && m_running.load())
+            onFailure(error);
+    }
+}
+
+BackupRecorder::Result BackupRecorder::Finish()
+{
+    std::lock_guard lock(m_lock);
+    Result result;
+    if (!m_running.exchange(false))
+        return result;
+    if (m_avi) {
+        m_avi->StopAll();
+        m_avi->Release();
+        result.ending = m_wroteVideo ? Ending::Completed : Ending::NoData;
+    }
+    if (m_local) {
+        const int closed = m_local->Close();
+        if (closed == BackupFileWriter::Written)
+            result.ending = Ending::Completed;
+        else if (closed == BackupFileWriter::NotStarted)
+            result.ending = Ending::NoData;
+        else
+            Fail(localWriteError(closed));
+        m_local->Stop();
+    }
+    m_avi.reset();
+    m_local.reset();
+    if (!m_failure.isEmpty()) {
+        result.ending = Ending::Failed;
+        result.error = m_failure;
+    }
+    return result;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "client/media/record/BackupTarget.h"
+
+#include <QString>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class AviFileWriter;
+class BackupFileWriter;
+class QCodecMgr;
+struct STREAM_FRAME_HEADER;
+
+namespace platform {
+class DiskSpace;
+}
+
+// Writes the frames of one remote backup into per-channel AVI files or into backup block files. Frames come on
+// the backup client's thread; Finish comes on the GUI thread. One lock orders them, so no frame is being
+// written while the writers are closed, and nothing is written after Finish.
+class BackupRecorder
+{
+public:
+    enum class Type { Avi, Local };
+
+    struct Setup
+    {
+        Type type = Type::Local;
+        quint32 channelMask = 0;
+        quint32 rangeSeconds = 59;
+        QString aviFolder;   // AVI: folder of the per-channel files
+        QString aviBaseName; // AVI: files are "<base>_<channel + 1>"
+        BACKUP_TARGET target; // Local
+        const platform::DiskSpace *space = nullptr; // null: the system's
+        qint64 blockBytes = 0;                      // Local: roll-over size of a block; 0 the writer's own
+    };
+
+    enum class Ending { Completed, NoData, Failed };
+    struct Result
+    {
+        Ending ending = Ending::NoData;
+        QString error; // the first write failure, when Failed
+    };
+
+    BackupRecorder();
+    ~BackupRecorder();
+
+    // Makes the writers; an error text when they cannot start (nothing is then written).
+    QString Start(const Setup &setup);
+    // Client thread. Drops frames of unticked channels (audio too), of bad bounds and after a failure.
+    void WriteVideo(const STREAM_FRAME_HEADER &header, const char *data);
+    void WriteAudio(const STREAM_FRAME_HEADER &header, const char *data);
+    // GUI thread: stops delivery, closes the writers and tells how the writing went.
+    Result Finish();
+
+    bool IsRunning() const { return m_running.load(); }
+    int Percent() const { return m_percent.load(); }
+    // Called on the writing thread: a new percentage (only ever growing), an AVI failure message.
+    std::function<void(int)> onPercent;
+    std::function<void(int channel, QString message)> onAviError;
+    // Called once, on the writing thread, when writing has failed for good: the backup should be stopped.
+    std::function<void(QString error)> onFailure;
+
+private:
+    void WriteAviVideo(const STREAM_FRAME_HEADER &header, const char *data);
+    void WriteAviAudio(const STREAM_FRAME_HEADER &header, const char *data);
+    void WriteLocalVideo(const STREAM_FRAME_HEADER &header, const char *data);
+    void WriteLocalAudio(const STREAM_FRAME_HEADER &header, const char *data);
+    void ReportAviError(int channel, bool fatal);
+    void Progress(quint32 seconds);
+    void Fail(const QString &error);
+
+    std::mutex m_lock; // the writers, the numbering and the conversion buffer
+    Setup m_setup;
+    std::unique_ptr<AviFileWriter> m_avi;
+    std::unique_ptr<BackupFileWriter> m_local;
+    std::unique_ptr<QCodecMgr> m_audioDecoder;
+    std::vector<char> m_audioBuffer;
+    std::array<int, 16> m_gopNumber;
+    std::array<int, 16> m_frameNumber;
+    quint32 m_firstSeconds = 0;
+    bool m_aviStopped = false;
+    bool m_wroteVideo = false;
+    QString m_failure;
+    std::atomic<bool> m_running {false};
+    std::atomic<int> m_percent {0};
+};

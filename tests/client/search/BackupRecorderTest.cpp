@@ -1,0 +1,413 @@
+// Remote backups written by BackupRecorder from the simulated Velmar recorder on 127.0.0.1: AVI files checked
+// with ffprobe, block files read back, the endings, and the target paths.
+#include "client/media/record/BackupBlockNames.h"
+#include "client/media/record/BackupBlockReader.h"
+#include "client/net/QClientMgr.h"
+#include "client/net/TextField.h"
+#include "client/net/velmar/VelmarPlayback.h"
+#include "client/net/velmar/VelmarRegistration.h"
+#include "client/search/BackupPaths.h"
+#include "client/search/BackupRecorder.h"
+#include "platform/DiskSpace.h"
+#include "tests/tools/EventLoop.h"
+#include "tests/tools/RecSimProcess.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+
+namespace {
+
+// A free-space seam: as full as a test wants.
+class FixedSpace : public platform::DiskSpace
+{
+public:
+    explicit FixedSpace(qint64 free) : m_free(free) {}
+    qint64 freeBytes(const QString &) const override { return m_free.load(); }
+    qint64 totalBytes(const QString &) const override { return qint64(1) << 40; }
+    void set(qint64 free) { m_free = free; }
+
+private:
+    std::atomic<qint64> m_free;
+};
+
+// The backup connection as the backup tab drives it: log in, ask for the range, write every frame.
+class BackupRun : public QObject
+{
+    Q_OBJECT
+public:
+    BackupRun(quint16 port, TIMESTRUCT from, TIMESTRUCT to, quint32 mask) : m_from(from), m_to(to), m_mask(mask)
+    {
+        device.wDeviceID = 5;
+        device.btModel = 8;
+        TextField::Set(device.szDeviceName, sizeof device.szDeviceName, QStringLiteral("Front"));
+        TextField::Set(device.szAddress, sizeof device.szAddress, QStringLiteral("127.0.0.1"));
+        device.wLivePort = port;
+        TextField::Set(device.szUser, sizeof device.szUser, QStringLiteral("admin"));
+        TextField::Set(device.szPassword, sizeof device.szPassword, QStringLiteral("secret1"));
+    }
+    ~BackupRun() override
+    {
+        if (client)
+            manager.DeleteDeviceHandle(5, client, this);
+    }
+
+    void start()
+    {
+        client = manager.CreateDeviceHandle(8, 5, this, QClientMgr::CONNECT_BACKUP);
+        manager.ConnectToServerVod(5, client, &device, m_from, m_to);
+    }
+    void cancel() { manager.DisconnectToServerVod(5, client); }
+
+    DEVICEINFO device;
+    QClientMgr manager;
+    QClientSocket *client = nullptr;
+    BackupRecorder recorder;
+    std::array<std::atomic<int>, 16> video {};
+    std::array<std::atomic<int>, 16> audio {};
+    std::array<quint32, 16> firstSecond {};
+    std::array<int, 16> inFirstSecond {};
+    QString socketError;
+    bool ended = false;
+    BackupRecorder::Result result;
+
+public slots:
+    void OnVodConnectedEvent(unsigned short) {}
+    void OnVodLogInInfoEvent(unsigned short id, const SYSTEMINFO_HEADER *)
+    {
+        manager.RequestVodBackup(id, client, m_from, m_to, int(m_mask), true);
+    }
+    void OnVodDisconnectedEvent(unsigned short) { end(); }
+    void OnVodSocketErrorEvent(unsigned short, QString s, QString c)
+    {
+        socketError = c.isEmpty() ? s : c;
+        end();
+    }
+    void OnVodReceiveDataNotifyVideo(unsigned short id)
+    {
+        STREAM_FRAME_HEADER h;
+        if (const char *data = manager.ReadVodVideoFrame(id, client, 0, &h)) {
+            if (h.btChannel < 16) {
+                ++video[h.btChannel];
+                // The AVI writer starts its files in the second after the first one it sees.
+                if (firstSecond[h.btChannel] == 0)
+                    firstSecond[h.btChannel] = h.dwSeconds;
+                if (h.dwSeconds == firstSecond[h.btChannel])
+                    ++inFirstSecond[h.btChannel];
+            }
+            recorder.WriteVideo(h, data);
+        }
+    }
+    void OnVodReceiveDataNotifyAudio(unsigned short id)
+    {
+        STREAM_FRAME_HEADER h;
+        if (const char *data = manager.ReadVodAudioFrame(id, client, 0, &h)) {
+            if (h.btChannel < 16)
+                ++audio[h.btChannel];
+            recorder.WriteAudio(h, data);
+        }
+    }
+    void OnVodReceiveDataNotifyRecDates(unsigned short) {}
+    void OnVodReceiveDataNotifyRecHours(unsigned short, int, int, int) {}
+    void OnVodReceiveBackupSize(unsigned short, unsigned long long *) {}
+    void OnVodCompleteBackup(unsigned short) {}
+    void OnReceiveBytesPerSecondEventVod(unsigned short, int, int) {}
+
+private:
+    void end()
+    {
+        if (ended)
+            return;
+        ended = true;
+        // The ending stops delivery before the writers are closed.
+        if (client) {
+            manager.DeleteDeviceHandle(5, client, this);
+            client = nullptr;
+        }
+        result = recorder.Finish();
+    }
+
+    TIMESTRUCT m_from, m_to;
+    quint32 m_mask;
+};
+
+TIMESTRUCT at(const QDateTime &t)
+{
+    TIMESTRUCT s;
+    const QDateTime u = t.toUTC();
+    s.wYear = quint16(u.date().year());
+    s.btMonth = quint8(u.date().month());
+    s.btDay = quint8(u.date().day());
+    s.btHour = quint8(u.time().hour());
+    s.btMinute = quint8(u.time().minute());
+    s.btSecond = quint8(u.time().second());
+    return s;
+}
+
+class RemoteBackup : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestLoop::ensureApp();
+        RegisterVelmarClient();
+        // A range of two whole minutes an hour ago, as the tab asks for it (second 0 to second 59).
+        const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-3600);
+        const QDateTime minute(start.date(), QTime(start.time().hour(), start.time().minute()), QTimeZone::utc());
+        from = at(minute);
+        to = at(minute.addSecs(119));
+    }
+
+    bool run(BackupRun &r, int timeoutMs = 60000)
+    {
+        r.start();
+        return TestLoop::waitFor([&] { return r.ended; }, timeoutMs);
+    }
+
+    BackupRecorder::Setup localSetup(const QString &root)
+    {
+        const QString path = BackupPaths::TargetPath(root, QStringLiteral("Front"), from, false);
+        const BackupPaths::Split split = BackupPaths::SplitTarget(root, path);
+        EXPECT_TRUE(split.ok) << split.error.toStdString();
+        QDir().mkpath(split.absoluteFolder);
+        BackupRecorder::Setup s;
+        s.type = BackupRecorder::Type::Local;
+        s.channelMask = 0b11;
+        s.rangeSeconds = 119;
+        s.target = BackupPaths::MakeTarget(root, split, 4, "{test}");
+        return s;
+    }
+
+    RecSimProcess sim;
+    QTemporaryDir dir;
+    TIMESTRUCT from, to;
+};
+
+int ffprobeFrames(const QString &file, const QString &stream)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffprobe"), {"-v", "error", "-count_frames", "-select_streams", stream, "-show_entries",
+                                        "stream=codec_name,nb_read_frames", "-of", "csv=p=0", file});
+    p.waitForFinished(30000);
+    const QStringList parts = QString::fromUtf8(p.readAllStandardOutput()).trimmed().split(u',');
+    return parts.value(0) == QLatin1String("h264") ? parts.value(1).toInt() : -1;
+}
+
+} // namespace
+
+TEST_F(RemoteBackup, AviFilesOfTwoChannelsWithAudioDecode)
+{
+    ASSERT_TRUE(sim.start({"--channels", "4", "--fps", "10", "--size", "352x240"}, "secret1"));
+    BackupRun r(sim.port(), from, to, 0b0101);
+    BackupRecorder::Setup s;
+    s.type = BackupRecorder::Type::Avi;
+    s.channelMask = 0b0101;
+    s.rangeSeconds = 119;
+    s.aviFolder = QDir(dir.path()).filePath("Front");
+    s.aviBaseName = BackupPaths::Stamp(from);
+    QDir().mkpath(s.aviFolder);
+    FixedSpace roomy(qint64(1) << 40);
+    s.space = &roomy;
+    ASSERT_TRUE(r.recorder.Start(s).isEmpty());
+    ASSERT_TRUE(run(r));
+    EXPECT_TRUE(r.socketError.isEmpty()) << r.socketError.toStdString();
+    EXPECT_EQ(r.result.ending, BackupRecorder::Ending::Completed) << r.result.error.toStdString();
+    EXPECT_EQ(r.recorder.Percent(), 99); // the last picture is one frame before the range's end
+    const QStringList files = QDir(s.aviFolder).entryList({QStringLiteral("*.avi")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), 2) << files.join(' ').toStdString();
+    EXPECT_TRUE(files[0].startsWith(s.aviBaseName + "_1"));
+    EXPECT_TRUE(files[1].startsWith(s.aviBaseName + "_3"));
+    for (int i = 0; i < 2; ++i) {
+        const int channel = i * 2;
+        const QString file = QDir(s.aviFolder).filePath(files[i]);
+        EXPECT_EQ(ffprobeFrames(file, "v:0"), r.video[channel].load() - r.inFirstSecond[channel])
+            << files[i].toStdString();
+        EXPECT_GE(r.video[channel].load(), 1190);
+        QProcess check;
+        check.start(QStringLiteral("ffmpeg"), {"-v", "error", "-i", file, "-f", "null", "-"});
+        ASSERT_TRUE(check.waitForFinished(60000));
+        EXPECT_TRUE(check.readAllStandardError().trimmed().isEmpty());
+        QProcess streams;
+        streams.start(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "stream=codec_type", "-of", "csv=p=0", file});
+        streams.waitForFinished(10000);
+        EXPECT_TRUE(streams.readAllStandardOutput().contains("audio"));
+    }
+}
+
+TEST_F(RemoteBackup, BlockFileReadsBackWithCountsNumberingAndFlags)
+{
+    ASSERT_TRUE(sim.start({"--channels", "4", "--fps", "10", "--size", "352x240"}, "secret1"));
+    BackupRun r(sim.port(), from, to, 0b11);
+    BackupRecorder::Setup s = localSetup(dir.path());
+    FixedSpace roomy(qint64(1) << 40);
+    s.space = &roomy;
+    std::vector<int> percents;
+    r.recorder.onPercent = [&](int p) { percents.push_back(p); };
+    ASSERT_TRUE(r.recorder.Start(s).isEmpty());
+    ASSERT_TRUE(run(r));
+    EXPECT_EQ(r.result.ending, BackupRecorder::Ending::Completed) << r.result.error.toStdString();
+    ASSERT_FALSE(percents.empty());
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_GE(percents.back(), 99);
+
+    QFile block(QDir(dir.path()).filePath("Front/" + record::BackupBlockNames::blockFile(BackupPaths::Stamp(from), 0)));
+    ASSERT_TRUE(block.open(QIODevice::ReadOnly)) << block.fileName().toStdString();
+    record::BackupBlockReader reader;
+    ASSERT_TRUE(reader.open(&block));
+    std::array<int, 4> video {}, audio {}, keys {};
+    while (auto rec = reader.next()) {
+        ASSERT_LT(rec->header.channel, 2); // neither video nor audio of unticked channels
+        if (rec->header.isVideo()) {
+            ++video[rec->header.channel];
+            EXPECT_EQ(rec->header.coding(), 2);
+            if (rec->header.gopPosition == 0)
+                ++keys[rec->header.channel];
+        } else if (rec->header.isAudio()) {
+            ++audio[rec->header.channel];
+        }
+    }
+    for (int c = 0; c < 2; ++c) {
+        EXPECT_EQ(video[std::size_t(c)], r.video[std::size_t(c)].load()) << c;
+        EXPECT_EQ(audio[std::size_t(c)], r.audio[std::size_t(c)].load()) << c;
+        EXPECT_GT(keys[std::size_t(c)], 0);
+    }
+}
+
+TEST_F(RemoteBackup, EndingsTellWhatHappened)
+{
+    // Cancel: the connection is closed by the operator before the range ends.
+    {
+        ASSERT_TRUE(sim.start({"--channels", "2", "--fps", "10", "--size", "352x240", "--split", "4096"}, "secret1"));
+        const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-7200);
+        BackupRun r(sim.port(), at(start), at(start.addSecs(3599)), 0b1);
+        BackupRecorder::Setup s = localSetup(dir.path());
+        s.rangeSeconds = 3599;
+        ASSERT_TRUE(r.recorder.Start(s).isEmpty());
+        r.start();
+        ASSERT_TRUE(TestLoop::waitFor([&] { return r.video[0].load() > 20; }, 20000));
+        r.cancel();
+        ASSERT_TRUE(TestLoop::waitFor([&] { return r.ended; }));
+        EXPECT_LT(r.recorder.Percent(), 100);
+    }
+    // Disk full for AVI: the file cannot be opened, the message says so and the backup ends failed.
+    {
+        BackupRecorder recorder;
+        BackupRecorder::Setup s;
+        s.type = BackupRecorder::Type::Avi;
+        s.channelMask = 1;
+        s.aviFolder = dir.path();
+        s.aviBaseName = "x";
+        FixedSpace full(1024);
+        s.space = &full;
+        QStringList messages;
+        recorder.onAviError = [&](int, const QString &m) { messages.append(m); };
+        ASSERT_TRUE(recorder.Start(s).isEmpty());
+        STREAM_FRAME_HEADER h;
+        QByteArray frame(100, '\0');
+        h.dwEntrySize = 48 + 104;
+        h.dwDataSize = 100;
+        h.btVideoCodec = 2;
+        h.wWidth = 352;
+        h.wHeight = 240;
+        h.dwSeconds = 1000;
+        recorder.WriteVideo(h, frame.constData());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0], QStringLiteral("AVI file was closed.(Disk full)"));
+        const BackupRecorder::Result result = recorder.Finish();
+        EXPECT_EQ(result.ending, BackupRecorder::Ending::Failed);
+        EXPECT_EQ(result.error, messages[0]);
+    }
+    // Nothing written: a range without recordings.
+    {
+        RecSimProcess empty;
+        ASSERT_TRUE(empty.start({"--channels", "2", "--fps", "10", "--size", "352x240", "--recorded-hours", "1"}, "secret1"));
+        const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-3);
+        BackupRun r(empty.port(), at(start), at(start.addSecs(119)), 0b1);
+        QTemporaryDir other;
+        BackupRecorder::Setup s = localSetup(other.path());
+        ASSERT_TRUE(r.recorder.Start(s).isEmpty());
+        r.start();
+        TestLoop::waitFor([&] { return r.ended; }, 3000);
+        if (!r.ended)
+            r.cancel(); // the recorder sends nothing for an empty range; the operator ends it
+        ASSERT_TRUE(TestLoop::waitFor([&] { return r.ended; }));
+        EXPECT_EQ(r.result.ending, BackupRecorder::Ending::NoData);
+    }
+}
+
+TEST_F(RemoteBackup, LocalDiskFullStopsTheBackupAndSaysSo)
+{
+    ASSERT_TRUE(sim.start({"--channels", "2", "--fps", "10", "--size", "352x240"}, "secret1"));
+    BackupRun r(sim.port(), from, to, 0b1);
+    BackupRecorder::Setup s = localSetup(dir.path());
+    FixedSpace space(qint64(1) << 40);
+    s.space = &space;
+    s.blockBytes = 256 * 1024; // small blocks: the next one needs room again
+    ASSERT_TRUE(r.recorder.Start(s).isEmpty());
+    r.start();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return r.video[0].load() > 5; }, 20000));
+    space.set(1024);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return r.ended; }, 60000));
+    EXPECT_EQ(r.result.ending, BackupRecorder::Ending::Failed);
+    EXPECT_EQ(r.result.error, QStringLiteral("There is no room left for the backup on the target disk."));
+}
+
+TEST(BackupPathsTable, NamesAndTargets)
+{
+    struct Row { QString device, folder; };
+    const Row rows[] = {{"Front", "Front"},
+                        {"Front/Door: 1 ", "FrontDoor 1"},
+                        {"../../etc", "etc"},
+                        {"a\\b|c?d*e<f>g\"h", "abcdefgh"},
+                        {QString("x\x01\x1fy"), "xy"},
+                        {"..", ""}};
+    for (const Row &r : rows)
+        EXPECT_EQ(BackupPaths::DeviceFolder(r.device), r.folder) << r.device.toStdString();
+
+    TIMESTRUCT start;
+    start.wYear = 2013;
+    start.btMonth = 5;
+    start.btDay = 9;
+    start.btHour = 8;
+    EXPECT_EQ(BackupPaths::TargetPath("/srv/Backup", "Front", start, false), "/srv/Backup/Front/20130509_0800.vqb");
+    EXPECT_EQ(BackupPaths::TargetPath("/srv/Backup\\", "Front", start, true), "/srv/Backup/Front/20130509_0800.avi");
+    EXPECT_EQ(BackupPaths::TargetPath("/srv/Backup/", "..", start, true), "/srv/Backup/20130509_0800.avi");
+    TIMESTRUCT unset;
+    unset.wYear = 0xFFFF;
+    EXPECT_EQ(BackupPaths::Stamp(unset), "655350000_0000");
+
+    const BackupPaths::Choice inOwn = BackupPaths::FromChosenPath("/srv/Backup/Front/myclip.avi", "Front");
+    EXPECT_EQ(inOwn.backupFolder, "/srv/Backup/");
+    EXPECT_EQ(inOwn.baseName, "myclip");
+    const BackupPaths::Choice other = BackupPaths::FromChosenPath("/data/Other/my clip.vqb", "Front");
+    EXPECT_EQ(other.backupFolder, "/data/Other/");
+    EXPECT_EQ(other.baseName, "my clip");
+
+    const BackupPaths::Split split = BackupPaths::SplitTarget("/srv/Backup/", "/srv/Backup/Front/my clip.vqb");
+    ASSERT_TRUE(split.ok);
+    EXPECT_EQ(split.folder, "Front");
+    EXPECT_EQ(split.baseName, "myclip");
+    const BACKUP_TARGET t = BackupPaths::MakeTarget("/srv/Backup/", split, 4, "{id}");
+    EXPECT_EQ(t.mode, BACKUP_TARGET::SingleBackup);
+    EXPECT_EQ(t.driveMask, 4u);
+    EXPECT_EQ(t.driveCount, 1u);
+    EXPECT_EQ(t.driveRoots[2], "/srv/Backup");
+    EXPECT_EQ(t.channelCount, 4u);
+    EXPECT_EQ(t.folder, "Front");
+    EXPECT_EQ(t.baseName, "myclip");
+
+    EXPECT_FALSE(BackupPaths::SplitTarget("/srv/Backup/", "/srv/Other/x.vqb").ok);
+    EXPECT_FALSE(BackupPaths::SplitTarget("/srv/Backup/", "/srv/Backup/../x.vqb").ok);
+    EXPECT_FALSE(BackupPaths::SplitTarget("/srv/Backup/", "/srv/Backup/Front/" + QString(200, u'n') + ".vqb").ok);
+    EXPECT_FALSE(BackupPaths::SplitTarget("/srv/" + QString(260, u'f'), "/srv/" + QString(260, u'f') + "/a/b.vqb").ok);
+}
+
+#include "BackupRecorderTest.moc"
