@@ -19,6 +19,7 @@
 #include "fastrig_h264/forms/EventPage.h"
 #include "fastrig_h264/forms/EventPageLogic.h"
 #include "fastrig_h264/forms/InfoForm.h"
+#include "fastrig_h264/forms/MotionDetectionZoneForm.h"
 #include "fastrig_h264/forms/SystemPage.h"
 #include "fastrig_h264/forms/SystemPageLogic.h"
 #include "fastrig_h264/forms/NetworkPage.h"
@@ -223,6 +224,11 @@ void MainForm::buildPages()
     m_networkPage = new NetworkPage(*m_networkLogic, m_content);
     m_eventPage = new EventPage(*m_eventLogic, m_content);
     m_systemPage = new SystemPage(*m_systemLogic, m_content);
+    connect(m_eventPage, &EventPage::DetectionSettingRequested, this, [this](int channel) {
+        MotionDetectionZoneForm dialog(m_settings.event, channel, m_settings.videoType(), m_session.directLink,
+                                       m_session.launchFlag, this);
+        m_env.runDialog(dialog);
+    });
     for (int k = 0; k < kPages; ++k) {
         const std::array<QGroupBox *, kPages> built = {m_cameraPage, m_recordPage, m_eventPage, m_playbackPage,
                                                        m_displayPage, m_networkPage, m_systemPage};
