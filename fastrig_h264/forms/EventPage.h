@@ -29,6 +29,8 @@ public:
 
 signals:
     void DetectionSettingRequested(int channel);
+    void FtpSettingRequested();
+    void EmailSettingRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -16,6 +16,7 @@
 #include "fastrig_h264/forms/CameraPage.h"
 #include "fastrig_h264/forms/CameraPageLogic.h"
 #include "fastrig_h264/forms/DVRDateTimeSetupForm.h"
+#include "fastrig_h264/forms/EventDialogs.h"
 #include "fastrig_h264/forms/EventPage.h"
 #include "fastrig_h264/forms/EventPageLogic.h"
 #include "fastrig_h264/forms/InfoForm.h"
@@ -227,6 +228,16 @@ void MainForm::buildPages()
     connect(m_eventPage, &EventPage::DetectionSettingRequested, this, [this](int channel) {
         MotionDetectionZoneForm dialog(m_settings.event, channel, m_settings.videoType(), m_session.directLink,
                                        m_session.launchFlag, this);
+        m_env.runDialog(dialog);
+    });
+    connect(m_eventPage, &EventPage::FtpSettingRequested, this, [this] {
+        FTPForm dialog(m_settings.event, m_lists.channelsAll, m_lists.ftpImages, m_session.launchFlag,
+                       m_session.languageId, m_session.languageLoaded, this);
+        m_env.runDialog(dialog);
+    });
+    connect(m_eventPage, &EventPage::EmailSettingRequested, this, [this] {
+        EmailForm dialog(m_settings.event, m_lists.emailSends, [this](int id) { showMessage(id); },
+                         m_session.launchFlag, m_session.languageId, m_session.languageLoaded, this);
         m_env.runDialog(dialog);
     });
     for (int k = 0; k < kPages; ++k) {
