@@ -45,9 +45,8 @@ void MainWindow::on_actionDevice_Manager_triggered()
                           "because we will not assume any responsibility relates to data that was lost when the\n"
                           "Please use only acknowledge serving the user like."));
         box.exec();
-        // The address-book login comes with the address-book manager; until then the notice is all.
-        if (box.GetResult() == 1)
-            qCDebug(lcApp) << "address book login asked for";
+        if (box.GetResult() == 1 && m_pDialogAddressBookManager)
+            m_pDialogAddressBookManager->RequestLogin();
         break;
     }
     default:
@@ -62,7 +61,10 @@ void MainWindow::on_Device_Manager_Apply()
 
 void MainWindow::on_AddressBook_Manager_Open()
 {
-    // The address-book manager's lists and dialog come with the address-book work.
+    if (!m_pDialogAddressBookManager)
+        return;
+    m_pDialogAddressBookManager->InitLists(m_lists.groups, m_lists.devices);
+    m_pDialogAddressBookManager->exec();
 }
 
 void MainWindow::on_AddressBook_Manager_Apply()
@@ -117,6 +119,11 @@ void MainWindow::OnChangeDeviceList()
         mergeDeviceLists(manager->GetGroupList(), manager->GetDeviceList(),
                          [manager](quint8 id) { return manager->FindGroupID(id) >= 0; },
                          [manager](quint16 id) { return manager->FindDeviceID(id) >= 0; });
+    } else if (closeType == DialogDeviceManager::CloseAddressBook && m_pDialogAddressBookManager) {
+        DialogAddressBookManager *book = m_pDialogAddressBookManager;
+        mergeDeviceLists(book->GetGroupList(), book->GetDeviceList(),
+                         [book](quint8 id) { return book->FindGroupID(id) >= 0; },
+                         [book](quint16 id) { return book->FindDeviceID(id) >= 0; });
     }
     delete m_pDialogWait;
     m_pDialogWait = nullptr;

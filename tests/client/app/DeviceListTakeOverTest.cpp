@@ -1,6 +1,7 @@
 #include "../../tools/EventLoop.h"
 #include "DemoRecorder.h"
 #include "client/app/MainWindow.h"
+#include "client/devices/DialogAddressBookManager.h"
 #include "client/devices/DialogDeviceManager.h"
 #include "client/devices/DialogRunner.h"
 #include "client/logs/MessagePresenter.h"
@@ -117,6 +118,36 @@ TEST(DeviceListTakeOver, EditedListsReplaceTheWindowsAndBothFilesAreWritten)
     TestLoop::waitFor([] { return false; }, 700);
     EXPECT_EQ(nameOf(window.Lists().devices[0]), "keep");
     EXPECT_EQ(files.deviceWrites, 1);
+}
+
+// The address book's edited local list is taken over the same way once its manager applies.
+TEST(DeviceListTakeOver, AddressBookListIsTakenOverAfterItsApply)
+{
+    RegisterVelmarClient();
+    ScriptedMessages messages{{}, {0, false}};   // the address-book notice is declined: no login
+    Files files;
+    MainWindow window(nullptr, files.io());
+    ASSERT_TRUE(logIn(window));
+    DialogRunner<DialogDeviceManager> pressesAddressBook([](DialogDeviceManager &m) {
+        m.on_AddressBook_clicked();
+        return 1;
+    });
+    window.on_actionDevice_Manager_triggered();
+    ASSERT_EQ(window.GetDeviceManager()->GetCloseType(), DialogDeviceManager::CloseAddressBook);
+    EXPECT_EQ(messages.messages().size(), 1);
+
+    auto *book = window.findChild<DialogAddressBookManager *>();
+    ASSERT_NE(book, nullptr);
+    book->InitLists(window.Lists().groups, window.Lists().devices);
+    QList<DEVICEINFO> &devices = book->GetDeviceList();
+    devices[1] = DEVICEINFO{};
+    devices[1].wDeviceID = 1;
+    QList<GROUPINFO> &groups = book->GetGroupList();
+    groups[0].wDeviceCount = 1;   // "keep" stays, "gone" leaves group One
+    window.on_AddressBook_Manager_Apply();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return files.deviceWrites > 0; }, 5000));
+    EXPECT_EQ(window.Lists().devices[1].szDeviceName[0], '\0');
+    EXPECT_EQ(members(window.Lists().groups[0]), QList<quint16>{0});
 }
 
 // A recorder that accepts the connection and never answers keeps its device connecting; the take-over
