@@ -120,34 +120,33 @@ TEST(DeviceListTakeOver, EditedListsReplaceTheWindowsAndBothFilesAreWritten)
     EXPECT_EQ(files.deviceWrites, 1);
 }
 
-// The address book's edited local list is taken over the same way once its manager applies.
-TEST(DeviceListTakeOver, AddressBookListIsTakenOverAfterItsApply)
+// The address-book manager's local Apply goes through the same take-over: the edited local side replaces the
+// window's lists and both files are written.
+TEST(DeviceListTakeOver, AddressBookLocalApplyReplacesTheLists)
 {
     RegisterVelmarClient();
-    ScriptedMessages messages{{}, {0, false}};   // the address-book notice is declined: no login
+    ScriptedMessages messages{{}, {1, false}};
     Files files;
     MainWindow window(nullptr, files.io());
+    ASSERT_TRUE(window.IsInitOK());
     ASSERT_TRUE(logIn(window));
-    DialogRunner<DialogDeviceManager> pressesAddressBook([](DialogDeviceManager &m) {
-        m.on_AddressBook_clicked();
-        return 1;
-    });
-    window.on_actionDevice_Manager_triggered();
-    ASSERT_EQ(window.GetDeviceManager()->GetCloseType(), DialogDeviceManager::CloseAddressBook);
-    EXPECT_EQ(messages.messages().size(), 1);
-
-    auto *book = window.findChild<DialogAddressBookManager *>();
-    ASSERT_NE(book, nullptr);
+    DialogAddressBookManager *book = window.GetAddressBookManager();
+    ASSERT_TRUE(book);
     book->InitLists(window.Lists().groups, window.Lists().devices);
-    QList<DEVICEINFO> &devices = book->GetDeviceList();
-    devices[1] = DEVICEINFO{};
-    devices[1].wDeviceID = 1;
-    QList<GROUPINFO> &groups = book->GetGroupList();
-    groups[0].wDeviceCount = 1;   // "keep" stays, "gone" leaves group One
-    window.on_AddressBook_Manager_Apply();
+    VMTreeItemInfo gone;
+    gone.btItemType = VMTreeItemInfo::KindDevice;
+    gone.btGroupID = 0;
+    gone.wDeviceID = 1;
+    gone.szGroupName = "One";
+    gone.szDeviceName = "gone";
+    book->Sides().Delete(AddressBookSides::Local, gone);
+    book->on_pushButton_Tessar_Upload_clicked();
     ASSERT_TRUE(TestLoop::waitFor([&] { return files.deviceWrites > 0; }, 5000));
-    EXPECT_EQ(window.Lists().devices[1].szDeviceName[0], '\0');
-    EXPECT_EQ(members(window.Lists().groups[0]), QList<quint16>{0});
+    EXPECT_EQ(window.Lists().devices[1].szDeviceName[0], 0);
+    EXPECT_EQ(nameOf(window.Lists().devices[0]), "keep");
+    EXPECT_FALSE(members(window.Lists().groups[0]).contains(1));
+    EXPECT_EQ(files.tabWrites, 1);
+    EXPECT_EQ(files.written.devices[1].szDeviceName[0], 0);
 }
 
 // A recorder that accepts the connection and never answers keeps its device connecting; the take-over
