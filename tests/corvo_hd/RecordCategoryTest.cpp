@@ -221,6 +221,20 @@ TEST(RecordPages, ProfileTimeAllChangesOnlyItsKeys)
             << line.toStdString();
 }
 
+TEST(RecordCategory, ModelTwoLeavesCameraSetupAlone)
+{
+    PanelFixture fx(102);
+    const QString base = fx.snapshot("base.ini");
+    {
+        CConfig_Record dialog(fx.state);
+        fx.state.model.record.channel[0].cameraResol = 3;
+        dialog.resolution->OnCell(0, 0);
+        ASSERT_TRUE(dialog.OnSave());
+    }
+    for (const QString &line : fx.diffSince(base))
+        EXPECT_FALSE(line.contains(QStringLiteral("cameraResol"))) << line.toStdString();
+}
+
 TEST(RecordCategory, SaveWritesTheEditAndSetupModeCloseRestores)
 {
     PanelFixture fx;
