@@ -13,7 +13,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 74, Y = 60, CamW = 217, StateW = 196, H = 25;
+constexpr int X = 20, Y = 60, CamW = 217, StateW = 196, H = 25;
 
 } // namespace
 
