@@ -6,6 +6,7 @@
 #   start-demo.sh [BUILD] --websetup opens a stand-in recorder web page in RemoteSetupMB40NN
 #   start-demo.sh [BUILD] --plumo     edits a simulated Velmar recorder's setup in PlumoSetup
 #   start-demo.sh [BUILD] --fastrig-h264 reads a simulated H.264 recorder in the installer Fastrig_H264
+#   start-demo.sh [BUILD] --hdcorvo  edits a simulated Brenik recorder's configuration in HDCorvo
 set -euo pipefail
 BUILD=${1:-build-release}
 [ $# -gt 0 ] && shift
@@ -14,6 +15,7 @@ PLAYER=0
 WEBSETUP=0
 PLUMO=0
 FASTRIG=
+HDCORVO=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --family) FAMILY=${2:-}; shift 2 || { echo "--family needs a name" >&2; exit 2; } ;;
@@ -22,7 +24,8 @@ while [ $# -gt 0 ]; do
     --websetup) WEBSETUP=1; shift ;;
     --plumo) PLUMO=1; shift ;;
     --fastrig-h264) FASTRIG=h264; shift ;;
-    *) echo "Unknown option: $1 (use --family velmar|brenik|focus|vision|pellam, --player, --websetup, --plumo or --fastrig-h264)" >&2; exit 2 ;;
+    --hdcorvo) HDCORVO=1; shift ;;
+    *) echo "Unknown option: $1 (use --family velmar|brenik|focus|vision|pellam, --player, --websetup, --plumo, --fastrig-h264 or --hdcorvo)" >&2; exit 2 ;;
   esac
 done
 if [ "$PLAYER" = 1 ]; then
@@ -61,6 +64,21 @@ if [ "$PLUMO" = 1 ]; then
   echo "A simulated Velmar recorder (user \"admin\", password \"demo\") listens on 127.0.0.1:$SIM_PORT."
   # The launcher hands the password on standard input, never on the command line.
   "$PLUMO_BIN" -T RemoteSetup -N "Demo Recorder" -A 127.0.0.1 -P "$SIM_PORT" -I admin <<<"demo"
+  exit $?
+fi
+if [ "$HDCORVO" = 1 ]; then
+  [ -x "$BUILD/hdcorvo/HDCorvo" ] || { echo "HDCorvo is not built ($BUILD/hdcorvo/HDCorvo missing)." >&2; exit 1; }
+  HDCORVO_BIN=$(realpath "$BUILD/hdcorvo/HDCorvo")
+  PORT_FILE=$(mktemp)
+  WORK=$(mktemp -d)
+  "$BUILD/tools/recsim/recsim" --profile hdcorvo --port 0 --password-stdin <<<"demo" >"$PORT_FILE" &
+  SIM_PID=$!
+  trap 'kill "$SIM_PID" 2>/dev/null || true; rm -rf "$PORT_FILE" "$WORK"' EXIT
+  for _ in $(seq 300); do grep -q "listening on" "$PORT_FILE" 2>/dev/null && break; sleep 0.1; done
+  SIM_PORT=$(grep -m1 "listening on" "$PORT_FILE" | sed 's/.*://')
+  echo "A simulated Brenik recorder (user \"admin\", password \"demo\") listens on 127.0.0.1:$SIM_PORT."
+  # The work folder is HDCorvo's current folder; the password goes on its standard input.
+  (cd "$WORK" && "$HDCORVO_BIN" 127.0.0.1 "$SIM_PORT" admin <<<"demo")
   exit $?
 fi
 if [ "$FASTRIG" = h264 ]; then

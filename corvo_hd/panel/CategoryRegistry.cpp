@@ -1,6 +1,7 @@
 #include "corvo_hd/panel/CategoryRegistry.h"
 
 #include "corvo_hd/camera/CConfig_Camera.h"
+#include "corvo_hd/event/CConfig_Event.h"
 #include "corvo_hd/network/CConfig_Network.h"
 #include "corvo_hd/panel/CConfig_STDlg.h"
 #include "corvo_hd/system/CConfig_System.h"
@@ -19,6 +20,9 @@ void RegisterCategoryDialogs()
     });
     categories.try_emplace(CConfig_STDlg::IdCamera, [](CConfig_STDlg *panel) -> QDialog * {
         return new CConfig_Camera(panel->state, panel);
+    });
+    categories.try_emplace(CConfig_STDlg::IdEvent, [](CConfig_STDlg *panel) -> QDialog * {
+        return new CConfig_Event(panel->state, panel);
     });
     if (!CConfig_STDlg::StorageResult())
         CConfig_STDlg::StorageResult() = [](CConfig_STDlg *panel, int progress) {

@@ -122,11 +122,11 @@ EventPage::EventPage(EventPageLogic &logic, QWidget *parent) : QGroupBox(tr("Eve
     rg->addWidget(m_email, 2, 0, 1, 2);
     rg->setRowStretch(3, 1);
     grid->addWidget(rest, 1, 1);
-    // The zone, FTP and e-mail dialogs come with their own windows; until then the buttons do nothing.
-    m_zone->setEnabled(false);
-    m_ftp->setEnabled(false);
-    m_email->setEnabled(false);
+    connect(m_ftp, &QPushButton::clicked, this, &EventPage::FtpSettingRequested);
+    connect(m_email, &QPushButton::clicked, this, &EventPage::EmailSettingRequested);
 
+    connect(m_zone, &QPushButton::clicked, this,
+            [this] { emit DetectionSettingRequested(m_logic.view().motionChannel); });
     EventPageLogic *l = &m_logic;
     auto onList = [this](QComboBox *box, void (EventPageLogic::*handler)(int)) {
         connect(box, &QComboBox::activated, this, [this, handler](int k) {

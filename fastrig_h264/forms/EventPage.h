@@ -27,6 +27,11 @@ public:
     QPushButton *cmd_FTPSetting() const { return m_ftp; }
     QPushButton *cmd_EmailSetting() const { return m_email; }
 
+signals:
+    void DetectionSettingRequested(int channel);
+    void FtpSettingRequested();
+    void EmailSettingRequested();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -15,9 +15,12 @@
 #include "fastrig_h264/SettingsFile.h"
 #include "fastrig_h264/forms/CameraPage.h"
 #include "fastrig_h264/forms/CameraPageLogic.h"
+#include "fastrig_h264/forms/DVRDateTimeSetupForm.h"
+#include "fastrig_h264/forms/EventDialogs.h"
 #include "fastrig_h264/forms/EventPage.h"
 #include "fastrig_h264/forms/EventPageLogic.h"
 #include "fastrig_h264/forms/InfoForm.h"
+#include "fastrig_h264/forms/MotionDetectionZoneForm.h"
 #include "fastrig_h264/forms/SystemPage.h"
 #include "fastrig_h264/forms/SystemPageLogic.h"
 #include "fastrig_h264/forms/NetworkPage.h"
@@ -163,7 +166,8 @@ void MainForm::buildMenus()
     m_languageSeparator = m_languageMenu->addSeparator();
 
     QMenu *dvr = topMenu("Menu_DVRSetup", tr("DVR Setup(&D)"), 331);
-    menuItem(dvr, "Menu_DateTimeSetup", tr("Date && Time Setup"), 332);
+    connect(menuItem(dvr, "Menu_DateTimeSetup", tr("Date && Time Setup"), 332), &QAction::triggered, this,
+            &MainForm::Menu_DateTimeSetup_Click);
 
     QAction *about = menuBar()->addAction(tr("Information(&A)"));
     about->setObjectName(QStringLiteral("Menu_About"));
@@ -221,6 +225,21 @@ void MainForm::buildPages()
     m_networkPage = new NetworkPage(*m_networkLogic, m_content);
     m_eventPage = new EventPage(*m_eventLogic, m_content);
     m_systemPage = new SystemPage(*m_systemLogic, m_content);
+    connect(m_eventPage, &EventPage::DetectionSettingRequested, this, [this](int channel) {
+        MotionDetectionZoneForm dialog(m_settings.event, channel, m_settings.videoType(), m_session.directLink,
+                                       m_session.launchFlag, this);
+        m_env.runDialog(dialog);
+    });
+    connect(m_eventPage, &EventPage::FtpSettingRequested, this, [this] {
+        FTPForm dialog(m_settings.event, m_lists.channelsAll, m_lists.ftpImages, m_session.launchFlag,
+                       m_session.languageId, m_session.languageLoaded, this);
+        m_env.runDialog(dialog);
+    });
+    connect(m_eventPage, &EventPage::EmailSettingRequested, this, [this] {
+        EmailForm dialog(m_settings.event, m_lists.emailSends, [this](int id) { showMessage(id); },
+                         m_session.launchFlag, m_session.languageId, m_session.languageLoaded, this);
+        m_env.runDialog(dialog);
+    });
     for (int k = 0; k < kPages; ++k) {
         const std::array<QGroupBox *, kPages> built = {m_cameraPage, m_recordPage, m_eventPage, m_playbackPage,
                                                        m_displayPage, m_networkPage, m_systemPage};
@@ -497,6 +516,35 @@ void MainForm::openSchedule(int entry)
         rec.SetBytes(at, dialog.Schedule());
 }
 
+std::function<bool()> MainForm::clockLogin()
+{
+    // With a direct link the clock asks only for the password; the command line's address and port stay.
+    return [this] { return login(m_session.directLink || m_links->LinkType() != 0 ? 1 : 0); };
+}
+
+void MainForm::Menu_DateTimeSetup_Click()
+{
+    DVRDateTimeSetupForm::Link link;
+    link.login = clockLogin();
+    link.network = [this] { return m_links->LinkType() == 0; };
+    link.address = [this] { return m_session.dvrAddress.trimmed(); };
+    link.port = [this] { return m_session.dvrPort; };
+    link.password = [this] { return m_session.password; };
+    link.serialWrite = [this](const QByteArray &line) {
+        if (!m_port.isOpen())
+            return false;
+        m_port.clear();
+        m_port.write(line);
+        return true;
+    };
+    link.message = [this](int textId) { showMessage(textId); };
+    link.launchFlag = m_session.launchFlag;
+    link.languageId = m_session.languageId;
+    link.languageLoaded = m_session.languageLoaded;
+    DVRDateTimeSetupForm dialog(link, this);
+    m_env.runDialog(dialog);
+}
+
 void MainForm::showMessage(int textId) { FormMessages::Show(this, FormLanguage::Text(textId, m_session.languageId)); }
 
 void MainForm::Menu_Open_Click()
@@ -545,12 +593,17 @@ bool MainForm::login()
 {
     if (m_session.directLink)
         return true;
+    return login(m_links->LinkType() == 0 ? 0 : 1);
+}
+
+bool MainForm::login(int connectType)
+{
     LoginForm::Options o;
     o.launchFlag = m_session.launchFlag;
     o.languageId = m_session.languageId;
     o.languageLoaded = m_session.languageLoaded;
     LoginForm form(o, this);
-    form.SetConnectType(m_links->LinkType() == 0 ? 0 : 1);
+    form.SetConnectType(connectType);
     if (!m_env.runLogin(form) || !form.LoggedIn())
         return false;
     const LoginValues &v = form.Values();

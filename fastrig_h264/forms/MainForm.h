@@ -78,6 +78,9 @@ public:
     void Menu_DownLoad_Click();
     void Menu_default_Click();
     void Menu_Open_Click();
+    void Menu_DateTimeSetup_Click();
+    // The clock dialog's link to the recorder (its login, address, port and serial port).
+    std::function<bool()> clockLogin();
     void Menu_Save_Click();
     void Menu_Exit_Click();
     void Language_Click(int item);
@@ -123,6 +126,7 @@ private:
     void buildPages();
     void centre(QWidget *page);
     bool login();
+    bool login(int connectType);
     bool chooseLink();
     QString caption() const;
     QAction *menuItem(QMenu *menu, const char *name, const QString &text, int textId);

@@ -1,12 +1,15 @@
 #include "hdcorvo/app/CDlgNetworkConfig.h"
 
 #include "hdcorvo/app/CDeviceLink.h"
+#include "hdcorvo/app/CDlgFirmwareUpgrade.h"
 #include "hdcorvo/app/CDlgStatusPopup.h"
+#include "hdcorvo/app/FirmwareUpgrade.h"
 #include "hdcorvo/app/WorkFiles.h"
 #include "corvo_hd/panel/HostRequest.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -30,6 +33,7 @@ CDlgNetworkConfig::CDlgNetworkConfig(std::unique_ptr<IDeviceNet> net, std::uniqu
     , m_status(new CDlgStatusPopup(this))
     , m_link(std::make_unique<CDeviceLink>(std::move(net)))
     , m_panel(std::move(panel))
+    , m_firmwareDialog(new CDlgFirmwareUpgrade(this))
 {
     setObjectName(QStringLiteral("CDlgNetworkConfig"));
     setWindowTitle(tr("NETWORK CONFIG"));
@@ -52,18 +56,34 @@ CDlgNetworkConfig::CDlgNetworkConfig(std::unique_ptr<IDeviceNet> net, std::uniqu
     connect(m_cancel, &QPushButton::clicked, this, &CDlgNetworkConfig::reject);
     connect(m_ok, &QPushButton::clicked, this, [this] { m_transfer->OnOkButton(); });
     connect(m_apply, &QPushButton::clicked, this, [this] { m_transfer->OnApplyButton(); });
+    connect(m_firmware, &QPushButton::clicked, this, &CDlgNetworkConfig::firmwareUpgrade);
+    choosePackage = [this] {
+        return QFileDialog::getOpenFileName(this, tr("Firmware Upgrade"), m_workFolder,
+                                            tr("UPGRADE FILE") + QStringLiteral(" (dvr_upgrade_*.zip)"));
+    };
     messageBox = [this](const QString &caption, const QString &text) { QMessageBox::information(this, caption, text); };
     makeConversation(QString());
 }
 
 void CDlgNetworkConfig::makeConversation(const QString &workFolder)
 {
+    m_firmwareRoad.reset();
     m_transfer.reset();
     m_conversation = std::make_unique<DeviceConversation>(m_link->net(), m_link->decoder(),
                                                           static_cast<DeviceConversation::View &>(*this), workFolder);
     m_transfer = std::make_unique<ConfigTransfer>(m_link->net(), *m_conversation, *m_panel,
                                                   static_cast<ConfigTransfer::View &>(*this), workFolder);
     m_transfer->setProgramFolder(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    m_firmwareRoad = std::make_unique<FirmwareUpgrade>(m_link->net(), *m_conversation, *m_firmwareDialog, workFolder);
+    m_firmwareRoad->choosePackage = [this] { return choosePackage(); };
+    m_firmwareRoad->showStatus = [this](const QString &text) { ShowStatus(true, text); };
+    m_firmwareRoad->hideStatus = [this] { ShowStatus(false, {}); };
+    m_firmwareRoad->message = [this](const QString &text) { messageBox(QStringLiteral("HDCorvo"), text); };
+}
+
+void CDlgNetworkConfig::firmwareUpgrade()
+{
+    m_firmwareRoad->OnFirmwareUpgradeButton();
 }
 
 CDlgNetworkConfig::~CDlgNetworkConfig()

@@ -9,6 +9,8 @@
 #include <memory>
 
 class CDeviceLink;
+class CDlgFirmwareUpgrade;
+class FirmwareUpgrade;
 class CDlgStatusPopup;
 class QCheckBox;
 class QPushButton;
@@ -33,6 +35,10 @@ public:
 
     DeviceConversation &conversation() { return *m_conversation; }
     ConfigTransfer &transfer() { return *m_transfer; }
+    FirmwareUpgrade &firmware() { return *m_firmwareRoad; }
+    CDlgFirmwareUpgrade &firmwareDialog() { return *m_firmwareDialog; }
+    // The package the firmware road offers (a file dialog; tests answer it).
+    std::function<QString()> choosePackage;
     CDlgStatusPopup &statusPopup() { return *m_status; }
     QString workFolder() const { return m_workFolder; }
     bool ended() const { return m_ended; }
@@ -50,7 +56,7 @@ private:
     void showError(const QString &text) override { messageBox(QStringLiteral("error"), text); }
     bool networkChecked() const override;
     QWidget *panelParent() override { return this; }
-    void firmwareUpgrade() override {}
+    void firmwareUpgrade() override;
     void setFirmwareButtonEnabled(bool enabled) override;
     void disableDialog() override;
     void closeWithCleanup() override { CloseWithCleanup(); }
@@ -67,6 +73,8 @@ private:
     std::unique_ptr<DeviceConversation> m_conversation;
     std::unique_ptr<IPanelHost> m_panel;
     std::unique_ptr<ConfigTransfer> m_transfer;
+    CDlgFirmwareUpgrade *m_firmwareDialog;
+    std::unique_ptr<FirmwareUpgrade> m_firmwareRoad;
     QString m_workFolder;
     bool m_waitCursor = false;
     bool m_ended = false;

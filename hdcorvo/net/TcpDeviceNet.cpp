@@ -38,6 +38,7 @@ constexpr int TransferHeadSize = 16;
 constexpr int LogHeadSize = 8;
 constexpr int UpgradeAskKind = 15;
 constexpr int MaxUserBytes = 64;
+constexpr qint64 UpgradePiece = 256 * 1024;
 
 qint32 i32(const QByteArray &b, int at) { return qFromLittleEndian<qint32>(b.constData() + at); }
 
@@ -245,9 +246,21 @@ int TcpDeviceNet::SendUpgradeData(int h, const QByteArray &bytes, int length, in
         return -1;
     if (kind == UpgradeAskKind)
         return m_facts.repackWanted ? 1 : 0;
-    if (length < 0 || length > bytes.size() || length > int(NetFrameReader::MaxLength) - 3)
+    if (length < 0 || length > bytes.size())
         return -1;
-    return send(h, UpgradeData, u8(kind) + bytes.left(length)) ? 0 : -1;
+    // A package is far larger than one frame: it goes in pieces, each saying where it belongs.
+    qint64 offset = 0;
+    do {
+        const qint64 piece = qMin<qint64>(UpgradePiece, length - offset);
+        QByteArray head(9, '\0');
+        head[0] = char(kind);
+        qToLittleEndian<quint32>(quint32(length), head.data() + 1);
+        qToLittleEndian<quint32>(quint32(offset), head.data() + 5);
+        if (!send(h, UpgradeData, head + bytes.mid(offset, piece)))
+            return -1;
+        offset += piece;
+    } while (offset < length);
+    return 0;
 }
 
 int TcpDeviceNet::SendUpgradeStop(int h) { return send(h, UpgradeStop) ? 0 : -1; }

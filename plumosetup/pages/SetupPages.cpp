@@ -8,6 +8,7 @@
 #include "plumosetup/pages/CDialogSetupNetwork.h"
 #include "plumosetup/pages/CDialogSetupPlay.h"
 #include "plumosetup/pages/CDialogSetupRecord.h"
+#include "plumosetup/pages/CDialogSetupSysSet.h"
 #include "plumosetup/ui/CDialogSetupMain.h"
 
 namespace SetupPages {
@@ -42,6 +43,8 @@ void Register()
             return new CDialogSetupDisplay;
         case 5:
             return new CDialogSetupNetwork;
+        case 6:
+            return new CDialogSetupSysSet;
         default:
             return nullptr;
         }

@@ -1,4 +1,5 @@
 #include "hdcorvo/app/CDlgNetworkConfig.h"
+#include "hdcorvo/app/CDlgFirmwareUpgrade.h"
 #include "hdcorvo/app/CDlgStatusPopup.h"
 #include "hdcorvo/app/InstanceGuard.h"
 #include "corvo_hd/panel/HostRequest.h"
@@ -121,6 +122,28 @@ TEST(HdCorvoDialog, ControlsAndCancel)
     EXPECT_EQ(other.net->calls, QStringList {"SendAction 3 2"});
 
     d.dialog->grab().save(qEnvironmentVariable("TESSAR_BINARY_DIR") + "/hdcorvo-dialog.png");
+}
+
+TEST(HdCorvoDialog, FirmwareProgress)
+{
+    CDlgFirmwareUpgrade progress;
+    int cancels = 0;
+    progress.onCancel = [&] { ++cancels; };
+    progress.SetProgress(0, 0);
+    EXPECT_TRUE(progress.isVisible());
+    EXPECT_EQ(progress.percentText(), "0 %");
+    progress.SetProgress(2500000, 5000000);
+    QTest::qWait(40); // past the repaint limit
+    progress.SetProgress(2500000, 5000000);
+    EXPECT_EQ(progress.percentText(), "50 %");
+    progress.SetProgress(6000000, 5000000);
+    EXPECT_EQ(progress.percent(), 100);
+    QTest::keyClick(&progress, Qt::Key_Escape);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_TRUE(progress.isVisible()) << "stays until the recorder confirms";
+    progress.grab().save(qEnvironmentVariable("TESSAR_BINARY_DIR") + "/hdcorvo-firmware.png");
+    progress.SetProgress(-1, 0);
+    EXPECT_FALSE(progress.isVisible());
 }
 
 TEST(HdCorvoInstance, SecondInstanceRaisesTheFirst)

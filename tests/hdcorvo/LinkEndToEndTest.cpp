@@ -81,7 +81,7 @@ TEST(HdCorvoEndToEnd, DownloadsSnapshotsAndConfigurationFromTheSimulatedRecorder
     EXPECT_EQ(net.GetMacAddress(h), "00:11:22:33:44:55");
     EXPECT_EQ(net.GetCameraType(h, 3), 1);
     EXPECT_GT(net.GetDate(h), 20200101);
-    EXPECT_EQ(net.SendUpgradeData(h, {}, 1, 15), 1) << "the recorder wants a repacked package";
+    EXPECT_EQ(net.SendUpgradeData(h, {}, 1, 15), 0) << "this recorder takes packages as they are";
     EXPECT_EQ(s.conversation.recorderLists()[1], (QList<QByteArray> {"ENGLISH", "KOREAN", "FRENCH"}));
 
     // A restart ends the link: the window is told once.

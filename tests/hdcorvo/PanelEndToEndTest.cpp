@@ -1,4 +1,8 @@
 #include "StubPanel.h"
+#include "ZipFixture.h"
+
+#include "hdcorvo/app/CDlgFirmwareUpgrade.h"
+#include "hdcorvo/app/FirmwareUpgrade.h"
 
 #include "corvo_hd/panel/SystemLogFile.h"
 #include "hdcorvo/app/CDeviceLink.h"
@@ -10,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -136,6 +141,109 @@ TEST(HdCorvoPanelEndToEnd, ADownloadTooLongForTheBufferFails)
     ASSERT_TRUE(TestLoop::waitFor([&] { return !tool.view.ends.isEmpty(); }, 30000));
     EXPECT_TRUE(tool.view.shown.contains("message: config download fail..\nRetry Config Program"));
     EXPECT_FALSE(QFile::exists(dir.path() + "/Download.ini"));
+}
+
+namespace {
+
+// The firmware road of the tool against the simulator; what the user was told.
+struct Upgrade
+{
+    Upgrade(Tool &tool, const QString &folder, const QString &package)
+        : road(tool.link.net(), tool.conversation, dialog, folder)
+    {
+        road.choosePackage = [package] { return package; };
+        road.showStatus = [](const QString &) {};
+        road.hideStatus = [] {};
+        road.message = [this](const QString &t) { told << t; };
+    }
+    CDlgFirmwareUpgrade dialog;
+    FirmwareUpgrade road;
+    QStringList told;
+};
+
+QByteArray sha256Of(const QString &path)
+{
+    QByteArray out;
+    runIn(".", "sha256sum", {path}, &out);
+    return out.left(64);
+}
+
+QByteArray lastLine(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll().trimmed().split('\n').last();
+}
+
+} // namespace
+
+TEST(HdCorvoFirmwareEndToEnd, PackagesAsTheRecorderWantsThem)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + '/';
+    writeFile(folder + "src/data0.bin", QByteArray(700000, 'a')); // more than one piece on the wire
+    writeFile(folder + "src/data100.bin", "new zero");
+    ASSERT_EQ(runIn(folder + "src", "zip", {"-q0", "../dvr_upgrade_x.zip", "data0.bin", "data100.bin"}), 0);
+    const QString package = folder + "dvr_upgrade_x.zip";
+
+    for (const bool repack : {false, true}) {
+        RecSimProcess sim;
+        QStringList args {"--profile", "hdcorvo", "--upgrade-log", folder + "sha.txt"};
+        if (repack)
+            args << "--repack";
+        ASSERT_TRUE(sim.start(args, "secret"));
+        StubPanel panel;
+        Tool tool(folder, panel);
+        ASSERT_TRUE(tool.connectAndDownload(sim.port()));
+        Upgrade upgrade(tool, folder, package);
+        upgrade.road.OnFirmwareUpgradeButton();
+        EXPECT_TRUE(upgrade.dialog.isVisible());
+        ASSERT_TRUE(TestLoop::waitFor([&] { return !upgrade.told.isEmpty(); }, 30000));
+        EXPECT_EQ(upgrade.told, QStringList {"Upgrade Success"});
+        EXPECT_FALSE(upgrade.dialog.isVisible());
+        const QString sent = repack ? folder + "TempUpgrade/dvr_upgrade_auto.zip" : package;
+        EXPECT_EQ(lastLine(folder + "sha.txt"), sha256Of(sent)) << "repack " << repack;
+    }
+}
+
+TEST(HdCorvoFirmwareEndToEnd, RefusalAndCancel)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + '/';
+    writeFile(folder + "src/data0.bin", "zero");
+    ASSERT_EQ(runIn(folder + "src", "zip", {"-q", "../dvr_upgrade_x.zip", "data0.bin"}), 0);
+    const struct { const char *knob; const char *told; bool cancel; } cases[] = {
+        {"--upgrade-result=-1", "Upgrade Fail", false},
+        {"--upgrade-result=-2", "Upgrade Duplicate Fail", false},
+        {"--upgrade-stall", "Firmware Upgrade Cancel", true},
+    };
+    for (const auto &c : cases) {
+        RecSimProcess sim;
+        ASSERT_TRUE(sim.start({"--profile", "hdcorvo", c.knob}, "secret"));
+        StubPanel panel;
+        Tool tool(folder, panel);
+        ASSERT_TRUE(tool.connectAndDownload(sim.port()));
+        Upgrade upgrade(tool, folder, folder + "dvr_upgrade_x.zip");
+        upgrade.road.OnFirmwareUpgradeButton();
+        if (c.cancel) {
+            ASSERT_TRUE(TestLoop::waitFor([&] { return upgrade.dialog.percentText() == "100 %"; }));
+            upgrade.dialog.findChild<QPushButton *>("2")->click();
+            EXPECT_TRUE(upgrade.dialog.isVisible()) << "it stays until the recorder confirms";
+        }
+        ASSERT_TRUE(TestLoop::waitFor([&] { return !upgrade.told.isEmpty(); }));
+        EXPECT_EQ(upgrade.told, QStringList {c.told});
+        EXPECT_FALSE(upgrade.dialog.isVisible());
+    }
+    // A package that cannot be read sends nothing.
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "hdcorvo"}, "secret"));
+    StubPanel panel;
+    Tool tool(folder, panel);
+    ASSERT_TRUE(tool.connectAndDownload(sim.port()));
+    Upgrade upgrade(tool, folder, folder + "missing.zip");
+    upgrade.road.OnFirmwareUpgradeButton();
+    EXPECT_EQ(upgrade.told, QStringList {"Upgrade File Error!"});
+    EXPECT_FALSE(upgrade.dialog.isVisible());
 }
 
 int main(int argc, char **argv)

@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QSaveFile>
 #include <QSerialPort>
 #include <QTcpServer>
@@ -70,10 +72,41 @@ QList<QByteArray> FastrigSim::receive(const QByteArray &frame, const QString &ho
     return replies;
 }
 
+void FastrigSim::logLine(const QString &line)
+{
+    if (m_options.frameLog.isEmpty())
+        return;
+    QFile log(m_options.frameLog);
+    if (log.open(QIODevice::Append | QIODevice::Text))
+        log.write((line + QLatin1Char('\n')).toLatin1());
+}
+
+QByteArray FastrigSim::clockAnswer(const QByteArray &target)
+{
+    const QUrl url(QString::fromLatin1(target));
+    const QUrlQuery q(url.query(QUrl::FullyEncoded));
+    const QString req = q.queryItemValue(QStringLiteral("REQ"), QUrl::FullyDecoded);
+    const bool whole = url.path() == QLatin1String("/cgi-bin/webapp.cgi")
+        && q.queryItemValue(QStringLiteral("MODE")) == QLatin1String("5")
+        && q.queryItemValue(QStringLiteral("OP")) == QLatin1String("19")
+        && q.queryItemValue(QStringLiteral("ID")) == QLatin1String("ADMIN")
+        && q.queryItemValue(QStringLiteral("LEN")).toInt() == req.size() && req.size() == 12;
+    const bool password = q.queryItemValue(QStringLiteral("PW"), QUrl::FullyDecoded).toLatin1() == m_options.password;
+    // The password itself is never logged, only whether it matched.
+    logLine(QStringLiteral("clock http REQ=%1 password=%2").arg(req, password ? QStringLiteral("ok") : QStringLiteral("bad")));
+    return whole && password ? QByteArrayLiteral("OK") : QByteArrayLiteral("NG");
+}
+
 void FastrigSim::onSerial()
 {
     const QByteArray chunk = m_serial->readAll();
     for (char c : chunk) {
+        // A clock line between frames: "settimestr yyyy MM dd hh mm ss" and a line feed.
+        if (!m_inFrame && c == '\n' && m_between.trimmed().startsWith("settimestr ")) {
+            logLine(QStringLiteral("clock serial %1").arg(QString::fromLatin1(m_between.trimmed())));
+            m_between.clear();
+            continue;
+        }
         if (!m_inFrame) {
             if (c == 'X') {
                 m_inFrame = true;
@@ -114,6 +147,14 @@ void FastrigSim::onHttpData(QTcpSocket *socket)
     }
     if (headerEnd < 0)
         return;
+    if (request.startsWith("GET ")) {
+        const QByteArray target = request.left(request.indexOf('\n')).split(' ').value(1);
+        const QByteArray body = clockAnswer(target);
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: "
+                      + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        socket->disconnectFromHost();
+        return;
+    }
     qsizetype length = 0;
     for (const QByteArray &line : request.left(headerEnd).split('\n'))
         if (line.toLower().startsWith("content-length:"))

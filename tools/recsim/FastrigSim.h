@@ -47,6 +47,10 @@ private:
     void onSerial();
     void onConnection();
     void onHttpData(QTcpSocket *socket);
+    // The clock request of the installers' date and time dialog: a GET with MODE=5&OP=19; "OK" when it is whole
+    // and carries the recorder's password.
+    QByteArray clockAnswer(const QByteArray &target);
+    void logLine(const QString &line);
     QList<QByteArray> receive(const QByteArray &frame, const QString &how);
 
     Options m_options;

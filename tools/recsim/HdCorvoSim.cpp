@@ -102,6 +102,10 @@ int HdCorvoSim::Main(int argc, char **argv)
         opt("apply-result", "Answer to an apply (0: success).", "n", "0"),
         opt("upload-file", "Write each received upload to this file.", "file"),
         opt("ntp-log", "Append each NTP server asked for to this file.", "file"),
+        opt("repack", "Ask for repacked firmware packages."),
+        opt("upgrade-result", "Result of a whole firmware package: 0, -1 or -2.", "n", "0"),
+        opt("upgrade-stall", "Never finish a firmware package."),
+        opt("upgrade-log", "Append the SHA-256 of each whole firmware package to this file.", "file"),
         opt("fault", "count127, unterminated, disks20, bad-channel, oversize-frame or silence (repeatable).", "name"),
     });
     p.process(app);
@@ -123,6 +127,10 @@ int HdCorvoSim::Main(int argc, char **argv)
     o.applyResult = p.value(QStringLiteral("apply-result")).toInt();
     o.uploadFile = p.value(QStringLiteral("upload-file"));
     o.ntpLog = p.value(QStringLiteral("ntp-log"));
+    o.repack = p.isSet(QStringLiteral("repack"));
+    o.upgradeResult = p.value(QStringLiteral("upgrade-result")).toInt();
+    o.upgradeStall = p.isSet(QStringLiteral("upgrade-stall"));
+    o.upgradeLog = p.value(QStringLiteral("upgrade-log"));
     const QSet<QString> known {QStringLiteral("count127"), QStringLiteral("unterminated"), QStringLiteral("disks20"),
                                QStringLiteral("bad-channel"), QStringLiteral("oversize-frame"), QStringLiteral("silence")};
     for (const QString &f : p.values(QStringLiteral("fault"))) {

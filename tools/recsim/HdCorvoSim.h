@@ -35,6 +35,10 @@ public:
         int applyResult = 0;   // answer to an apply
         QString uploadFile;    // where each received upload is written
         QString ntpLog;        // where each NTP server asked for is appended
+        bool repack = false;   // wants a repacked firmware package
+        int upgradeResult = 0; // result once a package is whole
+        bool upgradeStall = false; // never finishes a package (for cancel)
+        QString upgradeLog;    // the SHA-256 of each whole package is appended here
         // count127, unterminated, disks20, bad-channel, oversize-frame, silence
         QSet<QString> faults;
     };

@@ -155,7 +155,11 @@ void HdCorvoSimSession::handle(quint16 code, const QByteArray &body)
         }
         send(22, Out().i32(2).i32(0).i32(m_sim.options().applyResult).i32(0).bytes());
         break;
-    case 0x010D: send(26, Out().i32(2).i32(0).bytes()); break;
+    case 0x010C: upgradePiece(body); break;
+    case 0x010D:
+        m_package.clear();
+        send(26, Out().i32(0).i32(0).i8(2).bytes());
+        break;
     case 0x01FF: send(0x7002, {}); break;
     default: break;
     }
@@ -232,7 +236,7 @@ QByteArray HdCorvoSimSession::facts() const
     out.text("00:11:22:33:44:55").text("2026-01-15");
     out.u32(quint32(now.date().year() * 10000 + now.date().month() * 100 + now.date().day()));
     out.u32(quint32(now.time().hour() * 10000 + now.time().minute() * 100 + now.time().second()));
-    out.i8(1);
+    out.i8(m_sim.options().repack ? 1 : 0);
     return out.bytes();
 }
 
@@ -254,4 +258,28 @@ void HdCorvoSimSession::sendLiveFrame(int channel)
         head[12 + i] = char((n >> (8 * i)) & 0xFF);
     head[24] = 1; // key frame
     send(3, head + frame);
+}
+
+void HdCorvoSimSession::upgradePiece(const QByteArray &body)
+{
+    if (body.size() < 9 || quint8(body[0]) != 17)
+        return;
+    const quint32 total = le32(body, 1);
+    const quint32 offset = le32(body, 5);
+    if (offset != quint32(m_package.size()) || total > 512u * 1024 * 1024) {
+        m_package.clear();
+        send(26, Out().i32(-1).i32(0).i8(0).bytes());
+        return;
+    }
+    m_package += body.mid(9);
+    send(26, Out().i32(0).i32(qint32(m_package.size())).i8(1).bytes());
+    if (quint32(m_package.size()) < total || m_sim.options().upgradeStall)
+        return;
+    if (!m_sim.options().upgradeLog.isEmpty()) {
+        QFile f(m_sim.options().upgradeLog);
+        if (f.open(QIODevice::Append))
+            f.write(QCryptographicHash::hash(m_package, QCryptographicHash::Sha256).toHex() + '\n');
+    }
+    m_package.clear();
+    send(26, Out().i32(m_sim.options().upgradeResult).i32(0).i8(0).bytes());
 }

@@ -25,10 +25,12 @@ private:
     QByteArray status() const;
     QByteArray facts() const;
     bool fault(const char *name) const;
+    void upgradePiece(const QByteArray &body);
 
     QTcpSocket *m_socket;
     HdCorvoSim &m_sim;
     QByteArray m_in;
     QByteArray m_nonce;
     bool m_loggedIn = false;
+    QByteArray m_package;
 };

@@ -5,6 +5,7 @@
 #include "plumosetup/DeviceInfoBlock.h"
 #include "plumosetup/pages/SetupPages.h"
 #include "plumosetup/ui/CDialogSetupMain.h"
+#include "plumosetup/ui/SetupMessages.h"
 
 #include <QApplication>
 
@@ -34,9 +35,26 @@ struct AppFirst {
     AppFirst() { app(); }
 };
 
+// The main dialog's seat: it answers a language change as the main dialog does.
+class Top : public QWidget
+{
+public:
+    CDialogSetupMain* menu = nullptr;
+    bool event(QEvent* e) override
+    {
+        if (SetupMessageEvent::isSetupMessage(e)) {
+            auto* m = static_cast<SetupMessageEvent*>(e);
+            if (m->message() == SetupMsg::WM_SETUP_NOTIFY && m->code() == SetupMsg::NOTIFY_LANGUAGE && menu)
+                menu->SetLanguage(m->lParam());
+            return true;
+        }
+        return QWidget::event(e);
+    }
+};
+
 struct Editor {
     AppFirst appFirst;
-    QWidget top;
+    Top top;
     CDialogSetupMain* menu = new CDialogSetupMain;
 
     explicit Editor(int channels = 8, int cameraClass = 4)
@@ -54,6 +72,7 @@ struct Editor {
         menu->CopyDeviceInfo(info.bytes());
         top.resize(700, 460);
         menu->Create(&top);
+        top.menu = menu;
         menu->setGeometry(10, 10, 680, 440);
         menu->SetLanguage(0);
         menu->SetSetupData(fixture());

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "corvo_hd/event/EventInputPage.h"
+
+namespace corvo {
+
+class CConfig_Event_Motion_Input : public EventInputPage
+{
+    Q_OBJECT
+public:
+    CConfig_Event_Motion_Input(ConfigModel &model, QWidget *parent) : EventInputPage(model, parent, Motion) {}
+};
+
+} // namespace corvo

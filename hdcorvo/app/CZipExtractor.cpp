@@ -1,0 +1,130 @@
+#include "hdcorvo/app/CZipExtractor.h"
+
+#include <minizip/unzip.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+constexpr int ChunkSize = 64 * 1024;
+constexpr quint32 UnixLinkType = 0120000;
+
+QDateTime fromDos(quint32 dosDate)
+{
+    const int date = int(dosDate >> 16);
+    const int time = int(dosDate & 0xFFFF);
+    return QDateTime(QDate(1980 + (date >> 9), (date >> 5) & 0x0F, date & 0x1F),
+                     QTime(time >> 11, (time >> 5) & 0x3F, (time & 0x1F) * 2));
+}
+} // namespace
+
+CZipExtractor::~CZipExtractor()
+{
+    Close();
+}
+
+bool CZipExtractor::fail(const QString &why)
+{
+    m_error = why;
+    return false;
+}
+
+bool CZipExtractor::Open(const QString &archivePath)
+{
+    Close();
+    if (archivePath.isEmpty())
+        return fail(QStringLiteral("no archive"));
+    m_zip = unzOpen64(QFile::encodeName(QFileInfo(archivePath).absoluteFilePath()).constData());
+    return m_zip ? true : fail(QStringLiteral("not a zip archive"));
+}
+
+void CZipExtractor::Close()
+{
+    if (m_zip)
+        unzClose(m_zip);
+    m_zip = nullptr;
+}
+
+bool CZipExtractor::IsSafeEntryName(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\'))
+        || (name.size() >= 2 && name[1] == QLatin1Char(':')))
+        return false;
+    const QStringList parts = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+    return !parts.contains(QStringLiteral(".."));
+}
+
+bool CZipExtractor::ExtractAll(const QString &folder, bool dropFolders)
+{
+    if (!m_zip)
+        return fail(QStringLiteral("no archive open"));
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return fail(QStringLiteral("cannot make %1").arg(folder));
+    unz_global_info64 global {};
+    if (unzGetGlobalInfo64(m_zip, &global) != UNZ_OK || global.number_entry == 0)
+        return fail(QStringLiteral("empty archive"));
+    if (unzGoToFirstFile(m_zip) != UNZ_OK)
+        return fail(QStringLiteral("unreadable archive"));
+    for (;;) {
+        if (!ExtractCurrentFile(folder, dropFolders))
+            return false;
+        const int next = unzGoToNextFile(m_zip);
+        if (next == UNZ_END_OF_LIST_OF_FILE)
+            return true;
+        if (next != UNZ_OK)
+            return fail(QStringLiteral("unreadable archive"));
+    }
+}
+
+bool CZipExtractor::ExtractCurrentFile(const QString &folder, bool dropFolders)
+{
+    unz_file_info64 info {};
+    char rawName[260] = {};
+    if (unzGetCurrentFileInfo64(m_zip, &info, rawName, sizeof rawName, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return fail(QStringLiteral("unreadable entry"));
+    const QString name = QString::fromUtf8(rawName);
+    if (!IsSafeEntryName(name))
+        return fail(QStringLiteral("entry \"%1\" leaves the folder").arg(name));
+    // A link could point anywhere; it is never made.
+    if (((info.external_fa >> 16) & 0170000) == UnixLinkType)
+        return fail(QStringLiteral("entry \"%1\" is a link").arg(name));
+    const QString relative = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const bool isFolder = (info.external_fa & 0x10) || relative.endsWith(QLatin1Char('/'));
+    if (isFolder)
+        return QDir(folder).mkpath(relative) ? true : fail(QStringLiteral("cannot make %1").arg(relative));
+    const QString path = folder + QLatin1Char('/') + (dropFolders ? relative.section(QLatin1Char('/'), -1) : relative);
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return fail(QStringLiteral("cannot make the folder of %1").arg(relative));
+    // Never write through a link left in the folder.
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail(QStringLiteral("cannot write %1").arg(path));
+    if (unzOpenCurrentFile(m_zip) != UNZ_OK)
+        return fail(QStringLiteral("cannot read entry %1").arg(name));
+    QByteArray chunk(ChunkSize, Qt::Uninitialized);
+    bool ok = true;
+    for (;;) {
+        const int got = unzReadCurrentFile(m_zip, chunk.data(), ChunkSize);
+        if (got == 0)
+            break;
+        if (got < 0 || out.write(chunk.constData(), got) != got) {
+            ok = false;
+            break;
+        }
+    }
+    // Closing checks the entry's CRC.
+    ok = unzCloseCurrentFile(m_zip) == UNZ_OK && ok;
+    out.close();
+    if (!ok) {
+        QFile::remove(path);
+        return fail(QStringLiteral("entry %1 is damaged").arg(name));
+    }
+    QFile touched(path);
+    if (touched.open(QIODevice::ReadWrite))
+        touched.setFileTime(fromDos(quint32(info.dosDate)), QFileDevice::FileModificationTime);
+    return true;
+}

@@ -1,0 +1,89 @@
+#include "hdcorvo/app/FirmwareUpgrade.h"
+
+#include "hdcorvo/app/CDlgFirmwareUpgrade.h"
+#include "hdcorvo/app/DeviceConversation.h"
+#include "hdcorvo/app/FirmwarePackage.h"
+
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+constexpr int AskRepack = 15;
+constexpr int SendPackage = 17;
+} // namespace
+
+FirmwareUpgrade::FirmwareUpgrade(IDeviceNet &net, DeviceConversation &conversation, CDlgFirmwareUpgrade &progress,
+                                 const QString &workFolder, QObject *parent)
+    : QObject(parent), m_net(net), m_conversation(conversation), m_progress(progress), m_workFolder(workFolder)
+{
+    connect(&conversation, &DeviceConversation::firmwareEvent, this, &FirmwareUpgrade::onEvent);
+    m_progress.onCancel = [this] { m_net.SendUpgradeStop(m_conversation.connectionHandle()); };
+}
+
+void FirmwareUpgrade::fileError()
+{
+    hideStatus();
+    message(tr("Upgrade File Error!"));
+}
+
+void FirmwareUpgrade::OnFirmwareUpgradeButton()
+{
+    const QString chosen = choosePackage();
+    if (chosen.isEmpty())
+        return;
+    showStatus(tr("Firmware Upgrade preparation : Please Wait..."));
+    QFile file(chosen);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > FirmwarePackage::MaxPackageBytes) {
+        fileError();
+        return;
+    }
+    m_image.clear();
+    const int h = m_conversation.connectionHandle();
+    if (m_net.SendUpgradeData(h, {}, 1, AskRepack) != 1) {
+        m_image = file.readAll();
+    } else {
+        file.close();
+        if (!FirmwarePackage::PrepareUpgradeFolders(m_workFolder, chosen, m_extractor)) {
+            fileError();
+            return;
+        }
+        QFile repacked(FirmwarePackage::RepackUpgradePackage(m_workFolder));
+        if (repacked.fileName().isEmpty() || !repacked.open(QIODevice::ReadOnly)
+            || repacked.size() > FirmwarePackage::MaxPackageBytes) {
+            fileError();
+            return;
+        }
+        m_image = repacked.readAll();
+    }
+    m_net.SendUpgradeData(h, m_image, int(m_image.size()), SendPackage);
+    hideStatus();
+    m_progress.SetProgress(0, 0);
+}
+
+void FirmwareUpgrade::onEvent(const NetEvent &event)
+{
+    if (event.data.size() < 9)
+        return;
+    const qint32 result = qFromLittleEndian<qint32>(event.data.constData());
+    const qint32 done = qFromLittleEndian<qint32>(event.data.constData() + 4);
+    switch (quint8(event.data[8])) {
+    case 0:
+        if (result == 0)
+            message(tr("Upgrade Success"));
+        else if (result == -1)
+            message(tr("Upgrade Fail"));
+        else if (result == -2)
+            message(tr("Upgrade Duplicate Fail"));
+        m_progress.SetProgress(-1, 0);
+        break;
+    case 1:
+        m_progress.SetProgress(qMax(0, done), m_image.size());
+        break;
+    case 2:
+        message(tr("Firmware Upgrade Cancel"));
+        m_progress.SetProgress(-1, 0);
+        break;
+    default:
+        break;
+    }
+}

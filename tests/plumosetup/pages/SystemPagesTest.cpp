@@ -1,0 +1,227 @@
+// The system area's sub-pages over the image fixture, the language switch across the editor, and
+// the CJK faces for the Japanese and Korean tables.
+#include "plumosetup/pages/CDialogSetupCamera.h"
+#include "plumosetup/pages/CDialogSetupSysSet.h"
+#include "plumosetup/pages/CDialogSetupSysSetHDD.h"
+#include "plumosetup/pages/CDialogSetupSysSetPW.h"
+#include "plumosetup/pages/CDialogSetupSysSetPwUser.h"
+#include "plumosetup/pages/CDialogSetupSysSetPwUserCh.h"
+#include "plumosetup/ui/CControlButtonEx.h"
+#include "plumosetup/ui/CControlSetupItem.h"
+#include "plumosetup/ui/SetupStyle.h"
+#include "plumosetup/ui/SetupText.h"
+#include "tests/plumosetup/pages/PageFixture.h"
+
+#include <QFontMetrics>
+
+#include <gtest/gtest.h>
+
+using namespace PageFixture;
+
+namespace {
+
+CDialogSetupBase* openSystem(Editor& e, int row)
+{
+    auto* area = e.open<CDialogSetupSysSet>(6);
+    area->RowButton(row)->click();
+    return area->SubPage(CDialogSetupBase::kFirstRowId + row);
+}
+
+}
+
+TEST(SystemPages, NameBuzzerAndDisks)
+{
+    Editor e(4);
+    QByteArray image = fixture();
+    image[9756] = 0; // buzzer off
+    e.menu->SetSetupData(image);
+    CDialogSetupBase* id = openSystem(e, 0);
+    ASSERT_TRUE(id);
+    EXPECT_EQ(e.open<CDialogSetupSysSet>(6)->RowButton(0)->text(), QString::fromUtf8("DVR Name && ID  ▶"));
+    id->ValueControl(0)->SetText(QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    id->OnTextChanged(id->ValueControl(0));
+    std::map<int, int> expected;
+    for (int i = 0; i < 16; ++i) {
+        expected[10052 + 2 * i] = 'A' + i;
+        expected[10052 + 2 * i + 1] = 0;
+    }
+    expected[9756] = 0;
+    for (const auto& [offset, value] : e.changes())
+        EXPECT_TRUE(expected.count(offset)) << "stray write at " << offset;
+    for (const auto& [offset, value] : expected)
+        EXPECT_EQ(quint8(e.menu->Parser().Image()[offset]), value) << offset;
+
+    e.menu->OpenPage(0);
+    CDialogSetupBase* buzzer = openSystem(e, 3);
+    ASSERT_TRUE(buzzer);
+    for (int row = 1; row < 7; ++row) {
+        EXPECT_FALSE(buzzer->ValueControl(row)->centreButton()->isEnabled()) << row;
+        EXPECT_TRUE(buzzer->ValueControl(row)->isVisible()) << row;
+    }
+    buzzer->OnValueChanged(buzzer->ValueControl(0), 1);
+    EXPECT_TRUE(buzzer->ValueControl(3)->centreButton()->isEnabled());
+    const QByteArray before = e.menu->Parser().Image();
+    buzzer->OnValueChanged(buzzer->ValueControl(3), 1); // Motion ON
+    EXPECT_EQ(quint8(e.menu->Parser().Image()[9759]), 1);
+    QByteArray after = e.menu->Parser().Image();
+    after[9759] = before[9759];
+    EXPECT_EQ(after, before) << "only 9759 changed";
+
+    e.menu->OpenPage(0);
+    auto* hdd = static_cast<CDialogSetupSysSetHDD*>(openSystem(e, 5));
+    ASSERT_TRUE(hdd);
+    EXPECT_EQ(hdd->ValueControl(4)->ChoiceCount(), 1) << "4 channels offer Normal only";
+}
+
+TEST(SystemPages, DiskTypeCountAndCapacity)
+{
+    Editor e(8);
+    QByteArray status(96, '\0');
+    status[8] = 3, status[9] = 2, status[10] = 3;
+    for (int i = 0; i < 16; ++i)
+        status[32 + i] = 4;
+    status[72] = char(0xD0), status[73] = 0x07; // disk 2: 2000 GB
+    status[74] = 0x08, status[75] = 0x07;       // used 1800 GB
+    DeviceInfoBlock info = DeviceInfoBlock::fromBytes(e.menu->DeviceInfo().bytes());
+    info.fillFromStatus(status);
+    e.menu->CopyDeviceInfo(info.bytes());
+    auto* hdd = static_cast<CDialogSetupSysSetHDD*>(openSystem(e, 5));
+    ASSERT_TRUE(hdd);
+    EXPECT_EQ(hdd->ValueControl(2)->GetText(), QStringLiteral("3"));
+    EXPECT_EQ(hdd->ValueControl(4)->ChoiceCount(), 2);
+    hdd->ValueControl(3)->SelectChoice(1);
+    hdd->OnValueChanged(hdd->ValueControl(3), 1);
+    EXPECT_EQ(hdd->ValueControl(5)->GetText(), QStringLiteral("Unformatted HDD"));
+    hdd->ValueControl(3)->SelectChoice(2);
+    hdd->OnValueChanged(hdd->ValueControl(3), 2);
+    EXPECT_EQ(hdd->ValueControl(5)->GetText(), QStringLiteral("1800 GB / 2000 GB"));
+    hdd->OnValueChanged(hdd->ValueControl(4), 1); // Mirror on disk 2
+    EXPECT_EQ(quint8(e.menu->Parser().Image()[9766]), 1);
+}
+
+TEST(SystemPages, LanguageSwitchReachesEveryPage)
+{
+    Editor e(4);
+    auto* camera = e.open<CDialogSetupCamera>(0);
+    e.menu->OpenPage(0);
+    CDialogSetupBase* lang = openSystem(e, 4);
+    ASSERT_TRUE(lang);
+    lang->OnValueChanged(lang->ValueControl(0), 0); // already shown: nothing
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(e.menu->Parser().IsModified());
+
+    lang->ValueControl(0)->SelectChoice(2);
+    lang->OnValueChanged(lang->ValueControl(0), 2);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(quint8(e.menu->Parser().Image()[13]), 2);
+    EXPECT_TRUE(e.menu->Parser().IsModified());
+    EXPECT_EQ(e.menu->GetLanguage(), 2);
+    EXPECT_EQ(e.menu->MenuButton(0)->text(), GetSetupText(13, 2) + QString::fromUtf8("  ▶"));
+    EXPECT_EQ(camera->RowButton(0)->text(), GetSetupText(23, 2));
+    EXPECT_EQ(lang->RowButton(0)->text(), GetSetupText(319, 2));
+    EXPECT_EQ(lang->ValueControl(0)->SelectedIndex(), 2) << "the refresh reads the stored byte";
+    EXPECT_TRUE(lang->HeaderText().endsWith(GetSetupText(233, 2)));
+    e.top.grab().save(qEnvironmentVariable("TESSAR_BINARY_DIR", ".") + "/plumo_korean.png");
+}
+
+TEST(SetupFonts, CjkTablesAreCovered)
+{
+    app();
+    for (int language : {1, 2}) {
+        const QFont font = SetupStyle::font(language, 15, false);
+        const QFontMetrics metrics(font);
+        EXPECT_EQ(QFontInfo(font).family(), SetupStyle::fontFamily(language));
+        for (int id = 0; id <= 401; ++id) {
+            const QString text = GetSetupText(id, language);
+            for (const uint ucs4 : text.toUcs4())
+                EXPECT_TRUE(ucs4 == ' ' || metrics.inFontUcs4(ucs4)) << language << "/" << id << " U+" << std::hex << ucs4;
+        }
+    }
+}
+
+TEST(AccountPages, RightsChannelsAndConfirmedPasswords)
+{
+    Editor e(8);
+    QByteArray image = fixture();
+    image[8416 + 8] = 0x12; // account 2
+    image[8417 + 8] = image[8418 + 8] = image[8419 + 8] = 0;
+    e.menu->SetSetupData(image);
+    auto* area = e.open<CDialogSetupSysSet>(6);
+    area->RowButton(1)->click();
+    auto* pw = static_cast<CDialogSetupSysSetPW*>(area->SubPage(1004));
+    ASSERT_TRUE(pw);
+    pw->RowButton(0)->click();
+    CDialogSetupSysSetPwUser* user = pw->UserPage();
+    ASSERT_TRUE(user);
+    EXPECT_FALSE(user->RowButton(3)->isVisible()) << "account 0 shows no rights";
+    EXPECT_FALSE(user->RowButton(2)->isVisible());
+
+    user->OnValueChanged(user->ValueControl(0), 2);
+    EXPECT_TRUE(user->RowButton(3)->isVisible());
+    const QStringList shown = [&] {
+        QStringList s;
+        for (int row = 3; row < 8; ++row)
+            s.append(user->ValueControl(row)->centreButton()->text());
+        return s;
+    }();
+    EXPECT_EQ(shown, (QStringList {"ON", "OFF", "ON", "OFF", "OFF"}));
+    user->OnValueChanged(user->ValueControl(4), 1); // PTZ ON
+    EXPECT_EQ(quint8(e.menu->Parser().Image()[8416 + 8]), 0x13);
+
+    // Passwords: typed, then confirmed; a mismatch stores nothing, account 0 never empty.
+    int asked = 0;
+    QString answer;
+    CDialogSetupSysSetPwUser::SetConfirm([&](QWidget*) { ++asked; return std::optional<QString>(answer); });
+    const QByteArray before = e.menu->Parser().Image().mid(7904 + 64, 32);
+    user->ValueControl(1)->SetText(QStringLiteral("abcd"));
+    user->OnTextChanged(user->ValueControl(1));
+    EXPECT_EQ(e.menu->Parser().Image().mid(7904 + 64, 32), before) << "not stored per keystroke";
+    answer = QStringLiteral("abce");
+    user->RowButton(1)->click();
+    EXPECT_EQ(e.menu->Parser().Image().mid(7904 + 64, 32), before) << "a mismatch stores nothing";
+    answer = QStringLiteral("abcd");
+    user->RowButton(1)->click();
+    EXPECT_EQ(e.menu->Parser().Image().mid(7904 + 64, 32), QByteArray("a\0b\0c\0d\0", 8) + QByteArray(24, '\0'));
+    EXPECT_EQ(asked, 2);
+
+    user->OnValueChanged(user->ValueControl(0), 0);
+    user->ValueControl(1)->SetText(QString());
+    user->OnTextChanged(user->ValueControl(1));
+    answer = QString();
+    user->RowButton(1)->click();
+    EXPECT_EQ(asked, 2) << "an empty administrator password is refused before asking";
+    EXPECT_NE(e.menu->Parser().Image().mid(7904, 32), QByteArray(32, '\0'));
+    CDialogSetupSysSetPwUser::SetConfirm({});
+
+    // Channels of account 2 on an 8-channel recorder.
+    user->OnValueChanged(user->ValueControl(0), 2);
+    user->RowButton(2)->click();
+    CDialogSetupSysSetPwUserCh* channels = user->ChannelPage();
+    ASSERT_TRUE(channels);
+    EXPECT_EQ(channels->ValueControl(3), nullptr) << "two rows of boxes on 8 channels";
+    channels->ValueControl(0)->SetChecked(0, true);
+    channels->OnCheckChanged(channels->ValueControl(0), 0);
+    EXPECT_EQ(quint8(e.menu->Parser().Image()[8480 + 8]), 0xFF);
+    channels->ValueControl(2)->SetChecked(1, false);
+    channels->OnCheckChanged(channels->ValueControl(2), 1);
+    EXPECT_FALSE(channels->ValueControl(0)->IsChecked(0));
+    EXPECT_EQ(quint8(e.menu->Parser().Image()[8480 + 8]), 0xDF);
+}
+
+TEST(AccountPages, AllOnFourChannels)
+{
+    Editor e(4);
+    auto* area = e.open<CDialogSetupSysSet>(6);
+    area->RowButton(1)->click();
+    auto* pw = static_cast<CDialogSetupSysSetPW*>(area->SubPage(1004));
+    pw->RowButton(0)->click();
+    CDialogSetupSysSetPwUser* user = pw->UserPage();
+    user->OnValueChanged(user->ValueControl(0), 1);
+    user->RowButton(2)->click();
+    CDialogSetupSysSetPwUserCh* channels = user->ChannelPage();
+    ASSERT_TRUE(channels);
+    channels->ValueControl(0)->SetChecked(0, true);
+    channels->OnCheckChanged(channels->ValueControl(0), 0);
+    EXPECT_EQ(e.menu->Parser().Image().mid(8484, 4), QByteArray("\x0F\0\0\0", 4));
+}
