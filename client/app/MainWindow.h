@@ -40,6 +40,7 @@ class QCodecMgr;
 struct SYSTEMINFO_HEADER;
 struct STREAM_FRAME_HEADER;
 class QDisplayStatus;
+class QDrawScreen;
 class QPTZControl;
 class QAction;
 class QMenu;
@@ -441,6 +442,7 @@ private:
     // Client thread: hands a live video frame to the camera's recording, if any; call before any display work.
     void recordVideoFrame(unsigned short wDeviceID, const STREAM_FRAME_HEADER &header, const char *data);
     int speedSlider() const;
+    const settings::VMCameoInfo *ptzCameo(DEVICEINFO *d, QDrawScreen **screen);
     std::unique_ptr<app::LiveMediaState> m_media;
 
     // ---- Device manager and list take-over (MainWindowDeviceList.cpp) ----

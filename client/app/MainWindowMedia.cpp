@@ -457,19 +457,31 @@ int MainWindow::speedSlider() const
     return ui->horizontalSlider_Speed->sliderPosition();
 }
 
-void MainWindow::SendPTZCommand(int iCommand, int iSpeed, int iSpeedScale, int iValue)
+// The camera of the selected tile that a PTZ request steers: it needs the operator's PTZ right, a live page and a
+// logged-in device whose own account may steer (the operator is told when it may not). Null otherwise.
+const VMCameoInfo *MainWindow::ptzCameo(DEVICEINFO *d, QDrawScreen **screen)
 {
     if (!(m_dwUserAuthority & settings::USER_PERMISSION_REMOTE_PTZ))
-        return;
+        return nullptr;
     const LivePage p = currentPage(m_pMainWindowRight, {TAB_TYPE_MULTI_LIVE, TAB_TYPE_SINGLE_LIVE});
     const VMCameoInfo *cameo = cameoAt(p, p ? p.screen->GetSelectedTile() : -1);
-    DEVICEINFO d{};
-    if (!cameo || !GetDeviceInfo(cameo->DeviceID, &d) || !loggedIn(d))
-        return;
-    if (!(d.stSystemInfo.dwUserRights & ::USER_PERMISSION_REMOTE_PTZ)) {
+    if (!cameo || !GetDeviceInfo(cameo->DeviceID, d) || !loggedIn(*d))
+        return nullptr;
+    if (!(d->stSystemInfo.dwUserRights & ::USER_PERMISSION_REMOTE_PTZ)) {
         showMessage(this, tr("You do not have the authority of the device user."));
-        return;
+        return nullptr;
     }
+    *screen = p.screen;
+    return cameo;
+}
+
+void MainWindow::SendPTZCommand(int iCommand, int iSpeed, int iSpeedScale, int iValue)
+{
+    DEVICEINFO d{};
+    QDrawScreen *screen = nullptr;
+    const VMCameoInfo *cameo = ptzCameo(&d, &screen);
+    if (!cameo)
+        return;
     const int camera = cameo->CameraID;
     if (camera >= std::min<int>(d.stSystemInfo.btCameraCount, SYSTEMINFO_HEADER::kMaxChannels)
         || !d.stSystemInfo.astCamera[camera].btPTZ)
@@ -528,18 +540,10 @@ void MainWindow::OnPTZControlMoveEvent(unsigned short, int iDirection, int iMove
 
 void MainWindow::on_actionScreenPTZ_triggered()
 {
-    if (!(m_dwUserAuthority & settings::USER_PERMISSION_REMOTE_PTZ))
-        return;
-    const LivePage p = currentPage(m_pMainWindowRight, {TAB_TYPE_MULTI_LIVE, TAB_TYPE_SINGLE_LIVE});
-    const VMCameoInfo *cameo = cameoAt(p, p ? p.screen->GetSelectedTile() : -1);
     DEVICEINFO d{};
-    if (!cameo || !GetDeviceInfo(cameo->DeviceID, &d) || !loggedIn(d))
-        return;
-    if (!(d.stSystemInfo.dwUserRights & ::USER_PERMISSION_REMOTE_PTZ)) {
-        showMessage(this, tr("You do not have the authority of the device user."));
-        return;
-    }
-    p.screen->SetPTZMode(!p.screen->IsPTZMode());
+    QDrawScreen *screen = nullptr;
+    if (ptzCameo(&d, &screen))
+        screen->SetPTZMode(!screen->IsPTZMode());
 }
 
 // ---- Snapshots ----
