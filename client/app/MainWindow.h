@@ -319,7 +319,7 @@ private:
     qint32 tabType(int iIndex) const;
     void writeTab(int iIndex, const settings::VMTabInfo &record);
     static void resetTile(WidgetTabLive *page, int tile);
-    void fillSingleView(int iIndex, ushort wDeviceID, bool checkMasks);
+    void fillSingleView(int iIndex, ushort wDeviceID, bool treeSelection);
     void setSaveActionsEnabled(bool on);
     void refreshLoggedInDevice(quint16 id);
     void connectLiveActions();

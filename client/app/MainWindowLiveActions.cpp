@@ -139,7 +139,7 @@ void MainWindow::refreshLoggedInDevice(quint16 id)
             toolbar->SetMicEnabled(true);
     }
     if (tabType(current) == TAB_TYPE_SINGLE_LIVE && treeShowsIt)
-        fillSingleView(current, id, true);
+        fillSingleView(current, id, false);
     // Camera titles as the recorder now reports them reach every multi-live tab that shows the camera.
     const int cameras = std::min<int>(d.stSystemInfo.btCameraCount, kMaxCameras);
     for (int i = 0; i < m_listTabInfo.size(); ++i) {

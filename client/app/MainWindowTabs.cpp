@@ -224,7 +224,7 @@ void MainWindow::UnmapSingleViewCamera(int iIndex, ushort wDeviceID)
     writeTab(iIndex, record);
 }
 
-void MainWindow::fillSingleView(int iIndex, ushort wDeviceID, bool checkMasks)
+void MainWindow::fillSingleView(int iIndex, ushort wDeviceID, bool treeSelection)
 {
     auto *page = qobject_cast<WidgetTabLiveSingle *>(livePage(iIndex));
     if (!page)
@@ -232,7 +232,7 @@ void MainWindow::fillSingleView(int iIndex, ushort wDeviceID, bool checkMasks)
     const ushort shown = m_listTabInfo[iIndex].Live.Cameo[0].DeviceID;
     if (shown != kNoDevice && shown != wDeviceID) {
         UnmapSingleViewCamera(iIndex, shown);
-        if (!checkMasks)
+        if (treeSelection)
             StopLiveAudio();
     }
     DEVICEINFO d{};
@@ -241,8 +241,10 @@ void MainWindow::fillSingleView(int iIndex, ushort wDeviceID, bool checkMasks)
         return;
     }
     const int cameras = std::min<int>(d.stSystemInfo.btCameraCount, kMaxCameras);
+    // A camera switched off in the device record, or not offered by the recorder, stays off the single view
+    // whichever way the device got there.
     for (int c = 0; c < cameras; ++c)
-        if (!checkMasks || app::TabMapping::CameraOffered(d, c))
+        if (app::TabMapping::CameraOffered(d, c))
             MappingCamera(iIndex, wDeviceID, c, c);
     page->SetChannelCount(cameras);
     if (m_pMainWindowRight->GetToolbar())
@@ -270,7 +272,7 @@ void MainWindow::on_RequestSelectDevice(unsigned short wDeviceID, unsigned short
     case TAB_TYPE_SINGLE_LIVE:
         if (!page)
             return;
-        fillSingleView(current, wDeviceID, false);
+        fillSingleView(current, wDeviceID, true);
         OnUpdateStreamRequestAll();
         break;
     default:
@@ -317,7 +319,7 @@ int MainWindow::ChangeTab()
     switch (tabType(current)) {
     case TAB_TYPE_SINGLE_LIVE:
         if (isTreeDeviceKind(selected) && livePage(current))
-            fillSingleView(current, selected.wDeviceID, true);
+            fillSingleView(current, selected.wDeviceID, false);
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "corvo_hd/event/CConfig_Event.h"
 #include "corvo_hd/network/CConfig_Network.h"
 #include "corvo_hd/panel/CConfig_STDlg.h"
+#include "corvo_hd/record/CConfig_Record.h"
 #include "corvo_hd/system/CConfig_System.h"
 #include "corvo_hd/system/CDlgStorageInit.h"
 
@@ -23,6 +24,9 @@ void RegisterCategoryDialogs()
     });
     categories.try_emplace(CConfig_STDlg::IdEvent, [](CConfig_STDlg *panel) -> QDialog * {
         return new CConfig_Event(panel->state, panel);
+    });
+    categories.try_emplace(CConfig_STDlg::IdRecord, [](CConfig_STDlg *panel) -> QDialog * {
+        return new CConfig_Record(panel->state, panel);
     });
     if (!CConfig_STDlg::StorageResult())
         CConfig_STDlg::StorageResult() = [](CConfig_STDlg *panel, int progress) {

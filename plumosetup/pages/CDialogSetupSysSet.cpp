@@ -4,6 +4,7 @@
 #include "plumosetup/pages/CDialogSetupSysSetHDD.h"
 #include "plumosetup/pages/CDialogSetupSysSetID.h"
 #include "plumosetup/pages/CDialogSetupSysSetPW.h"
+#include "plumosetup/pages/CDialogSetupSysSetTime.h"
 #include "plumosetup/pages/CDialogSetupSysSetLang.h"
 #include "plumosetup/ui/CControlSetupItem.h"
 
@@ -20,6 +21,9 @@ CDialogSetupBase* makeSubPage(int row, int* rows)
     case 1:
         *rows = CDialogSetupSysSetPW::kRows;
         return new CDialogSetupSysSetPW;
+    case 2:
+        *rows = CDialogSetupSysSetTime::kRows;
+        return new CDialogSetupSysSetTime;
     case 3:
         *rows = CDialogSetupSysSetBuz::kRows;
         return new CDialogSetupSysSetBuz;
@@ -30,7 +34,7 @@ CDialogSetupBase* makeSubPage(int row, int* rows)
         *rows = CDialogSetupSysSetHDD::kRows;
         return new CDialogSetupSysSetHDD;
     default:
-        return nullptr; // date and time have no page yet
+        return nullptr;
     }
 }
 

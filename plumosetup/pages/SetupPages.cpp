@@ -8,6 +8,7 @@
 #include "plumosetup/pages/CDialogSetupNetwork.h"
 #include "plumosetup/pages/CDialogSetupPlay.h"
 #include "plumosetup/pages/CDialogSetupRecord.h"
+#include "plumosetup/pages/CDialogSetupSysInfo.h"
 #include "plumosetup/pages/CDialogSetupSysSet.h"
 #include "plumosetup/ui/CDialogSetupMain.h"
 
@@ -45,6 +46,8 @@ void Register()
             return new CDialogSetupNetwork;
         case 6:
             return new CDialogSetupSysSet;
+        case 7:
+            return new CDialogSetupSysInfo;
         default:
             return nullptr;
         }

@@ -1,6 +1,7 @@
 #include "DemoRecorder.h"
 #include "client/app/StreamRequest.h"
 #include "client/app/TabMapping.h"
+#include "client/devices/VMTreeWidget.h"
 #include "client/logs/MessagePresenter.h"
 #include "client/screen/QDrawScreen.h"
 #include "client/screen/WidgetToolbar.h"
@@ -166,9 +167,14 @@ TEST_F(LiveMapping, TileMenuByStateAndRights)
     EXPECT_TRUE(single.contains("Zoom mode x 2 *")) << single.join('|').toStdString();
     EXPECT_EQ(single.last(), "ScreenPTZ");
 
-    // Not logged in: Connect on, Disconnect off, nothing else.
+    // The device's own user without the PTZ right: the entry is there, but off.
     DEVICEINFO d{};
     window->GetDeviceInfo(0, &d);
+    d.stSystemInfo.dwUserRights = 0;
+    window->SetDeviceInfo(0, &d);
+    EXPECT_EQ(menu(0, 0).last(), "ScreenPTZ (off)");
+
+    // Not logged in: Connect on, Disconnect off, nothing else.
     d.btState = 0;
     window->SetDeviceInfo(0, &d);
     EXPECT_EQ(menu(0, 1), QStringList({"Full Screen", "Unmap Camera", "-", "Connect", "Disconnect (off)"}));
@@ -206,6 +212,24 @@ TEST_F(LiveMapping, EventViewSearchActionsCarryTabAndTile)
     m->actions().at(3)->trigger(); // "Search 20 seconds ago"
     EXPECT_EQ(window->LastSearchRequest().device, 0);
     EXPECT_EQ(window->LastSearchRequest().time, 4980u);
+}
+
+TEST_F(LiveMapping, TheSingleViewFollowsTheTreeAndLeavesWithTheTab)
+{
+    open();
+    window->GetTreeWidget()->sl_RequestSelectDevice(0);
+    VMTabWidget *tabs = window->GetMainWindowRight()->GetTabWidget();
+    tabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(window->CurrentTab(), 1);
+    EXPECT_EQ(cameras(1, 0, 0, 6), QList<int>({0, 1, -1, 3, -1, 5, 6})); // camera n on tile n, switched-off ones not
+    auto *single = qobject_cast<WidgetTabLiveSingle *>(window->livePage(1));
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->ChannelCount(), 16);
+    // Leaving the tab takes the device's cameras off again.
+    tabs->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cameras(1, 0, 0, 3), QList<int>({-1, -1, -1, -1}));
 }
 
 TEST_F(LiveMapping, ConnectAllAsksAndTakesOnlyDevicesSomethingShows)

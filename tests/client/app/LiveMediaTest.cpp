@@ -71,7 +71,7 @@ protected:
         RegisterVelmarClient();
         ASSERT_TRUE(dumps.isValid());
         ASSERT_TRUE(sim.start(QStringList{"--profile", "prtc", "--channels", QString::number(kCameras), "--verbose",
-                                          "--dump-dir", dumps.path()} + titleArgs(), "demo"))
+                                          "--dump-dir", dumps.path()} + titleArgs() + extraArgs(), "demo"))
             << sim.errors().toStdString();
         window = std::make_unique<MainWindow>(nullptr, mediaFiles(sim.port()));
         ASSERT_TRUE(window->IsInitOK());
@@ -90,6 +90,7 @@ protected:
         }, 30000));
     }
 
+    virtual QStringList extraArgs() const { return {}; }
     void select(int tile) { screen->SetSelectedTile(tile); }
 
     // What the simulator logged since the last call.
@@ -204,6 +205,25 @@ TEST_F(LiveMedia, PtzCommandsReachTheRecorder)
         return got.size() >= expected.size();
     }, 10000);
     EXPECT_EQ(got, expected);
+}
+
+// The recorder's account may watch but not steer (rights without the PTZ bit).
+class LiveMediaWithoutPtzRight : public LiveMedia
+{
+protected:
+    QStringList extraArgs() const override { return {"--rights", "0x1E"}; }
+};
+
+TEST_F(LiveMediaWithoutPtzRight, PtzIsRefusedWithTheDeviceUsersMessage)
+{
+    select(1);
+    const qsizetype before = messages.messages().size();
+    QMetaObject::invokeMethod(window->findChild<QPushButton *>("pushButton_ZoomIn"), "pressed");
+    QMetaObject::invokeMethod(window.get(), "on_actionScreenPTZ_triggered");
+    EXPECT_EQ(messages.messages().mid(before), QStringList(2, "You do not have the authority of the device user."));
+    EXPECT_FALSE(screen->IsPTZMode());
+    TestLoop::waitFor([] { return false; }, 500);
+    EXPECT_FALSE(simLog().contains("PTZ channel"));
 }
 
 TEST_F(LiveMedia, SnapshotsWithHostileNamesStayInTheFolder)

@@ -1,0 +1,89 @@
+// The date and time page and the system information pages.
+#include "plumosetup/pages/CDialogSetupSysInfo.h"
+#include "plumosetup/pages/CDialogSetupSysSet.h"
+#include "plumosetup/pages/CDialogSetupSysSetTime.h"
+#include "plumosetup/pages/InfoText.h"
+#include "plumosetup/ui/CControlButtonEx.h"
+#include "plumosetup/ui/CControlSetupItem.h"
+#include "tests/plumosetup/pages/PageFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace PageFixture;
+
+TEST(TimePage, NtpZoneAndServer)
+{
+    CDialogSetupSysSetTime::SetClock([] { return QDateTime(QDate(2024, 2, 29), QTime(7, 5, 9)); });
+    Editor e(4);
+    QByteArray image = fixture();
+    image[252] = 5;
+    image[242] = 13;
+    e.menu->SetSetupData(image);
+    auto* area = e.open<CDialogSetupSysSet>(6);
+    area->RowButton(2)->click();
+    auto* time = static_cast<CDialogSetupSysSetTime*>(area->SubPage(1005));
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->ValueControl(3)->centreButton()->text(), QStringLiteral("ON"));
+    EXPECT_FALSE(time->RowButton(4)->isVisible());
+    EXPECT_TRUE(time->RowButton(7)->isVisible());
+    EXPECT_EQ(time->RowButton(7)->geometry().y(), time->RowButton(4)->geometry().y()) << "in row 4's place";
+    EXPECT_EQ(time->RowButton(6), nullptr) << "no apply row: it would store and send nothing";
+    EXPECT_EQ(time->ValueControl(2)->centreButton()->text(), QStringLiteral(" Tokyo/Osaka +9"));
+    EXPECT_EQ(time->ValueControl(4)->GetText(), QStringLiteral("2024 / 02 / 29"));
+    EXPECT_EQ(time->ValueControl(5)->GetText(), QStringLiteral("07 : 05 : 09"));
+
+    time->ValueControl(7)->SetText(QString(70, QLatin1Char('n')));
+    time->OnTextChanged(time->ValueControl(7));
+    EXPECT_EQ(quint8(e.menu->Parser().Image()[256 + 126]), 'n') << "64 units kept";
+    time->OnValueChanged(time->ValueControl(3), 0);
+    EXPECT_EQ(quint8(e.menu->Parser().Image()[252]), 0);
+    EXPECT_TRUE(time->RowButton(4)->isVisible());
+    EXPECT_FALSE(time->RowButton(7)->isVisible());
+    CDialogSetupSysSetTime::SetClock({});
+}
+
+TEST(InfoPages, TextsSizesAndDisks)
+{
+    struct Size {
+        quint32 gb;
+        const char* text;
+    };
+    for (const Size& s : {Size {1024, "1024 GB"}, Size {1025, "1.0 TB"}, Size {2000, "2.0 TB"}, Size {1800, "1.8 TB"},
+                          Size {0, "0 GB"}})
+        EXPECT_EQ(InfoText::size(s.gb), QString::fromLatin1(s.text)) << s.gb;
+    EXPECT_EQ(InfoText::model(0), QString());
+    EXPECT_EQ(InfoText::model(4), QString());
+    EXPECT_EQ(InfoText::model(2), QStringLiteral("8CH DVR"));
+
+    Editor e(4);
+    QByteArray login(48 + 512, '\0');
+    login[4] = 3, login[8] = 4, login[9] = 2, login[10] = 1;
+    login[12] = 1, login[15] = 4;
+    const char mac[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
+    for (int i = 0; i < 6; ++i)
+        login[16 + i] = mac[i];
+    QByteArray status(96, '\0');
+    status[1] = char(200);
+    status[8] = 3, status[9] = 3, status[10] = 2;
+    status[64] = char(0xE8), status[65] = 0x03;             // disk 0: 1000 GB
+    status[68] = char(0xE8), status[69] = 0x03, status[70] = char(200); // disk 1: 1000 GB, 200 used
+    status[72] = char(0xE8), status[73] = 0x03;             // disk 2 unformatted: not counted
+    DeviceInfoBlock info;
+    info.fillFromLogin(login);
+    info.fillFromStatus(status);
+    e.menu->CopyDeviceInfo(info.bytes());
+    auto* page = e.open<CDialogSetupSysInfo>(7);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->ValueControl(0)->GetText(), QStringLiteral("16CH DVR"));
+    EXPECT_EQ(page->ValueControl(1)->GetText(), QStringLiteral("1.0.0.4"));
+    EXPECT_EQ(page->ValueControl(2)->GetText(), QStringLiteral("PAL"));
+    EXPECT_EQ(page->ValueControl(3)->GetText(), QStringLiteral("2"));
+    EXPECT_EQ(page->ValueControl(4)->GetText(), QStringLiteral("00:1A:2B:3C:4D:5E"));
+    page->RowButton(6)->click();
+    CDialogSetupBase* hdd = page->SubPage(1009);
+    ASSERT_TRUE(hdd);
+    EXPECT_EQ(hdd->ValueControl(2)->GetText(), QStringLiteral("2.0 TB"));
+    EXPECT_EQ(hdd->ValueControl(3)->GetText(), QStringLiteral("1.8 TB"));
+    EXPECT_EQ(hdd->ValueControl(4)->GetText(), QStringLiteral("200 %")) << "an unsigned percent";
+    EXPECT_FALSE(e.menu->Parser().IsModified()) << "information pages write nothing";
+}
