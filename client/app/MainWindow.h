@@ -350,6 +350,7 @@ private:
     QString m_strLoginUser;
     bool m_bLogin = false;
     bool m_bInitOK = false;
+    bool m_bApplyFromAddressBook = false; // the list take-over under way comes from the address book
     std::array<QPushButton *, kPresetCount> m_apPushButtonPreset{};
     std::array<int, DEVICEINFO::kMaxDevices> m_aiBytesPerSecond{};
     std::array<int, DEVICEINFO::kMaxDevices> m_aiFramesPerSecond{};
@@ -450,6 +451,7 @@ public:
     // Polls of 500 ms the take-over waits for clients to disconnect before it releases the rest (10 s).
     static constexpr int kUpdateListPolls = 20;
     DialogDeviceManager *GetDeviceManager() const { return m_pDialogDeviceManager; }
+    DialogAddressBookManager *GetAddressBookManager() const { return m_pDialogAddressBookManager; }
 
 public slots:
     void on_actionDevice_Manager_triggered();

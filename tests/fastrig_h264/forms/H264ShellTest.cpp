@@ -2,6 +2,7 @@
 #include "tests/tools/EventLoop.h"
 
 #include "fastrig_common/forms/FormMessages.h"
+#include "fastrig_common/forms/LoginForm.h"
 #include "fastrig_common/forms/ModRegistry.h"
 #include "fastrig_h264/forms/H264CommandLine.h"
 #include "fastrig_h264/forms/H264Lists.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QLocalServer>
@@ -244,6 +246,43 @@ TEST(FastrigH264Main, LanguageItemsPagesAndExitNotice)
         // The close box keeps the link choice; Exit does not write it.
         EXPECT_EQ(ProgramSettings(QStringLiteral("Fastrig_H264"), env.programIni).Value("Communication", "Value"),
                   QStringLiteral("0"));
+    }
+}
+
+TEST(FastrigH264Main, WriteAsksAboutWeakAccountsAndLoginCancelKeepsThePassword)
+{
+    ensureFormsApp();
+    Start s;
+    H264Session session;
+    session.languageId = 1033;
+    session.languageLoaded = true;
+    session.password = QStringLiteral("old");
+    MainForm::Environment env = s.mainEnv();
+    int logins = 0;
+    env.runLogin = [&](LoginForm &form) {
+        ++logins;
+        form.txtPassword()->setText(QStringLiteral("typed"));
+        return false; // Cancel
+    };
+    ProgramSettings(QStringLiteral("Fastrig_H264"), env.programIni).SetValue("Communication", "Value", "0");
+    MainForm main(session, env);
+    main.Form_Load();
+    {
+        // The defaults give USER_1..USER_5 network access with an empty password: asked first, No stops the write.
+        MessageScript script({false});
+        main.Menu_DownLoad_Click();
+        EXPECT_EQ(script.questions(), 1);
+        EXPECT_TRUE(script.texts().value(0).contains("USER_1")) << script.texts().value(0).toStdString();
+        EXPECT_EQ(logins, 0);
+        EXPECT_EQ(main.Engine().Running(), TransferEngine::Kind::None);
+    }
+    {
+        MessageScript script({true});
+        main.Menu_DownLoad_Click();
+        EXPECT_EQ(logins, 1);
+        EXPECT_EQ(main.Engine().Running(), TransferEngine::Kind::None); // login cancelled: nothing sent
+        EXPECT_EQ(main.Session().password, QStringLiteral("old"));     // and the password kept
+        EXPECT_EQ(main.Settings().password(), QByteArray("old\0\0\0\0\0", 8));
     }
 }
 
