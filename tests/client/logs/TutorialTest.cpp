@@ -89,3 +89,29 @@ TEST(Tutorial, MissingPictureLeavesItBlankAndCloseFollowsTheBox)
     dialog.on_pushButton_close_clicked();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
+
+// The pictures the program ships: the hand drags across the device tree and the camera plays after the drop.
+TEST(Tutorial, ShippedPicturesPaintTheFrames)
+{
+    const QString folder = qEnvironmentVariable("TESSAR_SOURCE_DIR") + QStringLiteral("/client/rc/images/MainFrame");
+    DialogTutorial dialog(nullptr, folder);
+    dialog.show();
+    while (dialog.Step() < 60 && dialog.IsAnimating())
+        dialog.OnAnimationView();
+    ASSERT_EQ(dialog.Step(), 60) << "pictures missing in " << folder.toStdString();
+    const QImage drag = dialog.grab().toImage();
+    // Inside the pressing hand's palm, 5 pixels a step right of the click place.
+    const QColor skin(0xfb, 0xe3, 0xc8);
+    EXPECT_EQ(drag.pixelColor(5 * 60 - 150 + 18, 120 + 35), skin);
+    EXPECT_NE(drag.pixelColor(50 + 18, 120 + 35), skin);
+    while (dialog.IsAnimating())
+        dialog.OnAnimationView();
+    const QImage end = dialog.grab().toImage();
+    // The top left cell of the live screen shows the camera (sky) only on the end picture.
+    EXPECT_EQ(end.pixelColor(10 + 190, 10 + 60), QColor(0x6f, 0xa8, 0xdc));
+    EXPECT_NE(drag.pixelColor(10 + 190, 10 + 60), QColor(0x6f, 0xa8, 0xdc));
+    if (const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        drag.save(shots + QStringLiteral("/tutorial-drag.png"));
+        end.save(shots + QStringLiteral("/tutorial-end.png"));
+    }
+}
