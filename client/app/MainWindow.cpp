@@ -323,7 +323,9 @@ void MainWindow::updateLiveTargets()
             targets->tileSize[tile] = page->GetTileRect(tile).size();
         }
     }
-    m_liveTargets.store(std::move(targets));
+    std::shared_ptr<const LiveTargets> next = std::move(targets);
+    const std::lock_guard lock(m_liveTargetsLock);
+    m_liveTargets.swap(next);
 }
 
 void MainWindow::releaseClient(quint16 id)
@@ -797,7 +799,7 @@ void MainWindow::OnLiveReceiveDataNotifyVideo(unsigned short wDeviceID)
         return;
     // Recorded whether or not any tile shows it.
     recordVideoFrame(wDeviceID, header, data);
-    const std::shared_ptr<const LiveTargets> targets = m_liveTargets.load();
+    const std::shared_ptr<const LiveTargets> targets = liveTargets();
     const int tile = targets ? targets->tile(wDeviceID, header.btChannel) : -1;
     if (tile < 0)
         return;
@@ -841,7 +843,7 @@ void MainWindow::on_ConnectingStatusCheck()
         }
     }
     // A resized page gets pictures of its new tile size from the next frame on.
-    const std::shared_ptr<const LiveTargets> targets = m_liveTargets.load();
+    const std::shared_ptr<const LiveTargets> targets = liveTargets();
     if (targets && targets->page
         && (targets->layout != targets->page->GetLayout()
             || targets->tileSize[0] != targets->page->GetTileRect(0).size()))

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class CAudioOutputMgr;
 class IAudioDevices;
@@ -367,7 +368,14 @@ private:
     std::unique_ptr<QCodecMgr> m_pCodecMgr;
     std::unique_ptr<QCodecMgr> m_pEmapCodecMgr;   // the E-map popups' own slots
     static constexpr int kKeepBgraFormat = 2;     // QCodecMgr::Initialize: keep its BGRA (RGB32) output
-    std::atomic<std::shared_ptr<const LiveTargets>> m_liveTargets;
+    // Replaced whole under the lock; a client thread copies the pointer and keeps its snapshot alive.
+    mutable std::mutex m_liveTargetsLock;
+    std::shared_ptr<const LiveTargets> m_liveTargets;
+    std::shared_ptr<const LiveTargets> liveTargets() const
+    {
+        const std::lock_guard lock(m_liveTargetsLock);
+        return m_liveTargets;
+    }
     std::array<std::atomic<QClientSocket *>, DEVICEINFO::kMaxDevices> m_liveClients{};
     std::atomic<bool> m_bDisconnectingAll{false};
     // Set while the current tab changes: the live road drops frames until the new tab's streams are asked for.
