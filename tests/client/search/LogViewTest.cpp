@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QTableWidget>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -233,4 +234,34 @@ TEST_F(LogView, EmptyPageWithoutEndMarkKeepsSearching)
     EXPECT_EQ(messages.messages(), QStringList{"No data. \n\n"});
     ASSERT_GT(dialog.Table()->rowCount(), 0);
     expectRowsNumberedInOrder(dialog.Table());
+}
+
+// A login the recorder refuses shows the client's text and ends the search; a recorder that is not there
+// ends it without a box (the socket's own text is not the client's).
+TEST_F(LogView, SocketErrorsShowTheClientTextAndEndTheSearch)
+{
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--channels", "4"}, "another-password"));
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    struct Case { const char *what; quint16 port; QStringList messages; };
+    const Case cases[] = {
+        {"refused login", sim.port(), {"Password miss"}},
+        {"nobody listening", closedPort, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedMessages messages({}, {1, false});
+        DialogLogView dialog;
+        const DEVICEINFO d = device(8, c.port);
+        dialog.SetDeviceInfo(&d);
+        dialog.show();
+        ASSERT_TRUE(searchAndWait(dialog));
+        EXPECT_EQ(messages.messages(), c.messages);
+        EXPECT_EQ(dialog.Table()->rowCount(), 0);
+    }
 }
