@@ -104,7 +104,10 @@ void SetupClientCore::stop(int endState)
     m_running = false;
     m_closedRaised = true;
     m_connectionState = 0;
-    m_receiver.reset();
+    // Stop may come from inside the receiver (a reply that ends the connection): it goes once the
+    // receive call has returned.
+    if (!m_inReceive)
+        m_receiver.reset();
     m_image.fill('\0');
     m_dayMap.fill('\0');
     m_days.clear();
@@ -122,10 +125,14 @@ void SetupClientCore::receive(QByteArrayView bytes)
         pos += take;
         return take;
     };
+    m_inReceive = true;
     while (m_running && m_receiver && pos < bytes.size()) {
         if (m_receiver->receive(read, bytes.size() - pos).consumed == 0)
             break;
     }
+    m_inReceive = false;
+    if (!m_running)
+        m_receiver.reset();
 }
 
 void SetupClientCore::tick()

@@ -97,6 +97,7 @@ private:
     QByteArray m_dayMap;
     quint32 m_dayWord = 0;
     bool m_running = false;
+    bool m_inReceive = false;
     bool m_closedRaised = true; // nothing to close before the first start
     int m_endState = END_BY_CLIENT;
     int m_connectionState = 0;

@@ -10,6 +10,7 @@
 #include "client/devices/DialogDeviceManager.h"
 #include "client/devices/VMTreeWidget.h"
 #include "client/logs/DialogAbout.h"
+#include "client/logs/DialogTutorial.h"
 #include "client/logs/DialogErrorMessage.h"
 #include "client/logs/VMEventTable.h"
 #include "client/logs/DialogMessageBox.h"
@@ -179,6 +180,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     // Step 20: rows 4 to 7 and the right pane's docks hidden.
     connect(&m_TimerUpdateList, &QTimer::timeout, this, &MainWindow::OnCheckDisconnectForUpdateList);
     connect(this, &MainWindow::sig_ChangeDeviceList, this, &MainWindow::OnChangeDeviceList, Qt::QueuedConnection);
+    connect(this, &MainWindow::sig_DisplayTutorial, this, &MainWindow::OnDisplayTutorial, Qt::QueuedConnection);
     setAutoFillBackground(false);
     m_pMainWindowRight->SetEventViewVisible(false);
     m_pMainWindowRight->SetLogViewVisible(false);
@@ -321,7 +323,9 @@ void MainWindow::updateLiveTargets()
             targets->tileSize[tile] = page->GetTileRect(tile).size();
         }
     }
-    m_liveTargets.store(std::move(targets));
+    std::shared_ptr<const LiveTargets> next = std::move(targets);
+    const std::lock_guard lock(m_liveTargetsLock);
+    m_liveTargets.swap(next);
 }
 
 void MainWindow::releaseClient(quint16 id)
@@ -795,7 +799,7 @@ void MainWindow::OnLiveReceiveDataNotifyVideo(unsigned short wDeviceID)
         return;
     // Recorded whether or not any tile shows it.
     recordVideoFrame(wDeviceID, header, data);
-    const std::shared_ptr<const LiveTargets> targets = m_liveTargets.load();
+    const std::shared_ptr<const LiveTargets> targets = liveTargets();
     const int tile = targets ? targets->tile(wDeviceID, header.btChannel) : -1;
     if (tile < 0)
         return;
@@ -839,7 +843,7 @@ void MainWindow::on_ConnectingStatusCheck()
         }
     }
     // A resized page gets pictures of its new tile size from the next frame on.
-    const std::shared_ptr<const LiveTargets> targets = m_liveTargets.load();
+    const std::shared_ptr<const LiveTargets> targets = liveTargets();
     if (targets && targets->page
         && (targets->layout != targets->page->GetLayout()
             || targets->tileSize[0] != targets->page->GetTileRect(0).size()))
@@ -1150,6 +1154,14 @@ void MainWindow::on_actionAbout_triggered()
 {
     DialogAbout about;
     about.exec();
+}
+
+void MainWindow::OnDisplayTutorial()
+{
+    // One dialog for the window's life, so its check box keeps the operator's last choice between showings.
+    if (!m_pDialogTutorial)
+        m_pDialogTutorial = new DialogTutorial(this);
+    m_SystemSetupInfo.setFlag(SYSTEMSETUPINFO::DisplayTutorial, m_pDialogTutorial->exec() != QDialog::Accepted);
 }
 
 // ---- Panels, full screen, keys ----

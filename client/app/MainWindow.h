@@ -20,6 +20,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class CAudioOutputMgr;
 class IAudioDevices;
@@ -32,6 +33,7 @@ class DialogErrorMessage;
 class DialogDeviceSearch;
 class DialogScheduleBackup;
 class DialogWait;
+class DialogTutorial;
 class DialogSystemSetup;
 class MainWindowRight;
 class QClientMgr;
@@ -193,6 +195,7 @@ public slots:
     void on_actionFull_Screen();
     void OnLiveRequestTabFullScreen(int iIndex, int iValue);
     void OnChangeDeviceList();
+    void OnDisplayTutorial();
     void on_RequestConnectDevice(unsigned short wDeviceID);
     void on_RequestDisconnectDevice(unsigned short wDeviceID);
     void on_RequestConnectGroup(int iGroupID);
@@ -263,6 +266,7 @@ public:
     void UnmapCameraFromSingleTab(ushort wDeviceID, int iCamera);
     void UnmapCameraFromEmaps(ushort wDeviceID, int iCamera);
     const QList<settings::VMTabInfo> &TabInfoList() const { return m_listTabInfo; }
+    const settings::SYSTEMSETUPINFO &SystemSetupInfo() const { return m_SystemSetupInfo; }
 
 private slots:
     void on_actionLogin_triggered();
@@ -350,6 +354,7 @@ private:
     QString m_strLoginUser;
     bool m_bLogin = false;
     bool m_bInitOK = false;
+    bool m_bApplyFromAddressBook = false; // the list take-over under way comes from the address book
     std::array<QPushButton *, kPresetCount> m_apPushButtonPreset{};
     std::array<int, DEVICEINFO::kMaxDevices> m_aiBytesPerSecond{};
     std::array<int, DEVICEINFO::kMaxDevices> m_aiFramesPerSecond{};
@@ -363,12 +368,20 @@ private:
     std::unique_ptr<QCodecMgr> m_pCodecMgr;
     std::unique_ptr<QCodecMgr> m_pEmapCodecMgr;   // the E-map popups' own slots
     static constexpr int kKeepBgraFormat = 2;     // QCodecMgr::Initialize: keep its BGRA (RGB32) output
-    std::atomic<std::shared_ptr<const LiveTargets>> m_liveTargets;
+    // Replaced whole under the lock; a client thread copies the pointer and keeps its snapshot alive.
+    mutable std::mutex m_liveTargetsLock;
+    std::shared_ptr<const LiveTargets> m_liveTargets;
+    std::shared_ptr<const LiveTargets> liveTargets() const
+    {
+        const std::lock_guard lock(m_liveTargetsLock);
+        return m_liveTargets;
+    }
     std::array<std::atomic<QClientSocket *>, DEVICEINFO::kMaxDevices> m_liveClients{};
     std::atomic<bool> m_bDisconnectingAll{false};
     // Set while the current tab changes: the live road drops frames until the new tab's streams are asked for.
     std::atomic<bool> m_bTabSwitching{false};
     DialogErrorMessage *m_pDialogErrorMessage = nullptr;
+    DialogTutorial *m_pDialogTutorial = nullptr;
     int m_iSocketErrorCount = 0;
     bool m_bBlinkPhase = false;
     std::function<quint32()> m_clock;
@@ -450,6 +463,7 @@ public:
     // Polls of 500 ms the take-over waits for clients to disconnect before it releases the rest (10 s).
     static constexpr int kUpdateListPolls = 20;
     DialogDeviceManager *GetDeviceManager() const { return m_pDialogDeviceManager; }
+    DialogAddressBookManager *GetAddressBookManager() const { return m_pDialogAddressBookManager; }
 
 public slots:
     void on_actionDevice_Manager_triggered();

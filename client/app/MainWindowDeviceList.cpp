@@ -13,6 +13,7 @@
 #include "client/tabs/MainWindowRight.h"
 
 #include <QPushButton>
+#include <QSettings>
 
 void MainWindow::makeDeviceListConnections()
 {
@@ -45,9 +46,12 @@ void MainWindow::on_actionDevice_Manager_triggered()
                           "because we will not assume any responsibility relates to data that was lost when the\n"
                           "Please use only acknowledge serving the user like."));
         box.exec();
-        // The address-book login comes with the address-book manager; until then the notice is all.
-        if (box.GetResult() == 1)
-            qCDebug(lcApp) << "address book login asked for";
+        if (box.GetResult() == 1 && m_pDialogAddressBookManager) {
+            // The server is a program setting without a default; the manager says so when it is empty.
+            m_pDialogAddressBookManager->SetServerAddress(
+                QSettings().value(QStringLiteral("AddressBook/Server")).toString());
+            m_pDialogAddressBookManager->RequestLogin();
+        }
         break;
     }
     default:
@@ -62,11 +66,15 @@ void MainWindow::on_Device_Manager_Apply()
 
 void MainWindow::on_AddressBook_Manager_Open()
 {
-    // The address-book manager's lists and dialog come with the address-book work.
+    if (!m_pDialogAddressBookManager)
+        return;
+    m_pDialogAddressBookManager->InitLists(m_lists.groups, m_lists.devices);
+    m_pDialogAddressBookManager->exec();
 }
 
 void MainWindow::on_AddressBook_Manager_Apply()
 {
+    m_bApplyFromAddressBook = true;
     startListApply(m_pDialogAddressBookManager);
 }
 
@@ -112,7 +120,13 @@ void MainWindow::OnCheckDisconnectForUpdateList()
 void MainWindow::OnChangeDeviceList()
 {
     const int closeType = m_pDialogDeviceManager ? m_pDialogDeviceManager->GetCloseType() : 0;
-    if (closeType == DialogDeviceManager::CloseOK || closeType == DialogDeviceManager::CloseApply) {
+    if (m_bApplyFromAddressBook && m_pDialogAddressBookManager) {
+        m_bApplyFromAddressBook = false;
+        DialogAddressBookManager *manager = m_pDialogAddressBookManager;
+        mergeDeviceLists(manager->GetGroupList(), manager->GetDeviceList(),
+                         [manager](quint8 id) { return manager->FindGroupID(id) >= 0; },
+                         [manager](quint16 id) { return manager->FindDeviceID(ushort(id)) >= 0; });
+    } else if (closeType == DialogDeviceManager::CloseOK || closeType == DialogDeviceManager::CloseApply) {
         const DialogDeviceManager *manager = m_pDialogDeviceManager;
         mergeDeviceLists(manager->GetGroupList(), manager->GetDeviceList(),
                          [manager](quint8 id) { return manager->FindGroupID(id) >= 0; },

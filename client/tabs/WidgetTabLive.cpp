@@ -143,7 +143,15 @@ void WidgetTabLive::changeEvent(QEvent *event)
 
 void WidgetTabLive::Publish()
 {
-    m_snapshot.store(std::make_shared<const settings::VMTabInfoLive>(m_live));
+    auto next = std::make_shared<const settings::VMTabInfoLive>(m_live);
+    const std::lock_guard lock(m_snapshotLock);
+    m_snapshot.swap(next);
+}
+
+std::shared_ptr<const settings::VMTabInfoLive> WidgetTabLive::GetLiveTabInfo() const
+{
+    const std::lock_guard lock(m_snapshotLock);
+    return m_snapshot;
 }
 
 QToolButton *WidgetTabLive::LayoutButton(int layout) const

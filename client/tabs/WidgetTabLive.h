@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class QDrawScreen;
 class QHBoxLayout;
@@ -42,7 +43,7 @@ public:
     void SetVideoLossStatus(quint16 device, const VIDEOLOSS_STATUS_HEADER &h) override;
 
     // Any thread: the live block in force, never changed once published.
-    std::shared_ptr<const settings::VMTabInfoLive> GetLiveTabInfo() const { return m_snapshot.load(); }
+    std::shared_ptr<const settings::VMTabInfoLive> GetLiveTabInfo() const;
     const settings::VMTabInfoLive &Live() const { return m_live; }
     QString TabName() const { return m_name; }
     QDrawScreen *Screen() const { return m_screen; }
@@ -141,7 +142,9 @@ private:
     void RetranslateUi();
     bool PageHasMappedTile(int layout, int page) const;
 
-    std::atomic<std::shared_ptr<const settings::VMTabInfoLive>> m_snapshot;
+    // Swapped under the lock, read by copying the pointer: a reader keeps its snapshot alive on its own.
+    mutable std::mutex m_snapshotLock;
+    std::shared_ptr<const settings::VMTabInfoLive> m_snapshot;
     bool m_sequence = false;
     int m_sequenceElapsed = 0;
     int m_sequenceSeconds = 10;

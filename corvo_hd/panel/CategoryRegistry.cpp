@@ -2,6 +2,9 @@
 
 #include "corvo_hd/camera/CConfig_Camera.h"
 #include "corvo_hd/event/CConfig_Event.h"
+#include "corvo_hd/info/CConfig_Display.h"
+#include "corvo_hd/info/CConfig_Playback.h"
+#include "corvo_hd/info/CConfig_SysInfo.h"
 #include "corvo_hd/network/CConfig_Network.h"
 #include "corvo_hd/panel/CConfig_STDlg.h"
 #include "corvo_hd/record/CConfig_Record.h"
@@ -27,6 +30,15 @@ void RegisterCategoryDialogs()
     });
     categories.try_emplace(CConfig_STDlg::IdRecord, [](CConfig_STDlg *panel) -> QDialog * {
         return new CConfig_Record(panel->state, panel);
+    });
+    categories.try_emplace(CConfig_STDlg::IdInfo, [](CConfig_STDlg *panel) -> QDialog * {
+        return new CConfig_SysInfo(panel->state, panel);
+    });
+    categories.try_emplace(CConfig_STDlg::IdPlayback, [](CConfig_STDlg *panel) -> QDialog * {
+        return new CConfig_Playback(panel->state, panel);
+    });
+    categories.try_emplace(CConfig_STDlg::IdDisplay, [](CConfig_STDlg *panel) -> QDialog * {
+        return new CConfig_Display(panel->state, panel);
     });
     if (!CConfig_STDlg::StorageResult())
         CConfig_STDlg::StorageResult() = [](CConfig_STDlg *panel, int progress) {

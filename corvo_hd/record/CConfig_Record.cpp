@@ -5,6 +5,8 @@
 #include "corvo_hd/record/CConfig_Record_Duration.h"
 #include "corvo_hd/record/CConfig_Record_Manual.h"
 #include "corvo_hd/record/CConfig_Record_Schdule.h"
+#include "corvo_hd/record/CConfig_Record_Schdule_Resol.h"
+#include "corvo_hd/record/CConfig_Record_TimeRec_Detail.h"
 #include "corvo_hd/widgets/CImageButton.h"
 #include "corvo_hd/widgets/CellStyle.h"
 
@@ -16,20 +18,17 @@ CConfig_Record::CConfig_Record(ConfigPanelState &state, QWidget *parent)
     setObjectName(QStringLiteral("CConfig_Record"));
     const int ids[6] = {1555, 1050, 1006, 4199, 1038, 1052};
     const char *captions[6] = {"RESOLUTION", "SCHEDULE", "RECORD", "MANUAL", "AUDIO", "PRE/POST"};
-    int y = 62;
     for (int k = 0; k < 6; ++k) {
         CImageButton *b = side[size_t(k)] =
-            CellStyle::Make(this, ids[k], tr(captions[k]), QRect(20, y, 136, 36), CellStyle::Side);
+            CellStyle::Make(this, ids[k], tr(captions[k]), QRect(20, 62 + 44 * k, 136, 36), CellStyle::Side);
         b->fontHeight = 13;
-        const bool built = k != Resolution && k != Profile;
-        b->setVisible(built);
-        b->setEnabled(built);
-        if (built)
-            y += 44;
         const auto which = SubPage(k);
         connect(b, &QPushButton::clicked, this, [this, which] { OnSubPage(which); });
     }
     ConfigModel &m = state.model;
+    resolution = new CConfig_Record_Schdule_Resol(m, this);
+    profile = new CConfig_Record_TimeRec_Detail(m, this);
+    addPage(resolution);
     schedule = new CConfig_Record_Schdule(m, this);
     duration = new CConfig_Record_Duration(m, this);
     audio = new CConfig_Record_AudioSetup(m, this);
@@ -37,15 +36,20 @@ CConfig_Record::CConfig_Record(ConfigPanelState &state, QWidget *parent)
     for (ConfigPage *page : {static_cast<ConfigPage *>(schedule), static_cast<ConfigPage *>(duration),
                              static_cast<ConfigPage *>(audio), static_cast<ConfigPage *>(manual)})
         addPage(page);
+    addPage(profile);
     readSections();
     for (ConfigPage *page : pages())
         page->RefreshFromModel();
-    OnSubPage(Schedule);
+    OnSubPage(Resolution);
 }
 
 ConfigPage *CConfig_Record::pageOf(SubPage page) const
 {
     switch (page) {
+    case Resolution:
+        return resolution;
+    case Profile:
+        return profile;
     case Schedule:
         return schedule;
     case Manual:
@@ -54,9 +58,8 @@ ConfigPage *CConfig_Record::pageOf(SubPage page) const
         return audio;
     case PrePost:
         return duration;
-    default:
-        return nullptr;
     }
+    return nullptr;
 }
 
 // Only the audio page keeps edits in its cells; the others write the model as they are clicked.

@@ -10,9 +10,11 @@ class CConfig_Record_AudioSetup;
 class CConfig_Record_Duration;
 class CConfig_Record_Manual;
 class CConfig_Record_Schdule;
+class CConfig_Record_Schdule_Resol;
+class CConfig_Record_TimeRec_Detail;
 
-// Recording: the weekly plan, pre/post-event times, audio and manual recording. The resolution and
-// profile pages are not here yet; their buttons stay out of sight.
+// Recording: resolutions, the weekly plan, the record profiles, pre/post-event times, audio and manual
+// recording.
 class CConfig_Record : public CategoryDialog
 {
     Q_OBJECT
@@ -28,6 +30,8 @@ public:
     CConfig_Record_Duration *duration = nullptr;
     CConfig_Record_AudioSetup *audio = nullptr;
     CConfig_Record_Manual *manual = nullptr;
+    CConfig_Record_Schdule_Resol *resolution = nullptr;
+    CConfig_Record_TimeRec_Detail *profile = nullptr;
 
 protected:
     QList<ConfigPage *> committingPages() const override;

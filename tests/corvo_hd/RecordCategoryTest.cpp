@@ -3,6 +3,9 @@
 #include "corvo_hd/record/CConfig_Record_Duration.h"
 #include "corvo_hd/record/CConfig_Record_Manual.h"
 #include "corvo_hd/record/CConfig_Record_Schdule.h"
+#include "corvo_hd/record/CConfig_Record_Schdule_Resol.h"
+#include "corvo_hd/record/CConfig_Record_TimeRec_Detail.h"
+#include "corvo_hd/widgets/CConfig_Rec.h"
 #include "corvo_hd/record/ScheduleGrid.h"
 #include "corvo_hd/widgets/CConfig_Combo.h"
 #include "corvo_hd/widgets/CConfig_Number.h"
@@ -140,6 +143,96 @@ TEST(RecordPages, ManualRatesQualityAndAudio)
     page->OnHeader(CConfig_Record_Manual::Audio);
     for (int c = 0; c < 16; ++c)
         EXPECT_EQ(m.record.channel[size_t(c)].manualAudio, 1) << "channel 1 decides";
+}
+
+TEST(RecordPages, ResolutionSteps)
+{
+    PanelFixture fx;
+    auto &m = fx.state.model;
+    m.modelCode = 1;
+    CConfig_Record dialog(fx.state);
+    CConfig_Record_Schdule_Resol *page = dialog.resolution;
+    EXPECT_EQ(dialog.currentPage(), page);
+    m.sysinfo.cameraType[0] = 0;
+    m.record.channel[0].cameraResol = 1;
+    page->RefreshFromModel();
+    QStringList shown;
+    for (int i = 0; i < 4; ++i) {
+        page->OnCell(0, 0);
+        shown << page->columns[0][0]->text();
+    }
+    EXPECT_EQ(shown, (QStringList{"HIGH(Half D1)", "HIGHEST(D1)", "STD(CIF)", "HIGH(Half D1)"}));
+    m.sysinfo.cameraType[2] = 2;
+    page->FillRows(0);
+    EXPECT_EQ(page->columns[0][2]->text(), QStringLiteral("1920 X 1080i"));
+    EXPECT_FALSE(page->columns[0][2]->isEnabled());
+    m.sysinfo.maxChan = 8;
+    m.record.channel[7].cameraResol = 3;
+    page->OnHeader(0);
+    for (int c = 0; c < 8; ++c)
+        EXPECT_EQ(m.record.channel[size_t(c)].cameraResol, 1) << "decided by the last channel";
+    EXPECT_EQ(CConfig_Record_Schdule_Resol::Text(7, 2, 3), QStringLiteral("960H"));
+    EXPECT_EQ(CConfig_Record_Schdule_Resol::Text(1, 0, 9), QStringLiteral("?"));
+    EXPECT_EQ(CConfig_Record_Schdule_Resol::Next(9), 1);
+}
+
+TEST(RecordPages, ProfileTimeAllChangesOnlyItsKeys)
+{
+    PanelFixture fx;
+    auto &m = fx.state.model;
+    {
+        CConfig_Record first(fx.state);
+        ASSERT_TRUE(first.OnSave());
+    }
+    const QString base = fx.snapshot("base.ini");
+    {
+        CConfig_Record dialog(fx.state);
+        m.sysinfo.qualityTable = {};
+        m.record.channel[0].profile[0] = {8, 30, 8, 30};
+        dialog.OnSubPage(CConfig_Record::Profile);
+        EXPECT_EQ(dialog.profile->columns[0][0]->text(), QStringLiteral("7.5, NORMAL"));
+        dialog.OnClose();
+    }
+    {
+        CConfig_Record dialog(fx.state);
+        dialog.OnSubPage(CConfig_Record::Profile);
+        CConfig_Record_TimeRec_Detail *page = dialog.profile;
+        page->OnProfile(1);
+        PickerRunner::Scripted script;
+        script.then([](PickerDialog &d) {
+            auto &r = as<CConfig_Rec>(d);
+            EXPECT_EQ(r.windowTitle(), QStringLiteral("TIME RECORD - REC 2 - ALL"));
+            const int index = r.fpsList->findText(QStringLiteral("5"));
+            r.fpsList->setCurrentIndex(index);
+            emit r.fpsList->activated(index);
+            return PickerDialog::Ok;
+        });
+        page->OnHeader(CConfig_Record_TimeRec_Detail::Time);
+        page->scrollChannels(ChannelPager::PageDown);
+        dialog.OnSubPage(CConfig_Record::Profile);
+        EXPECT_EQ(page->profile, 0) << "shown again: REC 1";
+        EXPECT_EQ(page->numbers[0]->text(), QStringLiteral("1")) << "and channel 1";
+        ASSERT_TRUE(dialog.OnSave());
+    }
+    const QStringList changed = fx.diffSince(base);
+    EXPECT_FALSE(changed.isEmpty());
+    for (const QString &line : changed)
+        EXPECT_TRUE(line.mid(1).startsWith(QStringLiteral("nightFps")) || line.mid(1).startsWith(QStringLiteral("nightQuality")))
+            << line.toStdString();
+}
+
+TEST(RecordCategory, ModelTwoLeavesCameraSetupAlone)
+{
+    PanelFixture fx(102);
+    const QString base = fx.snapshot("base.ini");
+    {
+        CConfig_Record dialog(fx.state);
+        fx.state.model.record.channel[0].cameraResol = 3;
+        dialog.resolution->OnCell(0, 0);
+        ASSERT_TRUE(dialog.OnSave());
+    }
+    for (const QString &line : fx.diffSince(base))
+        EXPECT_FALSE(line.contains(QStringLiteral("cameraResol"))) << line.toStdString();
 }
 
 TEST(RecordCategory, SaveWritesTheEditAndSetupModeCloseRestores)

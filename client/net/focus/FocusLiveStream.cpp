@@ -13,6 +13,13 @@ FocusLiveStream::FocusLiveStream()
 {
 }
 
+FocusLiveStream::FocusLiveStream(int videoBytes, int audioBytes, FocusStreamProperties* shared)
+    : m_video(videoBytes, 0)
+    , m_audio(audioBytes, 0)
+    , m_props(shared)
+{
+}
+
 void FocusLiveStream::reset()
 {
     if (m_open)
@@ -31,7 +38,7 @@ char* FocusLiveStream::open(int channel, std::uint8_t unitFlags, std::uint32_t t
     m_open = nullptr;
     if (channel < 0 || channel >= kChannels || length < 0)
         return nullptr;
-    const FocusStreamProperties::Channel& ch = m_properties.channel(channel);
+    const FocusStreamProperties::Channel& ch = m_props->channel(channel);
     const int stream = unitFlags & 0x0F;
     const bool video = ch.videoKnown && stream == ch.videoStream;
     const bool audio = !video && ch.audioKnown && stream == ch.audioStream;
@@ -77,7 +84,7 @@ FocusLiveStream::Stored FocusLiveStream::complete()
 
 STREAM_FRAME_HEADER FocusLiveStream::videoHeader(int channel, bool key)
 {
-    const FocusStreamProperties::Channel& ch = m_properties.channel(channel);
+    const FocusStreamProperties::Channel& ch = m_props->channel(channel);
     auto& gop = m_gop[std::size_t(channel)];
     auto& index = m_frameIndex[std::size_t(channel)];
     if (key) {
@@ -87,7 +94,9 @@ STREAM_FRAME_HEADER FocusLiveStream::videoHeader(int channel, bool key)
         ++index;
     }
     STREAM_FRAME_HEADER h;
-    h.dwFrameKind = FRAME_KIND_LIVE_VIDEO;
+    h.dwFrameKind = !m_played ? FRAME_KIND_LIVE_VIDEO : m_playState == 16 ? FRAME_KIND_BACKUP_VIDEO : FRAME_KIND_PLAY_VIDEO;
+    h.btPlayMode = std::uint8_t(m_playState);
+    h.btPlaySpeed = std::uint8_t(m_playSpeed);
     h.btFlags = m_pal ? 1 : 0;
     h.wWidth = ch.width;
     h.wHeight = ch.height;
@@ -99,9 +108,9 @@ STREAM_FRAME_HEADER FocusLiveStream::videoHeader(int channel, bool key)
 
 STREAM_FRAME_HEADER FocusLiveStream::audioHeader(int channel)
 {
-    const FocusStreamProperties::Channel& ch = m_properties.channel(channel);
+    const FocusStreamProperties::Channel& ch = m_props->channel(channel);
     STREAM_FRAME_HEADER h;
-    h.dwFrameKind = FRAME_KIND_LIVE_AUDIO;
+    h.dwFrameKind = !m_played ? FRAME_KIND_LIVE_AUDIO : m_playState == 16 ? FRAME_KIND_BACKUP_AUDIO : FRAME_KIND_PLAY_AUDIO;
     h.btAudioType = ch.audioType;
     h.btAudioChannels = ch.channels;
     h.wSamplesPerSec = std::uint16_t(ch.rateField * 10);

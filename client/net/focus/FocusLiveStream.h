@@ -20,7 +20,11 @@ public:
 
     FocusLiveStream();
 
-    FocusStreamProperties& properties() { return m_properties; }
+    // One channel's played stream: rings of its own, the properties shared by every channel of the connection.
+    FocusLiveStream(int videoBytes, int audioBytes, FocusStreamProperties* shared);
+    FocusStreamProperties& properties() { return *m_props; }
+    // Played frames carry the play state and speed step they were received in.
+    void setPlayed(int state, int speedStep) { m_played = true; m_playState = state; m_playSpeed = speedStep; }
     void setPal(bool pal) { m_pal = pal; }
 
     // Where the unit's media bytes go, or null to read them off (unknown stream, too large for its ring).
@@ -38,6 +42,10 @@ private:
     FrameRing m_video;
     FrameRing m_audio;
     FocusStreamProperties m_properties;
+    FocusStreamProperties* m_props = &m_properties;
+    bool m_played = false;
+    int m_playState = 0;
+    int m_playSpeed = 7;
     std::array<std::uint8_t, kChannels> m_gop {};
     std::array<std::uint16_t, kChannels> m_frameIndex {};
     FrameRing* m_open = nullptr;

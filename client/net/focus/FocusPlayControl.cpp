@@ -261,6 +261,12 @@ QList<QByteArray> FocusPlayControl::streamControl(const Command& c, qint64 nowMs
     case FastPlay:
         out += playOne(c.channel, c.direction, c.command == FastPlay);
         break;
+    case NextFile: {
+        QByteArray p = FocusPacket::make(0x0A060008, 1);
+        p[12] = char(c.channel);
+        out.append(p);
+        break;
+    }
     default:
         break;
     }
@@ -323,4 +329,17 @@ void FocusPlayControl::setFile(int channel, qint64 startMs, qint64 endMs, quint3
 {
     if (channel >= 0 && channel < kChannels)
         m_files[size_t(channel)] = {startMs, endMs, lengthMs};
+}
+
+std::optional<FocusPlayControl::Command> FocusPlayControl::directionCommand(int channel) const
+{
+    if (m_state == Backup || !(m_open & (1u << channel)))
+        return std::nullopt;
+    switch (m_state) {
+    case FastBackward: return Command {channel, FastPlay, 0};
+    case Backward: return Command {channel, Play, 0};
+    case Forward: return Command {channel, Play, 1};
+    case FastForward: return Command {channel, FastPlay, 1};
+    default: return std::nullopt;
+    }
 }

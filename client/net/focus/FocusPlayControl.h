@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <array>
+#include <optional>
 
 // The playback state of a Focus client: which channels are open on the recorder, the play state and speed
 // step the transport commands ask for and the replies confirm, and the per-channel stream requests. The
@@ -60,6 +61,9 @@ public:
     qint64 referencePosition() const { return m_refPosition; }
     qint64 referenceClock() const { return m_refClock; }
     void setFile(int channel, qint64 startMs, qint64 endMs, quint32 lengthMs);
+    // After a channel's next file has begun: the command that tells it the current direction again, if any.
+    std::optional<Command> directionCommand(int channel) const;
+    int streamState(int channel) const { return m_stream[size_t(channel & 15)]; }
 
     static QByteArray channelOpen(int channel, bool secondStream, const TIMESTRUCT& t, int directionMode);
     static QByteArray channelClose(int channel);

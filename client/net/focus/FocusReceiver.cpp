@@ -147,6 +147,10 @@ void FocusReceiver::stageDone()
     }
     case Stage::StreamType: {
         m_oversize = 0;
+        if (m_return != FocusPacket::kSuccess) {
+            m_sink.streamReport(quint8(m_buffer[kHead]), m_return);
+            return skip(m_size - 2);
+        }
         const int type = quint8(m_buffer[kHead + 1]);
         if (type == 0) {
             if (kHead + m_size > m_capacity)

@@ -32,6 +32,8 @@ public:
         virtual void mediaComplete() = 0;
         virtual void unknownBeforeLogin(quint32 code) = 0;
         virtual void protocolError(const QString& reason) = 0;
+        // A stream packet that reports instead of carrying data (the end of a played file).
+        virtual void streamReport(int /*channel*/, quint32 /*returnCode*/) {}
     };
 
     using ReadFn = std::function<qint64(char* dest, qint64 n)>;

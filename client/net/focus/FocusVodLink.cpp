@@ -21,6 +21,8 @@ FocusVodLink::FocusVodLink(QClientSocketFocus& client)
     , m_today([] { return QDate::currentDate(); })
     , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
+    for (auto& stream : m_streams)
+        stream = std::make_unique<FocusLiveStream>(0x300000, 0x80000, &m_properties);
 }
 
 FocusVodLink::~FocusVodLink()
@@ -49,7 +51,14 @@ void FocusVodLink::connectTo(const DEVICEINFO& device, const TIMESTRUCT& start)
     m_loggedIn = false;
     m_readerFresh = false;
     m_play.reset();
+    m_pacer.anchor(0, 0);
     m_audioMask = 0;
+    m_properties.clear();
+    for (int c = 0; c < FocusPlayControl::kChannels; ++c) {
+        m_streams[size_t(c)]->reset();
+        m_endOfFile[size_t(c)] = false;
+        m_nextFileAsked[size_t(c)] = false;
+    }
     qCDebug(lcNet).noquote() << "m_pClientSocketVod->connectToHost" << m_connection.address << m_connection.port;
     if (!m_socket) {
         m_socket = new QTcpSocket(this);
@@ -216,6 +225,7 @@ void FocusVodLink::playTime(const TIMESTRUCT& t)
 {
     for (const QByteArray& p : m_play.playTime(t, m_clock()))
         send(p);
+    m_pacer.anchor(m_play.referencePosition(), m_play.referenceClock());
 }
 
 void FocusVodLink::playControl(int code)
@@ -231,7 +241,119 @@ void FocusVodLink::streamControl(const FocusPlayControl::Command& command)
 {
     // Queued even from this thread, so that stream requests leave in the order they were asked for.
     QMetaObject::invokeMethod(this, [this, command] {
+        m_play.setPosition(m_pacer.position());
         for (const QByteArray& p : m_play.streamControl(command, m_clock()))
             send(p);
+        if (command.channel < 0 && (command.command == FocusPlayControl::Play || command.command == FocusPlayControl::FastPlay))
+            m_pacer.anchor(m_pacer.position(), m_play.referenceClock());
     }, Qt::QueuedConnection);
+}
+
+void FocusVodLink::properties(QByteArrayView payload)
+{
+    if (!m_properties.read(payload) || payload.isEmpty())
+        return;
+    const int c = quint8(payload[0]);
+    if (c >= FocusPlayControl::kChannels)
+        return;
+    const FocusStreamProperties::Channel& ch = m_properties.channel(c);
+    m_play.setFile(c, ch.fileStartMs, ch.fileEndMs, ch.fileLengthMs);
+    if (m_nextFileAsked[size_t(c)].exchange(false)) {
+        qCDebug(lcNet) << "Clear m_abVodEndOfFile Recv File Property Ch = " << c;
+        m_endOfFile[size_t(c)] = false;
+        if (m_play.streamState(c) == 1)
+            streamControl({c, FocusPlayControl::ResumeChannel, 0});
+    }
+    if (const auto again = m_play.directionCommand(c))
+        streamControl(*again);
+}
+
+char* FocusVodLink::mediaBuffer(int channel, quint8 unitFlags, quint32 timestamp, int length)
+{
+    // A channel above 15 has no ring: the unit is read off.
+    if (channel < 0 || channel >= FocusPlayControl::kChannels)
+        return nullptr;
+    FocusLiveStream& stream = *m_streams[size_t(channel)];
+    stream.setPal(m_systemInfo.btPAL != 0);
+    stream.setPlayed(m_play.state(), m_play.speed());
+    char* to = stream.open(channel, unitFlags, timestamp, length);
+    m_openStream = to ? &stream : nullptr;
+    return to;
+}
+
+void FocusVodLink::mediaComplete()
+{
+    if (FocusLiveStream* stream = std::exchange(m_openStream, nullptr))
+        stream->complete();
+}
+
+void FocusVodLink::streamReport(int channel, quint32 returnCode)
+{
+    if (returnCode != 0xF00A0006 || channel >= FocusPlayControl::kChannels)
+        return;
+    if (m_endOfFile[size_t(channel)].exchange(true))
+        return;
+    m_nextFileAsked[size_t(channel)] = false;
+    qCDebug(lcNet) << "OnErrorEndofFile Ch " << channel << m_play.openMask();
+}
+
+int FocusVodLink::pendingVideo(int reader) const
+{
+    int pending = 0;
+    for (int c = 0; c < FocusPlayControl::kChannels; ++c)
+        if (m_play.openMask() & (1u << c))
+            pending += m_streams[size_t(c)]->videoRing().GetPendingBytes(reader);
+    return pending;
+}
+
+void FocusVodLink::flowControl()
+{
+    for (int c = 0; c < m_systemInfo.btCameraCount && c < FocusPlayControl::kChannels; ++c) {
+        FrameRing& ring = m_streams[size_t(c)]->videoRing();
+        const int unread = ring.GetPendingBytes(1);
+        if (unread < ring.Size() / 3 && m_play.streamState(c) == 1)
+            streamControl({c, FocusPlayControl::ResumeChannel, 0});
+        else if (unread > ring.Size() / 6 * 4 && m_play.streamState(c) != 1)
+            streamControl({c, FocusPlayControl::PauseChannel, 0});
+    }
+}
+
+const char* FocusVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
+{
+    if (!m_loggedIn || !header || reader < 0 || reader >= FrameRing::kReaders || m_play.state() == FocusPlayControl::Paused)
+        return nullptr;
+    std::vector<FocusPlayPacer::Candidate> peeked;
+    std::array<FrameRing::Entry, FocusPlayControl::kChannels> entries;
+    std::array<STREAM_FRAME_HEADER, FocusPlayControl::kChannels> heads;
+    for (int c = 0; c < FocusPlayControl::kChannels; ++c) {
+        if (!(m_play.openMask() & (1u << c)))
+            continue;
+        FrameRing& ring = m_streams[size_t(c)]->videoRing();
+        if (ring.Peek(reader, &heads[size_t(c)], &entries[size_t(c)])) {
+            peeked.push_back({c, qint64(heads[size_t(c)].dwSeconds) * 1000 + heads[size_t(c)].wMilliseconds});
+        } else if (m_endOfFile[size_t(c)] && !m_nextFileAsked[size_t(c)].exchange(true)) {
+            // The channel's file has ended and its ring is drained: on to the next file.
+            streamControl({c, FocusPlayControl::NextFile, 0});
+        }
+    }
+    const FocusPlayPacer::Decision d = m_pacer.decide(peeked, m_play.state(), m_play.speed(), m_clock());
+    const char* out = nullptr;
+    for (size_t i = 0; i < peeked.size(); ++i) {
+        FrameRing& ring = m_streams[size_t(peeked[i].channel)]->videoRing();
+        if (int(i) != d.index || d.verdict == FocusPlayPacer::Verdict::Hold) {
+            ring.ReleaseReader(reader);
+            continue;
+        }
+        const int c = peeked[i].channel;
+        ring.Consume(reader, entries[size_t(c)]);
+        m_pacer.delivered(peeked[i].timeMs);
+        const STREAM_FRAME_HEADER& h = heads[size_t(c)];
+        // Frames stored before the last change of mode or speed are taken out but not shown.
+        if (d.verdict == FocusPlayPacer::Verdict::Deliver && h.btPlayMode == m_play.state()
+            && h.btPlaySpeed == m_play.speed()) {
+            *header = h;
+            out = entries[size_t(c)].data;
+        }
+    }
+    return out;
 }

@@ -2,14 +2,18 @@
 
 #include "client/net/DeviceConnection.h"
 #include "client/net/SystemInfoHeader.h"
+#include "client/net/focus/FocusLiveStream.h"
 #include "client/net/focus/FocusPlayControl.h"
+#include "client/net/focus/FocusPlayPacer.h"
 #include "client/net/focus/FocusReceiver.h"
 #include "client/net/focus/FocusRecordDays.h"
 
 #include <QAbstractSocket>
 #include <QObject>
 
+#include <array>
 #include <atomic>
+#include <memory>
 #include <functional>
 
 class QClientSocketFocus;
@@ -42,6 +46,12 @@ public:
     // Runs a per-channel command on the socket's thread, whichever thread asks.
     void streamControl(const FocusPlayControl::Command& command);
     const FocusPlayControl& play() const { return m_play; }
+    const char* readVideo(int reader, STREAM_FRAME_HEADER* header);
+    // Pending bytes of the open channels' video rings for a reader, and the pass of the client thread that keeps
+    // each ring between a third and two thirds full.
+    int pendingVideo(int reader) const;
+    void flowControl();
+    void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
 
     // Tests end the day scan at a date of their own.
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
@@ -59,9 +69,10 @@ public:
 
 private:
     void reply(quint32 code, quint32 returnCode, QByteArrayView payload) override;
-    void properties(QByteArrayView) override {}
-    char* mediaBuffer(int, quint8, quint32, int) override { return nullptr; }
-    void mediaComplete() override {}
+    void properties(QByteArrayView payload) override;
+    char* mediaBuffer(int channel, quint8 unitFlags, quint32 timestamp, int length) override;
+    void mediaComplete() override;
+    void streamReport(int channel, quint32 returnCode) override;
     void unknownBeforeLogin(quint32 code) override;
     void protocolError(const QString& reason) override;
 
@@ -71,6 +82,12 @@ private:
     FocusReceiver m_receiver;
     FocusRecordDays m_days;
     FocusPlayControl m_play;
+    FocusPlayPacer m_pacer;
+    FocusStreamProperties m_properties;
+    std::array<std::unique_ptr<FocusLiveStream>, FocusPlayControl::kChannels> m_streams;
+    FocusLiveStream* m_openStream = nullptr;
+    std::array<std::atomic<bool>, FocusPlayControl::kChannels> m_endOfFile {};
+    std::array<std::atomic<bool>, FocusPlayControl::kChannels> m_nextFileAsked {};
     SYSTEMINFO_HEADER m_systemInfo;
     quint32 m_protectedMask = 0;
     TIMESTRUCT m_backupStart;

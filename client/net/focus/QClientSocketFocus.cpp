@@ -496,6 +496,15 @@ void QClientSocketFocus::run()
                     QThread::yieldCurrentThread();
             }
         }
+        if (m_vod->loggedIn()) {
+            // The playback pass: the search window paces itself while it reads; each ring is kept between a third
+            // and two thirds full.
+            if (m_vod->pendingVideo(1) > 0)
+                emit sig_VodReceiveNotifyVideo(m_notifyId.load());
+            m_vod->flowControl();
+            QThread::msleep(5);
+            continue;
+        }
         QThread::msleep(cameras == 0 ? 30 : (notifiedOnce ? 1 : 5));
     }
 }
@@ -649,4 +658,9 @@ void QClientSocketFocus::RequestVodPlayControl(int iPlayCommand)
     if (DeferToOwner([=, this] { RequestVodPlayControl(iPlayCommand); }))
         return;
     m_vod->playControl(iPlayCommand);
+}
+
+const char* QClientSocketFocus::ReadVodVideoFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader)
+{
+    return m_vod->readVideo(iReader, pFrameHeader);
 }

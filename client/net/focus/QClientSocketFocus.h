@@ -66,6 +66,7 @@ public:
     void RequestVodAudio(int iChannelBits) override;
     void RequestVodPlayTime(TIMESTRUCT time) override;
     void RequestVodPlayControl(int iPlayCommand) override;
+    const char* ReadVodVideoFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader) override;
     FocusVodLink& VodForTest() { return *m_vod; }
 
     // Tests drive the keep-alive and the alarm poll with their own clock (milliseconds since 1970).

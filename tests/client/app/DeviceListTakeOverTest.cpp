@@ -1,6 +1,7 @@
 #include "../../tools/EventLoop.h"
 #include "DemoRecorder.h"
 #include "client/app/MainWindow.h"
+#include "client/devices/DialogAddressBookManager.h"
 #include "client/devices/DialogDeviceManager.h"
 #include "client/devices/DialogRunner.h"
 #include "client/logs/MessagePresenter.h"
@@ -117,6 +118,35 @@ TEST(DeviceListTakeOver, EditedListsReplaceTheWindowsAndBothFilesAreWritten)
     TestLoop::waitFor([] { return false; }, 700);
     EXPECT_EQ(nameOf(window.Lists().devices[0]), "keep");
     EXPECT_EQ(files.deviceWrites, 1);
+}
+
+// The address-book manager's local Apply goes through the same take-over: the edited local side replaces the
+// window's lists and both files are written.
+TEST(DeviceListTakeOver, AddressBookLocalApplyReplacesTheLists)
+{
+    RegisterVelmarClient();
+    ScriptedMessages messages{{}, {1, false}};
+    Files files;
+    MainWindow window(nullptr, files.io());
+    ASSERT_TRUE(window.IsInitOK());
+    ASSERT_TRUE(logIn(window));
+    DialogAddressBookManager *book = window.GetAddressBookManager();
+    ASSERT_TRUE(book);
+    book->InitLists(window.Lists().groups, window.Lists().devices);
+    VMTreeItemInfo gone;
+    gone.btItemType = VMTreeItemInfo::KindDevice;
+    gone.btGroupID = 0;
+    gone.wDeviceID = 1;
+    gone.szGroupName = "One";
+    gone.szDeviceName = "gone";
+    book->Sides().Delete(AddressBookSides::Local, gone);
+    book->on_pushButton_Tessar_Upload_clicked();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return files.deviceWrites > 0; }, 5000));
+    EXPECT_EQ(window.Lists().devices[1].szDeviceName[0], 0);
+    EXPECT_EQ(nameOf(window.Lists().devices[0]), "keep");
+    EXPECT_FALSE(members(window.Lists().groups[0]).contains(1));
+    EXPECT_EQ(files.tabWrites, 1);
+    EXPECT_EQ(files.written.devices[1].szDeviceName[0], 0);
 }
 
 // A recorder that accepts the connection and never answers keeps its device connecting; the take-over

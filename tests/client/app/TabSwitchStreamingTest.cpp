@@ -15,6 +15,13 @@
 
 using namespace settings;
 
+// Under ThreadSanitizer: the display connection already runs a thread when the simulators are started, and
+// their fork goes straight to exec, so the sanitizer's refusal to go on after such a fork does not apply.
+extern "C" const char *__tsan_default_options()
+{
+    return "die_after_fork=0";
+}
+
 namespace {
 
 // Two recorders: "Live" shows four cameras of each, "Live 2" the cameras of the second one only.

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -156,9 +157,32 @@ TEST_F(FocusSim, PlaybackLoginDaysAndMinutes)
     vod.client->RequestVodPlayTime(t);
     const FocusPlayControl& play = vod.client->VodForTest().play();
     ASSERT_TRUE(TestLoop::waitFor([&] { return play.openMask() == 0x5u; }));
+    int frames = 0;
+    QByteArray channel2;
+    QObject::connect(vod.client.get(), &QClientSocket::sig_VodReceiveNotifyVideo, vod.client.get(), [&](unsigned short) {
+        STREAM_FRAME_HEADER h;
+        while (const char* d = vod.client->ReadVodVideoFrame(1, &h)) {
+            ++frames;
+            if (h.btChannel == 2)
+                channel2.append(d + h.wDataOffset, int(h.dwDataSize));
+        }
+    }, Qt::QueuedConnection);
     vod.client->RequestVodPlayControl(6);
     ASSERT_TRUE(TestLoop::waitFor([&] { return play.state() == 6; }));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return frames >= 30; }, 15000)) << frames;
     vod.client->RequestVodPlayControl(1);
+    QTemporaryDir dir;
+    QFile file(dir.filePath("ch2.h264"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(channel2);
+    file.close();
+    QProcess ffprobe;
+    ffprobe.start("ffprobe", {"-v", "error", "-f", "h264", "-count_frames", "-show_entries",
+                              "stream=codec_name,nb_read_frames", "-of", "csv=p=0", file.fileName()});
+    ASSERT_TRUE(ffprobe.waitForFinished(30000));
+    const QString probed = QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed();
+    EXPECT_TRUE(probed.startsWith("h264")) << probed.toStdString();
+    EXPECT_GE(probed.section(',', 1).toInt(), 10) << probed.toStdString();
     EXPECT_EQ(play.state(), 1);
 
     bool disconnected = false;
@@ -166,4 +190,40 @@ TEST_F(FocusSim, PlaybackLoginDaysAndMinutes)
                      [&](unsigned short) { disconnected = true; });
     vod.client->DisconnectToServerVod();
     ASSERT_TRUE(TestLoop::waitFor([&] { return disconnected; }));
+}
+
+TEST_F(FocusSim, PlaybackCrossesAFileBoundary)
+{
+    ASSERT_TRUE(sim.start({"--profile", "focus", "--channels", "2", "--recorded-hours", "3", "--file-minutes", "1",
+                           "--fps", "10", "--size", "176x144"}, "s3cret"));
+    Vod vod(sim.port());
+    ASSERT_TRUE(TestLoop::waitFor([&] { return vod.order.contains("login"); }));
+    const QDateTime from = QDateTime::currentDateTime().addSecs(-3600);
+    TIMESTRUCT t = day(from.date());
+    vod.client->RequestVodRecHours(t);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return vod.hours == 1; }));
+    t.btHour = quint8(from.time().hour());
+    t.btMinute = quint8(from.time().minute());
+    t.btSecond = 56;
+    const qint64 boundary = QDateTime(from.date(), QTime(t.btHour, t.btMinute)).addSecs(60).toSecsSinceEpoch();
+    qint64 newest = 0;
+    int frames = 0;
+    QObject::connect(vod.client.get(), &QClientSocket::sig_VodReceiveNotifyVideo, vod.client.get(), [&](unsigned short) {
+        STREAM_FRAME_HEADER h;
+        while (vod.client->ReadVodVideoFrame(1, &h)) {
+            ++frames;
+            newest = std::max<qint64>(newest, h.dwSeconds);
+        }
+    }, Qt::QueuedConnection);
+    vod.client->RequestVodChannel(false, 0x3);
+    vod.client->RequestVodPlayTime(t);
+    vod.client->RequestVodPlayControl(6);
+    const FocusPlayControl& play = vod.client->VodForTest().play();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return play.state() == 6 && frames > 0; }));
+    // Fast forward at x4 (the first press only doubles the pace, the second asks for the fast stream).
+    vod.client->RequestVodPlayControl(7);
+    vod.client->RequestVodPlayControl(7);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return play.state() == 7; }));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return newest >= boundary + 2; }, 20000))
+        << frames << " frames, newest " << newest - boundary << " s after the boundary";
 }
