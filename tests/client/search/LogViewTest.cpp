@@ -14,10 +14,10 @@
 #include <QFile>
 #include <QTableWidget>
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 #include <cstring>
 #include <memory>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
