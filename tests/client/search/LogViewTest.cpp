@@ -16,6 +16,9 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include <cstring>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace LogViewRules;
@@ -264,4 +267,22 @@ TEST_F(LogView, SocketErrorsShowTheClientTextAndEndTheSearch)
         EXPECT_EQ(messages.messages(), c.messages);
         EXPECT_EQ(dialog.Table()->rowCount(), 0);
     }
+}
+
+// The client frees each batch as soon as the call returns (as the network side does): the viewer's rows
+// come from its own copy. Under ASan a late read of the batch is reported.
+TEST_F(LogView, BatchIsCopiedBeforeTheClientFreesIt)
+{
+    DialogLogView dialog;
+    for (int batch = 0; batch < 2; ++batch) {
+        auto entries = std::make_unique<LOG_DATA[]>(3);
+        for (int i = 0; i < 3; ++i)
+            TextField::Set(entries[i].szText, sizeof entries[i].szText, QStringLiteral("entry %1").arg(batch * 3 + i));
+        dialog.OnLiveReceivedLogData(4, 3, entries.get(), batch == 1);
+        std::memset(entries.get(), 0x5A, 3 * sizeof(LOG_DATA));
+        entries.reset();
+    }
+    ASSERT_TRUE(TestLoop::waitFor([&] { return dialog.Table()->rowCount() == 6; }, 5000));
+    for (int r = 0; r < 6; ++r)
+        EXPECT_EQ(dialog.Table()->item(r, 3)->text(), QStringLiteral("entry %1").arg(r));
 }
