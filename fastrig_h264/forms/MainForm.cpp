@@ -116,6 +116,9 @@ MainForm::MainForm(const H264Session &session, const Environment &environment, Q
 MainForm::~MainForm()
 {
     m_engine.End();
+    // The pages go first: a box losing its focus while they close still commits through its page logic, which
+    // must be alive then.
+    delete takeCentralWidget();
 }
 
 QAction *MainForm::menuItem(QMenu *menu, const char *name, const QString &text, int textId)
