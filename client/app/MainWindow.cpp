@@ -10,6 +10,7 @@
 #include "client/devices/DialogDeviceManager.h"
 #include "client/devices/VMTreeWidget.h"
 #include "client/logs/DialogAbout.h"
+#include "client/logs/DialogTutorial.h"
 #include "client/logs/DialogErrorMessage.h"
 #include "client/logs/VMEventTable.h"
 #include "client/logs/DialogMessageBox.h"
@@ -179,6 +180,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     // Step 20: rows 4 to 7 and the right pane's docks hidden.
     connect(&m_TimerUpdateList, &QTimer::timeout, this, &MainWindow::OnCheckDisconnectForUpdateList);
     connect(this, &MainWindow::sig_ChangeDeviceList, this, &MainWindow::OnChangeDeviceList, Qt::QueuedConnection);
+    connect(this, &MainWindow::sig_DisplayTutorial, this, &MainWindow::OnDisplayTutorial, Qt::QueuedConnection);
     setAutoFillBackground(false);
     m_pMainWindowRight->SetEventViewVisible(false);
     m_pMainWindowRight->SetLogViewVisible(false);
@@ -1152,6 +1154,14 @@ void MainWindow::on_actionAbout_triggered()
 {
     DialogAbout about;
     about.exec();
+}
+
+void MainWindow::OnDisplayTutorial()
+{
+    // One dialog for the window's life, so its check box keeps the operator's last choice between showings.
+    if (!m_pDialogTutorial)
+        m_pDialogTutorial = new DialogTutorial(this);
+    m_SystemSetupInfo.setFlag(SYSTEMSETUPINFO::DisplayTutorial, m_pDialogTutorial->exec() != QDialog::Accepted);
 }
 
 // ---- Panels, full screen, keys ----

@@ -33,6 +33,7 @@ class DialogErrorMessage;
 class DialogDeviceSearch;
 class DialogScheduleBackup;
 class DialogWait;
+class DialogTutorial;
 class DialogSystemSetup;
 class MainWindowRight;
 class QClientMgr;
@@ -194,6 +195,7 @@ public slots:
     void on_actionFull_Screen();
     void OnLiveRequestTabFullScreen(int iIndex, int iValue);
     void OnChangeDeviceList();
+    void OnDisplayTutorial();
     void on_RequestConnectDevice(unsigned short wDeviceID);
     void on_RequestDisconnectDevice(unsigned short wDeviceID);
     void on_RequestConnectGroup(int iGroupID);
@@ -264,6 +266,7 @@ public:
     void UnmapCameraFromSingleTab(ushort wDeviceID, int iCamera);
     void UnmapCameraFromEmaps(ushort wDeviceID, int iCamera);
     const QList<settings::VMTabInfo> &TabInfoList() const { return m_listTabInfo; }
+    const settings::SYSTEMSETUPINFO &SystemSetupInfo() const { return m_SystemSetupInfo; }
 
 private slots:
     void on_actionLogin_triggered();
@@ -378,6 +381,7 @@ private:
     // Set while the current tab changes: the live road drops frames until the new tab's streams are asked for.
     std::atomic<bool> m_bTabSwitching{false};
     DialogErrorMessage *m_pDialogErrorMessage = nullptr;
+    DialogTutorial *m_pDialogTutorial = nullptr;
     int m_iSocketErrorCount = 0;
     bool m_bBlinkPhase = false;
     std::function<quint32()> m_clock;

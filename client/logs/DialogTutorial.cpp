@@ -1,5 +1,6 @@
 #include "client/logs/DialogTutorial.h"
 
+#include "client/devices/DialogRunner.h"
 #include "client/logs/TutorialFrame.h"
 
 #include <QCheckBox>
@@ -42,6 +43,13 @@ DialogTutorial::DialogTutorial(QWidget *parent, const QString &pictureFolder)
 }
 
 DialogTutorial::~DialogTutorial() = default;
+
+int DialogTutorial::exec()
+{
+    if (const auto &runner = DialogRunner<DialogTutorial>::current())
+        return runner(*this);
+    return QDialog::exec();
+}
 
 void DialogTutorial::Retranslate()
 {

@@ -27,6 +27,9 @@ public:
     bool IsAnimating() const;
     QTimer *Timer() const { return m_timer; }
 
+    // Runs modally, or hands the dialog to the installed DialogRunner<DialogTutorial> in tests.
+    int exec() override;
+
 public slots:
     void OnAnimationView();
     void on_pushButton_Replay_clicked();

@@ -28,6 +28,7 @@
 #include "fastrig_h264/forms/PlaybackDisplayLogic.h"
 #include "fastrig_h264/forms/PlaybackPage.h"
 #include "fastrig_h264/forms/RecordPage.h"
+#include "fastrig_h264/forms/SettingsReport.h"
 #include "fastrig_h264/forms/RecordPageLogic.h"
 
 #include <QAction>
@@ -35,6 +36,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,7 +93,8 @@ MainForm::MainForm(const H264Session &session, const Environment &environment, Q
                 return QFileDialog::getOpenFileName(this, title, QString(), filter);
             QFileDialog d(this, title, QString(), filter);
             d.setAcceptMode(QFileDialog::AcceptSave);
-            d.setDefaultSuffix(QStringLiteral("zvx"));
+            // The suffix of the filter ("*.zvx", "*.txt") is added to a name typed without one.
+            d.setDefaultSuffix(filter.section(QStringLiteral("*."), 1).section(QLatin1Char(')'), 0, 0));
             return d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
         };
     }
@@ -139,7 +142,8 @@ void MainForm::buildMenus()
     QMenu *file = topMenu("Menu_File", tr("File(&F)"), 240);
     connect(menuItem(file, "Menu_Open", tr("Open(&O)"), 241), &QAction::triggered, this, &MainForm::Menu_Open_Click);
     connect(menuItem(file, "Menu_Save", tr("Save(&S)"), 242), &QAction::triggered, this, &MainForm::Menu_Save_Click);
-    menuItem(file, "Menu_Save_txt", tr("Save as Txt File"), 328);
+    connect(menuItem(file, "Menu_Save_txt", tr("Save as Txt File"), 328), &QAction::triggered, this,
+            &MainForm::Menu_Save_txt_Click);
     file->addSeparator();
     connect(menuItem(file, "Menu_Exit", tr("Exit(&X)"), 243), &QAction::triggered, this, &MainForm::Menu_Exit_Click);
 
@@ -587,6 +591,26 @@ void MainForm::Menu_Save_Click()
         return;
     }
     showMessage(265);
+}
+
+void MainForm::Menu_Save_txt_Click()
+{
+    ApplyAllChannelSetting();
+    if (!CtrlValueCommit())
+        return;
+    m_menuButtons[0]->setFocus();
+    QString path = m_env.chooseFile(true, FormLanguage::Text(268, m_session.languageId), QStringLiteral("text File (*.txt)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".txt");
+    const SettingsReport::Input input {m_settings, m_lists, m_session.languageId, m_session.languageLoaded};
+    QString error;
+    if (!SettingsReport::WriteSettingsReport(path, input, &error)) {
+        FormMessages::Show(this, tr("The settings report could not be saved: %1").arg(error));
+        return;
+    }
+    FormMessages::Show(this, FormLanguage::Text(265, m_session.languageId), FormLanguage::Text(266, m_session.languageId));
 }
 
 bool MainForm::login()

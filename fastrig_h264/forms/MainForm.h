@@ -82,6 +82,8 @@ public:
     // The clock dialog's link to the recorder (its login, address, port and serial port).
     std::function<bool()> clockLogin();
     void Menu_Save_Click();
+    // Writes the readable report of every setting to a text file the user chooses.
+    void Menu_Save_txt_Click();
     void Menu_Exit_Click();
     void Language_Click(int item);
     void ChangeLanguage(int row);

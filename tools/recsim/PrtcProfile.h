@@ -17,6 +17,7 @@ struct PrtcProfile : SessionOptions {
     qint64 recordedFromMs = 0; // start of the recordings, which reach up to the present; 0: none
     QStringList cameraTitles;  // titles of the first cameras instead of "CAM nn" (at most 16 characters each)
     int logPageEntries = 8;
+    bool logEmptyPageFirst = false; // each log answer starts with a page of no entries and no end mark
     // What the recorder answers to a firmware upgrade: accept and write it, refuse its header, or fail to write.
     enum class Upgrade { Success, Refuse, WriteError };
     Upgrade upgrade = Upgrade::Success;

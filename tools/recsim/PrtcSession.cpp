@@ -404,6 +404,12 @@ void PrtcSession::handleLog(const PrtcWire::Head& head)
     const QList<PrtcLog::Page> pages = m_log->pages(head.word12, head.param, mask, m_profile.logPageEntries);
     log(QStringLiteral("device log: %1 days from %2, kinds %3: %4 pages")
             .arg(head.param).arg(head.word12).arg(mask, 0, 16).arg(pages.size()));
+    if (m_profile.logEmptyPageFirst) {
+        PrtcWire::Head empty;
+        empty.type = LogPage;
+        empty.seq = head.seq;
+        send(empty);
+    }
     for (const PrtcLog::Page& page : pages) {
         PrtcWire::Head reply;
         reply.type = LogPage;

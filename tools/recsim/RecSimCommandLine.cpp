@@ -125,6 +125,7 @@ RecSimCommandLine::RecSimCommandLine()
                               "none).", "h", "48"),
         opt("file-minutes", "focus: length of each recorded file.", "min", "10"),
         opt("log-page", "focus, prtc: device log entries per page.", "n", "8"),
+        opt("log-empty-page", "prtc: start every device log answer with a page of no entries and no end mark."),
         opt("no-log", "focus: answer device log requests with \"not supported\"."),
         opt("upgrade", "focus: outcome of a firmware transfer: success, write-error, not-ready, size-error, crc-error, "
                        "already, close-stage1 or close-stage2; prtc: success, refuse (the header) or write-error.",
@@ -276,6 +277,7 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startPrtc(const Common& common,
         *error = QStringLiteral("log page must be 1 to 1000 entries");
         return nullptr;
     }
+    prtc->logEmptyPageFirst = m_parser.isSet("log-empty-page");
     const QStringList upgrades {"success", "refuse", "write-error"};
     const qsizetype upgrade = upgrades.indexOf(m_parser.value("upgrade").toLower());
     if (upgrade < 0) {

@@ -2,6 +2,7 @@
 #include "client/logs/MessagePresenter.h"
 #include "client/net/LogData.h"
 #include "client/net/TextField.h"
+#include "client/net/focus/FocusRegistration.h"
 #include "client/net/velmar/VelmarRegistration.h"
 #include "client/search/DialogLogView.h"
 #include "client/search/DialogSelectDate.h"
@@ -12,7 +13,11 @@
 #include <QDateTime>
 #include <QFile>
 #include <QTableWidget>
+#include <QTcpServer>
 #include <QTemporaryDir>
+
+#include <cstring>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -92,7 +97,29 @@ namespace {
 class LogView : public testing::Test
 {
 protected:
-    void SetUp() override { RegisterVelmarClient(); }
+    void SetUp() override
+    {
+        RegisterVelmarClient();
+        RegisterFocusClient();
+    }
+    // Searches the last five days and waits for the end; false when the search never ends.
+    static bool searchAndWait(DialogLogView &dialog)
+    {
+        DialogLogView::DateDialogRunner() = [](DialogSelectDate &date) {
+            const QDate start = QDateTime::currentDateTimeUtc().date().addDays(-4);
+            date.SetSelectDate({quint16(start.year()), quint8(start.month()), quint8(start.day())});
+            return int(QDialog::Accepted);
+        };
+        dialog.on_pushButton_DateStart_clicked();
+        DialogLogView::DateDialogRunner() = nullptr;
+        dialog.on_pushButton_SearchLog_clicked();
+        return TestLoop::waitFor([&] { return !dialog.IsSearching(); }, 15000);
+    }
+    static void expectRowsNumberedInOrder(QTableWidget *t)
+    {
+        for (int r = 0; r < t->rowCount(); ++r)
+            ASSERT_EQ(t->item(r, 0)->text(), QString::number(r + 1));
+    }
     DEVICEINFO device(int model, quint16 port)
     {
         DEVICEINFO d;
@@ -171,4 +198,91 @@ TEST_F(LogView, ModelsWithoutALogAreRefusedWithoutConnecting)
         EXPECT_FALSE(dialog.IsSearching());
         EXPECT_EQ(dialog.Logins(), 0);
     }
+}
+
+// The Focus recorder answers in one chain of pages; the viewer gathers them on its own connection.
+TEST_F(LogView, FocusRecorderPagesArriveAsOneChain)
+{
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "focus", "--channels", "4", "--log-page", "3"}, "secret1"));
+    ScriptedMessages messages;
+    DialogLogView dialog;
+    const DEVICEINFO d = device(5, sim.port());
+    dialog.SetDeviceInfo(&d);
+    dialog.show();
+    ASSERT_TRUE(searchAndWait(dialog)) << messages.messages().join('|').toStdString();
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
+    QTableWidget *t = dialog.Table();
+    ASSERT_GT(t->rowCount(), 3); // more than one page
+    expectRowsNumberedInOrder(t);
+    for (int r = 0; r < t->rowCount(); ++r)
+        EXPECT_FALSE(t->item(r, 3)->text().isEmpty()) << "row " << r;
+    const int rows = t->rowCount();
+    ASSERT_TRUE(searchAndWait(dialog));
+    EXPECT_EQ(t->rowCount(), rows);
+    EXPECT_EQ(dialog.Logins(), 1);
+}
+
+// A page of no entries that is not the last one is reported and the search goes on to the real pages.
+TEST_F(LogView, EmptyPageWithoutEndMarkKeepsSearching)
+{
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--channels", "4", "--log-empty-page"}, "secret1"));
+    ScriptedMessages messages({}, {1, false});
+    DialogLogView dialog;
+    const DEVICEINFO d = device(8, sim.port());
+    dialog.SetDeviceInfo(&d);
+    dialog.show();
+    ASSERT_TRUE(searchAndWait(dialog)) << messages.messages().join('|').toStdString();
+    EXPECT_EQ(messages.messages(), QStringList{"No data. \n\n"});
+    ASSERT_GT(dialog.Table()->rowCount(), 0);
+    expectRowsNumberedInOrder(dialog.Table());
+}
+
+// A login the recorder refuses shows the client's text and ends the search; a recorder that is not there
+// ends it without a box (the socket's own text is not the client's).
+TEST_F(LogView, SocketErrorsShowTheClientTextAndEndTheSearch)
+{
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--channels", "4"}, "another-password"));
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    struct Case { const char *what; quint16 port; QStringList messages; };
+    const Case cases[] = {
+        {"refused login", sim.port(), {"Password miss"}},
+        {"nobody listening", closedPort, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedMessages messages({}, {1, false});
+        DialogLogView dialog;
+        const DEVICEINFO d = device(8, c.port);
+        dialog.SetDeviceInfo(&d);
+        dialog.show();
+        ASSERT_TRUE(searchAndWait(dialog));
+        EXPECT_EQ(messages.messages(), c.messages);
+        EXPECT_EQ(dialog.Table()->rowCount(), 0);
+    }
+}
+
+// The client frees each batch as soon as the call returns (as the network side does): the viewer's rows
+// come from its own copy. Under ASan a late read of the batch is reported.
+TEST_F(LogView, BatchIsCopiedBeforeTheClientFreesIt)
+{
+    DialogLogView dialog;
+    for (int batch = 0; batch < 2; ++batch) {
+        auto entries = std::make_unique<LOG_DATA[]>(3);
+        for (int i = 0; i < 3; ++i)
+            TextField::Set(entries[i].szText, sizeof entries[i].szText, QStringLiteral("entry %1").arg(batch * 3 + i));
+        dialog.OnLiveReceivedLogData(4, 3, entries.get(), batch == 1);
+        std::memset(entries.get(), 0x5A, 3 * sizeof(LOG_DATA));
+        entries.reset();
+    }
+    ASSERT_TRUE(TestLoop::waitFor([&] { return dialog.Table()->rowCount() == 6; }, 5000));
+    for (int r = 0; r < 6; ++r)
+        EXPECT_EQ(dialog.Table()->item(r, 3)->text(), QStringLiteral("entry %1").arg(r));
 }

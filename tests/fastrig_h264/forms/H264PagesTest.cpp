@@ -1,4 +1,5 @@
 #include "tests/fastrig_common/forms/FormsApp.h"
+#include "tests/fastrig_h264/forms/H264Window.h"
 
 #include "fastrig_common/forms/FormLanguage.h"
 #include "fastrig_common/forms/FormMessages.h"
@@ -112,36 +113,6 @@ TEST(FastrigH264Budget, ApplyAllCopiesOnlyFromTheAllEntry)
     EXPECT_TRUE(m.shown.isEmpty());
 }
 
-struct Window
-{
-    QTemporaryDir dir;
-    ModRegistry registry {dir.filePath("registry.ini")};
-    QString chosen;
-    std::unique_ptr<MainForm> main;
-
-    explicit Window(int model = 12, int video = 0)
-    {
-        ensureFormsApp();
-        H264Session session;
-        session.modelCode = model;
-        session.videoType = video;
-        session.languageId = 1033;
-        session.languageLoaded = true;
-        MainForm::Environment env;
-        env.registry = &registry;
-        env.programIni = dir.filePath("program.ini");
-        env.secretsIni = dir.filePath("secrets.ini");
-        env.quit = [] {};
-        env.chooseFile = [this](bool, const QString &, const QString &filter) {
-            EXPECT_EQ(filter, QStringLiteral("Fastrig_H264 File (*.zvx)"));
-            return chosen;
-        };
-        ProgramSettings(QStringLiteral("Fastrig_H264"), env.programIni).SetValue("Communication", "Value", "0");
-        main = std::make_unique<MainForm>(session, env);
-        main->Form_Load();
-    }
-    QString text(int id) const { return FormLanguage::Text(id, 1033); }
-};
 
 TEST(FastrigH264Pages, CommitOfCameraAndRecordPages)
 {
