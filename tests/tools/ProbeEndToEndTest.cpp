@@ -111,13 +111,18 @@ void expectPulledVideoWasSent(const QString& pulled, const QString& sent, int fr
     EXPECT_EQ(stream.value("codec_name").toString(), QStringLiteral("h264"));
     EXPECT_EQ(stream.value("width").toInt(), 704);
     EXPECT_EQ(stream.value("height").toInt(), 480);
-    EXPECT_EQ(stream.value("nb_read_frames").toString().toInt(), frames);
+    const int decoded = stream.value("nb_read_frames").toString().toInt();
 
     const QStringList pulledPackets = packetMd5(pulled);
     const QStringList sentPackets = packetMd5(sent);
     ASSERT_EQ(pulledPackets.size(), frames);
     EXPECT_TRUE(isSubsequence(pulledPackets, sentPackets)) << "a pulled frame was not sent";
+    // After a skip the pictures that referred to the skipped ones cannot be decoded: only without one must every
+    // pulled picture decode.
+    EXPECT_LE(decoded, frames);
+    EXPECT_GE(decoded, 1);
     if (pulledPackets == sentPackets.mid(0, pulledPackets.size())) {
+        EXPECT_EQ(decoded, frames);
         const QStringList pulledSums = frameMd5(pulled);
         EXPECT_EQ(pulledSums, frameMd5(sent).mid(0, pulledSums.size())) << "pictures differ from what was sent";
     }
