@@ -25,7 +25,7 @@ struct TIMESTRUCT
 static_assert(sizeof(TIMESTRUCT) == TIMESTRUCT::kWireSize);
 
 void WriteRecord(char *out, const TIMESTRUCT &rec, Endian order = Endian::Little);
-// The date and time fields of a date-time, in the time spec it carries.
+// The date and time fields of a date-time, in its own zone (local or UTC, as it was made).
 TIMESTRUCT ToTimeStruct(const QDateTime &at);
 void ReadRecord(const char *in, TIMESTRUCT *rec, Endian order = Endian::Little);
 

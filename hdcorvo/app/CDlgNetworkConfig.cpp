@@ -54,15 +54,21 @@ CDlgNetworkConfig::CDlgNetworkConfig(std::unique_ptr<IDeviceNet> net, std::uniqu
     m_apply->setEnabled(false);
     m_status->hide();
     connect(m_cancel, &QPushButton::clicked, this, &CDlgNetworkConfig::reject);
-    connect(m_ok, &QPushButton::clicked, this, [this] { m_transfer->OnOkButton(); });
-    connect(m_apply, &QPushButton::clicked, this, [this] { m_transfer->OnApplyButton(); });
+    // Until start-up made the conversation there is no recorder for the buttons to act on.
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        if (m_transfer)
+            m_transfer->OnOkButton();
+    });
+    connect(m_apply, &QPushButton::clicked, this, [this] {
+        if (m_transfer)
+            m_transfer->OnApplyButton();
+    });
     connect(m_firmware, &QPushButton::clicked, this, &CDlgNetworkConfig::firmwareUpgrade);
     choosePackage = [this] {
         return QFileDialog::getOpenFileName(this, tr("Firmware Upgrade"), m_workFolder,
                                             tr("UPGRADE FILE") + QStringLiteral(" (dvr_upgrade_*.zip)"));
     };
     messageBox = [this](const QString &caption, const QString &text) { QMessageBox::information(this, caption, text); };
-    makeConversation(QString());
 }
 
 void CDlgNetworkConfig::makeConversation(const QString &workFolder)
@@ -83,7 +89,8 @@ void CDlgNetworkConfig::makeConversation(const QString &workFolder)
 
 void CDlgNetworkConfig::firmwareUpgrade()
 {
-    m_firmwareRoad->OnFirmwareUpgradeButton();
+    if (m_firmwareRoad)
+        m_firmwareRoad->OnFirmwareUpgradeButton();
 }
 
 CDlgNetworkConfig::~CDlgNetworkConfig()
@@ -131,7 +138,8 @@ void CDlgNetworkConfig::CloseWithCleanup()
 void CDlgNetworkConfig::reject()
 {
     // Cancel, Escape and the close box: the window closes on the recorder's disconnect event.
-    m_conversation->cancel();
+    if (m_conversation)
+        m_conversation->cancel();
 }
 
 void CDlgNetworkConfig::ShowStatus(bool show, const QString &text, int seconds)
@@ -182,7 +190,8 @@ bool CDlgNetworkConfig::networkChecked() const
 bool CDlgNetworkConfig::event(QEvent *event)
 {
     if (event->type() == corvo::HostRequestEvent::EventType) {
-        m_transfer->OnConfigHostRequest(static_cast<corvo::HostRequestEvent *>(event)->code());
+        if (m_transfer)
+            m_transfer->OnConfigHostRequest(static_cast<corvo::HostRequestEvent *>(event)->code());
         return true;
     }
     return QDialog::event(event);

@@ -86,7 +86,7 @@ TEST(VelmarDeviceLog, RequestCarriesDayCountFirstDayAndKindMask)
     EXPECT_EQ(VelmarDeviceLog::kindMask(4), 0xFFDFE00000ull);
 }
 
-TEST(VelmarDeviceLog, LongRangesAreAskedInPartsAndOnlyTheLastEnds)
+TEST(VelmarDeviceLog, LongRangesAreAskedInPiecesAndOnlyTheLastEnds)
 {
     PrtcRequestBuilder requests;
     VelmarDeviceLog log(requests);
