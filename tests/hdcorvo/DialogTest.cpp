@@ -74,6 +74,7 @@ TEST(HdCorvoDialog, CommandLineTable)
         EXPECT_EQ(QFile::exists(d.folder + "Download.ini"), c.message == nullptr) << "clean-up runs on every end";
         if (!c.message) {
             EXPECT_EQ(d.dialog->statusPopup().text(), "Connect HD DVR : Success!!");
+            d.dialog->statusPopup().grab().save(qEnvironmentVariable("TESSAR_BINARY_DIR") + "/hdcorvo-status.png");
             EXPECT_EQ(d.panel->calls.value(0), "CreateConfigDlg") << "the panel comes after the connect";
         }
     }
