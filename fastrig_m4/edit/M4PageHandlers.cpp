@@ -6,7 +6,7 @@
 
 namespace {
 
-enum class Rec { Camera, Channel, Ptz, Picture, Record, Entry, Playback, Display, Network, System };
+enum class Rec { Camera, Channel, Ptz, Picture, Record, Playback, Display, Network, System };
 
 // A simple control: the record, the offset (within its channel group for the per-channel ones), the step of
 // its array index, what is added to the value, and the largest value its control can give.
@@ -36,7 +36,6 @@ const QHash<QString, Target> &targets()
         {QStringLiteral("Slider_Brightness"), {Rec::Picture, 1, 0, 1, 0, 15}},
         {QStringLiteral("Slider_Hue"), {Rec::Picture, 2, 0, 1, 0, 15}},
         {QStringLiteral("Combo_AudioSync"), {Rec::Record, M4RecordRecord::AudioSync}},
-        {QStringLiteral("Combo_Quality"), {Rec::Entry, M4RecordRecord::Quality}},
         {QStringLiteral("Combo_Playback_Channel"), {Rec::Playback, 0}},
         {QStringLiteral("Combo_StartPoint"), {Rec::Playback, 1}},
         {QStringLiteral("PlaybackAudio"), {Rec::Playback, 2, 0, 1, 0, 1}},
@@ -92,10 +91,6 @@ Place placeOf(M4Settings &s, const Target &t, int arrayIndex, const M4PageHandle
     case Rec::Ptz: return channelOk ? Place {&cam, cam.PtzAt(at.cameraChannel) + t.offset} : Place {};
     case Rec::Picture: return channelOk ? Place {&cam, cam.PictureAt(at.cameraChannel) + t.offset} : Place {};
     case Rec::Record: return {&s.record(), t.offset};
-    case Rec::Entry:
-        return at.recordEntry >= 0 && at.recordEntry <= n
-            ? Place {&s.record(), s.record().EntryAt(at.recordEntry) + t.offset}
-            : Place {};
     case Rec::Playback: return {&s.playback, t.offset};
     case Rec::Display: return {&s.display, t.offset};
     case Rec::Network: return {&s.network, t.offset};

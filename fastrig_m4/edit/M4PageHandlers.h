@@ -5,18 +5,17 @@
 class M4Settings;
 
 // The option, list and slider handlers of the M4 camera, record, playback, display, network and system pages
-// (the frame-rate list and the record entry, resolution and mode are M4RecordHandlers). Every choice is stored at
-// once; camera controls write the channel chosen in the camera channel list, record controls the shown entry.
+// (the record page's entry, resolution, quality, frame-rate and mode are M4RecordHandlers). Every choice is stored
+// at once; camera controls write the channel chosen in the camera channel list.
 class M4PageHandlers
 {
 public:
     explicit M4PageHandlers(M4Settings &settings) : m_settings(settings) {}
 
-    // Where the governing lists stand.
+    // Where the governing list stands.
     struct Positions
     {
         int cameraChannel = 0; // Combo_CameraSetup_Channel, 0..n-1
-        int recordEntry = 0;   // Combo_RecordChannel, 0..n
     };
 
     // A control that only stores its value, by object name and control array index: list positions (the four

@@ -133,3 +133,67 @@ TEST(M4Budget, ApplyCopiesOnlyFromListsOnAll)
 }
 
 } // namespace
+
+#include "fastrig_m4/edit/M4RecordHandlers.h"
+
+namespace {
+
+// The 4-channel NTSC lists: all-channels lists end at "15", "30" and "8".
+M4RecordHandlers::Lists fourChannelNtsc()
+{
+    M4RecordHandlers::Lists l;
+    l.fpsItems = [](int entry, int resolution) {
+        QStringList items;
+        const QList<int> r = rates(0);
+        const int last = entry == 4 ? QList<int> {11, 13, 8}[resolution] : 13;
+        for (int i = 0; i <= last; ++i)
+            items << QString::number(r[i]);
+        return items;
+    };
+    l.budget = [](int resolution) { return budget(0, resolution); };
+    return l;
+}
+
+TEST(M4Budget, RecordHandlersTestEveryChoice)
+{
+    M4Settings s = defaultM4(4);
+    s.record().SetU8(M4RecordRecord::Resolution, 2);
+    for (int c = 0; c < 4; ++c)
+        s.record().SetU8(s.record().EntryAt(c) + M4RecordRecord::FrameRate + 2, 0);
+    QList<int> messages, schedules;
+    M4RecordHandlers h(s, fourChannelNtsc(), [&](int id) { messages << id; }, [&](int e) { schedules << e; });
+    for (int c = 0; c < 3; ++c) {
+        h.ChooseEntry(c);
+        EXPECT_TRUE(h.CheckFrameRateBudget(8));
+    }
+    h.ChooseEntry(3);
+    EXPECT_EQ(h.view().fpsItems.size(), 14);
+    EXPECT_EQ(h.view().max, QStringLiteral("30"));
+    EXPECT_FALSE(h.CheckFrameRateBudget(7));
+    EXPECT_EQ(h.view().current, QStringLiteral("31"));
+    EXPECT_EQ(messages, QList<int> {287});
+    EXPECT_EQ(rateIndex(s, 3, 2), 7);
+    // Leaving the list tests again and says so again.
+    EXPECT_FALSE(h.CheckFrameRateBudget());
+    EXPECT_EQ(messages.size(), 2);
+
+    // Another resolution: its own list and budget, the rates of resolution 2 kept.
+    h.ChooseResolution(1);
+    EXPECT_EQ(h.view().max, QStringLiteral("120"));
+    EXPECT_EQ(h.view().fps, 13);
+    EXPECT_EQ(rateIndex(s, 3, 2), 7);
+    EXPECT_EQ(h.view().current, QStringLiteral("120"));
+
+    // SCHEDULE chosen opens the dialog; shown while a file is opening, it does not.
+    h.ChooseMode(M4RecordHandlers::ScheduleMode);
+    EXPECT_EQ(schedules, QList<int> {3});
+    s.record().SetU8(s.record().EntryAt(4) + M4RecordRecord::RecordMode, 5);
+    h.SetScheduleBlocked(true);
+    h.ChooseEntry(4);
+    h.SetScheduleBlocked(false);
+    EXPECT_EQ(schedules.size(), 1);
+    EXPECT_EQ(h.view().fpsItems.size(), 14); // resolution 1 on ALL: "0" to "30"
+    EXPECT_EQ(s.record().U8(M4RecordRecord::RecordChannel), 4);
+}
+
+} // namespace

@@ -30,13 +30,13 @@ TEST(M4Handlers, SimpleControlsStoreTheirValue)
         {"BuzzerVideoLoss", 0, 1, system, 38, 1},
         {"Slider_Hue", 0, 15, camera, 3 + 24 * 8 + 4 * 2 + 2, 15}, // channel 3 of 8
         {"FOCUS", 0, 1, camera, 3 + 16 * 8 + 8 * 2 + 5, 1},
-        {"Combo_Quality", 0, 3, record, 4 + 173 * 8, 3},           // the ALL entry
+        {"Combo_AudioSync", 0, 8, record, 1, 8},                  // "NONE"
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.control);
         M4Settings s = defaultM4(8);
         M4PageHandlers h(s);
-        const M4PageHandlers::Positions at {2, 8};
+        const M4PageHandlers::Positions at {2};
         const QByteArray before = c.record(s)->bytes();
         ASSERT_TRUE(h.Store(QLatin1String(c.control), c.arrayIndex, c.value, at));
         EXPECT_EQ(c.record(s)->U8(c.offset), c.stored);
@@ -48,7 +48,7 @@ TEST(M4Handlers, SimpleControlsStoreTheirValue)
     M4Settings s = defaultM4(4);
     M4PageHandlers h(s);
     EXPECT_FALSE(h.Store(QStringLiteral("Combo_AuxPortActiveIn"), 2, 0, {}));
-    EXPECT_FALSE(h.Store(QStringLiteral("Slider_Contrast"), 0, 3, {4, 0}));
+    EXPECT_FALSE(h.Store(QStringLiteral("Slider_Contrast"), 0, 3, {4}));
     EXPECT_FALSE(h.Store(QStringLiteral("Combo_FPS"), 0, 3, {}));
 }
 
