@@ -242,6 +242,7 @@ void BrenikVodLink::loginReply(QByteArrayView f)
         if (!m_reconnecting) {
             SYSTEMINFO_HEADER scratch = m_systemInfo; // the playback login sets up no audio format
             m_login.applyAudioMap(f, &scratch);
+            m_audioType = scratch.btAudioType; // the played audio's type, from the model record
             for (int i = 0; i < SYSTEMINFO_HEADER::kMaxChannels; ++i)
                 m_systemInfo.astCamera[i].btAudio = scratch.astCamera[i].btAudio;
             BrenikPlayControl::Recorder r;
@@ -562,8 +563,7 @@ const char* BrenikVodLink::readAudio(int reader, STREAM_FRAME_HEADER* header)
             header->btChannel = quint8(c);
             break;
         }
+    header->btAudioType = quint8(m_audioType.load());
     const int size = int(header->dwEntrySize) - STREAM_FRAME_HEADER::kWireSize - BrenikLiveStream::kHeadSize;
-    const char* samples = e.data + BrenikLiveStream::kHeadSize;
-    const char* out = m_gather[size_t(reader)].take(m_modelCode.load(), samples, size, header);
-    return out == samples ? e.data : out;
+    return m_gather[size_t(reader)].take(m_modelCode.load(), e.data + BrenikLiveStream::kHeadSize, size, header);
 }

@@ -128,5 +128,7 @@ private:
     std::atomic<quint32> m_audioMask {0};
     std::atomic<int> m_modelCode {0};
     std::atomic<int> m_position {0};   // seconds of the last frame handed out
-    std::array<BrenikAudioGather, FrameRing::kReaders> m_gather;
+    std::atomic<int> m_audioType {0};
+    std::array<BrenikAudioGather, FrameRing::kReaders> m_gather {BrenikAudioGather(BrenikAudioGather::Mode::Played),
+                                                                 BrenikAudioGather(BrenikAudioGather::Mode::Played)};
 };
