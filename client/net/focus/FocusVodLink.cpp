@@ -47,6 +47,8 @@ FocusVodLink::~FocusVodLink()
 
 void FocusVodLink::send(const QByteArray& packet)
 {
+    if (m_sendHook && !packet.isEmpty())
+        m_sendHook(packet);
     if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
         m_socket->write(packet);
         m_socket->flush();

@@ -68,6 +68,9 @@ public:
     // The receive path without a socket (tests, fuzzing): the same reassembly and dispatch as a ready-read.
     void feedForTest(QByteArrayView bytes);
     void resetForTest() { resetState(); }
+    // Tests see every packet the link sends, socket or not.
+    void setSendHookForTest(std::function<void(const QByteArray&)> hook) { m_sendHook = std::move(hook); }
+    bool backupEnded() const { return m_backupEnding.load(); }
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
 
     // Tests end the day scan at a date of their own.
@@ -122,6 +125,7 @@ private:
     std::atomic<int> m_cameras {0};
     std::atomic<quint32> m_audioMask {0};
     std::function<qint64()> m_clock;
+    std::function<void(const QByteArray&)> m_sendHook;
 
     // Shared with the reading threads.
     std::atomic<int> m_reader {0};               // the window's reader: pacing and flow control follow it
