@@ -65,8 +65,9 @@ public:
     bool audioDue() const;
     bool isOpen() const { return m_open.load(); }
     int cameras() const { return m_cameras.load(); }
-    // The receive path without a socket (tests, fuzzing): the same reassembly and dispatch as a ready-read.
-    void feedForTest(QByteArrayView bytes);
+    // The receive path without a socket (tests, fuzzing): the same reassembly and dispatch as ready-reads of at
+    // most `chunk` bytes each (0: all at once).
+    void feedForTest(QByteArrayView bytes, qsizetype chunk = 0);
     void resetForTest() { resetState(); }
     // Tests see every packet the link sends, socket or not.
     void setSendHookForTest(std::function<void(const QByteArray&)> hook) { m_sendHook = std::move(hook); }
