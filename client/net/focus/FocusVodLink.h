@@ -54,8 +54,9 @@ public:
     const FocusPlayControl& play() const { return m_play; }
     const char* readVideo(int reader, STREAM_FRAME_HEADER* header);
     const char* readAudio(int reader, STREAM_FRAME_HEADER* header);
-    // Pending bytes of the open channels' video rings for the window's reader.
+    // Pending bytes of the open channels' video rings for the window's reader, and of one channel's ring.
     int pendingVideo() const;
+    int pendingVideo(int channel) const;
     // One pass of the client thread: frame notifications in 20 ms slots of the current second (sentThisSecond
     // counts them), then flow control that keeps each ring between a third and two thirds full. Returns the
     // milliseconds to sleep before the next pass.
