@@ -52,6 +52,19 @@ bool formatFor(int model, const char* data, int size, Format* f)
 
 }
 
+void BrenikAudioGather::convert(int modelCode, bool reverseWords, unsigned char* samples, int n)
+{
+    if (modelCode != 7 && modelCode != 11)
+        return;
+    if (reverseWords)
+        for (int i = 0; i + 4 <= n; i += 4) {
+            std::swap(samples[i], samples[i + 3]);
+            std::swap(samples[i + 1], samples[i + 2]);
+        }
+    for (int i = 0; i < n; ++i)
+        samples[i] = static_cast<unsigned char>(samples[i] - 128);
+}
+
 const char* BrenikAudioGather::take(int modelCode, const char* data, int size, STREAM_FRAME_HEADER* header)
 {
     const bool played = m_mode == Mode::Played;
@@ -84,14 +97,7 @@ const char* BrenikAudioGather::take(int modelCode, const char* data, int size, S
 
     auto* out = reinterpret_cast<unsigned char*>(m_block.data() + m_fill);
     std::memcpy(out, data + f.offset, size_t(f.take));
-    if (f.reverseWords)
-        for (int i = 0; i + 4 <= f.take; i += 4) {
-            std::swap(out[i], out[i + 3]);
-            std::swap(out[i + 1], out[i + 2]);
-        }
-    if (f.toSigned)
-        for (int i = 0; i < f.take; ++i)
-            out[i] = static_cast<unsigned char>(out[i] - 128);
+    convert(modelCode, f.reverseWords, out, f.take);
     m_fill += f.take;
     header->wDataOffset = played ? quint16(f.offset) : quint16(0);
     header->wBlockSize = quint16(f.take);

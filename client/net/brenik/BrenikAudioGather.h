@@ -26,6 +26,9 @@ public:
     // live frames. In played mode the header's data offset counts from the returned pointer.
     const char* take(int modelCode, const char* data, int size, STREAM_FRAME_HEADER* header);
     void reset() { m_fill = 0; m_frames = 0; }
+    // The sample transform of the models with 8-bit sound (7 and 11): unsigned samples become signed, and
+    // words sent in reversed byte order are put back. Other models' samples stay as they are.
+    static void convert(int modelCode, bool reverseWords, unsigned char* samples, int n);
 
 private:
     Mode m_mode;
