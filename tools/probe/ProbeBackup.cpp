@@ -103,6 +103,10 @@ void ProbeBackup::OnVodReceiveDataNotifyVideo(unsigned short wDeviceID)
     if (!data || header.btChannel >= kChannels)
         return;
     Output& out = m_outputs[header.btChannel];
+    if (IsAudioFrameKind(header.dwFrameKind)) {
+        ++out.audioFrames; // recorders that fetch a backup second by second put its sound into the video ring
+        return;
+    }
     ++out.videoFrames;
     if (out.video && out.video->isOpen()) {
         const qint64 length = qint64(header.dwDataSize);

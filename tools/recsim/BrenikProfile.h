@@ -36,6 +36,8 @@ struct BrenikProfile : SessionOptions {
     // A backup's connection is dropped halfway through this data reply (counted over all connections), once.
     int backupDropAfter = 0;
     mutable int backupDataServed = 0;
+    bool backupRightOnce = false; // only the first login has the backup right
+    mutable int backupLogins = 0;
 
     // Audio as the model sends it: bytes before the samples, sample count and width of one frame.
     int audioPrefixBytes() const { return modelCode == 7 ? 16 : 24; }

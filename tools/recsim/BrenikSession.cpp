@@ -168,6 +168,12 @@ void BrenikSession::handleLogin(const QByteArray& frame)
     else if (!m_loggedIn && state().loggedIn() >= m_profile.maxClients)
         result = BrenikWire::Busy;
     log(QStringLiteral("login of \"%1\": result %2").arg(QString::fromUtf8(user)).arg(result));
+    if (result == BrenikWire::Success && m_profile.backupRightOnce && m_profile.backupLogins++ > 0) {
+        // The account lost its backup right after the first login.
+        BrenikProfile reduced = m_profile;
+        reduced.detail = quint8(reduced.detail & ~0x08);
+        return write(BrenikReplies::svcLevel(reduced, result));
+    }
     write(BrenikReplies::svcLevel(m_profile, result));
     if (result != BrenikWire::Success)
         return;

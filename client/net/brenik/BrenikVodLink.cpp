@@ -245,6 +245,7 @@ void BrenikVodLink::loginReply(QByteArrayView f)
             return vodError(QString(), QClientSocketBrenik::tr("Device is Busy"));
         // Checked again at every login; the rights of the first one are the ones kept.
         SYSTEMINFO_HEADER scratch = m_systemInfo;
+        scratch.dwUserRights = 0;
         if (!BrenikLogin::applyPlaybackRights(f, m_backup, m_backupResume, m_reconnecting ? &scratch : &m_systemInfo)) {
             if (m_backupResume) {
                 // The backup cannot go on: it ends with this error, never as a finished one.

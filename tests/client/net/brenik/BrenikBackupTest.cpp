@@ -36,7 +36,7 @@ struct Channel {
 class BrenikBackup : public ::testing::Test
 {
 protected:
-    void run(const QStringList& extra, bool audio = true)
+    void run(const QStringList& extra, bool audio = true, bool errorExpected = false)
     {
         ASSERT_TRUE(sim.start(QStringList {"--profile", "brenik", "--channels", "2", "--fps", QString::number(kFps),
                                            "--size", "176x144", "--recorded-hours", "1"} + extra, "4321"))
@@ -55,7 +55,10 @@ protected:
         const DEVICEINFO d = TestDevice(4, 2, sim.port(), QStringLiteral("ADMIN"), QStringLiteral("4321"));
         client->ConnectToServerVod(&d, from, to, true);
         ASSERT_TRUE(TestLoop::waitFor([this] { return ended > 0 || !errors.isEmpty(); }, 90000));
-        ASSERT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
+        TestLoop::waitFor([] { return false; }, errorExpected ? 1500 : 0); // a wrong end would come now
+        if (!errorExpected) {
+            ASSERT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
+        }
         client.reset(); // stops the reading thread
     }
 
@@ -145,4 +148,13 @@ TEST_F(BrenikBackup, DroppedConnectionGoesOnWithoutLosingOrRepeatingFrames)
     EXPECT_EQ(logins, 1) << "the resumed login is not reported again";
     EXPECT_EQ(ended, 1);
     expectWhole(channels);
+}
+
+TEST_F(BrenikBackup, BackupRightRefusedAfterALossIsAnErrorNotAnEnd)
+{
+    run({"--backup-drop", "35", "--backup-right-once"}, true, true);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "|You do not have the authority of the device user.");
+    EXPECT_EQ(ended, 0) << "the backup is not reported as finished";
+    EXPECT_LT(channels[0].videoFrames, kSeconds * kFps);
 }
