@@ -1,6 +1,6 @@
 #include "client/tabs/TabUnmapping.h"
 
-#include "client/tabs/EMapEditRules.h"
+#include "client/emap/EMapEditRules.h"
 
 using namespace settings;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/tabs/Ui_DialogEmapEdit.h"
+#include "client/emap/Ui_DialogEmapEdit.h"
 
 // The sensor item editor's form: icon picture and size, text size and font.
 class Ui_DialogEmapEditSensor : public Ui_DialogEmapEdit

@@ -1,4 +1,4 @@
-#include "client/tabs/Ui_DialogEmapEdit.h"
+#include "client/emap/Ui_DialogEmapEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>

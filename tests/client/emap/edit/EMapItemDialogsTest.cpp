@@ -1,9 +1,9 @@
 #include "client/screen/ScreenIcons.h"
 #include "client/settings/FixedText.h"
-#include "client/tabs/DialogEmapEditAlarm.h"
-#include "client/tabs/DialogEmapEditCamera.h"
-#include "client/tabs/DialogEmapEditSensor.h"
-#include "client/tabs/EMapItemDialogRules.h"
+#include "client/emap/DialogEmapEditAlarm.h"
+#include "client/emap/DialogEmapEditCamera.h"
+#include "client/emap/DialogEmapEditSensor.h"
+#include "client/emap/EMapItemDialogRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>

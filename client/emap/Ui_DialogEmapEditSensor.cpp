@@ -1,4 +1,4 @@
-#include "client/tabs/Ui_DialogEmapEditSensor.h"
+#include "client/emap/Ui_DialogEmapEditSensor.h"
 
 #include <QComboBox>
 #include <QDialog>

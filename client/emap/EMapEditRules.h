@@ -2,7 +2,7 @@
 
 #include "client/devices/VMTreeItemInfo.h"
 #include "client/settings/VMTabInfoEMap.h"
-#include "client/tabs/VMEMapItemSpot.h"
+#include "client/emap/VMEMapItemSpot.h"
 
 #include <QPoint>
 #include <QSize>

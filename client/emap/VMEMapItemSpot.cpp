@@ -1,4 +1,4 @@
-#include "client/tabs/VMEMapItemSpot.h"
+#include "client/emap/VMEMapItemSpot.h"
 
 #include "client/net/WireReader.h"
 #include "client/net/WireWriter.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/tabs/DialogEmapEdit.h"
+#include "client/emap/DialogEmapEdit.h"
 
 // The editor of a camera item on the E-map.
 class DialogEmapEditCamera : public DialogEmapEdit

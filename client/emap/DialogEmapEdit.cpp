@@ -1,10 +1,10 @@
-#include "client/tabs/DialogEmapEdit.h"
+#include "client/emap/DialogEmapEdit.h"
 
 #include "client/screen/ScreenIcons.h"
 #include "client/settings/FixedText.h"
-#include "client/tabs/EMapItemDialogRules.h"
-#include "client/tabs/TabsLog.h"
-#include "client/tabs/Ui_DialogEmapEdit.h"
+#include "client/emap/EMapItemDialogRules.h"
+#include "client/emap/EmapLog.h"
+#include "client/emap/Ui_DialogEmapEdit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,7 +63,7 @@ void DialogEmapEdit::fillIcons(const QString &folder)
         const QString path = folder + name;
         // A path the item's field cannot hold whole is not offered: a cut path would name another file.
         if (!Rules::Fits(path, int(m_item.IconPath.size()))) {
-            qCWarning(lcTabs) << "E-map icon path too long, not offered:" << path;
+            qCWarning(lcEmap) << "E-map icon path too long, not offered:" << path;
             continue;
         }
         m_iconPaths.append(path);

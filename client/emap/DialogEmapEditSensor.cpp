@@ -1,7 +1,7 @@
-#include "client/tabs/DialogEmapEditSensor.h"
+#include "client/emap/DialogEmapEditSensor.h"
 
 #include "client/settings/EMapSection.h"
-#include "client/tabs/Ui_DialogEmapEditSensor.h"
+#include "client/emap/Ui_DialogEmapEditSensor.h"
 
 DialogEmapEditSensor::DialogEmapEditSensor(QWidget *parent)
     : DialogEmapEdit(parent, std::make_unique<Ui_DialogEmapEditSensor>(),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/tabs/Ui_DialogEmapEdit.h"
+#include "client/emap/Ui_DialogEmapEdit.h"
 
 class QSpacerItem;
 

@@ -1,4 +1,4 @@
-#include "client/tabs/Ui_DialogEmapEditCamera.h"
+#include "client/emap/Ui_DialogEmapEditCamera.h"
 
 #include <QCheckBox>
 #include <QComboBox>

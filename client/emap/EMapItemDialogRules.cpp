@@ -1,4 +1,4 @@
-#include "client/tabs/EMapItemDialogRules.h"
+#include "client/emap/EMapItemDialogRules.h"
 
 #include "client/settings/FixedText.h"
 

@@ -1,4 +1,4 @@
-#include "client/tabs/Ui_DialogEmapEditAlarm.h"
+#include "client/emap/Ui_DialogEmapEditAlarm.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -1,7 +1,7 @@
-#include "client/tabs/DialogEmapEditAlarm.h"
+#include "client/emap/DialogEmapEditAlarm.h"
 
 #include "client/settings/EMapSection.h"
-#include "client/tabs/Ui_DialogEmapEditAlarm.h"
+#include "client/emap/Ui_DialogEmapEditAlarm.h"
 
 DialogEmapEditAlarm::DialogEmapEditAlarm(QWidget *parent)
     : DialogEmapEdit(parent, std::make_unique<Ui_DialogEmapEditAlarm>(),

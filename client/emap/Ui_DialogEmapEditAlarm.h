@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/tabs/Ui_DialogEmapEdit.h"
+#include "client/emap/Ui_DialogEmapEdit.h"
 
 // The alarm item editor's form: icon picture and size, text size and font.
 class Ui_DialogEmapEditAlarm : public Ui_DialogEmapEdit

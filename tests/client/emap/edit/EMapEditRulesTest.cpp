@@ -1,6 +1,6 @@
 #include "client/settings/FixedText.h"
-#include "client/tabs/EMapEditRules.h"
-#include "client/tabs/VMEMapItemSpot.h"
+#include "client/emap/EMapEditRules.h"
+#include "client/emap/VMEMapItemSpot.h"
 
 #include <gtest/gtest.h>
 

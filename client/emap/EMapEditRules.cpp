@@ -1,4 +1,4 @@
-#include "client/tabs/EMapEditRules.h"
+#include "client/emap/EMapEditRules.h"
 
 #include "client/net/TextField.h"
 #include "client/settings/FixedText.h"

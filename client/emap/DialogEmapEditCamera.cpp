@@ -1,7 +1,7 @@
-#include "client/tabs/DialogEmapEditCamera.h"
+#include "client/emap/DialogEmapEditCamera.h"
 
 #include "client/settings/EMapSection.h"
-#include "client/tabs/Ui_DialogEmapEditCamera.h"
+#include "client/emap/Ui_DialogEmapEditCamera.h"
 
 DialogEmapEditCamera::DialogEmapEditCamera(QWidget *parent)
     : DialogEmapEdit(parent, std::make_unique<Ui_DialogEmapEditCamera>(),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/tabs/TabRecords.h"
+#include "client/settings/VMEMapItemInfo.h"
 
 #include <QDialog>
 #include <QPoint>
