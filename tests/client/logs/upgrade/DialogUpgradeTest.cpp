@@ -404,6 +404,12 @@ TEST_F(DialogUpgradeTest, UpgradeRunsCheckedRowsAfterTheMainWindowLetsGo)
     EXPECT_EQ(Cell(3, 6), "Version Check Success") << "F was not part of the run";
     EXPECT_EQ(dialog->RunMode(), UpgradeTick::Idle);
     EXPECT_EQ(dialog->Buttons(), (UpgradeTick::Buttons {true, true, false}));
+
+    // B's upgrade connection is still logged in; the next check connects anew instead of waiting for a login
+    // that already happened.
+    Journal().clear();
+    dialog->on_pushButton_CheckVersion_clicked();
+    EXPECT_EQ(Journal(), (QStringList {"connect 2", "connect 1", "connect 5", "connect 6"}));
 }
 
 TEST_F(DialogUpgradeTest, RestartedAndLostConnectionsFinishTheRun)
