@@ -3,6 +3,7 @@
 #include "client/app/AppLog.h"
 #include "client/app/AppPaths.h"
 #include "client/app/LiveMediaState.h"
+#include "client/app/SetupLauncher.h"
 #include "client/app/StreamRequest.h"
 #include "client/app/SystemSetupFlow.h"
 #include "client/app/Ui_MainWindow.h"
@@ -115,6 +116,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     m_pEmapCodecMgr->Initialize(LiveTargets::kMaxTiles, kKeepBgraFormat);
     m_pClientMgr = new QClientMgr(this);
     m_pAudioOutputMgr = new CAudioOutputMgr(this);
+    m_pSetupLauncher = new SetupLauncher(SetupLauncher::DefaultFolder(m_strAppPath), this);
 
     // Step 12: PTZ panel.
     m_pPTZControl = new QPTZControl(m_strAppPath, ui->page_PTZ);
@@ -207,6 +209,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     makeLaterConnections();
     makeMediaConnections();
     makeDeviceListConnections();
+    makeRemoteConnections();
     updateLiveTargets();
     m_bInitOK = true;
     ui->actionLogout->setVisible(false);
@@ -221,6 +224,8 @@ MainWindow::~MainWindow()
     }
     if (m_pAudioOutputMgr)
         m_pAudioOutputMgr->stop();
+    // Setup programs started from this window end with it.
+    m_pSetupLauncher->EndAll();
     delete m_pDialogDeviceManager;
     delete m_pClientMgr;
     m_pClientMgr = nullptr;
