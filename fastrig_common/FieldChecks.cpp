@@ -7,18 +7,38 @@
 
 namespace FieldChecks {
 
+namespace {
+// The value of a text of digits only (a pasted sign or blank is no number), or -1.
+int plainNumber(const QString &text, int max)
+{
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value <= max ? value : -1;
+}
+} // namespace
+
 Result CheckPortText(const QString &text, unsigned char field[4])
 {
     if (text.isEmpty())
         return {Outcome::Refill, QString::number(ByteFields::BytesToLong(field)), 0};
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    bool digitsOnly = true;
-    for (QChar c : text)
-        digitsOnly = digitsOnly && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    if (!ok || !digitsOnly || value < 0 || value > 9999)
+    const int value = plainNumber(text, 9999);
+    if (value < 0)
         return {Outcome::Refused, text, 270};
     ByteFields::LongToBytes(quint32(value), field);
+    return {Outcome::Stored, text, 0};
+}
+
+Result CheckByteText(const QString &text, unsigned char *field)
+{
+    if (text.isEmpty())
+        return {Outcome::Refill, QString::number(*field), 0};
+    const int value = plainNumber(text, 255);
+    if (value < 0)
+        return {Outcome::Refused, text, 270};
+    *field = static_cast<unsigned char>(value);
     return {Outcome::Stored, text, 0};
 }
 

@@ -21,6 +21,8 @@ struct Result
 
 // A 4-byte number field holding a port 0..9999.
 Result CheckPortText(const QString &text, unsigned char field[4]);
+// A 1-byte number field holding 0..255 (message 270 otherwise).
+Result CheckByteText(const QString &text, unsigned char *field);
 // A 4-byte address field, first dotted part first.
 Result CheckIPText(const QString &text, unsigned char field[4]);
 // A fixed-width text field held as a NUL-padded QString of `width` characters.

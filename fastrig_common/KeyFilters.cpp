@@ -21,6 +21,7 @@ bool IsDigitKey(int key) { return key == kBackspace || digit(key); }
 bool IsUserNameKey(int key) { return key == kBackspace || digit(key) || letter(key) || key == '_'; }
 bool IsIPAddressKey(int key) { return key == kBackspace || digit(key) || key == '.'; }
 bool IsAlphaNumKey(int key) { return key == kBackspace || digit(key) || letter(key); }
+bool IsPasswordDigitKey(int key) { return key == kBackspace || (key >= '1' && key <= '8'); }
 
 bool IsIPAddressText(const QString &text)
 {

@@ -17,6 +17,8 @@ QList<ScheduleGridModel::Mode> ScheduleGridModel::H264Modes()
     };
 }
 
+QList<ScheduleGridModel::Mode> ScheduleGridModel::M4Modes() { return H264Modes().mid(0, 5); }
+
 void ScheduleGridModel::Load(const QByteArray &schedule)
 {
     m_stored = schedule.left(Bytes);

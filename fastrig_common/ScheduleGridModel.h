@@ -24,6 +24,8 @@ public:
 
     // The H264 installer's six modes and colours.
     static QList<Mode> H264Modes();
+    // The M4 installer's five: the H264 ones without "Cont. + Event".
+    static QList<Mode> M4Modes();
 
     const QList<Mode> &modes() const { return m_modes; }
     // Takes the stored 168 bytes (a shorter run leaves the rest 0).

@@ -27,6 +27,11 @@ const M4CameraRecord &M4Settings::cameraOf(int channels) const
     return m_cameras[qMax(0, M4Model::VariantIndex(channels))];
 }
 
+M4CameraRecord &M4Settings::cameraOf(int channels)
+{
+    return m_cameras[qMax(0, M4Model::VariantIndex(channels))];
+}
+
 void M4Settings::SetPassword(const QString &password)
 {
     m_password = password.toLatin1().left(6);

@@ -41,6 +41,7 @@ public:
     M4EventRecord &event() { return m_events[index()]; }
     const M4EventRecord &event() const { return m_events[index()]; }
     const M4CameraRecord &cameraOf(int channels) const;
+    M4CameraRecord &cameraOf(int channels);
 
     // The seven defaults, for the current variant and the shared records.
     void SetAllDefaults(const M4Defaults &defaults);

@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include <utility>
+
 namespace {
 void print(const QJsonObject& object)
 {
@@ -59,6 +61,25 @@ void ProbeBackup::OnVodLogInInfoEvent(unsigned short wDeviceID, const SYSTEMINFO
 {
     if (pSystemInfoHeader)
         print(ProbeLoginJson::make(m_options.modelType, wDeviceID, *pSystemInfoHeader));
+    // A Focus client backs up only the channels the day's minute table shows recorded, as the backup window
+    // asks for that table first.
+    const bool needsMinutes = m_options.modelType >= 5 && m_options.modelType <= 7;
+    if (!needsMinutes)
+        return requestBackup(wDeviceID);
+    TIMESTRUCT day = m_options.from;
+    day.btHour = day.btMinute = day.btSecond = 0;
+    m_manager.RequestVodRecHours(wDeviceID, m_client, day);
+}
+
+void ProbeBackup::OnVodReceiveDataNotifyRecHours(unsigned short wDeviceID, int, int, int)
+{
+    requestBackup(wDeviceID);
+}
+
+void ProbeBackup::requestBackup(unsigned short wDeviceID)
+{
+    if (std::exchange(m_backupAsked, true))
+        return;
     m_manager.RequestVodBackup(wDeviceID, m_client, m_options.from, m_options.to, int(m_options.videoMask),
                                m_options.audio);
 }
@@ -82,6 +103,10 @@ void ProbeBackup::OnVodReceiveDataNotifyVideo(unsigned short wDeviceID)
     if (!data || header.btChannel >= kChannels)
         return;
     Output& out = m_outputs[header.btChannel];
+    if (IsAudioFrameKind(header.dwFrameKind)) {
+        ++out.audioFrames; // recorders that fetch a backup second by second put its sound into the video ring
+        return;
+    }
     ++out.videoFrames;
     if (out.video && out.video->isOpen()) {
         const qint64 length = qint64(header.dwDataSize);

@@ -45,7 +45,7 @@ public slots:
     void OnVodReceiveDataNotifyVideo(unsigned short wDeviceID);
     void OnVodReceiveDataNotifyAudio(unsigned short wDeviceID);
     void OnVodReceiveDataNotifyRecDates(unsigned short) {}
-    void OnVodReceiveDataNotifyRecHours(unsigned short, int, int, int) {}
+    void OnVodReceiveDataNotifyRecHours(unsigned short wDeviceID, int iYear, int iMonth, int iDay);
     void OnVodReceiveBackupSize(unsigned short, unsigned long long*) {}
     void OnVodCompleteBackup(unsigned short) {}
     void OnReceiveBytesPerSecondEventVod(unsigned short, int, int) {}
@@ -59,6 +59,7 @@ private:
     };
 
     void end(int exitCode, bool disconnected);
+    void requestBackup(unsigned short wDeviceID);
 
     Options m_options;
     QClientMgr m_manager;
@@ -67,4 +68,5 @@ private:
     std::array<Output, kChannels> m_outputs;
     std::atomic<bool> m_fileError {false};
     bool m_ended = false;
+    bool m_backupAsked = false;
 };

@@ -33,6 +33,11 @@ struct BrenikProfile : SessionOptions {
     bool twoWayAvailable = true;
     qint64 recordedFromMs = 0; // start of the recordings, which reach up to the present; 0: none
     int storageUnits = 2;
+    // A backup's connection is dropped halfway through this data reply (counted over all connections), once.
+    int backupDropAfter = 0;
+    mutable int backupDataServed = 0;
+    bool backupRightOnce = false; // only the first login has the backup right
+    mutable int backupLogins = 0;
 
     // Audio as the model sends it: bytes before the samples, sample count and width of one frame.
     int audioPrefixBytes() const { return modelCode == 7 ? 16 : 24; }

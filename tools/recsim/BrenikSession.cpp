@@ -108,11 +108,15 @@ void BrenikSession::handle(const BrenikWire::Head& head, const QByteArray& frame
     case ReqStorageInfo:
         return write(playback().storageInfo());
     case ReqInfoFile:
+        if (BrenikBackup::isTimeQuery(frame))
+            return write(backup().timeQuery(frame));
         log(QStringLiteral("record information %1 of unit %2 channel %3").arg(head.subCode ? head.subCode : byteAt(frame, 16))
                 .arg(byteAt(frame, 17)).arg(byteAt(frame, 19)));
         return write(playback().infoFile(frame));
     case PlaybackControlExt:
         return playback().control(frame);
+    case ReqSsfData2:
+        return handleSsfData(frame);
     case MaxXmitCount:
         return playback().xmitCount(frame.size() >= 16 ? WireReader(frame.constData(), Endian::Little).u32(12) : 0);
     case ReqDvrStatus:
@@ -164,6 +168,12 @@ void BrenikSession::handleLogin(const QByteArray& frame)
     else if (!m_loggedIn && state().loggedIn() >= m_profile.maxClients)
         result = BrenikWire::Busy;
     log(QStringLiteral("login of \"%1\": result %2").arg(QString::fromUtf8(user)).arg(result));
+    if (result == BrenikWire::Success && m_profile.backupRightOnce && m_profile.backupLogins++ > 0) {
+        // The account lost its backup right after the first login.
+        BrenikProfile reduced = m_profile;
+        reduced.detail = quint8(reduced.detail & ~0x08);
+        return write(BrenikReplies::svcLevel(reduced, result));
+    }
     write(BrenikReplies::svcLevel(m_profile, result));
     if (result != BrenikWire::Success)
         return;
@@ -269,4 +279,37 @@ BrenikPlayback& BrenikSession::playback()
         };
     }
     return *m_playback;
+}
+
+BrenikBackup& BrenikSession::backup()
+{
+    if (!m_backup) {
+        BrenikBackup::Options o;
+        o.recordedFromMs = m_profile.recordedFromMs;
+        o.channels = std::min(m_profile.cameras, 16);
+        o.width = bank().options().width;
+        o.height = bank().options().height;
+        o.fps = bank().options().fps;
+        o.kbitPerSecond = bank().options().kbitPerSecond;
+        o.modelCode = m_profile.modelCode;
+        m_backup = std::make_unique<BrenikBackup>(o, [this](const QString& text) { log(text); });
+    }
+    return *m_backup;
+}
+
+void BrenikSession::handleSsfData(const QByteArray& frame)
+{
+    bool isData = false;
+    const QByteArray reply = backup().ssfData(frame, &isData);
+    if (reply.isEmpty()) {
+        log(QStringLiteral("backup request for nothing recorded"));
+        return;
+    }
+    if (isData && m_profile.backupDropAfter > 0 && ++m_profile.backupDataServed == m_profile.backupDropAfter) {
+        // Half a frame, then the line goes dead: the client must fetch it again.
+        write(reply.left(reply.size() / 2));
+        flush();
+        return close(QStringLiteral("backup connection dropped as asked"));
+    }
+    write(reply);
 }

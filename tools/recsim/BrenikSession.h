@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "tools/recsim/BrenikBackup.h"
 #include "tools/recsim/BrenikPlayback.h"
 #include "tools/recsim/BrenikProfile.h"
 #include "tools/recsim/BrenikWire.h"
@@ -32,10 +33,13 @@ private:
     BrenikWire::LiveHead liveHead(quint8 kind, qint64 ms) const;
     quint16 cameraMask() const;
     BrenikPlayback& playback();
+    BrenikBackup& backup();
+    void handleSsfData(const QByteArray& frame);
 
     const BrenikProfile& m_profile;
     QByteArray m_inbox;
     bool m_loggedIn = false;
     quint32 m_liveChannels = 0;
     std::unique_ptr<BrenikPlayback> m_playback;
+    std::unique_ptr<BrenikBackup> m_backup;
 };

@@ -18,7 +18,7 @@ constexpr quint32 kMaxTotal = 0xFFFFFF; // what the 24-bit total length can say
 enum Command : quint8 {
     ReqOpen = 1, SvcLevel = 2, StopLiveVideo = 4, ValidChans = 5, ReqPtzType = 6, ResPtzType = 7, ControlPtz = 8,
     ReqModelInfo = 28, ModelInfo = 29, ReqInfoFile = 32, ResInfoFile = 33, ReqDvrStatus = 34, ResDvrStatus = 35, ControlRelay = 39, LiveData = 41,
-    ReqCameraName = 46, ResCameraName = 47, ReqLiveAudio = 61, StopLiveAudio = 62, TwoWayAudioStart = 63,
+    ReqCameraName = 46, ResCameraName = 47, ReqSsfData2 = 102, ResSsfData2 = 103, ReqLiveAudio = 61, StopLiveAudio = 62, TwoWayAudioStart = 63,
     TwoWayAudioEnd = 64, StatusAudioDec = 65, ReqStorageInfo = 71, ResStorageInfoExt = 82, ReqAudioMap = 115,
     ResAudioMap = 116, ReqLiveVideoExt = 135, MaxXmitCount = 141, PlaybackControlExt = 149, PlaybackDataInfo = 151,
     ReqCameraValues = 172, ResCameraValues = 173,

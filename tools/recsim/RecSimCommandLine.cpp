@@ -121,6 +121,9 @@ RecSimCommandLine::RecSimCommandLine()
         opt("refuse-channels", "focus: channels whose open is refused.", "mask", "0"),
         opt("video-loss", "focus, pellam: channels reported without video.", "mask", "0"),
         opt("storage-units", "brenik: storage units holding the recordings (0-8).", "n", "2"),
+        opt("backup-right-once", "brenik: only the first login of the account has the backup right."),
+        opt("backup-drop", "brenik: drop the connection halfway through this backup frame (counted over all "
+                           "connections; 0: never).", "n", "0"),
         opt("recorded-hours", "focus, pellam, prtc, brenik: recordings reach back this many hours from the start (prtc: 0 for "
                               "none).", "h", "48"),
         opt("file-minutes", "focus: length of each recorded file.", "min", "10"),
@@ -363,9 +366,10 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startBrenik(const Common& commo
     const double recordedHours = p.value("recorded-hours").toDouble();
     if (recordedHours > 0)
         brenik->recordedFromMs = QDateTime::currentMSecsSinceEpoch() - qint64(recordedHours * 3600000.0);
-    if (!number("storage-units", 8, &brenik->storageUnits))
+    if (!number("storage-units", 8, &brenik->storageUnits) || !number("backup-drop", 1 << 30, &brenik->backupDropAfter))
         return nullptr;
     brenik->wordSwap = p.isSet("word-swap");
+    brenik->backupRightOnce = p.isSet("backup-right-once");
     brenik->twoWayAvailable = !p.isSet("no-two-way");
 
     CameraBank::Options cameras = common.cameras;

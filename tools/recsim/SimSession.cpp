@@ -46,6 +46,11 @@ void SimSession::close(const QString& why)
     m_socket->abort();
 }
 
+void SimSession::flush()
+{
+    m_socket->flush();
+}
+
 void SimSession::onReadyRead()
 {
     const QByteArray bytes = m_socket->readAll();

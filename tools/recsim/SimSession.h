@@ -42,6 +42,8 @@ protected:
     // Bytes written but not yet passed to the network, small pieces still queued included.
     qint64 backlog() const;
     void close(const QString& why);
+    // Hands what was written to the system at once, so that a close right after it loses none of it.
+    void flush();
     bool stalled() const { return m_stalled; }
     bool connected() const;
     void log(const QString& text) const;

@@ -52,11 +52,27 @@ bool formatFor(int model, const char* data, int size, Format* f)
 
 }
 
+void BrenikAudioGather::convert(int modelCode, bool reverseWords, unsigned char* samples, int n)
+{
+    if (modelCode != 7 && modelCode != 11)
+        return;
+    if (reverseWords)
+        for (int i = 0; i + 4 <= n; i += 4) {
+            std::swap(samples[i], samples[i + 3]);
+            std::swap(samples[i + 1], samples[i + 2]);
+        }
+    for (int i = 0; i < n; ++i)
+        samples[i] = static_cast<unsigned char>(samples[i] - 128);
+}
+
 const char* BrenikAudioGather::take(int modelCode, const char* data, int size, STREAM_FRAME_HEADER* header)
 {
+    const bool played = m_mode == Mode::Played;
     Format f;
     if (!formatFor(modelCode, data, size, &f)) {
         qCDebug(lcNet) << "Audio Model Missing";
+        if (played)
+            header->wDataOffset = 0;
         return data;
     }
     header->btAudioChannels = 1;
@@ -66,29 +82,32 @@ const char* BrenikAudioGather::take(int modelCode, const char* data, int size, S
     header->wAudioBufferSize = f.bufferSize;
     header->wBlockCount = 1;
     // The samples must lie inside the frame; a shorter frame is handed on as it came.
-    if (size < f.minSize || size < f.offset + f.take)
+    if (size < f.minSize || size < f.offset + f.take) {
+        if (played)
+            header->wDataOffset = 0;
         return data;
+    }
     qCDebug(lcNet) << "Audio Data Received =" << QDateTime::currentMSecsSinceEpoch() % 1000;
+
+    if (played && modelCode == 11 && size >= 1024) {
+        header->wDataOffset = quint16(f.offset);
+        header->wBlockSize = quint16(f.take);
+        return data; // a block of its own
+    }
 
     auto* out = reinterpret_cast<unsigned char*>(m_block.data() + m_fill);
     std::memcpy(out, data + f.offset, size_t(f.take));
-    if (f.reverseWords)
-        for (int i = 0; i + 4 <= f.take; i += 4) {
-            std::swap(out[i], out[i + 3]);
-            std::swap(out[i + 1], out[i + 2]);
-        }
-    if (f.toSigned)
-        for (int i = 0; i < f.take; ++i)
-            out[i] = static_cast<unsigned char>(out[i] - 128);
+    convert(modelCode, f.reverseWords, out, f.take);
     m_fill += f.take;
-    header->wDataOffset = 0;
+    header->wDataOffset = played ? quint16(f.offset) : quint16(0);
     header->wBlockSize = quint16(f.take);
     if (++m_frames < kFramesPerBlock) {
         // A frame of another size would not leave room for the rest of the block: start the block again.
         if (m_fill + f.take > kMaxBlock)
             reset();
-        return nullptr;
+        return played ? data : nullptr;
     }
+    header->wDataOffset = 0;
     header->wBlockSize = quint16(m_fill);
     header->dwEntrySize = quint32(m_fill + STREAM_FRAME_HEADER::kWireSize);
     reset();

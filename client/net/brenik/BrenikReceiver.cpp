@@ -108,7 +108,8 @@ void BrenikReceiver::stageDone()
         // A long frame cannot say its length in the 16 bits its sender fills: 0xFFFC defers to the 24-bit total.
         const bool longFrame = BrenikFrame::lengthBig(head) == 0xFFFC;
         if (!BrenikCommandTable::isKnown(BrenikFrame::command(head))
-            || (!longFrame && BrenikFrame::lengthBig(head) + 4 != total) || total < quint32(BrenikFrame::kHeadSize))
+            || (!longFrame && !m_lenient && BrenikFrame::lengthBig(head) + 4 != total)
+            || total < quint32(BrenikFrame::kHeadSize))
             return startOver();
         if (BrenikFrame::command(head) == COMMAND_LIVE_DATA) {
             if (total < quint32(kStreamHeadSize))

@@ -39,6 +39,8 @@ public:
     // Returns the bytes taken.
     qint64 receive(const ReadFn& read, qint64 budget, int maxTurns = kMaxTurns);
     void reset();
+    // During a backup the recorder's two lengths may disagree: the 24-bit total is then taken.
+    void setLenient(bool lenient) { m_lenient = lenient; }
 
 private:
     enum class Stage { Start, Head, Reply, StreamHead, StreamData, Skip, Drain };
@@ -57,4 +59,5 @@ private:
     Stage m_stage = Stage::Start;
     qint64 m_have = 0;
     qint64 m_want = 0;   // bytes of the current stage
+    bool m_lenient = false;
 };

@@ -20,19 +20,20 @@ constexpr int kStorageEntriesAt = 28;
 constexpr int kStorageEntryBytes = 12;
 constexpr int kTitleBytes = 16;
 
-void abortQuietly(QTcpSocket* socket)
-{
-    if (socket->state() == QAbstractSocket::UnconnectedState)
-        return;
-    const QSignalBlocker quiet(socket);
-    socket->abort();
-}
 
 TIMESTRUCT localTime(qint64 seconds)
 {
     return ToTimeStruct(QDateTime::fromSecsSinceEpoch(seconds));
 }
 
+}
+
+void BrenikVodLink::abortQuietly(QTcpSocket* socket)
+{
+    if (socket->state() == QAbstractSocket::UnconnectedState)
+        return;
+    const QSignalBlocker quiet(socket);
+    socket->abort();
 }
 
 BrenikVodLink::BrenikVodLink(QClientSocketBrenik& client)
@@ -51,12 +52,19 @@ BrenikVodLink::BrenikVodLink(QClientSocketBrenik& client)
     connect(&m_reconnect, &QTimer::timeout, this, &BrenikVodLink::OnTimerConnectVod, Qt::QueuedConnection);
     connect(&m_receiveCheck, &QTimer::timeout, this, &BrenikVodLink::OnReceiveByteCheckVod);
     m_receiveCheck.start(1000);
+    m_backupReconnect.setSingleShot(true);
+    connect(&m_backupReconnect, &QTimer::timeout, this, &BrenikVodLink::OnTimerConnectBackup);
+    m_nextSecondTimer.setSingleShot(true);
+    connect(&m_nextSecondTimer, &QTimer::timeout, this, &BrenikVodLink::OnVodRequestNextOneSecIndex);
+    m_frameDataTimer.setSingleShot(true);
+    connect(&m_frameDataTimer, &QTimer::timeout, this, &BrenikVodLink::OnVodRequestOneSecFrameData);
 }
 
 BrenikVodLink::~BrenikVodLink()
 {
     m_reconnect.stop();
     m_receiveCheck.stop();
+    stopPaging();
     m_socket->disconnect(this);
     m_socket->abort();
     m_connection.Wipe();
@@ -105,6 +113,12 @@ void BrenikVodLink::connectTo(const DEVICEINFO& device, const TIMESTRUCT& start,
     m_loggedIn = false;
     m_disconnectRequested = false;
     m_reconnect.stop();
+    stopPaging();
+    m_backupMode = 0;
+    m_backupResume = false;
+    m_backupStopped = false;
+    m_receiver.setLenient(false);
+    m_writer.reset();
     m_pacer.reset();
     m_stream.resetChannels();
     m_map.clear();
@@ -137,6 +151,7 @@ void BrenikVodLink::OnRequestDisconnectVod()
     m_play.setConfirmedSpeed(0);
     m_confirmedSpeed = 0;
     m_reconnect.stop();
+    stopPaging();
     // Closed without waiting: the disconnection arrives as an event.
     if (m_socket->state() == QAbstractSocket::ConnectedState)
         m_socket->disconnectFromHost();
@@ -152,12 +167,18 @@ void BrenikVodLink::OnVodDisconnected()
 {
     if (m_disconnectRequested) {
         OnRequestDisconnectVod();
+        m_backupMode = 0;
+        m_receiver.setLenient(false);
         m_play.reset();
         m_confirmedCommand = 0;
         m_confirmedSpeed = BrenikPlayControl::kNormalSpeed;
         emit m_client.sig_VodDisconnectedEvent(m_id.load());
         return;
     }
+    if (m_backupStopped)
+        return;
+    if (m_backupMode.load() == 2)
+        return backupLost();
     // Lost: open it again in a second and resume what was playing.
     m_reconnecting = true;
     m_socket->abort();
@@ -166,8 +187,13 @@ void BrenikVodLink::OnVodDisconnected()
 
 void BrenikVodLink::OnVodSocketError(QAbstractSocket::SocketError)
 {
-    if (m_disconnectRequested)
+    if (m_disconnectRequested || m_backupStopped)
         return;
+    if (m_backupMode.load() == 2) {
+        // A failed reconnect brings no disconnection of its own; a lost connection does, and is handled once.
+        m_errorText = m_socket->errorString();
+        return backupLost();
+    }
     m_errorText = m_socket->errorString();
     emit m_client.sig_VodSocketErrorEvent(m_id.load(), m_errorText, QString());
 }
@@ -200,7 +226,7 @@ void BrenikVodLink::OnReceiveByteCheckVod()
         emit m_client.sig_ReceiveBytesPerSecondEventVod(id, int(std::min<qint64>(m_bytes, INT_MAX)), m_frames);
     const qint64 now = m_clock();
     if (now - m_keepAliveMark > kKeepAliveMs) {
-        if (isOpen() && m_loggedIn)
+        if (isOpen() && m_loggedIn && !m_backupResume)
             send(BrenikRequests::dvrStatus());
         m_keepAliveMark = now;
     }
@@ -212,14 +238,26 @@ void BrenikVodLink::loginReply(QByteArrayView f)
 {
     const unsigned short id = m_id.load();
     switch (BrenikFrame::command(f)) {
-    case COMMAND_SVC_LEVEL:
+    case COMMAND_SVC_LEVEL: {
         if (BrenikFrame::result(f) == 1)
             return vodError(QString(), QClientSocketBrenik::tr("failed login"));
         if (BrenikFrame::result(f) == 14)
             return vodError(QString(), QClientSocketBrenik::tr("Device is Busy"));
-        if (!m_reconnecting && !BrenikLogin::applyPlaybackRights(f, m_backup, false, &m_systemInfo))
+        // Checked again at every login; the rights of the first one are the ones kept.
+        SYSTEMINFO_HEADER scratch = m_systemInfo;
+        scratch.dwUserRights = 0;
+        if (!BrenikLogin::applyPlaybackRights(f, m_backup, m_backupResume, m_reconnecting ? &scratch : &m_systemInfo)) {
+            if (m_backupResume) {
+                // The backup cannot go on: it ends with this error, never as a finished one.
+                m_backupResume = false;
+                m_backupStopped = true;
+                m_backupMode = 0;
+                stopPaging();
+            }
             return vodError(QString(), QClientSocketBrenik::tr("You do not have the authority of the device user."));
+        }
         return send(BrenikRequests::modelInfo());
+    }
     case COMMAND_MODEL_INFO:
         if (!m_reconnecting) {
             m_login.applyModel(f, &m_systemInfo);
@@ -242,6 +280,7 @@ void BrenikVodLink::loginReply(QByteArrayView f)
         if (!m_reconnecting) {
             SYSTEMINFO_HEADER scratch = m_systemInfo; // the playback login sets up no audio format
             m_login.applyAudioMap(f, &scratch);
+            m_audioType = scratch.btAudioType; // the played audio's type, from the model record
             for (int i = 0; i < SYSTEMINFO_HEADER::kMaxChannels; ++i)
                 m_systemInfo.astCamera[i].btAudio = scratch.astCamera[i].btAudio;
             BrenikPlayControl::Recorder r;
@@ -272,8 +311,15 @@ void BrenikVodLink::loginComplete(QByteArrayView f)
         emit m_client.sig_VodLogInInfoEvent(m_id.load(), &m_systemInfo);
         return;
     }
-    // Back after a loss: the table of the day and the playback where they were.
     m_loggedIn = true;
+    if (m_backupResume) {
+        m_backupResume = false;
+        m_writer.forgetKeyFrames();
+        return run(m_paging.resume(m_start));
+    }
+    if (m_backupMode.load() == 1)
+        return requestBackupIndex(m_sizeFrom, m_sizeTo, m_backupAudio);
+    // Back after a loss: the table of the day and the playback where they were.
     requestRecHours(m_start);
     sendPlay(m_play.requestedCommand() ? m_play.requestedCommand() : BrenikPlayControl::Forward, m_start, false);
 }
@@ -307,6 +353,8 @@ void BrenikVodLink::replyFrame(QByteArrayView f)
         return emit m_client.sig_VodReceiveNotifyRecDates(id);
     case COMMAND_RES_CAMERA_VALUES:
         return BrenikLogin::applyCameraValues(f, &m_systemInfo);
+    case COMMAND_RES_SSF_DATA2:
+        return onBackupFrame(f);
     default:
         return;
     }
@@ -325,6 +373,13 @@ void BrenikVodLink::onInfoFile(QByteArrayView f)
     case 21:
         return m_map.onMinuteMasks(f);
     case 18:
+        if (m_backupMode.load() == 2)
+            return run(m_paging.onIndex(f));
+        if (m_backupMode.load() == 1) {
+            if (m_size.onReply(f))
+                emit m_client.sig_VodReceiveBackupSize(id, m_size.totalsPointer());
+            return;
+        }
         if (const auto day = m_map.onHourBlock(f))
             emit m_client.sig_VodReceiveNotifyRecHours(id, day->wYear, day->btMonth, day->btDay);
         return;
@@ -510,6 +565,15 @@ const char* BrenikVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
         return nullptr;
     }
     const auto* head = reinterpret_cast<const unsigned char*>(e.data);
+    if (head[6] == COMMAND_RES_SSF_DATA2) {
+        // Backup frames go to the tab as fast as it takes them.
+        ring.Consume(reader, e);
+        m_tabRead = true;
+        m_position = header->dwSeconds;
+        header->btPlayMode = quint8(m_confirmedCommand.load());
+        header->btPlaySpeed = quint8(m_confirmedSpeed.load());
+        return e.data;
+    }
     const BrenikPacer::Mode mode = paceMode();
     // A frame without a picture, or one of an earlier command, is taken out but not handed on.
     if (header->dwDataSize == 4 || head[37] != m_sequence.load()) {
@@ -562,8 +626,7 @@ const char* BrenikVodLink::readAudio(int reader, STREAM_FRAME_HEADER* header)
             header->btChannel = quint8(c);
             break;
         }
+    header->btAudioType = quint8(m_audioType.load());
     const int size = int(header->dwEntrySize) - STREAM_FRAME_HEADER::kWireSize - BrenikLiveStream::kHeadSize;
-    const char* samples = e.data + BrenikLiveStream::kHeadSize;
-    const char* out = m_gather[size_t(reader)].take(m_modelCode.load(), samples, size, header);
-    return out == samples ? e.data : out;
+    return m_gather[size_t(reader)].take(m_modelCode.load(), e.data + BrenikLiveStream::kHeadSize, size, header);
 }

@@ -3,9 +3,12 @@
 #include "client/net/DeviceConnection.h"
 #include "client/net/SystemInfoHeader.h"
 #include "client/net/brenik/BrenikAudioGather.h"
+#include "client/net/brenik/BrenikBackupSize.h"
+#include "client/net/brenik/BrenikBackupWriter.h"
 #include "client/net/brenik/BrenikLiveStream.h"
 #include "client/net/brenik/BrenikLogin.h"
 #include "client/net/brenik/BrenikPacer.h"
+#include "client/net/brenik/BrenikPaging.h"
 #include "client/net/brenik/BrenikPlayControl.h"
 #include "client/net/brenik/BrenikReceiver.h"
 #include "client/net/brenik/BrenikRecordMap.h"
@@ -26,6 +29,10 @@ class QTcpSocket;
 // own, paced to the wall clock. A connection lost while logged in is opened again after a second and the
 // playback resumes where it was, without a second login signal to the window.
 //
+// A backup is fetched second by second into the video ring, from which the backup tab reads on the client's own
+// thread. A backup broken off by a lost connection goes on after a second from the first second not completely
+// received; its end closes the connection, which the tab hears as the disconnection.
+//
 // Threads: the object, its socket and timers belong to the client's thread; the readers may run on another
 // thread, and what they decide to send is queued to the socket's thread.
 class BrenikVodLink : public QObject, private BrenikReceiver::Sink
@@ -37,6 +44,8 @@ public:
     static constexpr int kAudioRingBytes = 0x80000;
     static constexpr int kReconnectMs = 1000;
     static constexpr qint64 kKeepAliveMs = 3000;
+    static constexpr int kBackupReader = 0; // the reader of the backup tab
+    static constexpr int kBackupCommand = 16;
 
     explicit BrenikVodLink(QClientSocketBrenik& client);
     ~BrenikVodLink() override;
@@ -56,6 +65,10 @@ public:
     void channels(quint32 mask);
     void audio(quint32 mask);
     TIMESTRUCT findNearRecordMinute(const TIMESTRUCT& t) const { return m_map.findNearRecordMinute(t); }
+    void requestBackup(const TIMESTRUCT& from, const TIMESTRUCT& to, quint32 mask, bool audio);
+    void requestBackupIndex(const TIMESTRUCT& from, const TIMESTRUCT& to, bool audio);
+    // 0 search and playback, 1 size query, 2 backup.
+    int backupMode() const { return m_backupMode.load(); }
 
     const char* readVideo(int reader, STREAM_FRAME_HEADER* header);
     const char* readAudio(int reader, STREAM_FRAME_HEADER* header);
@@ -76,8 +89,13 @@ public slots:
     void OnRequestDisconnectVod();
     void OnTimerConnectVod();
     void OnReceiveByteCheckVod();
+    void OnTimerConnectBackup();
+    void OnVodRequestNextOneSecIndex();
+    void OnVodRequestOneSecFrameHeader();
+    void OnVodRequestOneSecFrameData();
 
 private:
+    static void abortQuietly(QTcpSocket* socket);
     void send(const QByteArray& frame);
     void sendAll(const QList<QByteArray>& frames);
     void sendPlay(int command, TIMESTRUCT t, bool newStart);
@@ -91,6 +109,11 @@ private:
     void onInfoFile(QByteArrayView frame);
     void onConfirm();
     void resetReaders();
+    void run(const BrenikPaging::Action& action);
+    void onBackupFrame(QByteArrayView frame);
+    void backupLost();
+    void endBackup();
+    void stopPaging();
     BrenikPacer::Mode paceMode() const;
     void vodError(const QString& socketError, const QString& clientError);
 
@@ -105,6 +128,19 @@ private:
     BrenikRecordMap m_map;
     BrenikPlayControl m_play;
     BrenikPacer m_pacer;
+    BrenikPaging m_paging;
+    BrenikBackupSize m_size;
+    BrenikBackupWriter m_writer;
+    QTimer m_backupReconnect;
+    QTimer m_nextSecondTimer;
+    QTimer m_frameDataTimer;
+    TIMESTRUCT m_backupEnd;
+    TIMESTRUCT m_sizeFrom;
+    TIMESTRUCT m_sizeTo;
+    quint32 m_backupMask = 0;
+    bool m_backupAudio = false;
+    bool m_backupResume = false;
+    bool m_backupStopped = false; // ended or refused: a later loss changes nothing
     SYSTEMINFO_HEADER m_systemInfo;
     std::function<qint64()> m_clock;
     QString m_errorText;
@@ -128,5 +164,9 @@ private:
     std::atomic<quint32> m_audioMask {0};
     std::atomic<int> m_modelCode {0};
     std::atomic<int> m_position {0};   // seconds of the last frame handed out
-    std::array<BrenikAudioGather, FrameRing::kReaders> m_gather;
+    std::atomic<int> m_backupMode {0};
+    std::atomic<bool> m_tabRead {false};
+    std::atomic<int> m_audioType {0};
+    std::array<BrenikAudioGather, FrameRing::kReaders> m_gather {BrenikAudioGather(BrenikAudioGather::Mode::Played),
+                                                                 BrenikAudioGather(BrenikAudioGather::Mode::Played)};
 };

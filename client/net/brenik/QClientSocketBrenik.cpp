@@ -545,6 +545,15 @@ void QClientSocketBrenik::run()
                 QThread::yieldCurrentThread();
             }
         }
+        if (m_vod->loggedIn() && m_vod->backupMode() == 2) {
+            // The backup tab reads here, on this thread, as fast as the frames come.
+            const unsigned short id = m_notifyId.load();
+            for (int n = 0; n < 256 && m_vod->pendingVideo(BrenikVodLink::kBackupReader) > 0
+                            && !isInterruptionRequested(); ++n)
+                emit sig_VodReceiveNotifyVideo(id);
+            QThread::msleep(1);
+            continue;
+        }
         if (m_vod->loggedIn()) {
             // The search window paces itself while it reads: a notification every few milliseconds is enough.
             const unsigned short id = m_notifyId.load();
@@ -578,6 +587,20 @@ void QClientSocketBrenik::ConnectToServerVod(const DEVICEINFO* pDeviceInfo, TIME
         return;
     m_notifyId = device.wDeviceID;
     m_vod->connectTo(device, from, bBackup);
+}
+
+void QClientSocketBrenik::RequestVodBackupIndex(TIMESTRUCT from, TIMESTRUCT to, int, bool bAudio)
+{
+    if (DeferToOwner([=, this] { RequestVodBackupIndex(from, to, 0, bAudio); }))
+        return;
+    m_vod->requestBackupIndex(from, to, bAudio);
+}
+
+void QClientSocketBrenik::RequestVodBackup(TIMESTRUCT from, TIMESTRUCT to, int iChannelBits, bool bAudio)
+{
+    if (DeferToOwner([=, this] { RequestVodBackup(from, to, iChannelBits, bAudio); }))
+        return;
+    m_vod->requestBackup(from, to, quint32(iChannelBits), bAudio);
 }
 
 void QClientSocketBrenik::DisconnectToServerVod()

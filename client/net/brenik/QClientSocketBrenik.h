@@ -68,6 +68,8 @@ public:
     void RequestVodPlayControl(int iPlayCommand) override;
     const char* ReadVodVideoFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader) override;
     const char* ReadVodAudioFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader) override;
+    void RequestVodBackupIndex(TIMESTRUCT from, TIMESTRUCT to, int iValue, bool bAudio) override;
+    void RequestVodBackup(TIMESTRUCT from, TIMESTRUCT to, int iChannelBits, bool bAudio) override;
     void DisconnectToServerVod() override;
     // The recorded minute nearest to t on its day (the record table of that day must be there).
     TIMESTRUCT FindNearRecordMinute(TIMESTRUCT t) const;

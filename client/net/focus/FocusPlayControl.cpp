@@ -130,6 +130,14 @@ QList<QByteArray> FocusPlayControl::playTime(const TIMESTRUCT& t, qint64 nowMs)
     return out;
 }
 
+QList<QByteArray> FocusPlayControl::startBackup(const TIMESTRUCT& from, quint32 bits, qint64 nowMs)
+{
+    m_play = bits;
+    const QList<QByteArray> out = playTime(from, nowMs);
+    m_state = m_requested = Backup;
+    return out;
+}
+
 FocusPlayControl::Transport FocusPlayControl::transport(int code)
 {
     ++m_commandCounter;
@@ -283,6 +291,7 @@ QList<QByteArray> FocusPlayControl::onOpen(quint32 returnCode, int channel, QLis
         qCDebug(lcNet) << "===== Received Channel Open Error " << channel;
         out.append(channelClose(channel));
         m_videoLoss |= bit;
+        m_open &= ~bit; // never plays, and a backup must not wait for it
         return out;
     }
     m_videoLoss &= ~bit;

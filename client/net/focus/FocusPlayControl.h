@@ -38,12 +38,15 @@ public:
     void reset();
 
     QList<QByteArray> selectChannels(bool secondStream, quint32 bits);
+    // A backup takes the channels it is given (the caller has taken out the protected ones), opens them at `from`
+    // and stays in the backup state for the life of the connection.
+    QList<QByteArray> startBackup(const TIMESTRUCT& from, quint32 bits, qint64 nowMs);
     // Reopens the selected channels at t; nowMs anchors the pacing.
     QList<QByteArray> playTime(const TIMESTRUCT& t, qint64 nowMs);
     Transport transport(int code);
     QList<QByteArray> streamControl(const Command& c, qint64 nowMs);
 
-    // Replies; a channel open refusal closes the channel again.
+    // Replies; a channel open refusal closes the channel again and takes it out of the open channels.
     QList<QByteArray> onOpen(quint32 returnCode, int channel, QList<Command>* resume);
     void onClose(quint32 returnCode, int channel);
     void onPlay(quint32 returnCode);

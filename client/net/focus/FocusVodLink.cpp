@@ -12,7 +12,18 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <cstring>
+
 using namespace FocusPacket;
+
+namespace {
+// The recorder's date and time, taken as local time; 0 for a date that does not exist.
+qint64 localMs(const TIMESTRUCT& t)
+{
+    const QDateTime at(QDate(t.wYear, t.btMonth, t.btDay), QTime(t.btHour, t.btMinute, t.btSecond));
+    return at.isValid() ? at.toMSecsSinceEpoch() : 0;
+}
+}
 
 FocusVodLink::FocusVodLink(QClientSocketFocus& client)
     : QObject(&client)
@@ -36,10 +47,40 @@ FocusVodLink::~FocusVodLink()
 
 void FocusVodLink::send(const QByteArray& packet)
 {
+    if (m_sendHook && !packet.isEmpty())
+        m_sendHook(packet);
     if (m_socket && m_socket->state() == QAbstractSocket::ConnectedState) {
         m_socket->write(packet);
         m_socket->flush();
     }
+}
+
+void FocusVodLink::resetState()
+{
+    m_systemInfo = SYSTEMINFO_HEADER {};
+    m_loggedIn = false;
+    m_cameras = 0;
+    m_readerFresh = false;
+    m_receiver.reset();
+    m_play.reset();
+    m_pacer.anchor(0, 0);
+    m_audioMask = 0;
+    m_properties.clear();
+    m_openStream = nullptr;
+    for (int c = 0; c < FocusPlayControl::kChannels; ++c) {
+        m_streams[size_t(c)]->reset();
+        m_endOfFile[size_t(c)] = false;
+        m_nextFileAsked[size_t(c)] = false;
+    }
+    for (FocusAudioGroup& group : m_audioGroups)
+        group.reset();
+    m_commands = 0;
+    m_playedMs = 0;
+    m_audioWaitMs = 0;
+    m_backupMask = 0;
+    m_backupAudio = false;
+    m_backupEnding = false;
+    m_backupStartMs = m_backupEndMs = 0;
 }
 
 void FocusVodLink::connectTo(const DEVICEINFO& device, const TIMESTRUCT& start)
@@ -47,18 +88,7 @@ void FocusVodLink::connectTo(const DEVICEINFO& device, const TIMESTRUCT& start)
     m_backupStart = start;
     m_connection.Wipe();
     m_connection = DeviceConnection::From(device);
-    m_systemInfo = SYSTEMINFO_HEADER {};
-    m_loggedIn = false;
-    m_readerFresh = false;
-    m_play.reset();
-    m_pacer.anchor(0, 0);
-    m_audioMask = 0;
-    m_properties.clear();
-    for (int c = 0; c < FocusPlayControl::kChannels; ++c) {
-        m_streams[size_t(c)]->reset();
-        m_endOfFile[size_t(c)] = false;
-        m_nextFileAsked[size_t(c)] = false;
-    }
+    resetState();
     qCDebug(lcNet).noquote() << "m_pClientSocketVod->connectToHost" << m_connection.address << m_connection.port;
     if (!m_socket) {
         m_socket = new QTcpSocket(this);
@@ -71,6 +101,7 @@ void FocusVodLink::connectTo(const DEVICEINFO& device, const TIMESTRUCT& start)
         const QSignalBlocker quiet(m_socket);
         m_socket->abort();
     }
+    m_open = false;
     m_socket->connectToHost(m_connection.address, m_connection.port, QIODevice::ReadWrite);
 }
 
@@ -84,6 +115,7 @@ void FocusVodLink::disconnect()
 
 void FocusVodLink::OnVodConnected()
 {
+    m_open = true;
     emit m_client.sig_VodConnectedEvent(m_connection.deviceId);
     // The recorder takes the password in the clear; this packet is never logged.
     QByteArray login = FocusRequests::login(m_connection.user, m_connection.password);
@@ -93,6 +125,7 @@ void FocusVodLink::OnVodConnected()
 
 void FocusVodLink::OnVodDisconnected()
 {
+    m_open = false;
     m_loggedIn = false;
     m_receiver.reset();
     emit m_client.sig_VodDisconnectedEvent(m_connection.deviceId);
@@ -122,18 +155,39 @@ void FocusVodLink::protocolError(const QString& reason)
 void FocusVodLink::OnVodReadyRead()
 {
     m_repassQueued = false;
+    const qint64 budget = m_socket->bytesAvailable();
+    QTcpSocket* socket = m_socket;
+    receive([socket](char* dest, qint64 n) { return socket->read(dest, n); }, budget);
+    if (m_socket->bytesAvailable() > 0 && !m_repassQueued && !m_receiver.failed()) {
+        m_repassQueued = true;
+        QTimer::singleShot(0, this, &FocusVodLink::OnVodReadyRead);
+    }
+}
+
+void FocusVodLink::receive(const FocusReceiver::ReadFn& read, qint64 budget)
+{
     if (!m_readerFresh) {
         m_readerFresh = true;
         m_receiver.reset();
     }
-    const qint64 budget = m_socket->bytesAvailable();
-    if (budget <= 0 || m_receiver.failed())
-        return;
-    QTcpSocket* socket = m_socket;
-    m_receiver.receive([socket](char* dest, qint64 n) { return socket->read(dest, n); }, budget);
-    if (m_socket->bytesAvailable() > 0 && !m_repassQueued && !m_receiver.failed()) {
-        m_repassQueued = true;
-        QTimer::singleShot(0, this, &FocusVodLink::OnVodReadyRead);
+    if (budget > 0 && !m_receiver.failed())
+        m_receiver.receive(read, budget);
+}
+
+void FocusVodLink::feedForTest(QByteArrayView bytes)
+{
+    qsizetype at = 0;
+    const FocusReceiver::ReadFn read = [&](char* dest, qint64 n) {
+        const qint64 k = std::min<qint64>(n, bytes.size() - at);
+        std::memcpy(dest, bytes.data() + at, size_t(k));
+        at += k;
+        return k;
+    };
+    while (at < bytes.size() && !m_receiver.failed()) {
+        const qsizetype before = at;
+        receive(read, bytes.size() - at);
+        if (at == before)
+            break;
     }
 }
 
@@ -172,6 +226,7 @@ void FocusVodLink::reply(quint32 code, quint32 returnCode, QByteArrayView payloa
             return;
         FocusLogin::applyCameraStatus(payload, &m_systemInfo);
         m_play.setCameras(m_systemInfo.btCameraCount, m_systemInfo.dwCameraMask);
+        m_cameras = std::min<int>(m_systemInfo.btCameraCount, FocusPlayControl::kChannels);
         m_loggedIn = true;
         return emit m_client.sig_VodLogInInfoEvent(id, &m_systemInfo);
     case RSP_FIRST_DATE: {
@@ -192,6 +247,8 @@ void FocusVodLink::reply(quint32 code, quint32 returnCode, QByteArrayView payloa
         QList<FocusPlayControl::Command> resume;
         for (const QByteArray& p : m_play.onOpen(returnCode, u8(payload, 0), &resume))
             send(p);
+        if (returnCode != kSuccess && u8(payload, 0) < FocusPlayControl::kChannels)
+            dropFromBackup(1u << u8(payload, 0));
         for (const FocusPlayControl::Command& c : resume)
             streamControl(c);
         return;
@@ -203,6 +260,11 @@ void FocusVodLink::reply(quint32 code, quint32 returnCode, QByteArrayView payloa
     case RSP_FAST_PLAY:
         qCDebug(lcNet) << "===== Received Vod Play Fast" << u8(payload, 0) << u32(payload, 1);
         return m_play.onFastPlay(returnCode);
+    case RSP_PLAY_COMMAND:
+        // A backup channel with no further file will never reach the end of the range.
+        if (returnCode != kSuccess && u8(payload, 0) < FocusPlayControl::kChannels)
+            dropFromBackup(1u << u8(payload, 0));
+        return;
     case RSP_REC_MINUTES:
         if (m_days.onMinutes(returnCode, payload)) {
             m_play.setRecorded(m_days.recordedMask());
@@ -223,18 +285,55 @@ void FocusVodLink::selectChannels(bool secondStream, quint32 bits)
 
 void FocusVodLink::playTime(const TIMESTRUCT& t)
 {
+    ++m_commands;
     for (const QByteArray& p : m_play.playTime(t, m_clock()))
         send(p);
     m_pacer.anchor(m_play.referencePosition(), m_play.referenceClock());
+    played(m_play.position());
 }
 
 void FocusVodLink::playControl(int code)
 {
+    ++m_commands;
     const FocusPlayControl::Transport t = m_play.transport(code);
     for (const FocusPlayControl::Command& c : t.commands)
         streamControl(c);
     if (t.notifyVideo)
         emit m_client.sig_VodReceiveNotifyVideo(m_connection.deviceId);
+}
+
+void FocusVodLink::backup(const TIMESTRUCT& from, const TIMESTRUCT& to, quint32 bits, bool audio)
+{
+    m_backupAudio = audio;
+    m_backupStart = from;
+    m_backupStartMs = localMs(from);
+    m_backupEndMs = localMs(to);
+    m_backupEnding = false;
+    for (const QByteArray& p : m_play.startBackup(from, bits & ~m_protectedMask, m_clock()))
+        send(p);
+    m_pacer.anchor(m_play.referencePosition(), m_play.referenceClock());
+    played(m_backupStartMs);
+    m_backupMask = m_play.openMask();
+    qCDebug(lcNet) << "Focus backup of channels" << Qt::hex << m_play.openMask();
+    // Nothing recorded among the chosen channels: the window hears the end at once instead of waiting for frames.
+    if (m_backupMask == 0)
+        endBackup();
+}
+
+void FocusVodLink::dropFromBackup(quint32 bits)
+{
+    if (m_play.state() != FocusPlayControl::Backup || !(m_backupMask & bits))
+        return;
+    if ((m_backupMask &= ~bits) == 0)
+        endBackup();
+}
+
+void FocusVodLink::endBackup()
+{
+    if (m_backupEnding.exchange(true))
+        return;
+    // The reader may be on another thread: the socket is closed on its own.
+    QMetaObject::invokeMethod(this, [this] { disconnect(); }, Qt::QueuedConnection);
 }
 
 void FocusVodLink::streamControl(const FocusPlayControl::Command& command)
@@ -295,65 +394,4 @@ void FocusVodLink::streamReport(int channel, quint32 returnCode)
         return;
     m_nextFileAsked[size_t(channel)] = false;
     qCDebug(lcNet) << "OnErrorEndofFile Ch " << channel << m_play.openMask();
-}
-
-int FocusVodLink::pendingVideo(int reader) const
-{
-    int pending = 0;
-    for (int c = 0; c < FocusPlayControl::kChannels; ++c)
-        if (m_play.openMask() & (1u << c))
-            pending += m_streams[size_t(c)]->videoRing().GetPendingBytes(reader);
-    return pending;
-}
-
-void FocusVodLink::flowControl()
-{
-    for (int c = 0; c < m_systemInfo.btCameraCount && c < FocusPlayControl::kChannels; ++c) {
-        FrameRing& ring = m_streams[size_t(c)]->videoRing();
-        const int unread = ring.GetPendingBytes(1);
-        if (unread < ring.Size() / 3 && m_play.streamState(c) == 1)
-            streamControl({c, FocusPlayControl::ResumeChannel, 0});
-        else if (unread > ring.Size() / 6 * 4 && m_play.streamState(c) != 1)
-            streamControl({c, FocusPlayControl::PauseChannel, 0});
-    }
-}
-
-const char* FocusVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
-{
-    if (!m_loggedIn || !header || reader < 0 || reader >= FrameRing::kReaders || m_play.state() == FocusPlayControl::Paused)
-        return nullptr;
-    std::vector<FocusPlayPacer::Candidate> peeked;
-    std::array<FrameRing::Entry, FocusPlayControl::kChannels> entries;
-    std::array<STREAM_FRAME_HEADER, FocusPlayControl::kChannels> heads;
-    for (int c = 0; c < FocusPlayControl::kChannels; ++c) {
-        if (!(m_play.openMask() & (1u << c)))
-            continue;
-        FrameRing& ring = m_streams[size_t(c)]->videoRing();
-        if (ring.Peek(reader, &heads[size_t(c)], &entries[size_t(c)])) {
-            peeked.push_back({c, qint64(heads[size_t(c)].dwSeconds) * 1000 + heads[size_t(c)].wMilliseconds});
-        } else if (m_endOfFile[size_t(c)] && !m_nextFileAsked[size_t(c)].exchange(true)) {
-            // The channel's file has ended and its ring is drained: on to the next file.
-            streamControl({c, FocusPlayControl::NextFile, 0});
-        }
-    }
-    const FocusPlayPacer::Decision d = m_pacer.decide(peeked, m_play.state(), m_play.speed(), m_clock());
-    const char* out = nullptr;
-    for (size_t i = 0; i < peeked.size(); ++i) {
-        FrameRing& ring = m_streams[size_t(peeked[i].channel)]->videoRing();
-        if (int(i) != d.index || d.verdict == FocusPlayPacer::Verdict::Hold) {
-            ring.ReleaseReader(reader);
-            continue;
-        }
-        const int c = peeked[i].channel;
-        ring.Consume(reader, entries[size_t(c)]);
-        m_pacer.delivered(peeked[i].timeMs);
-        const STREAM_FRAME_HEADER& h = heads[size_t(c)];
-        // Frames stored before the last change of mode or speed are taken out but not shown.
-        if (d.verdict == FocusPlayPacer::Verdict::Deliver && h.btPlayMode == m_play.state()
-            && h.btPlaySpeed == m_play.speed()) {
-            *header = h;
-            out = entries[size_t(c)].data;
-        }
-    }
-    return out;
 }

@@ -2,6 +2,7 @@
 
 #include "client/net/DeviceConnection.h"
 #include "client/net/SystemInfoHeader.h"
+#include "client/net/focus/FocusAudioGroup.h"
 #include "client/net/focus/FocusLiveStream.h"
 #include "client/net/focus/FocusPlayControl.h"
 #include "client/net/focus/FocusPlayPacer.h"
@@ -19,9 +20,13 @@
 class QClientSocketFocus;
 class QTcpSocket;
 
-// The playback connection of a Focus client: its own login and the recorded days and minutes.
+// The playback connection of a Focus client: its own login, the recorded days and minutes, playback and backup.
+// Each channel has its own video and audio ring; the reads pace the frames of all open channels by the play state
+// and speed, or hand a backup range out in time order as fast as it comes.
 //
-// Threads: the object and its socket belong to the client's thread; the client hands it every request there.
+// Threads: the object and its socket belong to the client's thread; the client hands it every request there. The
+// reads run where the window handles its notifications (the GUI thread for the search window, the client's worker
+// and audio threads for a backup); the play state they need crosses as atomics.
 class FocusVodLink : public QObject, private FocusReceiver::Sink
 {
     Q_OBJECT
@@ -43,14 +48,29 @@ public:
     void audio(quint32 mask) { m_audioMask = mask; }
     void playTime(const TIMESTRUCT& t);
     void playControl(int code);
+    void backup(const TIMESTRUCT& from, const TIMESTRUCT& to, quint32 bits, bool audio);
     // Runs a per-channel command on the socket's thread, whichever thread asks.
     void streamControl(const FocusPlayControl::Command& command);
     const FocusPlayControl& play() const { return m_play; }
     const char* readVideo(int reader, STREAM_FRAME_HEADER* header);
-    // Pending bytes of the open channels' video rings for a reader, and the pass of the client thread that keeps
-    // each ring between a third and two thirds full.
-    int pendingVideo(int reader) const;
+    const char* readAudio(int reader, STREAM_FRAME_HEADER* header);
+    // Pending bytes of the open channels' video rings for the window's reader.
+    int pendingVideo() const;
+    // One pass of the client thread: frame notifications in 20 ms slots of the current second (sentThisSecond
+    // counts them), then flow control that keeps each ring between a third and two thirds full. Returns the
+    // milliseconds to sleep before the next pass.
+    int pacePass(qint64 nowMs, int* sentThisSecond);
     void flowControl();
+    // The audio thread's question: may the window fetch playback audio now?
+    bool audioDue() const;
+    bool isOpen() const { return m_open.load(); }
+    int cameras() const { return m_cameras.load(); }
+    // The receive path without a socket (tests, fuzzing): the same reassembly and dispatch as a ready-read.
+    void feedForTest(QByteArrayView bytes);
+    void resetForTest() { resetState(); }
+    // Tests see every packet the link sends, socket or not.
+    void setSendHookForTest(std::function<void(const QByteArray&)> hook) { m_sendHook = std::move(hook); }
+    bool backupEnded() const { return m_backupEnding.load(); }
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
 
     // Tests end the day scan at a date of their own.
@@ -62,12 +82,18 @@ public slots:
     void OnVodReadyRead();
     void OnVodSocketError(QAbstractSocket::SocketError error);
 
-private:
-    void send(const QByteArray& packet);
-public:
     bool loggedIn() const override { return m_loggedIn.load(); }
 
 private:
+    void send(const QByteArray& packet);
+    void resetState();
+    void receive(const FocusReceiver::ReadFn& read, qint64 budget);
+    const char* readBackupVideo(int reader, STREAM_FRAME_HEADER* header);
+    const char* takeAudio(int reader, STREAM_FRAME_HEADER* header);
+    void askNextFileIfDrained(int channel);
+    void dropFromBackup(quint32 bits);
+    void endBackup();
+    void played(qint64 ms) { m_playedMs = ms; }
     void reply(quint32 code, quint32 returnCode, QByteArrayView payload) override;
     void properties(QByteArrayView payload) override;
     char* mediaBuffer(int channel, quint8 unitFlags, quint32 timestamp, int length) override;
@@ -95,6 +121,22 @@ private:
     bool m_repassQueued = false;
     std::function<QDate()> m_today;
     std::atomic<bool> m_loggedIn {false};
+    std::atomic<bool> m_open {false};
+    std::atomic<int> m_cameras {0};
     std::atomic<quint32> m_audioMask {0};
     std::function<qint64()> m_clock;
+    std::function<void(const QByteArray&)> m_sendHook;
+
+    // Shared with the reading threads.
+    std::atomic<int> m_reader {0};               // the window's reader: pacing and flow control follow it
+    std::atomic<int> m_commands {0};             // transport commands since the last notification pass
+    std::atomic<qint64> m_playedMs {0};          // time of the newest video frame handed out
+    std::atomic<qint64> m_audioWaitMs {0};       // earliest audio entry found not yet due; 0 unknown
+    std::atomic<quint32> m_backupMask {0};       // channels still short of the backup's end
+    std::atomic<bool> m_audioSplit {false};      // a split audio unit still has blocks to hand out
+    std::atomic<bool> m_backupAudio {false};
+    std::atomic<bool> m_backupEnding {false};
+    qint64 m_backupStartMs = 0;
+    qint64 m_backupEndMs = 0;
+    std::array<FocusAudioGroup, FrameRing::kReaders> m_audioGroups; // the playback audio's own accumulators
 };

@@ -496,13 +496,8 @@ void QClientSocketFocus::run()
                     QThread::yieldCurrentThread();
             }
         }
-        if (m_vod->loggedIn()) {
-            // The playback pass: the search window paces itself while it reads; each ring is kept between a third
-            // and two thirds full.
-            if (m_vod->pendingVideo(1) > 0)
-                emit sig_VodReceiveNotifyVideo(m_notifyId.load());
-            m_vod->flowControl();
-            QThread::msleep(5);
+        if (m_vod->isOpen() && m_vod->loggedIn()) {
+            QThread::msleep(m_vod->pacePass(now, &sent));
             continue;
         }
         QThread::msleep(cameras == 0 ? 30 : (notifiedOnce ? 1 : 5));
@@ -660,7 +655,19 @@ void QClientSocketFocus::RequestVodPlayControl(int iPlayCommand)
     m_vod->playControl(iPlayCommand);
 }
 
+void QClientSocketFocus::RequestVodBackup(TIMESTRUCT from, TIMESTRUCT to, int iChannelBits, bool bAudio)
+{
+    if (DeferToOwner([=, this] { RequestVodBackup(from, to, iChannelBits, bAudio); }))
+        return;
+    m_vod->backup(from, to, quint32(iChannelBits), bAudio);
+}
+
 const char* QClientSocketFocus::ReadVodVideoFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader)
 {
     return m_vod->readVideo(iReader, pFrameHeader);
+}
+
+const char* QClientSocketFocus::ReadVodAudioFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader)
+{
+    return m_vod->readAudio(iReader, pFrameHeader);
 }

@@ -67,6 +67,8 @@ public:
     void RequestVodPlayTime(TIMESTRUCT time) override;
     void RequestVodPlayControl(int iPlayCommand) override;
     const char* ReadVodVideoFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader) override;
+    const char* ReadVodAudioFrame(int iReader, STREAM_FRAME_HEADER* pFrameHeader) override;
+    void RequestVodBackup(TIMESTRUCT from, TIMESTRUCT to, int iChannelBits, bool bAudio) override;
     FocusVodLink& VodForTest() { return *m_vod; }
 
     // Tests drive the keep-alive and the alarm poll with their own clock (milliseconds since 1970).

@@ -20,6 +20,10 @@ void QClientSocketFocusAudioThread::Stop()
 void QClientSocketFocusAudioThread::run()
 {
     while (!m_client->m_stop.load()) {
+        if (const FocusVodLink& vod = *m_client->m_vod; vod.isOpen()) {
+            playbackPass(vod);
+            continue;
+        }
         const int before = m_client->liveAudioPending();
         if (before <= 0 || !m_client->liveAudioWanted()) {
             QThread::msleep(kIdleMs);
@@ -32,4 +36,19 @@ void QClientSocketFocusAudioThread::run()
         else
             QThread::yieldCurrentThread();
     }
+}
+
+void QClientSocketFocusAudioThread::playbackPass(const FocusVodLink& vod)
+{
+    if (vod.cameras() == 0)
+        return QThread::msleep(10);
+    const int state = vod.play().state();
+    if (state != FocusPlayControl::Backup && state != FocusPlayControl::Forward)
+        return QThread::msleep(1);
+    if (!vod.audioDue())
+        return QThread::msleep(3);
+    emit m_client->sig_VodReceiveNotifyAudio(m_client->m_notifyId.load());
+    // A receiver that took nothing (none connected) must not make this loop spin.
+    if (vod.audioDue())
+        QThread::msleep(1);
 }

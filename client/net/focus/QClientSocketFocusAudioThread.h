@@ -2,10 +2,11 @@
 
 #include <QThread>
 
+class FocusVodLink;
 class QClientSocketFocus;
 
-// The Focus client's second thread: tells the live window when audio may be fetched. The window's handler runs
-// here (direct connection) and pulls the audio through the client.
+// The Focus client's second thread: tells the live or playback window when audio may be fetched. The live and
+// backup windows' handlers run here (direct connection) and pull the audio through the client.
 class QClientSocketFocusAudioThread : public QThread
 {
     Q_OBJECT
@@ -22,5 +23,8 @@ protected:
     void run() override;
 
 private:
+    // Playback audio trails the pictures: a notification only once the earliest waiting entry is due.
+    void playbackPass(const FocusVodLink& vod);
+
     QClientSocketFocus* m_client;
 };

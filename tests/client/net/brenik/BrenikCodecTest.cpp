@@ -111,6 +111,29 @@ TEST(BrenikReceiver, AcceptanceTable)
     }
 }
 
+// A frame longer than its 32-bit length field can say (0xFFFC) is read to its 24-bit total, then the stream goes on.
+TEST(BrenikReceiver, LongFramesReadToTheirTotal)
+{
+    Fragment p;
+    p.data = QByteArray(70000, 'v');
+    p.data[69999] = 'z';
+    QByteArray longVideo = liveData(p);
+    longVideo.replace(0, 4, hex("0000fffc"));
+    QByteArray longReply = frame(47, 3000);
+    longReply.replace(0, 4, hex("0000fffc"));
+    longReply[2999] = 'q';
+    const QByteArray tail = frame(35, 28);
+    for (const int chunk : {1 << 20, 977}) {
+        const Recorder r = feed(longVideo + longReply + tail, chunk);
+        ASSERT_EQ(r.streams.size(), 1) << chunk;
+        EXPECT_EQ(r.streams[0], p.data) << chunk;
+        ASSERT_EQ(r.replies.size(), 2) << chunk;
+        EXPECT_EQ(r.replies[0].size(), 3000) << chunk;
+        EXPECT_EQ(r.replies[0].back(), 'q') << chunk;
+        EXPECT_EQ(r.replies[1], tail) << chunk;
+    }
+}
+
 TEST(BrenikReceiver, OneByteAtATimeAndStreamData)
 {
     Fragment p;
@@ -354,6 +377,55 @@ TEST(BrenikAudioGather, FourFramesMakeABlock)
         out = gather.take(11, data.constData(), int(data.size()), &h);
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(QByteArray(out, 4), hex("84838281"));
+}
+
+// Played audio: every frame is handed out with the block it carries, and the frame that completes a group of
+// four is replaced by the gathered group.
+TEST(BrenikAudioGather, PlayedFramesAndGroups)
+{
+    struct Case {
+        int model;
+        int size;
+        bool normalOrder;   // data begins with the word 0x06010000
+        int offset;         // of the single block, from the frame's data
+        int block;          // 0: handed out without block fields
+        int group;          // 0: never gathered
+        int bits;
+        int bufferSize;
+    } cases[] = {
+        {8, 1024 + 24, false, 24, 1024, 4096, 16, 0xA000},
+        {13, 320 + 24, false, 24, 320, 1280, 16, 0x3200},
+        {7, 512 + 16, false, 16, 512, 2048, 8, 0x2800},
+        {11, 600, true, 16, 512, 2048, 8, 0x2800},
+        {11, 600, false, 24, 512, 2048, 8, 0x2800},
+        {11, 1024 + 24, false, 24, 1024, 0, 8, 0x5000},
+        {8, 1000, false, 0, 0, 0, 16, 0xA000},
+    };
+    for (const Case& c : cases) {
+        BrenikAudioGather gather(BrenikAudioGather::Mode::Played);
+        QByteArray data(c.size, char(0x80));
+        if (c.normalOrder)
+            data.replace(0, 4, hex("00000106"));
+        for (int i = 0; i < 4; ++i) {
+            STREAM_FRAME_HEADER h;
+            h.wBlockSize = 77; // what the ring said
+            const char* out = gather.take(c.model, data.constData(), int(data.size()), &h);
+            EXPECT_EQ(h.btBitsPerSample, c.bits) << c.model;
+            EXPECT_EQ(h.wAudioBufferSize, c.bufferSize) << c.model;
+            EXPECT_EQ(h.wSamplesPerSec, 8000);
+            if (c.group && i == 3) {
+                ASSERT_NE(out, data.constData()) << c.model;
+                EXPECT_EQ(h.wDataOffset, 0) << c.model;
+                EXPECT_EQ(h.wBlockCount, 1);
+                EXPECT_EQ(h.wBlockSize, c.group) << c.model;
+                EXPECT_EQ(h.dwEntrySize, quint32(c.group + 48)) << c.model;
+                continue;
+            }
+            ASSERT_EQ(out, data.constData()) << c.model << " frame " << i;
+            EXPECT_EQ(h.wDataOffset, c.offset) << c.model << " frame " << i;
+            EXPECT_EQ(h.wBlockSize, c.block ? c.block : 77) << c.model << " frame " << i;
+        }
+    }
 }
 
 }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "client/emap/PopupFrameStore.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+// What the live frame road may know of one E-map: which item shows which camera, at what popup size,
+// and the picture store of each popup that currently takes frames. The canvas publishes it on the GUI
+// thread after every change; the clients' threads look up targets and hand frames through it under its
+// lock, never touching the canvas, its items or the page. The canvas detaches it before any of them go.
+class EmapFrameRegistry
+{
+public:
+    static constexpr int kItems = 32;
+
+    struct Entry
+    {
+        quint16 device = 0xFFFF;
+        quint8 channel = 0xFF;
+        bool camera = false;
+        bool takesFrames = false;   // popup shown, and fixed or open for an event
+        bool connected = false;     // the item's connection bits are not 0
+        int windowSize = 1;
+        std::shared_ptr<PopupFrameStore> store;
+    };
+    struct Target
+    {
+        int item = -1;
+        QSize size;
+        explicit operator bool() const { return item >= 0; }
+    };
+    // Called on the GUI thread (queued) when a frame proves an item's device connected.
+    using ConnectedSink = std::function<void(int item, quint16 device, int channel)>;
+
+    // GUI thread.
+    void Publish(const std::array<Entry, kItems> &entries, bool active);
+    void SetActive(bool active);
+    // receiver: the object whose thread runs the sink; frames stop reaching it once Detach ran.
+    void SetConnectedSink(QObject *receiver, ConnectedSink sink);
+    void Detach();
+
+    // Any thread.
+    Target TargetFor(quint16 device, int channel) const;
+    // False when the frame was dropped: unknown item, not a camera, inactive map or a hidden popup.
+    bool Deliver(int item, const uchar *data, int width, int height, PopupFrameStore::PixelFormat format, int sec,
+                 int msec, bool localTime);
+
+private:
+    mutable std::mutex m_mutex;
+    std::array<Entry, kItems> m_entries{};
+    bool m_active = false;
+    QObject *m_receiver = nullptr;
+    ConnectedSink m_sink;
+};

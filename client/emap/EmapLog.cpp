@@ -1,0 +1,3 @@
+#include "client/emap/EmapLog.h"
+
+Q_LOGGING_CATEGORY(lcEmap, "tessar.emap", QtWarningMsg)

@@ -1,0 +1,274 @@
+// The reading side of the playback connection: paced and backup reads of the per-channel rings, playback audio,
+// and the passes of the client's worker and audio threads.
+#include "client/net/focus/FocusVodLink.h"
+
+#include "client/net/NetLog.h"
+#include "client/net/focus/QClientSocketFocus.h"
+
+#include <QDebug>
+
+namespace {
+
+constexpr int kSlotMs = 20;
+constexpr qint64 kBackupAudioLagMs = 200;
+constexpr qint64 kPlayAudioLagMs = 400;
+
+qint64 timeOf(const STREAM_FRAME_HEADER& h)
+{
+    return qint64(h.dwSeconds) * 1000 + h.wMilliseconds;
+}
+
+bool playing(int state)
+{
+    return state >= FocusPlayControl::FastBackward && state <= FocusPlayControl::FastForward;
+}
+
+}
+
+int FocusVodLink::pendingVideo() const
+{
+    const int reader = m_reader.load();
+    int pending = 0;
+    for (int c = 0; c < FocusPlayControl::kChannels; ++c)
+        if (m_play.openMask() & (1u << c))
+            pending += m_streams[size_t(c)]->videoRing().GetPendingBytes(reader);
+    return pending;
+}
+
+void FocusVodLink::flowControl()
+{
+    const int reader = m_reader.load();
+    for (int c = 0; c < m_cameras.load(); ++c) {
+        FrameRing& ring = m_streams[size_t(c)]->videoRing();
+        const int unread = ring.GetPendingBytes(reader);
+        if (unread < ring.Size() / 3 && m_play.streamState(c) == 1)
+            streamControl({c, FocusPlayControl::ResumeChannel, 0});
+        else if (unread > ring.Size() / 6 * 4 && m_play.streamState(c) != 1)
+            streamControl({c, FocusPlayControl::PauseChannel, 0});
+    }
+}
+
+int FocusVodLink::pacePass(qint64 nowMs, int* sentThisSecond)
+{
+    const int cameras = m_cameras.load();
+    if (cameras == 0)
+        return 30;
+    bool notified = false;
+    const int state = m_play.state();
+    if (m_play.playMask() != 0 && (state == FocusPlayControl::Backup || playing(state))) {
+        const int allowed = int(nowMs % 1000 / kSlotMs) * cameras;
+        while (*sentThisSecond < allowed && pendingVideo() > 0) {
+            // A transport command since the last pass: its effect is read first.
+            if (m_commands.exchange(0) > 0)
+                break;
+            emit m_client.sig_VodReceiveNotifyVideo(m_connection.deviceId);
+            ++*sentThisSecond;
+            notified = true;
+        }
+    }
+    flowControl();
+    return notified ? 1 : 5;
+}
+
+void FocusVodLink::askNextFileIfDrained(int channel)
+{
+    // The channel's file has ended and its ring is drained: on to the next file, once.
+    if (m_endOfFile[size_t(channel)] && !m_nextFileAsked[size_t(channel)].exchange(true))
+        streamControl({channel, FocusPlayControl::NextFile, 0});
+}
+
+const char* FocusVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
+{
+    if (!m_loggedIn || !header || reader < 0 || reader >= FrameRing::kReaders || m_play.state() == FocusPlayControl::Paused)
+        return nullptr;
+    m_reader = reader;
+    if (m_play.state() == FocusPlayControl::Backup)
+        return readBackupVideo(reader, header);
+    std::vector<FocusPlayPacer::Candidate> peeked;
+    std::array<FrameRing::Entry, FocusPlayControl::kChannels> entries;
+    std::array<STREAM_FRAME_HEADER, FocusPlayControl::kChannels> heads;
+    for (int c = 0; c < FocusPlayControl::kChannels; ++c) {
+        if (!(m_play.openMask() & (1u << c)))
+            continue;
+        FrameRing& ring = m_streams[size_t(c)]->videoRing();
+        if (ring.Peek(reader, &heads[size_t(c)], &entries[size_t(c)]))
+            peeked.push_back({c, timeOf(heads[size_t(c)])});
+        else
+            askNextFileIfDrained(c);
+    }
+    const FocusPlayPacer::Decision d = m_pacer.decide(peeked, m_play.state(), m_play.speed(), m_clock());
+    const char* out = nullptr;
+    for (size_t i = 0; i < peeked.size(); ++i) {
+        FrameRing& ring = m_streams[size_t(peeked[i].channel)]->videoRing();
+        if (int(i) != d.index || d.verdict == FocusPlayPacer::Verdict::Hold) {
+            ring.ReleaseReader(reader);
+            continue;
+        }
+        const int c = peeked[i].channel;
+        ring.Consume(reader, entries[size_t(c)]);
+        m_pacer.delivered(peeked[i].timeMs);
+        const STREAM_FRAME_HEADER& h = heads[size_t(c)];
+        // Frames stored before the last change of mode or speed are taken out but not shown.
+        if (d.verdict == FocusPlayPacer::Verdict::Deliver && h.btPlayMode == m_play.state()
+            && h.btPlaySpeed == m_play.speed()) {
+            *header = h;
+            out = entries[size_t(c)].data;
+            played(peeked[i].timeMs);
+        }
+    }
+    return out;
+}
+
+const char* FocusVodLink::readBackupVideo(int reader, STREAM_FRAME_HEADER* header)
+{
+    quint32 mask = m_backupMask.load();
+    std::array<FrameRing::Entry, FocusPlayControl::kChannels> entries;
+    std::array<STREAM_FRAME_HEADER, FocusPlayControl::kChannels> heads;
+    quint32 peeked = 0;
+    auto releaseAll = [&] {
+        for (int c = 0; c < FocusPlayControl::kChannels; ++c)
+            if (peeked & (1u << c))
+                m_streams[size_t(c)]->videoRing().ReleaseReader(reader);
+    };
+    bool allReady = true;
+    for (int c = 0; c < FocusPlayControl::kChannels; ++c) {
+        const quint32 bit = 1u << c;
+        if (!(mask & bit))
+            continue;
+        FrameRing& ring = m_streams[size_t(c)]->videoRing();
+        if (!ring.Peek(reader, &heads[size_t(c)], &entries[size_t(c)])) {
+            askNextFileIfDrained(c);
+            allReady = false;
+            continue;
+        }
+        const qint64 t = timeOf(heads[size_t(c)]);
+        if (t < m_backupStartMs) {
+            // Before the range: one entry skipped per call.
+            qCDebug(lcNet) << "tFirstTime > tNextTime" << c;
+            ring.Consume(reader, entries[size_t(c)]);
+            ring.ReleaseReader(reader);
+            releaseAll();
+            return nullptr;
+        }
+        if (t >= m_backupEndMs) {
+            ring.ReleaseReader(reader);
+            mask &= ~bit;
+            continue;
+        }
+        peeked |= bit;
+    }
+    if (mask != m_backupMask.load())
+        m_backupMask &= mask;
+    if (m_backupMask.load() == 0) {
+        releaseAll();
+        endBackup();
+        return nullptr;
+    }
+    // Time order across channels needs an entry from every channel still in the range.
+    if (!allReady) {
+        releaseAll();
+        return nullptr;
+    }
+    int chosen = -1;
+    for (int c = 0; c < FocusPlayControl::kChannels; ++c)
+        if ((peeked & (1u << c)) && (chosen < 0 || timeOf(heads[size_t(c)]) < timeOf(heads[size_t(chosen)])))
+            chosen = c;
+    for (int c = 0; c < FocusPlayControl::kChannels; ++c)
+        if ((peeked & (1u << c)) && c != chosen)
+            m_streams[size_t(c)]->videoRing().ReleaseReader(reader);
+    m_streams[size_t(chosen)]->videoRing().Consume(reader, entries[size_t(chosen)]);
+    *header = heads[size_t(chosen)];
+    played(timeOf(*header));
+    return entries[size_t(chosen)].data;
+}
+
+const char* FocusVodLink::readAudio(int reader, STREAM_FRAME_HEADER* header)
+{
+    const char* out = takeAudio(reader, header);
+    m_audioSplit = m_audioGroups[size_t(reader & 1)].pending();
+    return out;
+}
+
+const char* FocusVodLink::takeAudio(int reader, STREAM_FRAME_HEADER* header)
+{
+    const int state = m_play.state();
+    const int cameras = m_cameras.load();
+    if (!m_loggedIn || !header || reader < 0 || reader >= FrameRing::kReaders || state == FocusPlayControl::Paused
+        || cameras == 0)
+        return nullptr;
+    FocusAudioGroup& group = m_audioGroups[size_t(reader)];
+    if (group.pending())
+        return group.nextSplit(header);
+    const bool backup = state == FocusPlayControl::Backup;
+    if (!(state == FocusPlayControl::Forward && m_play.speed() == 7) && !(backup && m_backupAudio))
+        return nullptr;
+    std::array<FrameRing::Entry, FocusPlayControl::kChannels> entries;
+    std::array<STREAM_FRAME_HEADER, FocusPlayControl::kChannels> heads;
+    int chosen = -1;
+    for (int c = 0; c < cameras; ++c) {
+        FrameRing& ring = m_streams[size_t(c)]->audioRing();
+        if (!ring.Peek(reader, &heads[size_t(c)], &entries[size_t(c)]))
+            continue;
+        if (chosen < 0 || timeOf(heads[size_t(c)]) < timeOf(heads[size_t(chosen)])) {
+            if (chosen >= 0)
+                m_streams[size_t(chosen)]->audioRing().ReleaseReader(reader);
+            chosen = c;
+        } else {
+            ring.ReleaseReader(reader);
+        }
+    }
+    if (chosen < 0) {
+        m_audioWaitMs = 0;
+        return nullptr;
+    }
+    FrameRing& ring = m_streams[size_t(chosen)]->audioRing();
+    const STREAM_FRAME_HEADER& h = heads[size_t(chosen)];
+    const qint64 t = timeOf(h);
+    if (t >= m_playedMs.load() - (backup ? kBackupAudioLagMs : kPlayAudioLagMs)) {
+        // Audio trails the pictures: not yet.
+        ring.ReleaseReader(reader);
+        m_audioWaitMs = t;
+        return nullptr;
+    }
+    m_audioWaitMs = 0;
+    ring.Consume(reader, entries[size_t(chosen)]);
+    if (backup) {
+        if (t < m_backupStartMs) {
+            ring.ReleaseReader(reader);
+            return nullptr; // before the range, like the pictures
+        }
+        *header = h;
+        return entries[size_t(chosen)].data;
+    }
+    const char* data = entries[size_t(chosen)].data;
+    if (!(m_audioMask.load() & (1u << chosen))) {
+        ring.ReleaseReader(reader);
+        return nullptr; // not a channel the window listens to: passed over
+    }
+    // Regrouped in the link's own buffer; the ring is never written by a reader.
+    const char* grouped = group.take(h, data, header);
+    ring.ReleaseReader(reader);
+    return grouped;
+}
+
+bool FocusVodLink::audioDue() const
+{
+    const int state = m_play.state();
+    const bool backup = state == FocusPlayControl::Backup;
+    if (!(backup && m_backupAudio) && !(state == FocusPlayControl::Forward && m_play.speed() == 7))
+        return false;
+    const int reader = m_reader.load();
+    int pending = 0;
+    for (int c = 0; c < m_cameras.load(); ++c)
+        pending += m_streams[size_t(c)]->audioRing().GetPendingBytes(reader);
+    if (m_audioSplit)
+        return true;
+    if (pending <= 0)
+        return false;
+    const qint64 waiting = m_audioWaitMs.load();
+    if (waiting == 0)
+        return true; // not looked at yet: the read finds out
+    // A backup compares whole seconds with a 200 ms lag, playback milliseconds with 400 ms.
+    const qint64 played = m_playedMs.load();
+    return backup ? waiting / 1000 * 1000 < played - kBackupAudioLagMs : waiting < played - kPlayAudioLagMs;
+}

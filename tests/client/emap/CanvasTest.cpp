@@ -1,0 +1,273 @@
+// The canvas in view mode: fixed and event popups, frames, the camera menu and the plan.
+#include "client/emap/DialogEmapPopup.h"
+#include "client/emap/VMEMapNormal.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+using settings::VMEMapItemInfo;
+using settings::VMTabInfoEMap;
+
+namespace {
+
+VMEMapItemInfo cameraItem(quint16 device, quint8 channel, qint32 popupType, quint8 state, quint16 x, quint16 y)
+{
+    VMEMapItemInfo item{};
+    item.Kind = VMEMapItemInfo::Camera;
+    item.DeviceID = device;
+    item.Channel = channel;
+    item.State = state;
+    std::strcpy(item.DeviceName.data(), "Gate");
+    std::strcpy(item.ItemName.data(), "Cam");
+    std::strcpy(item.FontFamily.data(), "Sans");
+    item.FontSize = 10;
+    item.IconSize = 24;
+    item.PosX = x;
+    item.PosY = y;
+    item.PopupType = popupType;
+    item.PopupWindowSize = 1;
+    item.PopupPosX = x;
+    item.PopupPosY = quint16(y + 100);
+    return item;
+}
+
+void add(VMTabInfoEMap &map, const VMEMapItemInfo &item)
+{
+    map.CameraIndex[item.DeviceID][item.Channel] = map.ItemCount;
+    map.Items[map.ItemCount++] = item;
+}
+
+VMTabInfoEMap emptyMap()
+{
+    VMTabInfoEMap map{};
+    for (auto &row : map.CameraIndex)
+        row.fill(settings::kNoTile);
+    return map;
+}
+
+std::vector<uchar> rgb24(int w, int h, QRgb colour)
+{
+    std::vector<uchar> data(size_t(w) * size_t(h) * 3);
+    for (size_t i = 0; i < data.size(); i += 3) {
+        data[i] = uchar(qRed(colour));
+        data[i + 1] = uchar(qGreen(colour));
+        data[i + 2] = uchar(qBlue(colour));
+    }
+    return data;
+}
+
+class CanvasTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { map = emptyMap(); }
+
+    void build()
+    {
+        canvas = std::make_unique<VMEMapNormal>();
+        canvas->SetClock([this] { return now; });
+        canvas->LoadItems(&map);
+        canvas->resize(800, 600);
+        canvas->show();
+        QCoreApplication::processEvents();
+    }
+
+    // Two frames: a popup keeps its still picture (or none) for the first.
+    void frames(int item, QRgb colour, int sec)
+    {
+        const auto data = rgb24(160, 120, colour);
+        canvas->DrawPopupImage(item, 0, 160, 120, data.data(), 704, 480, sec, 0, false);
+        canvas->DrawPopupImage(item, 0, 160, 120, data.data(), 704, 480, sec, 500, false);
+    }
+
+    VMTabInfoEMap map;
+    qint64 now = 1'000'000;
+    std::unique_ptr<VMEMapNormal> canvas;
+};
+
+} // namespace
+
+TEST_F(CanvasTest, FixedPopupShowsItsCameraAndHiddenPopupsDropFrames)
+{
+    add(map, cameraItem(3, 0, 1, 6, 100, 100));
+    add(map, cameraItem(3, 1, 0, 6, 500, 100));
+    build();
+    DialogEmapPopup *fixed = canvas->Item(0).popup;
+    ASSERT_TRUE(fixed && fixed->isVisible());
+    EXPECT_TRUE(fixed->IsFixed());
+    EXPECT_EQ(fixed->size(), QSize(160, 120));
+    EXPECT_FALSE(canvas->Item(1).popup->isVisible());
+
+    frames(0, qRgb(0, 0, 255), 1'700'000'000);
+    frames(1, qRgb(255, 0, 0), 1'700'000'000);
+    EXPECT_EQ(fixed->GetImage().pixelColor(10, 10), QColor(Qt::blue));
+    EXPECT_TRUE(canvas->Item(1).popup->GetImage().isNull()) << "a hidden popup gets no frames";
+
+    // Frames for other items, a bad index or a sensor are dropped without harm.
+    const auto data = rgb24(160, 120, qRgb(1, 2, 3));
+    canvas->DrawPopupImage(31, 0, 160, 120, data.data(), 0, 0, 0, 0, false);
+    canvas->DrawPopupImage(-1, 0, 160, 120, data.data(), 0, 0, 0, 0, false);
+    canvas->DrawPopupImage(99, 0, 160, 120, data.data(), 0, 0, 0, 0, false);
+}
+
+TEST_F(CanvasTest, MotionOpensThePopupAndItsEndClosesIt)
+{
+    add(map, cameraItem(5, 1, 0, 6, 100, 100));
+    add(map, cameraItem(5, 2, 0, 6, 400, 100));
+    build();
+    QSignalSpy streams(canvas.get(), &VMEMapNormal::sig_EmapUpdateStream);
+    MOTION_STATUS_HEADER motion{};
+    motion.dwChannelMask = 0b10;
+    canvas->UpdateMotionStatus(5, motion);
+    EXPECT_TRUE(canvas->HasActiveEvent());
+    canvas->sl_EventCheck();
+    EXPECT_TRUE(canvas->Item(0).popup->isVisible());
+    EXPECT_FALSE(canvas->Item(1).popup->isVisible()) << "only the reported channel";
+    ASSERT_EQ(streams.size(), 1);
+    EXPECT_EQ(streams[0][0].value<unsigned short>(), 5);
+    EXPECT_EQ(streams[0][1].toInt(), 1);
+    EXPECT_EQ(map.Items[0].State & 0x0C, 0x08) << "the record carries the event mark";
+    EXPECT_EQ(canvas->OpenPopups(), 1);
+
+    // The icon blinks from one check to the next.
+    const QImage first = canvas->Item(0).icon->pixmap().toImage();
+    canvas->sl_EventCheck();
+    EXPECT_EQ(canvas->Item(0).icon->pixmap().toImage().isNull(), first.isNull());
+
+    frames(0, qRgb(0, 255, 0), 1'700'000'000);
+    EXPECT_EQ(canvas->Item(0).popup->GetImage().pixelColor(5, 5), QColor(Qt::green));
+
+    motion.dwChannelMask = 0;
+    canvas->UpdateMotionStatus(5, motion);
+    canvas->sl_EventCheck();
+    EXPECT_FALSE(canvas->Item(0).popup->isVisible());
+    EXPECT_EQ(streams.size(), 2);
+    EXPECT_FALSE(canvas->HasActiveEvent());
+    EXPECT_EQ(map.Items[0].State & 0x0C, 0x04);
+
+    // A second event on the same channel blinks and opens again, a minute later.
+    now += 60'000;
+    motion.dwChannelMask = 0b10;
+    canvas->UpdateMotionStatus(5, motion);
+    canvas->sl_EventCheck();
+    EXPECT_TRUE(canvas->Item(0).popup->isVisible());
+}
+
+TEST_F(CanvasTest, FirstFrameMarksTheDeviceConnected)
+{
+    add(map, cameraItem(7, 0, 1, 4, 100, 100));
+    build();
+    frames(0, qRgb(9, 9, 9), 1'700'000'000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(map.Items[0].State & 3, 2);
+    EXPECT_EQ(canvas->Item(0).info.State & 3, 2);
+}
+
+TEST_F(CanvasTest, CameraMenuSearchesBeforeTheLastFrame)
+{
+    add(map, cameraItem(2, 0, 1, 6, 100, 100));
+    build();
+    canvas->SetLiveAuthority(true);
+    QStringList texts;
+    QString pick;
+    canvas->SetMenuRunner([&](QMenu &menu) -> QAction * {
+        texts.clear();
+        QAction *chosen = nullptr;
+        for (QAction *a : menu.actions()) {
+            texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            if (a->text() == pick)
+                chosen = a;
+        }
+        if (chosen)
+            chosen->trigger();
+        return chosen;
+    });
+    const QPoint icon = canvas->Item(0).itemBox.center();
+    QTest::mousePress(canvas.get(), Qt::RightButton, {}, icon);
+    EXPECT_EQ(texts, (QStringList{"Connect", "Disconnect", "-", "Popup Size", "Popup Fix"})) << "no frame yet";
+
+    frames(0, qRgb(50, 50, 50), 1'700'000'030);  // 22:13:50
+    QSignalSpy search(canvas.get(), &VMEMapNormal::sig_RequestRemoteSearchDevice);
+    pick = QStringLiteral("Search 20 seconds ago");
+    QTest::mousePress(canvas.get(), Qt::RightButton, {}, icon);
+    EXPECT_EQ(texts, (QStringList{"Connect", "Disconnect", "-", "Search 10 seconds ago", "Search 20 seconds ago",
+                                  "Search 30 seconds ago", "-", "Popup Size", "Popup Fix"}));
+    ASSERT_EQ(search.size(), 1);
+    EXPECT_EQ(search[0][0].value<unsigned short>(), 2);
+    EXPECT_EQ(search[0][1].toUInt(), 1'700'000'010u);
+
+    QSignalSpy connectSpy(canvas.get(), &VMEMapNormal::sig_EmapDeviceConnect);
+    pick = QStringLiteral("Connect");
+    QTest::mousePress(canvas.get(), Qt::RightButton, {}, icon);
+    EXPECT_EQ(connectSpy.size(), 1);
+
+    // Right press outside any item asks the page for its menu.
+    QSignalSpy pageMenu(canvas.get(), &VMEMapNormal::sig_RequestContextMenu);
+    QTest::mousePress(canvas.get(), Qt::RightButton, {}, QPoint(790, 590));
+    EXPECT_EQ(pageMenu.size(), 1);
+}
+
+TEST_F(CanvasTest, DoubleClickFixesAndReleasesThePopup)
+{
+    add(map, cameraItem(2, 0, 0, 6, 100, 100));
+    add(map, cameraItem(2, 1, 2, 6, 500, 100));
+    build();
+    QSignalSpy fixed(canvas.get(), &VMEMapNormal::sig_EmapCameraItemFixed);
+    QTest::mouseDClick(canvas.get(), Qt::LeftButton, {}, canvas->Item(0).itemBox.center());
+    EXPECT_TRUE(canvas->Item(0).popup->isVisible());
+    EXPECT_EQ(map.Items[0].PopupType, 1);
+    QTest::mouseDClick(canvas.get(), Qt::LeftButton, {}, canvas->Item(1).itemBox.center());
+    EXPECT_EQ(map.Items[1].PopupType, 0) << "an unknown type is released";
+    ASSERT_EQ(fixed.size(), 2);
+    EXPECT_EQ(fixed[0][0].toInt(), 0);
+    EXPECT_EQ(fixed[1][0].toInt(), 1);
+}
+
+TEST_F(CanvasTest, PlanComesBackAfterReinitializeAndResizeRescalesTheDecodedPlan)
+{
+    QTemporaryDir dir;
+    const QString plan = dir.filePath(QStringLiteral("plan.png"));
+    QImage picture(100, 50, QImage::Format_RGB32);
+    picture.fill(QColor(200, 100, 50));
+    ASSERT_TRUE(picture.save(plan));
+    std::strcpy(map.BaseImage.data(), plan.toUtf8().constData());
+    add(map, cameraItem(2, 0, 1, 0, 100, 100));
+    build();
+    ASSERT_EQ(canvas->BaseImage().size(), QSize(800, 600));
+
+    canvas->Reinitialize(&map);
+    EXPECT_EQ(canvas->BaseImage().size(), QSize(800, 600)) << "no resize needed to see the plan again";
+    // A popup of a device that is not connected shows the dimmed plan under it.
+    EXPECT_EQ(canvas->Item(0).popup->GetImage().pixelColor(5, 5), QColor(100, 50, 25));
+
+    QFile::remove(plan);
+    canvas->resize(400, 300);
+    EXPECT_EQ(canvas->BaseImage().size(), QSize(400, 300)) << "the decoded plan is rescaled, the file not read again";
+}
+
+TEST_F(CanvasTest, KeysStayOnTheCanvasAndClearingForgetsEvents)
+{
+    add(map, cameraItem(5, 1, 0, 6, 100, 100));
+    QWidget parent;
+    canvas = std::make_unique<VMEMapNormal>(&parent);
+    canvas->SetClock([this] { return now; });
+    canvas->LoadItems(&map);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QCoreApplication::sendEvent(canvas.get(), &key);
+    EXPECT_TRUE(key.isAccepted());
+
+    MOTION_STATUS_HEADER motion{};
+    motion.dwChannelMask = 0b10;
+    canvas->UpdateMotionStatus(5, motion);
+    canvas->ClearItems();
+    EXPECT_FALSE(canvas->HasActiveEvent());
+    EXPECT_EQ(canvas->ItemCount(), 0);
+    canvas.reset();
+}

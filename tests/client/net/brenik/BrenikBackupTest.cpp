@@ -1,0 +1,160 @@
+// A Brenik backup against the recorder simulator on 127.0.0.1: a 10-second range of two cameras with sound,
+// fetched second by second, its frames counted against what the simulator recorded and decoded with ffprobe;
+// the same range when the simulator drops the connection halfway through a frame; and the size query.
+#include "client/net/brenik/QClientSocketBrenik.h"
+#include "tests/client/net/TestDevice.h"
+#include "tests/tools/EventLoop.h"
+#include "tests/tools/RecSimProcess.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QMutex>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+constexpr int kFps = 10;
+constexpr int kSeconds = 10;
+constexpr int kSoundPerSecond = 4;
+
+struct Channel {
+    QByteArray video;
+    int videoFrames = 0;
+    int soundBlocks = 0;
+    int wrongSound = 0;
+    int disorder = 0;       // frames not later than the one before (the key frame in front excepted)
+    int cutKeyFrames = 0;   // frames marked as the first one
+    qint64 lastMs = -1;
+};
+
+class BrenikBackup : public ::testing::Test
+{
+protected:
+    void run(const QStringList& extra, bool audio = true, bool errorExpected = false)
+    {
+        ASSERT_TRUE(sim.start(QStringList {"--profile", "brenik", "--channels", "2", "--fps", QString::number(kFps),
+                                           "--size", "176x144", "--recorded-hours", "1"} + extra, "4321"))
+            << sim.errors().toStdString();
+        QClientSocketBrenik* c = client.get();
+        QObject::connect(c, &QClientSocket::sig_VodLogInInfoEvent, c, [this, audio](unsigned short, const SYSTEMINFO_HEADER*) {
+            ++logins;
+            client->RequestVodBackup(from, to, 0x3, audio);
+        });
+        QObject::connect(c, &QClientSocket::sig_VodSocketErrorEvent, c,
+                         [this](unsigned short, QString s, QString e) { errors.append(s + "|" + e); });
+        QObject::connect(c, &QClientSocket::sig_VodDisconnectedEvent, c, [this](unsigned short) { ++ended; });
+        // The backup tab reads where the notification comes from: the client's own thread.
+        QObject::connect(c, &QClientSocket::sig_VodReceiveNotifyVideo, c, [this](unsigned short) { read(); },
+                         Qt::DirectConnection);
+        const DEVICEINFO d = TestDevice(4, 2, sim.port(), QStringLiteral("ADMIN"), QStringLiteral("4321"));
+        client->ConnectToServerVod(&d, from, to, true);
+        ASSERT_TRUE(TestLoop::waitFor([this] { return ended > 0 || !errors.isEmpty(); }, 90000));
+        TestLoop::waitFor([] { return false; }, errorExpected ? 1500 : 0); // a wrong end would come now
+        if (!errorExpected) {
+            ASSERT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
+        }
+        client.reset(); // stops the reading thread
+    }
+
+    void read()
+    {
+        STREAM_FRAME_HEADER h;
+        while (const char* d = client->ReadVodVideoFrame(0, &h)) {
+            const QMutexLocker lock(&mutex);
+            if (h.btChannel >= channels.size())
+                continue;
+            Channel& ch = channels[h.btChannel];
+            if (h.dwFrameKind == FRAME_KIND_BACKUP_AUDIO) {
+                ++ch.soundBlocks;
+                ch.wrongSound += h.wBlockSize != 1024 || d[h.wDataOffset] != char(h.btChannel + 1);
+                continue;
+            }
+            const qint64 ms = qint64(h.dwSeconds) * 1000 + h.wMilliseconds;
+            ch.disorder += ms <= ch.lastMs && !(ch.videoFrames == 1 && ms == ch.lastMs);
+            ch.lastMs = ms;
+            ch.cutKeyFrames += h.btFirstFrame;
+            ++ch.videoFrames;
+            ch.video.append(d + h.wDataOffset, int(h.dwDataSize));
+        }
+    }
+
+    bool appReady = (TestLoop::ensureApp(), true);
+    RecSimProcess sim;
+    std::unique_ptr<QClientSocketBrenik> client = std::make_unique<QClientSocketBrenik>();
+    // An odd second: the range starts inside a group of pictures, so the client puts its key frame in front.
+    const QDateTime start = [] {
+        const QDateTime t = QDateTime::currentDateTime().addSecs(-1800);
+        return t.addSecs((t.toSecsSinceEpoch() & 1) ? 0 : 1);
+    }();
+    const TIMESTRUCT from = ToTimeStruct(start);
+    const TIMESTRUCT to = ToTimeStruct(start.addSecs(kSeconds - 1));
+    QMutex mutex;
+    std::array<Channel, 2> channels;
+    int logins = 0;
+    int ended = 0;
+    QStringList errors;
+};
+
+int decodedFrames(const QByteArray& stream, QString* errorText)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("channel.h264"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(stream) != stream.size())
+        return -1;
+    file.close();
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                            "stream=nb_read_frames", "-of", "csv=p=0", file.fileName()});
+    if (!probe.waitForFinished(30000))
+        return -1;
+    *errorText = QString::fromUtf8(probe.readAllStandardError());
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toInt();
+}
+
+void expectWhole(const std::array<Channel, 2>& channels)
+{
+    for (int c = 0; c < 2; ++c) {
+        const Channel& ch = channels[std::size_t(c)];
+        EXPECT_EQ(ch.videoFrames, kSeconds * kFps + 1) << "channel " << c;
+        EXPECT_EQ(ch.cutKeyFrames, 1) << "channel " << c;
+        EXPECT_EQ(ch.disorder, 0) << "channel " << c;
+        EXPECT_EQ(ch.soundBlocks, kSeconds * kSoundPerSecond) << "channel " << c;
+        EXPECT_EQ(ch.wrongSound, 0) << "channel " << c;
+        QString errorText;
+        EXPECT_EQ(decodedFrames(ch.video, &errorText), ch.videoFrames) << "channel " << c << errorText.toStdString();
+    }
+}
+
+}
+
+TEST_F(BrenikBackup, RangeOfTwoCamerasWithSound)
+{
+    run({});
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(ended, 1);
+    expectWhole(channels);
+}
+
+TEST_F(BrenikBackup, DroppedConnectionGoesOnWithoutLosingOrRepeatingFrames)
+{
+    // Halfway through the 35th frame: inside the second second of the range.
+    run({"--backup-drop", "35"});
+    EXPECT_EQ(logins, 1) << "the resumed login is not reported again";
+    EXPECT_EQ(ended, 1);
+    expectWhole(channels);
+}
+
+TEST_F(BrenikBackup, BackupRightRefusedAfterALossIsAnErrorNotAnEnd)
+{
+    run({"--backup-drop", "35", "--backup-right-once"}, true, true);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], "|You do not have the authority of the device user.");
+    EXPECT_EQ(ended, 0) << "the backup is not reported as finished";
+    EXPECT_LT(channels[0].videoFrames, kSeconds * kFps);
+}

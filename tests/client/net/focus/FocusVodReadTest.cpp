@@ -1,0 +1,225 @@
+// The Focus playback connection fed packet by packet without a socket: backup ranges across channels, playback
+// audio behind the pictures, end of file to the next file, and flow control. The packets are written from the
+// protocol tables (FocusTestPackets.h), the requests checked byte by byte as the link sends them.
+#include "client/net/focus/QClientSocketFocus.h"
+#include "tests/client/net/focus/FocusTestPackets.h"
+#include "tests/tools/EventLoop.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+using namespace FocusTestPackets;
+
+namespace {
+
+constexpr quint32 kStream = 0xAA020101;
+// 2026-12-17 12:00:00 local: the file start of FocusTestPackets::properties.
+const qint64 kFileStart = QDateTime(QDate(2026, 12, 17), QTime(12, 0)).toMSecsSinceEpoch();
+
+TIMESTRUCT at(int second)
+{
+    TIMESTRUCT t;
+    t.wYear = 2026;
+    t.btMonth = 12;
+    t.btDay = 17;
+    t.btHour = 12;
+    t.btSecond = quint8(second);
+    return t;
+}
+
+QByteArray minutes(const QList<int>& channels)
+{
+    QByteArray p(1, char(channels.size()));
+    for (int c : channels)
+        p += char(c) + QByteArray(1440, '\x01');
+    return p;
+}
+
+QByteArray video(int channel, quint32 ms, int bytes = 100, bool key = false)
+{
+    return packet(kStream, unit(channel, (key ? 0x80 : 0) | 1, ms, QByteArray(bytes, char('a' + channel))));
+}
+
+QByteArray sound(int channel, quint32 ms, char fill)
+{
+    return packet(kStream, unit(channel, 2, ms, QByteArray(160, fill)));
+}
+
+class FocusVod : public ::testing::Test
+{
+protected:
+    FocusVod()
+    {
+        vod.setClock([this] { return now; });
+        vod.setSendHookForTest([this](const QByteArray& p) { sent.append(p); });
+        login();
+    }
+
+    void login()
+    {
+        vod.resetForTest();
+        vod.feedForTest(packet(0xAA000001, loginReply(0, 0)) + packet(0xAA07000A)
+                        + packet(0xAA070002, deviceInfo(4, 0, {"A", "B", "C", "D"}, {0, 0, 0, 0}))
+                        + packet(0xAA07000F, cameraStatus({1, 1, 1, 1})) + packet(0xAA040004, minutes({0, 1})));
+    }
+
+    void streams(int channel) { vod.feedForTest(packet(kStream, properties({.channel = channel}))); }
+    void opened(int channel) { vod.feedForTest(packet(0xAA000002, QByteArray(1, char(channel)))); }
+
+    // What the link has sent since the last call: the code and the channel byte of each packet.
+    QStringList requests()
+    {
+        QCoreApplication::processEvents();
+        QStringList out;
+        for (const QByteArray& p : sent)
+            out.append(QString::fromLatin1(p.first(4).toHex()) + "/"
+                       + QString::number(quint8(p[p.startsWith(QByteArray::fromHex("0a000002")) ? 15 : 12])));
+        sent.clear();
+        return out;
+    }
+
+    qint64 read(STREAM_FRAME_HEADER* h = nullptr)
+    {
+        STREAM_FRAME_HEADER local;
+        STREAM_FRAME_HEADER* out = h ? h : &local;
+        return vod.readVideo(0, out) ? qint64(out->dwSeconds) * 1000 + out->wMilliseconds - kFileStart : -1;
+    }
+
+    bool appReady = (TestLoop::ensureApp(), true);
+    QClientSocketFocus client;
+    FocusVodLink& vod = client.VodForTest();
+    qint64 now = 1'000'000;
+    QList<QByteArray> sent;
+};
+
+}
+
+TEST_F(FocusVod, BackupSkipsBeforeTheRangeDeliversInTimeOrderAndEndsPastIt)
+{
+    ASSERT_TRUE(vod.loggedIn());
+    requests();
+    // Channel 2 is chosen but has no recording that day: only 0 and 1 are opened.
+    vod.backup(at(2), at(5), 0x7, true);
+    EXPECT_EQ(requests(), QStringList({"0a000002/0", "0a000002/1"}));
+    EXPECT_EQ(vod.play().state(), 16);
+    opened(0);
+    opened(1);
+    streams(0);
+    streams(1);
+    vod.feedForTest(video(0, 1000, 100, true) + video(0, 2500) + video(0, 3000) + video(0, 5000)
+                    + sound(0, 2100, 'x') + sound(0, 2600, 'y'));
+    EXPECT_EQ(read(), -1) << "the entry before the range is skipped";
+    EXPECT_EQ(read(), -1) << "waits for channel 1";
+    vod.feedForTest(video(1, 2200, 100, true) + video(1, 4000) + video(1, 6000));
+
+    STREAM_FRAME_HEADER h;
+    EXPECT_EQ(read(&h), 2200);
+    EXPECT_EQ(h.dwFrameKind, 12u);
+    EXPECT_EQ(h.btChannel, 1);
+    EXPECT_EQ(read(), 2500);
+    // Backup sound trails the pictures by 200 ms and comes as stored.
+    const char* data = vod.readAudio(0, &h);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(h.dwFrameKind, 22u);
+    EXPECT_EQ(qint64(h.dwSeconds) * 1000 + h.wMilliseconds - kFileStart, 2100);
+    EXPECT_EQ(QByteArray(data, h.wBlockSize), QByteArray(160, 'x'));
+    EXPECT_EQ(vod.readAudio(0, &h), nullptr);
+
+    EXPECT_EQ(read(), 3000);
+    EXPECT_EQ(read(), 4000) << "channel 0 has passed the end";
+    EXPECT_FALSE(vod.backupEnded());
+    EXPECT_EQ(read(), -1);
+    EXPECT_TRUE(vod.backupEnded()) << "every channel has passed the end";
+}
+
+TEST_F(FocusVod, BackupThatCannotRunEndsWithoutWaiting)
+{
+    vod.backup(at(2), at(5), 0xC, false);
+    EXPECT_TRUE(vod.backupEnded()) << "no chosen channel is recorded";
+
+    login();
+    vod.backup(at(2), at(5), 0x3, false);
+    // Channel 1 is refused; channel 0 has no file after its first.
+    vod.feedForTest(packet(0xAA000002, QByteArray(1, '\1'), 5));
+    EXPECT_FALSE(vod.backupEnded());
+    vod.feedForTest(packet(0xAA060008, QByteArray(1, '\0'), 5));
+    EXPECT_TRUE(vod.backupEnded());
+}
+
+TEST_F(FocusVod, PlaybackAudioTrailsThePicturesAndIsRegroupedApart)
+{
+    vod.playControl(1);
+    vod.selectChannels(false, 0x3);
+    vod.audio(0x1);
+    vod.playTime(at(0));
+    ASSERT_EQ(vod.play().state(), 6) << "a paused connection plays forward from the new time";
+    opened(0);
+    opened(1);
+    streams(0);
+    streams(1);
+    vod.feedForTest(video(0, 0, 100, true) + video(0, 1000) + sound(0, 100, 'a') + sound(1, 150, 'b')
+                    + sound(0, 200, 'c') + sound(0, 300, 'd'));
+    EXPECT_EQ(read(), -1) << "not due yet";
+    now += 1;
+    EXPECT_EQ(read(), 0);
+    STREAM_FRAME_HEADER h;
+    EXPECT_EQ(vod.readAudio(0, &h), nullptr) << "sound waits 400 ms behind the pictures";
+    EXPECT_FALSE(vod.audioDue());
+
+    now += 1000;
+    EXPECT_EQ(read(), 1000);
+    EXPECT_TRUE(vod.audioDue());
+    EXPECT_EQ(vod.readAudio(0, &h), nullptr) << "the first of a group of two";
+    EXPECT_EQ(vod.readAudio(0, &h), nullptr) << "channel 1 is not listened to: passed over";
+    const char* group = vod.readAudio(0, &h);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(h.wBlockCount, 2);
+    EXPECT_EQ(h.wBlockSize, 160);
+    EXPECT_EQ(h.dwFrameKind, 21u);
+    EXPECT_EQ(QByteArray(group, 320), QByteArray(160, 'a') + QByteArray(160, 'c'));
+
+    vod.playControl(1);
+    EXPECT_EQ(vod.readAudio(0, &h), nullptr) << "paused";
+}
+
+TEST_F(FocusVod, FlowControlThenEndOfFileToTheNextFile)
+{
+    vod.playControl(1);
+    vod.selectChannels(false, 0x1);
+    vod.playTime(at(0));
+    opened(0);
+    streams(0);
+    requests();
+    // 22 pictures of 100,000 bytes: above two thirds of the 3 MiB ring.
+    QByteArray burst;
+    for (int i = 0; i < 22; ++i)
+        burst += video(0, quint32(i * 40), 100000, i == 0);
+    vod.feedForTest(burst);
+    vod.flowControl();
+    EXPECT_EQ(requests(), QStringList({"0a020008/0"}));
+    EXPECT_EQ(vod.play().streamState(0), 1);
+    now += 10000;
+    for (int i = 0; i < 11; ++i)
+        ASSERT_EQ(read(), i * 40);
+    vod.flowControl();
+    EXPECT_TRUE(requests().isEmpty()) << "still above a third";
+    ASSERT_EQ(read(), 440);
+    vod.flowControl();
+    EXPECT_EQ(requests(), QStringList({"0a020008/0"})) << "resumed below a third";
+    EXPECT_EQ(vod.play().streamState(0), 15);
+
+    // The file ends: once the ring is drained the next file is asked for, once.
+    vod.feedForTest(packet(kStream, QByteArray::fromHex("0001"), 0xF00A0006));
+    for (int i = 12; i < 22; ++i)
+        ASSERT_EQ(read(), i * 40);
+    EXPECT_EQ(read(), -1);
+    EXPECT_EQ(read(), -1);
+    EXPECT_EQ(requests(), QStringList({"0a060008/0"}));
+    // The next file's properties: the channel is told its direction again and plays on.
+    streams(0);
+    EXPECT_EQ(requests(), QStringList({"0a060007/0"}));
+    vod.feedForTest(video(0, 9000, 100, true));
+    EXPECT_EQ(read(), 9000);
+}

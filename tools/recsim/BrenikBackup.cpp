@@ -1,0 +1,210 @@
+#include "tools/recsim/BrenikBackup.h"
+
+#include "tools/recsim/BrenikVideo.h"
+#include "tools/recsim/BrenikWire.h"
+#include "tools/recsim/TestPicture.h"
+#include "tools/recsim/VideoEncoder.h"
+
+#include "client/net/WireReader.h"
+#include "client/net/WireWriter.h"
+
+#include <QDate>
+#include <QDateTime>
+
+namespace {
+
+constexpr int kRecord = 336;
+constexpr int kSoundPerSecond = 4;
+constexpr quint32 kListTag = 0x00A00000;
+constexpr quint32 kFrameTag = 0x00B00000;
+constexpr int kMaxCached = 256;
+
+quint32 le32(const QByteArray& f, int at)
+{
+    return at + 4 <= f.size() ? WireReader(f.constData(), Endian::Little).u32(at) : 0;
+}
+
+quint16 le16(const QByteArray& f, int at)
+{
+    return at + 2 <= f.size() ? WireReader(f.constData(), Endian::Little).u16(at) : 0;
+}
+
+quint8 byteOf(const QByteArray& f, int at)
+{
+    return at < f.size() ? quint8(f[at]) : 0;
+}
+
+// The second the request names: its day (yyyymmdd) and (seconds of the day + 32) x 16, in local time.
+qint64 askedSecond(const QByteArray& request)
+{
+    const quint32 day = le32(request, 20);
+    const QDate date(int(day / 10000), int(day / 100 % 100), int(day % 100));
+    const qint64 ofDay = qint64(le32(request, 28) / 16) - 32;
+    if (!date.isValid() || ofDay < 0 || ofDay >= 86400)
+        return -1;
+    return QDateTime(date, QTime(0, 0)).toSecsSinceEpoch() + ofDay;
+}
+
+}
+
+BrenikBackup::BrenikBackup(const Options& options, Logger log) : m_options(options), m_log(std::move(log))
+{
+}
+
+bool BrenikBackup::recorded(qint64 second) const
+{
+    return m_options.recordedFromMs > 0 && second * 1000 >= m_options.recordedFromMs - 999
+        && second * 1000 <= QDateTime::currentMSecsSinceEpoch();
+}
+
+bool BrenikBackup::isTimeQuery(const QByteArray& request)
+{
+    return byteOf(request, 16) == 18 && le32(request, 32) == 16;
+}
+
+QByteArray BrenikBackup::soundRecord(int index) const
+{
+    // Each channel's block is filled with its number + 1 (and the record's index in the high byte of a
+    // 16-bit model), so that a block taken from the wrong place shows.
+    QByteArray d;
+    if (m_options.modelCode == 13) {
+        d = QByteArray(4 + 16 * 324, '\0');
+        for (int b = 0; b < 16; ++b)
+            d.replace(4 + 324 * b, 320, QByteArray(320, char(b + 1)));
+    } else if (m_options.modelCode == 7 || m_options.modelCode == 11) {
+        d = QByteArray(8212, '\0');
+        d.replace(0, 4, QByteArray::fromHex("00000106"));
+        for (int b = 0; b < 16; ++b)
+            d.replace(16 + 512 * b, 512, QByteArray(512, char(0x80 + b + 1)));
+    } else {
+        d = QByteArray(16416, '\0');
+        for (int b = 0; b < 16; ++b)
+            d.replace(28 + 1024 * b, 1024, QByteArray(1024, char(b + 1)));
+    }
+    d[d.size() - 1] = char(index);
+    return d;
+}
+
+QList<BrenikBackup::Frame> BrenikBackup::encodeGroup(int channel, qint64 firstSecond)
+{
+    QList<Frame> frames;
+    VideoEncoder encoder;
+    TestPicture picture(channel, false);
+    QString error;
+    if (!encoder.open(m_options.width, m_options.height, m_options.fps, m_options.kbitPerSecond, &error)) {
+        m_log(QStringLiteral("cannot encode: %1").arg(error));
+        return frames;
+    }
+    for (int i = 0; i < 2 * m_options.fps; ++i) {
+        const int ms = int(qint64(i % m_options.fps) * 1000 / m_options.fps);
+        picture.draw(encoder.picture(), (firstSecond + i / m_options.fps) * 1000 + ms, quint32(i));
+        VideoEncoder::Packet packet;
+        if (!encoder.encode(i == 0, &packet))
+            break;
+        frames.append(Frame {ms, i == 0, BrenikVideo::withSei(packet.data)});
+    }
+    return frames;
+}
+
+const QList<BrenikBackup::Frame>& BrenikBackup::secondOf(int channel, qint64 second)
+{
+    const QPair<int, qint64> key(channel, second);
+    auto it = m_seconds.find(key);
+    if (it != m_seconds.end())
+        return *it;
+    if (m_seconds.size() > kMaxCached)
+        m_seconds.clear();
+    if (channel == m_options.channels) {
+        QList<Frame> sound;
+        for (int i = 0; i < kSoundPerSecond; ++i)
+            sound.append(Frame {i * 1000 / kSoundPerSecond, false, soundRecord(i)});
+        return *m_seconds.insert(key, sound);
+    }
+    const qint64 first = second - (second & 1);
+    const QList<Frame> group = encodeGroup(channel, first);
+    const int fps = m_options.fps;
+    m_seconds.insert(QPair<int, qint64>(channel, first), group.mid(0, fps));
+    m_seconds.insert(QPair<int, qint64>(channel, first + 1), group.mid(fps));
+    return *m_seconds.find(key);
+}
+
+QByteArray BrenikBackup::timeQuery(const QByteArray& request)
+{
+    const int unit = byteOf(request, 17);
+    const int channel = byteOf(request, 19);
+    const qint64 second = askedSecond(request);
+    QByteArray payload(16 + 16, '\0');
+    WireWriter w(payload.data(), Endian::Little);
+    w.u32(0, le32(request, 12)); // unit and highest channel, as asked
+    w.u8(4, 18);
+    w.u8(5, quint8(channel));
+    if (unit == 0 && channel <= m_options.channels && recorded(second)) {
+        // A running count of the bytes recorded on the channel up to this second.
+        const qint64 perSecond = channel == m_options.channels ? kSoundPerSecond * soundRecord(0).size()
+                                                                : qint64(m_options.kbitPerSecond) * 125;
+        const quint64 bytes = quint64(second - m_options.recordedFromMs / 1000 + 1) * quint64(perSecond);
+        w.u32(16, quint32(bytes));
+        w.u32(20, quint32(bytes >> 32));
+        w.u32(24, quint32(second));
+        w.u32(28, kListTag | quint32(channel));
+    }
+    return BrenikWire::frame(BrenikWire::ResInfoFile, payload);
+}
+
+QByteArray BrenikBackup::headerList(int channel, qint64 second)
+{
+    const QList<Frame>& frames = secondOf(channel, second);
+    const QList<Frame>& group = channel == m_options.channels ? frames : secondOf(channel, second - (second & 1));
+    const QByteArray key = group.isEmpty() ? QByteArray() : group.first().data;
+    QByteArray list;
+    for (int i = 0; i < frames.size(); ++i) {
+        const Frame& f = frames[i];
+        QByteArray r(kRecord, '\0');
+        WireWriter w(r.data(), Endian::Little);
+        w.u32(0, 0x1FF);
+        w.u8(4, quint8(channel));
+        const quint32 size = quint32(f.data.size());
+        w.u8(5, quint8(size << 1));
+        w.u8(6, quint8(size >> 7));
+        w.u8(7, quint8(size >> 15));
+        w.u32(12, quint32(second));
+        w.u8(16, quint8((channel == m_options.channels ? 3 : f.key ? 1 : 0) << 1));
+        w.u16(18, quint16(f.ms));
+        w.u32(20, quint32(second));
+        w.u32(24, kFrameTag | quint32(channel) << 8 | quint32(i));
+        if (channel < m_options.channels) {
+            const qint64 keySecond = second - (second & 1);
+            w.u32(28, quint32(keySecond));
+            w.u32(32, kFrameTag | quint32(channel) << 8);
+            w.u8(36, quint8(key.size()));
+            w.u8(37, quint8(key.size() >> 8));
+            w.u8(38, quint8(key.size() >> 16));
+        }
+        list += r;
+    }
+    return list;
+}
+
+QByteArray BrenikBackup::ssfData(const QByteArray& request, bool* isData)
+{
+    *isData = false;
+    const int channel = int(le32(request, 12));
+    const qint64 second = le32(request, 20);
+    const quint32 place = le32(request, 24);
+    if (channel < 0 || channel > m_options.channels || !recorded(second))
+        return {};
+    QByteArray payload = request.mid(12, 24); // the reply repeats what was asked
+    if (place == (kListTag | quint32(channel)))
+        return BrenikWire::frame(BrenikWire::ResSsfData2, payload + headerList(channel, second));
+    const int index = int(place & 0xFF);
+    if ((place & 0xFFFF0000) != kFrameTag || int((place >> 8) & 0xFF) != channel)
+        return {};
+    const QList<Frame>& frames = secondOf(channel, second);
+    if (index >= frames.size())
+        return {};
+    *isData = true;
+    ++m_dataReplies;
+    m_log(QStringLiteral("backup frame %1 of channel %2 at %3 (%4 of %5)")
+              .arg(index).arg(channel).arg(second).arg(le16(request, 32)).arg(le16(request, 28)));
+    return BrenikWire::frame(BrenikWire::ResSsfData2, payload + frames[index].data);
+}
