@@ -14,6 +14,9 @@ public:
     int channels() const { return m_channels; }
 
     enum : int { SequenceTime = 0, Spot = 2, TitleWidth = 13, Covert = 15 };
+    // Members of a channel's PTZ group (PtzAt) and picture group (PictureAt).
+    enum : int { PtzModel = 0, PtzId = 1, Pan = 2, Tilt = 3, Zoom = 4, Focus = 5, BaudRate = 6 };
+    enum : int { Contrast = 0, Brightness = 1, Hue = 2 };
     int ChannelAt(int c) const { return 3 + 16 * c; }
     int PtzAt(int c) const { return 3 + 16 * m_channels + 8 * c; }
     int PictureAt(int c) const { return 3 + 24 * m_channels + 4 * c; }

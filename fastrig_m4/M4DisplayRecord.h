@@ -7,6 +7,7 @@ class M4DisplayRecord : public ByteRecord
 {
 public:
     M4DisplayRecord() : ByteRecord(Size) {}
-    enum : int { Size = 12 };
+    enum : int { Size = 12, DisplayCameraName = 0, DisplayTimeDate = 1, DisplayHdd = 2, DisplayBorders = 3,
+                 AlphaBlending = 4, Vga = 5 };
     void SetDefault();
 };

@@ -12,6 +12,14 @@ public:
     static int Size(int channels) { return 25 * channels + 352; }
     int channels() const { return m_channels; }
 
+    // Members of the FTP group (FtpAt) and of the e-mail group (EmailAt).
+    enum : int { FtpId = 0, FtpPassword = 32, TargetPath = 48, FtpImage = 69 };
+    enum : int { EmailSend = 0, Prohibition = 1, ProhibitionStart = 2, ProhibitionEnd = 3, ReceiveAddress = 4,
+                 Authentication = 132, SendAddress = 136, AuthenticationPassword = 168 };
+
+    int SensitivityAt(int c) const { return c; }
+    int FtpTriggerSensorAt(int e) const { return FtpTriggerAt() + 1 + e; }
+    int FtpTriggerMotionAt(int e) const { return FtpTriggerAt() + m_channels + 2 + e; }
     int ZoneAt(int c) const { return m_channels + 18 * c; }
     int SensorChannelAt() const { return 19 * m_channels; }
     int SensorTypeAt(int e) const { return 19 * m_channels + 1 + e; }

@@ -7,6 +7,6 @@ class M4PlaybackRecord : public ByteRecord
 {
 public:
     M4PlaybackRecord() : ByteRecord(Size) {}
-    enum : int { Size = 8 };
+    enum : int { Size = 8, PlaybackChannel = 0, StartPoint = 1, PlaybackAudio = 2 };
     void SetDefault(int channels);
 };

@@ -6,6 +6,7 @@
 #   start-demo.sh [BUILD] --websetup opens a stand-in recorder web page in RemoteSetupMB40NN
 #   start-demo.sh [BUILD] --plumo     edits a simulated Velmar recorder's setup in PlumoSetup
 #   start-demo.sh [BUILD] --fastrig-h264 reads a simulated H.264 recorder in the installer Fastrig_H264
+#   start-demo.sh [BUILD] --fastrig-m4 reads a simulated 8-channel M4 recorder in the installer Fastrig_M4
 #   start-demo.sh [BUILD] --hdcorvo  edits a simulated Brenik recorder's configuration in HDCorvo
 set -euo pipefail
 BUILD=${1:-build-release}
@@ -24,8 +25,9 @@ while [ $# -gt 0 ]; do
     --websetup) WEBSETUP=1; shift ;;
     --plumo) PLUMO=1; shift ;;
     --fastrig-h264) FASTRIG=h264; shift ;;
+    --fastrig-m4) FASTRIG=m4; shift ;;
     --hdcorvo) HDCORVO=1; shift ;;
-    *) echo "Unknown option: $1 (use --family velmar|brenik|focus|vision|pellam, --player, --websetup, --plumo, --fastrig-h264 or --hdcorvo)" >&2; exit 2 ;;
+    *) echo "Unknown option: $1 (use --family velmar|brenik|focus|vision|pellam, --player, --websetup, --plumo, --fastrig-h264, --fastrig-m4 or --hdcorvo)" >&2; exit 2 ;;
   esac
 done
 if [ "$PLAYER" = 1 ]; then
@@ -94,6 +96,21 @@ if [ "$FASTRIG" = h264 ]; then
   echo "Fastrig_H264 starts with a direct link and reads it once; the password goes on its standard input."
   # Items: channels, video system, address, port, password ("-": on standard input), language, launch flag, model.
   "$INSTALLER" --password-stdin -4 -NTSC -127.0.0.1 "-$SIM_PORT" - -1033 -1 -12 <<<"1234"
+  exit $?
+fi
+if [ "$FASTRIG" = m4 ]; then
+  INSTALLER="$BUILD/bin/Fastrig_M4"
+  [ -x "$INSTALLER" ] || { echo "The installer is not built ($INSTALLER missing)." >&2; exit 1; }
+  PORT_FILE=$(mktemp)
+  "$BUILD/tools/recsim/recsim" --profile fastrig-m4 --model-code 4 --port 0 --password-stdin <<<"1234" >"$PORT_FILE" &
+  SIM_PID=$!
+  trap 'kill "$SIM_PID" 2>/dev/null || true; rm -f "$PORT_FILE"' EXIT
+  for _ in $(seq 300); do grep -q "listening on" "$PORT_FILE" 2>/dev/null && break; sleep 0.1; done
+  SIM_PORT=$(grep -m1 "listening on" "$PORT_FILE" | sed 's/.*://')
+  echo "A simulated 8-channel M4 recorder (password \"1234\") listens on 127.0.0.1:$SIM_PORT."
+  echo "Fastrig_M4 starts with a direct link and reads it once; the password goes on its standard input."
+  # Items: channels, video system, address, port, password ("-": on standard input), language, launch flag.
+  "$INSTALLER" --password-stdin -8 -PAL -127.0.0.1 "-$SIM_PORT" - -1033 -1 <<<"1234"
   exit $?
 fi
 CAMERAS=4

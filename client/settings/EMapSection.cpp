@@ -9,17 +9,27 @@ namespace {
 using R = XmlByteReader;
 using W = XmlByteWriter;
 
-QByteArray defaultIcon(qint32 kind)
+} // namespace
+
+QByteArray EMapSection::IconFolder(qint32 kind)
 {
     switch (kind) {
-    case VMEMapItemInfo::Camera: return "rc/images/ScreenWindow/Emap/Camera/Camera_default.png";
-    case VMEMapItemInfo::Sensor: return "rc/images/ScreenWindow/Emap/Sensor/Sensor_default.png";
-    case VMEMapItemInfo::Alarm: return "rc/images/ScreenWindow/Emap/Alarm/Alarm_default.png";
+    case VMEMapItemInfo::Camera: return "rc/images/ScreenWindow/Emap/Camera/";
+    case VMEMapItemInfo::Sensor: return "rc/images/ScreenWindow/Emap/Sensor/";
+    case VMEMapItemInfo::Alarm: return "rc/images/ScreenWindow/Emap/Alarm/";
     default: return {};
     }
 }
 
-} // namespace
+QByteArray EMapSection::DefaultIcon(qint32 kind)
+{
+    switch (kind) {
+    case VMEMapItemInfo::Camera: return IconFolder(kind) + "Camera_default.png";
+    case VMEMapItemInfo::Sensor: return IconFolder(kind) + "Sensor_default.png";
+    case VMEMapItemInfo::Alarm: return IconFolder(kind) + "Alarm_default.png";
+    default: return {};
+    }
+}
 
 void EMapSection::write(XmlByteWriter &w, const VMTabInfoEMap &map)
 {
@@ -113,7 +123,7 @@ void EMapSection::read(const QDomElement &tab, VMTabInfoEMap &map, const DeviceN
         if (!icon.isNull()) {
             QByteArray path = R::attribute(icon, "ImagePath");
             if (!path.contains(programFolder))
-                path = programFolder + defaultIcon(kind);
+                path = programFolder + DefaultIcon(kind);
             setFixedText(it.IconPath, path);
             it.PosX = static_cast<quint16>(R::number(icon, "PosX"));
             it.PosY = static_cast<quint16>(R::number(icon, "PosY"));
@@ -127,7 +137,8 @@ void EMapSection::read(const QDomElement &tab, VMTabInfoEMap &map, const DeviceN
         const QDomElement popup = item.firstChildElement(QStringLiteral("Popup"));
         if (!popup.isNull()) {
             const qint32 type = static_cast<qint32>(R::number(popup, "type"));
-            it.PopupType = (type == 0 || type == 1) ? type : 0;
+            // 2 is the "no popup" an operator chose in the camera editor; only unknown codes fall back to 0.
+            it.PopupType = (type >= 0 && type <= 2) ? type : 0;
             it.PopupWindowSize = static_cast<qint32>(R::number(popup, "WindowSize"));
             it.PopupImageWidth = static_cast<quint16>(R::number(popup, "wImageWidth"));
             it.PopupImageHeight = static_cast<quint16>(R::number(popup, "wImageHeight"));

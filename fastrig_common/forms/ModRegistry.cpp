@@ -6,11 +6,13 @@
 #include <QStandardPaths>
 
 namespace {
-const QString kKey = QStringLiteral("Software/Halbern/Environments/");
 constexpr int kMaxText = 255; // what the stored value's reader ever took
 } // namespace
 
-ModRegistry::ModRegistry(const QString &iniPath) : m_path(iniPath.isEmpty() ? DefaultPath() : iniPath) {}
+ModRegistry::ModRegistry(const QString &iniPath, const QString &keyPath)
+    : m_path(iniPath.isEmpty() ? DefaultPath() : iniPath), m_key(keyPath + QLatin1Char('/'))
+{
+}
 
 QString ModRegistry::DefaultPath()
 {
@@ -25,7 +27,7 @@ bool ModRegistry::SetRegValue(const QString &name, const QString &text)
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSettings s(m_path, QSettings::IniFormat);
-    s.setValue(kKey + name, text);
+    s.setValue(m_key + name, text);
     s.sync();
     return s.status() == QSettings::NoError;
 }
@@ -37,7 +39,7 @@ bool ModRegistry::GetRegValue(const QString &name, QString &text) const
     QSettings s(m_path, QSettings::IniFormat);
     if (s.status() != QSettings::NoError)
         return false;
-    const QVariant v = s.value(kKey + name);
+    const QVariant v = s.value(m_key + name);
     if (v.isValid())
         text = v.toString().left(kMaxText);
     return true;

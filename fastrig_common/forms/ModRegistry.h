@@ -2,13 +2,14 @@
 
 #include <QString>
 
-// The installers' machine-wide text values, kept as an INI file under the key path
-// "Software/Halbern/Environments". The file is TESSAR_FASTRIG_REGISTRY when set, else "Registry.ini" in the user's
-// Tessar configuration folder, or `iniPath` (tests).
+// The installers' machine-wide text values, kept as an INI file under a key path of the program
+// ("Software/Halbern/Environments" unless another is given). The file is TESSAR_FASTRIG_REGISTRY when set, else
+// "Registry.ini" in the user's Tessar configuration folder, or `iniPath` (tests).
 class ModRegistry
 {
 public:
-    explicit ModRegistry(const QString &iniPath = QString());
+    explicit ModRegistry(const QString &iniPath = QString(),
+                         const QString &keyPath = QStringLiteral("Software/Halbern/Environments"));
 
     // True when the value was written and flushed.
     bool SetRegValue(const QString &name, const QString &text);
@@ -20,4 +21,5 @@ public:
 
 private:
     QString m_path;
+    QString m_key;
 };

@@ -5,7 +5,7 @@
 #include "fastrig_common/forms/TextBoxFilter.h"
 #include "fastrig_h264/forms/CameraPageLogic.h"
 #include "fastrig_h264/forms/H264Lists.h"
-#include "fastrig_h264/forms/PageControls.h"
+#include "fastrig_common/forms/PageControls.h"
 
 #include <QGridLayout>
 #include <QLabel>

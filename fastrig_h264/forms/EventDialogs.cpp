@@ -7,7 +7,7 @@
 #include "fastrig_common/forms/FormWindow.h"
 #include "fastrig_common/forms/TextBoxFilter.h"
 #include "fastrig_h264/EventSection.h"
-#include "fastrig_h264/forms/PageControls.h"
+#include "fastrig_common/forms/PageControls.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>

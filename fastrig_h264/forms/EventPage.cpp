@@ -3,7 +3,7 @@
 #include "fastrig_common/forms/FormLanguage.h"
 #include "fastrig_h264/forms/EventPageLogic.h"
 #include "fastrig_h264/forms/H264Lists.h"
-#include "fastrig_h264/forms/PageControls.h"
+#include "fastrig_common/forms/PageControls.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -19,7 +19,7 @@
 #include "fastrig_h264/forms/EventDialogs.h"
 #include "fastrig_h264/forms/EventPage.h"
 #include "fastrig_h264/forms/EventPageLogic.h"
-#include "fastrig_h264/forms/InfoForm.h"
+#include "fastrig_common/forms/InfoForm.h"
 #include "fastrig_h264/forms/MotionDetectionZoneForm.h"
 #include "fastrig_h264/forms/SystemPage.h"
 #include "fastrig_h264/forms/SystemPageLogic.h"

@@ -1,23 +1,17 @@
 #pragma once
 
+#include "fastrig_common/forms/StartDialog.h"
 #include "fastrig_h264/forms/H264CommandLine.h"
 #include "fastrig_h264/forms/H264Session.h"
-
-#include <QDialog>
 
 #include <functional>
 
 class ModRegistry;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
 
 // The start dialog of the H264 installer: model, video system and language. Started with a command line it
 // confirms itself while loading and is never shown; a command line it refuses is reported, and the dialog is shown
 // as without one.
-class SelectModel : public QDialog
+class SelectModel : public StartDialog
 {
     Q_OBJECT
 public:
@@ -35,19 +29,13 @@ public:
     // The start-up work; true when a command line confirmed the dialog at once.
     bool Load();
     // OK, Enter or the command line: stores the video system and reports the session.
-    void Confirm();
+    void Confirm() override;
 
     const H264Session &Session() const { return m_session; }
     static int ModelCodeAt(int position);
 
-    QComboBox *Combo_Model() const { return m_model; }
-    QRadioButton *Video_Type(int index) const { return index == 0 ? m_ntsc : m_pal; }
-
 signals:
     void Confirmed(const H264Session &session);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void LoadLanguage();
@@ -55,11 +43,4 @@ private:
 
     Environment m_env;
     H264Session m_session;
-    QLabel *m_label;
-    QComboBox *m_model;
-    QGroupBox *m_frame;
-    QRadioButton *m_ntsc;
-    QRadioButton *m_pal;
-    QPushButton *m_ok;
-    QPushButton *m_close;
 };

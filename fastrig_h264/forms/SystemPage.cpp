@@ -5,7 +5,7 @@
 #include "fastrig_common/forms/TextBoxFilter.h"
 #include "fastrig_h264/H264Settings.h"
 #include "fastrig_h264/forms/H264Lists.h"
-#include "fastrig_h264/forms/PageControls.h"
+#include "fastrig_common/forms/PageControls.h"
 #include "fastrig_h264/forms/SystemPageLogic.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 #include "fastrig_common/forms/ModRegistry.h"
 #include "fastrig_h264/forms/MainForm.h"
 #include "fastrig_h264/forms/SelectModel.h"
-#include "fastrig_h264/forms/StartLanguage.h"
+#include "fastrig_common/forms/StartLanguage.h"
 #include "platform/StdinLine.h"
 
 #include <QApplication>

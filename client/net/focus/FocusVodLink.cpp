@@ -140,7 +140,7 @@ void FocusVodLink::OnVodSocketError(QAbstractSocket::SocketError)
 void FocusVodLink::unknownBeforeLogin(quint32 code)
 {
     qCDebug(lcNet) << "Can not support protocal" << Qt::hex << code;
-    emit m_client.sig_VodSocketErrorEvent(m_connection.deviceId, m_socket->errorString(),
+    emit m_client.sig_VodSocketErrorEvent(m_connection.deviceId, m_socket ? m_socket->errorString() : QString(),
                                           QClientSocketFocus::tr("Can not support protocal"));
 }
 
@@ -149,7 +149,8 @@ void FocusVodLink::protocolError(const QString& reason)
     qCDebug(lcNet) << "FocusVodLink: closing the playback connection:" << reason;
     emit m_client.sig_VodSocketErrorEvent(m_connection.deviceId, QString(),
                                           QClientSocketFocus::tr("Invalid data from the device"));
-    m_socket->abort();
+    if (m_socket)
+        m_socket->abort();
 }
 
 void FocusVodLink::OnVodReadyRead()
@@ -174,18 +175,20 @@ void FocusVodLink::receive(const FocusReceiver::ReadFn& read, qint64 budget)
         m_receiver.receive(read, budget);
 }
 
-void FocusVodLink::feedForTest(QByteArrayView bytes)
+void FocusVodLink::feedForTest(QByteArrayView bytes, qsizetype chunk)
 {
     qsizetype at = 0;
+    qsizetype end = 0;
     const FocusReceiver::ReadFn read = [&](char* dest, qint64 n) {
-        const qint64 k = std::min<qint64>(n, bytes.size() - at);
+        const qint64 k = std::min<qint64>(n, end - at);
         std::memcpy(dest, bytes.data() + at, size_t(k));
         at += k;
         return k;
     };
     while (at < bytes.size() && !m_receiver.failed()) {
         const qsizetype before = at;
-        receive(read, bytes.size() - at);
+        end = chunk > 0 ? std::min(bytes.size(), at + chunk) : bytes.size();
+        receive(read, end - at);
         if (at == before)
             break;
     }

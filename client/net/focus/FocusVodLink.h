@@ -54,8 +54,9 @@ public:
     const FocusPlayControl& play() const { return m_play; }
     const char* readVideo(int reader, STREAM_FRAME_HEADER* header);
     const char* readAudio(int reader, STREAM_FRAME_HEADER* header);
-    // Pending bytes of the open channels' video rings for the window's reader.
+    // Pending bytes of the open channels' video rings for the window's reader, and of one channel's ring.
     int pendingVideo() const;
+    int pendingVideo(int channel) const;
     // One pass of the client thread: frame notifications in 20 ms slots of the current second (sentThisSecond
     // counts them), then flow control that keeps each ring between a third and two thirds full. Returns the
     // milliseconds to sleep before the next pass.
@@ -65,8 +66,9 @@ public:
     bool audioDue() const;
     bool isOpen() const { return m_open.load(); }
     int cameras() const { return m_cameras.load(); }
-    // The receive path without a socket (tests, fuzzing): the same reassembly and dispatch as a ready-read.
-    void feedForTest(QByteArrayView bytes);
+    // The receive path without a socket (tests, fuzzing): the same reassembly and dispatch as ready-reads of at
+    // most `chunk` bytes each (0: all at once).
+    void feedForTest(QByteArrayView bytes, qsizetype chunk = 0);
     void resetForTest() { resetState(); }
     // Tests see every packet the link sends, socket or not.
     void setSendHookForTest(std::function<void(const QByteArray&)> hook) { m_sendHook = std::move(hook); }

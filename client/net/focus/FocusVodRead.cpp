@@ -35,6 +35,13 @@ int FocusVodLink::pendingVideo() const
     return pending;
 }
 
+int FocusVodLink::pendingVideo(int channel) const
+{
+    if (channel < 0 || channel >= FocusPlayControl::kChannels)
+        return 0;
+    return m_streams[size_t(channel)]->videoRing().GetPendingBytes(m_reader.load());
+}
+
 void FocusVodLink::flowControl()
 {
     const int reader = m_reader.load();

@@ -291,7 +291,7 @@ TEST_F(TabListFileTest, ReaderCases)
          "   <Item><Device Type=\"4\" Device=\"2\" Item=\"16\"/></Item>\n"
          "   <Item><Device Type=\"4\" Device=\"5\" Item=\"3\"/><Icon ImagePath=\"/opt/tessar/own.png\"/>"
          "<Popup type=\"-1\" WindowSize=\"2\"/></Item>\n"
-         "   <Item><Device Type=\"6\" Device=\"5\" Item=\"3\"/><Icon ImagePath=\"elsewhere\"/></Item>\n"
+         "   <Item><Device Type=\"6\" Device=\"5\" Item=\"3\"/><Icon ImagePath=\"elsewhere\"/><Popup type=\"2\"/></Item>\n"
          "  </Items>\n </TabInfo>\n",
          [&](const QList<VMTabInfo> &t) {
              const VMTabInfoEMap &m = t[0].EMap;
@@ -307,6 +307,7 @@ TEST_F(TabListFileTest, ReaderCases)
              EXPECT_EQ(m.Items[1].PopupType, 0);
              EXPECT_EQ(m.Items[1].PopupWindowSize, 2);
              EXPECT_EQ(fixedText(m.Items[2].IconPath), "/opt/tessar/rc/images/ScreenWindow/Emap/Sensor/Sensor_default.png");
+             EXPECT_EQ(m.Items[2].PopupType, 2);
              EXPECT_EQ(m.CameraIndex[2][1], 0);
              EXPECT_EQ(m.CameraIndex[5][3], 1); // the camera item, not the sensor of the same number
              EXPECT_EQ(m.Items[3].DeviceID, kNoDevice);

@@ -210,16 +210,20 @@ TEST_F(FocusVod, FlowControlThenEndOfFileToTheNextFile)
     EXPECT_EQ(requests(), QStringList({"0a020008/0"})) << "resumed below a third";
     EXPECT_EQ(vod.play().streamState(0), 15);
 
-    // The file ends: once the ring is drained the next file is asked for, once.
+    // The file ends while the channel is held: once the ring is drained the next file is asked for, once.
+    vod.streamControl({0, FocusPlayControl::PauseChannel, 0});
+    EXPECT_EQ(requests(), QStringList({"0a020008/0"}));
+    vod.feedForTest(packet(kStream, QByteArray::fromHex("0001"), 0xF00A0006));
     vod.feedForTest(packet(kStream, QByteArray::fromHex("0001"), 0xF00A0006));
     for (int i = 12; i < 22; ++i)
         ASSERT_EQ(read(), i * 40);
     EXPECT_EQ(read(), -1);
     EXPECT_EQ(read(), -1);
     EXPECT_EQ(requests(), QStringList({"0a060008/0"}));
-    // The next file's properties: the channel is told its direction again and plays on.
+    // The next file's properties: the channel is resumed, told its direction again and plays on.
     streams(0);
-    EXPECT_EQ(requests(), QStringList({"0a060007/0"}));
+    EXPECT_EQ(requests(), QStringList({"0a020008/0", "0a060007/0"}));
+    EXPECT_EQ(vod.play().streamState(0), 15);
     vod.feedForTest(video(0, 9000, 100, true));
     EXPECT_EQ(read(), 9000);
 }

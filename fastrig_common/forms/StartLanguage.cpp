@@ -1,4 +1,4 @@
-#include "fastrig_h264/forms/StartLanguage.h"
+#include "fastrig_common/forms/StartLanguage.h"
 
 #include "fastrig_common/LanguageTable.h"
 #include "fastrig_common/forms/ModRegistry.h"

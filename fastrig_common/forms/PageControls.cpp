@@ -1,10 +1,12 @@
-#include "fastrig_h264/forms/PageControls.h"
+#include "fastrig_common/forms/PageControls.h"
 
 #include "fastrig_common/forms/FormLanguage.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -35,6 +37,7 @@ QButtonGroup *Options(QWidget *parent, const char *name, const QStringList &capt
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *group = new QButtonGroup(box);
+    group->setObjectName(QLatin1String(name));
     for (int i = 0; i < captions.size(); ++i) {
         auto *b = new QRadioButton(captions[i], box);
         b->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
@@ -45,6 +48,27 @@ QButtonGroup *Options(QWidget *parent, const char *name, const QStringList &capt
     if (frame)
         *frame = box;
     return group;
+}
+
+QLineEdit *TextBox(QWidget *parent, const char *name, int maxLength, bool password)
+{
+    auto *t = new QLineEdit(parent);
+    t->setObjectName(QLatin1String(name));
+    t->setMaxLength(maxLength);
+    if (password)
+        t->setEchoMode(QLineEdit::Password);
+    return t;
+}
+
+QSlider *Slider(QWidget *parent, const char *name, int maximum)
+{
+    auto *s = new QSlider(Qt::Horizontal, parent);
+    s->setObjectName(QLatin1String(name));
+    s->setRange(0, maximum);
+    s->setPageStep(1);
+    s->setTickPosition(QSlider::TicksBelow);
+    s->setTickInterval(1);
+    return s;
 }
 
 void SetItems(QComboBox *box, const QStringList &items)

@@ -1,0 +1,496 @@
+#include "fastrig_m4/forms/MainForm.h"
+
+#include "client/net/QSecretDefaults.h"
+#include "fastrig_common/forms/ExitNotice.h"
+#include "fastrig_common/forms/FormLanguage.h"
+#include "fastrig_common/forms/FormMessages.h"
+#include "fastrig_common/forms/FormWindow.h"
+#include "fastrig_common/forms/LinkMenus.h"
+#include "fastrig_common/forms/LoginForm.h"
+#include "fastrig_common/forms/ModRegistry.h"
+#include "fastrig_m4/M4Defaults.h"
+#include "fastrig_common/forms/InfoForm.h"
+#include "fastrig_m4/forms/M4CameraPage.h"
+#include "fastrig_m4/forms/M4DisplayPage.h"
+#include "fastrig_m4/forms/M4EventPage.h"
+#include "fastrig_m4/forms/M4FactoryPasswords.h"
+#include "fastrig_m4/forms/M4Languages.h"
+#include "fastrig_m4/forms/M4NetworkPage.h"
+#include "fastrig_m4/forms/M4PagePlacement.h"
+#include "fastrig_m4/forms/M4PageRefresh.h"
+#include "fastrig_m4/forms/M4PlaybackPage.h"
+#include "fastrig_m4/forms/M4RecordPage.h"
+#include "fastrig_m4/forms/M4SystemPage.h"
+#include "fastrig_m4/forms/SetupPageLayout.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QTimer>
+
+using FormWindow::Twips;
+
+namespace {
+
+constexpr int kReadDone = 277;
+constexpr int kSpanish = 1034;
+const QColor kHighlight(255, 224, 192); // the chosen page's button
+const QString kSerialLine = QStringLiteral("9600 8-N-1");
+
+struct PageSpec
+{
+    const char *caption;
+    int textId;
+};
+const PageSpec kPageSpecs[MainForm::kPages] = {
+    {QT_TRANSLATE_NOOP("MainForm", "Camera Setup"), 101},   {QT_TRANSLATE_NOOP("MainForm", "Record Setup"), 102},
+    {QT_TRANSLATE_NOOP("MainForm", "Event Setup"), 103},    {QT_TRANSLATE_NOOP("MainForm", "Playback Setup"), 104},
+    {QT_TRANSLATE_NOOP("MainForm", "Display Setup"), 105},  {QT_TRANSLATE_NOOP("MainForm", "Network Setup"), 106},
+    {QT_TRANSLATE_NOOP("MainForm", "System Setup"), 107},
+};
+
+} // namespace
+
+MainForm::MainForm(const M4Session &session, const Environment &environment, QWidget *parent)
+    : QMainWindow(parent), m_session(session), m_env(environment),
+      m_program(QStringLiteral("Fastrig_M4"), environment.programIni), m_settings(session.channels, session.videoType),
+      m_image(m_settings), m_transfers(TransferProfile::M4(), m_image, m_session, this)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    m_settings.SetPassword(m_session.password);
+    m_transfers.passwordChanged = [this](const QString &password) { m_settings.SetPassword(password); };
+    m_transfers.Ui().SetBeforeMessage([this](int textId) { onTransferMessage(textId); });
+    if (m_env.runLogin)
+        m_transfers.runLogin = m_env.runLogin;
+    if (!m_env.quit)
+        m_env.quit = [] { QApplication::exit(0); };
+    if (!m_env.runDialog)
+        m_env.runDialog = [](QDialog &dialog) { return dialog.exec() == QDialog::Accepted; };
+    if (!m_env.chooseFile) {
+        m_env.chooseFile = [this](bool save, const QString &title, const QString &filter) {
+            if (!save)
+                return QFileDialog::getOpenFileName(this, title, QString(), filter);
+            QFileDialog d(this, title, QString(), filter);
+            d.setAcceptMode(QFileDialog::AcceptSave);
+            d.setDefaultSuffix(QStringLiteral("zvx"));
+            return d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
+        };
+    }
+    buildMenus();
+    buildPages();
+}
+
+MainForm::~MainForm()
+{
+    m_transfers.End();
+    // The pages go first, while the settings their boxes commit to are still alive.
+    delete takeCentralWidget();
+}
+
+QAction *MainForm::menuItem(QMenu *menu, const char *name, const QString &text, int textId)
+{
+    QAction *a = menu->addAction(text);
+    a->setObjectName(QLatin1String(name));
+    if (textId) {
+        a->setProperty(FormLanguage::kTag, QString::number(textId));
+        m_taggedActions.append(a);
+    }
+    return a;
+}
+
+void MainForm::buildMenus()
+{
+    auto topMenu = [this](const char *name, const QString &text, int textId) {
+        QMenu *m = menuBar()->addMenu(text);
+        m->setObjectName(QLatin1String(name));
+        m->menuAction()->setObjectName(QLatin1String(name));
+        m->menuAction()->setProperty(FormLanguage::kTag, QString::number(textId));
+        m_taggedActions.append(m->menuAction());
+        return m;
+    };
+    QMenu *file = topMenu("Menu_File", tr("File(&F)"), 240);
+    connect(menuItem(file, "Menu_Open", tr("Open(&O)"), 241), &QAction::triggered, this, &MainForm::Menu_Open_Click);
+    connect(menuItem(file, "Menu_Save", tr("Save(&S)"), 242), &QAction::triggered, this, &MainForm::Menu_Save_Click);
+    file->addSeparator()->setObjectName(QStringLiteral("seperate"));
+    connect(menuItem(file, "Menu_Exit", tr("Exit(&X)"), 243), &QAction::triggered, this, &MainForm::Menu_Exit_Click);
+
+    QMenu *system = topMenu("Menu_System", tr("System Parameter(&S)"), 244);
+    connect(menuItem(system, "Menu_UpLoad", tr("Read From DVR"), 245), &QAction::triggered, this,
+            &MainForm::Menu_UpLoad_Click);
+    connect(menuItem(system, "Menu_DownLoad", tr("Write To DVR"), 246), &QAction::triggered, this,
+            &MainForm::Menu_DownLoad_Click);
+    connect(menuItem(system, "Menu_default", tr("Default Value Setting"), 247), &QAction::triggered, this,
+            &MainForm::Menu_default_Click);
+
+    QMenu *option = topMenu("Menu_Option", tr("Communication(&C)"), 248);
+    LinkMenus::Options linkOptions;
+    linkOptions.defaultLine = TransferProfile::M4().lineSettings;
+    linkOptions.lineText = kSerialLine;
+    linkOptions.languageId = m_session.languageId;
+    m_links = new LinkMenus(option, statusBar(), m_transfers.Port(), m_program, linkOptions, this);
+    m_taggedActions.append(m_links->Menu_Network());
+    m_taggedActions.append(m_links->Menu_Serial()->menuAction());
+    // The "Setup" panel's text follows the link and the language menu's own rule, not the language dressing.
+    m_links->Panel(QStringLiteral("Setup"))->setProperty(FormLanguage::kTag, QVariant());
+
+    m_languageMenu = topMenu("Menu_Language", tr("Language(&L)"), 251);
+    const auto &rows = M4Languages::Rows();
+    for (int r = 0; r < rows.size(); ++r) {
+        QAction *a = menuItem(m_languageMenu, rows[r].menu, QLatin1String(rows[r].caption), rows[r].textId);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, r] { Menu_Language_Click(r); });
+        m_languageItems.append(a);
+    }
+
+    QAction *about = menuBar()->addAction(tr("Information(&A)"));
+    about->setObjectName(QStringLiteral("Menu_About"));
+    about->setProperty(FormLanguage::kTag, QStringLiteral("254"));
+    m_taggedActions.append(about);
+    connect(about, &QAction::triggered, this, &MainForm::Menu_About_Click);
+}
+
+void MainForm::buildPages()
+{
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+    for (int i = 0; i < 8; ++i) {
+        const bool page = i < kPages;
+        auto *b = new QPushButton(page ? tr(kPageSpecs[i].caption) : tr("Default Value Setting"), central);
+        b->setObjectName(QStringLiteral("Menu(%1)").arg(i));
+        b->setGeometry(Twips(360), Twips(960 + 720 * i), Twips(2055), Twips(615));
+        b->setAutoFillBackground(true);
+        if (page) {
+            FormLanguage::SetTag(b, kPageSpecs[i].textId);
+            connect(b, &QPushButton::clicked, this, [this, i] { Menu_Click(i); });
+        } else {
+            b->hide();
+        }
+        m_menuButtons[i] = b;
+    }
+    m_label7 = new QLabel(QStringLiteral("MPEG4"), central);
+    m_label7->setObjectName(QStringLiteral("Label7"));
+    m_label7->setAlignment(Qt::AlignCenter);
+    QFont big = FormLanguage::FontFor(1042, 9);
+    big.setPointSizeF(27.75);
+    m_label7->setFont(big);
+    m_label7->setStyleSheet(QStringLiteral("color: palette(dark);"));
+    m_label7->setGeometry(Twips(360), Twips(6000), Twips(2055), Twips(615));
+
+    m_content = new QFrame(central);
+    m_content->setObjectName(QStringLiteral("Frame"));
+    m_content->setFrameShape(QFrame::NoFrame);
+    m_content->setGeometry(Twips(M4PagePlacement::kFrameLeft), Twips(M4PagePlacement::kFrameTop),
+                           Twips(M4PagePlacement::kFrameWidth), Twips(M4PagePlacement::kFrameHeight));
+    m_surface = M4WidgetSurface(m_content);
+    const std::array<QGroupBox *, kPages> built = {
+        new M4CameraPage(m_content),  new M4RecordPage(m_content),  new M4EventPage(m_content),
+        new M4PlaybackPage(m_content), new M4DisplayPage(m_content), new M4NetworkPage(m_content),
+        new M4SystemPage(m_content)};
+    for (int k = 0; k < kPages; ++k) {
+        m_pages[k] = built[k];
+        m_pages[k]->hide();
+    }
+    // Lists are as wide as the page gives them, not as their longest entry: every page fits the page area.
+    for (QComboBox *c : m_content->findChildren<QComboBox *>()) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(5);
+    }
+}
+
+QButtonGroup *MainForm::Options(const QString &name) const { return m_content->findChild<QButtonGroup *>(name); }
+
+void MainForm::placePage(QWidget *page)
+{
+    const int w = page->property("DesignWidth").toInt();
+    const int h = page->property("DesignHeight").toInt();
+    // Our controls may need more room than the designed twips; a page never gets less than its controls need.
+    const QSize hint = page->minimumSizeHint();
+    const QSize size(qMax(Twips(w), hint.width()), qMax(Twips(h), hint.height()));
+    page->resize(size);
+    const QPoint at = M4PagePlacement::Centre(QSize(size.width() * 15, size.height() * 15));
+    page->move(Twips(at.x() - M4PagePlacement::kFrameLeft), Twips(at.y() - M4PagePlacement::kFrameTop));
+}
+
+QString MainForm::caption() const
+{
+    return QStringLiteral("Fastrig_M4 - ") + m_settings.modelText()
+        + (m_settings.videoType() == 0 ? QStringLiteral("(NTSC)") : QStringLiteral("(PAL)"));
+}
+
+QString MainForm::text(int textId) const { return FormLanguage::Text(textId, m_session.languageId); }
+
+void MainForm::showMessage(int textId) { FormMessages::Show(this, text(textId)); }
+
+void MainForm::Form_Load()
+{
+    FormWindow::SetFormIcon(this);
+    setWindowTitle(caption());
+    if (m_session.languageLoaded) {
+        FormLanguage::ApplyLanguage(m_session.languageId, this);
+        SetMenuCaptions();
+    } else {
+        m_languageMenu->menuAction()->setEnabled(false);
+    }
+    FormWindow::FixAndCentre(this, 12720, 8000);
+    tickLanguage();
+    SetupPageLayout();
+    Menu_Click(0);
+    m_settings.SetAllDefaults(M4Defaults::From(m_settings.videoType(), m_program, QSecretDefaults(m_env.secretsIni)));
+    m_surface.Select(QStringLiteral("Combo_CameraSetup_Channel"), 0);
+    m_surface.Select(QStringLiteral("Combo_MotionChannel"), 0);
+    CtrlValueSetting();
+    const QString link = m_program.Value(QStringLiteral("Communication"), QStringLiteral("Value"));
+    if (link.isEmpty() || link == QLatin1String("1")) {
+        m_links->SetLinkType(1);
+        m_links->OpenCommPort();
+    } else if (link == QLatin1String("0")) {
+        m_links->MarkNetwork();
+    }
+    QLabel *setup = m_links->Panel(QStringLiteral("Setup"));
+    if (m_links->AnyPortChecked())
+        setup->setText(kSerialLine);
+    else
+        setup->setText(m_session.languageId == kSpanish ? QStringLiteral("Red") : QStringLiteral("Network"));
+}
+
+bool MainForm::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, &MainForm::Form_Activate);
+    return QMainWindow::event(e);
+}
+
+void MainForm::showEvent(QShowEvent *e)
+{
+    QMainWindow::showEvent(e);
+    // Not every desktop activates a new window by itself; the first read of a direct link must not wait for it.
+    if (!e->spontaneous())
+        QTimer::singleShot(0, this, &MainForm::Form_Activate);
+}
+
+void MainForm::Form_Activate()
+{
+    if (m_session.directLink && !m_session.autoReadDone) {
+        m_links->MarkNetwork();
+        m_session.autoReadDone = true;
+        Menu_UpLoad_Click();
+    }
+    FormWindow::KeepOnTop(this, m_session.launchFlag);
+}
+
+void MainForm::closeEvent(QCloseEvent *e)
+{
+    if (m_exiting) {
+        e->accept();
+        return;
+    }
+    m_transfers.End();
+    if (m_session.launchFlag == 0)
+        ExitNotice::Post(m_env.exitServer);
+    m_program.SetValue(QStringLiteral("Communication"), QStringLiteral("Value"), QString::number(m_links->LinkType()));
+    e->accept();
+    m_env.quit();
+}
+
+void MainForm::Menu_Exit_Click()
+{
+    m_exiting = true;
+    m_transfers.End();
+    close();
+    m_env.quit();
+}
+
+void MainForm::Menu_About_Click()
+{
+    InfoForm::Options o;
+    o.program = QStringLiteral("Fastrig_M4");
+    o.version = QStringLiteral("(Ver 1.13)");
+    o.notice = tr("Settings installer for M4 recorders");
+    // The shared text of the caption's id names another installer: the caption keeps its own words.
+    o.captionTag = 0;
+    o.pictureAt = QPoint(360, 240);
+    o.nameAt = QPoint(1200, 240);
+    o.okAt = QPoint(4200, 120);
+    o.launchFlag = m_session.launchFlag;
+    o.languageId = m_session.languageId;
+    o.languageLoaded = m_session.languageLoaded;
+    InfoForm info(o, this);
+    m_env.runDialog(info);
+}
+
+void MainForm::Menu_Click(int index)
+{
+    for (int i = 0; i < 8; ++i) {
+        QPalette pal = m_menuButtons[i]->palette();
+        pal.setColor(QPalette::Button, i == index ? kHighlight : QApplication::palette().color(QPalette::Button));
+        m_menuButtons[i]->setPalette(pal);
+    }
+    if (index >= 0 && index < kPages) {
+        QGroupBox *page = m_pages[index];
+        if (const int h = M4PagePlacement::HeightOnShow(index))
+            page->setProperty("DesignHeight", h);
+        for (int k = 0; k < kPages; ++k)
+            m_pages[k]->setVisible(k == index);
+        placePage(page);
+        m_visiblePage = index;
+        QWidget *focus = nullptr;
+        switch (index) {
+        case 2: focus = Control<QComboBox>(QStringLiteral("Combo_MotionChannel")); break;
+        case 3: focus = Control<QComboBox>(QStringLiteral("Combo_Playback_Channel")); break;
+        case 4:
+            if (QButtonGroup *g = Options(QStringLiteral("Display_CameraName")))
+                focus = g->button(m_settings.display.U8(M4DisplayRecord::DisplayCameraName));
+            break;
+        case 5: focus = Control<QLineEdit>(QStringLiteral("txtDNSServer1")); break;
+        case 6: focus = Control<QLineEdit>(QStringLiteral("txtDVRName")); break;
+        default: break;
+        }
+        if (focus)
+            focus->setFocus();
+    }
+    ApplyAllChannelSetting();
+}
+
+void MainForm::SetMenuCaptions()
+{
+    for (QAction *a : std::as_const(m_taggedActions)) {
+        bool ok = false;
+        const int id = a->property(FormLanguage::kTag).toString().toInt(&ok);
+        if (ok)
+            a->setText(text(id));
+    }
+}
+
+void MainForm::tickLanguage()
+{
+    const auto &rows = M4Languages::Rows();
+    for (int r = 0; r < m_languageItems.size(); ++r)
+        m_languageItems[r]->setChecked(rows[r].id == m_session.languageId);
+}
+
+void MainForm::Menu_Language_Click(int row)
+{
+    const auto &rows = M4Languages::Rows();
+    if (row < 0 || row >= rows.size())
+        return;
+    const M4Languages::Row &r = rows[row];
+    const M4Languages::Choice choice = M4Languages::Choose(r, m_session.languageId, M4Languages::LibraryPresent(r));
+    if (!choice.change) {
+        FormMessages::Show(this, choice.message);
+        tickLanguage(); // the entry's own click toggled its mark
+        return;
+    }
+    m_session.languageId = r.id;
+    tickLanguage();
+    if (!m_session.languageLoaded)
+        return;
+    m_env.registry->SetRegValue(QStringLiteral("Language"), QLatin1String(r.registryName));
+    m_transfers.SetLanguage(m_session.languageId, true);
+    m_links->SetLanguage(m_session.languageId);
+    FormLanguage::ApplyLanguage(m_session.languageId, this);
+    SetMenuCaptions();
+    QLabel *setup = m_links->Panel(QStringLiteral("Setup"));
+    if (r.id == kSpanish && setup->text() == QLatin1String("Network"))
+        setup->setText(QStringLiteral("Red"));
+    else if (r.id != kSpanish && setup->text() == QLatin1String("Red"))
+        setup->setText(QStringLiteral("Network"));
+}
+
+void MainForm::SetupPageLayout() { SetupPageLayout::Run(m_surface, m_settings.channels(), m_settings.videoType()); }
+
+void MainForm::CtrlValueSetting()
+{
+    RefreshCameraPage();
+    RefreshRecordPage();
+    RefreshEventPage();
+    RefreshPlaybackPage();
+    RefreshDisplayPage();
+    RefreshNetworkPage();
+    RefreshSystemPage();
+}
+
+void MainForm::RefreshCameraPage() { M4PageRefresh(m_settings, m_surface).Camera(); }
+void MainForm::RefreshRecordPage() { M4PageRefresh(m_settings, m_surface).Record(); }
+void MainForm::RefreshEventPage() { M4PageRefresh(m_settings, m_surface).Event(); }
+void MainForm::RefreshPlaybackPage() { M4PageRefresh(m_settings, m_surface).Playback(); }
+void MainForm::RefreshDisplayPage() { M4PageRefresh(m_settings, m_surface).Display(); }
+void MainForm::RefreshSystemPage() { M4PageRefresh(m_settings, m_surface).System(); }
+
+void MainForm::RefreshNetworkPage()
+{
+    M4PageRefresh(m_settings, m_surface).Network();
+    ShowNetworkTypeFrame(m_settings.network.U8(M4NetworkRecord::NetworkType));
+}
+
+void MainForm::ShowNetworkTypeFrame(int type)
+{
+    const int shown = type == 0 || type == 1 ? type : 2;
+    m_surface.SetVisible(QStringLiteral("StaticIP"), shown == 0);
+    m_surface.SetVisible(QStringLiteral("DHCP"), shown == 1);
+    m_surface.SetVisible(QStringLiteral("PPPoE"), shown == 2);
+    m_surface.SetVisible(QStringLiteral("Label5(21)"), shown != 1);
+    m_surface.SetVisible(QStringLiteral("txtDNSAddress"), shown != 1);
+}
+
+void MainForm::Menu_default_Click()
+{
+    const M4Defaults defaults = M4Defaults::From(m_settings.videoType(), m_program, QSecretDefaults(m_env.secretsIni));
+    m_settings.SetAllDefaults(defaults);
+    m_surface.Select(QStringLiteral("Combo_CameraSetup_Channel"), 0);
+    m_surface.Select(QStringLiteral("Combo_MotionChannel"), 0);
+    CtrlValueSetting();
+}
+
+bool MainForm::CtrlValueCommit() { return true; }
+
+void MainForm::ApplyAllChannelSetting() {}
+
+void MainForm::Menu_Open_Click() {}
+
+void MainForm::Menu_Save_Click() {}
+
+void MainForm::Menu_UpLoad_Click()
+{
+    if (m_transfers.Running() || !CtrlValueCommit())
+        return;
+    m_menuButtons[0]->setFocus();
+    if (m_transfers.Prepare(m_links->LinkType() == 0))
+        m_transfers.Read();
+}
+
+void MainForm::Menu_DownLoad_Click()
+{
+    if (m_transfers.Running())
+        return;
+    ApplyAllChannelSetting();
+    if (!CtrlValueCommit())
+        return;
+    m_menuButtons[0]->setFocus();
+    // A recorder left at its factory passwords can be entered by anyone who knows them: the user decides.
+    const QStringList factory = M4FactoryPasswordsInUse(
+        m_settings, M4Defaults::From(m_settings.videoType(), m_program, QSecretDefaults(m_env.secretsIni)));
+    if (!factory.isEmpty()
+        && !FormMessages::AskYesNo(this, tr("These passwords are still the factory ones: %1.\nAnyone who knows "
+                                            "them can use the recorder. Write the settings anyway?")
+                                             .arg(factory.join(QStringLiteral(", "))))) {
+        return;
+    }
+    if (m_transfers.Prepare(m_links->LinkType() == 0))
+        m_transfers.Write();
+}
+
+void MainForm::onTransferMessage(int textId)
+{
+    if (textId == kReadDone)
+        CtrlValueSetting();
+}

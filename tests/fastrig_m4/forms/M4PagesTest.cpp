@@ -1,0 +1,105 @@
+#include "M4Window.h"
+
+#include "fastrig_m4/forms/M4FrameRates.h"
+#include "fastrig_m4/forms/M4PagePlacement.h"
+#include "fastrig_m4/forms/SetupPageLayout.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FastrigM4Layout, PagesFollowTheVariant)
+{
+    struct Case { int channels; int height; bool spot; bool loop; };
+    for (const Case c : {Case {4, 5295, false, false}, Case {8, 5775, true, false}, Case {16, 5775, true, true}}) {
+        M4Window w(c.channels, 1);
+        QGroupBox *camera = w.main->Page(0);
+        EXPECT_EQ(camera->property("DesignHeight").toInt(), c.height) << c.channels;
+        EXPECT_EQ(w.combo("Combo_Spot")->isVisibleTo(camera), c.spot) << c.channels;
+        EXPECT_EQ(w.main->Control<QLabel>("Label0(15)")->isVisibleTo(camera), c.spot) << c.channels;
+        EXPECT_EQ(w.main->Control<QWidget>("Frame0(4)")->isVisibleTo(camera), c.loop) << c.channels;
+        const QString last = QStringLiteral("CH  %1").arg(c.channels);
+        // Lists with an extra entry at position n, and the two channel choosers without one.
+        for (const char *list : {"Combo_Spot", "Combo_LoopThrough_Channel", "Combo_AudioSync", "Combo_RecordChannel",
+                                 "Combo_AlarmMotion", "Combo_FTPTrigger_Channel", "Combo_ChannelLink",
+                                 "Combo_Playback_Channel"}) {
+            const QStringList items = w.items(list);
+            ASSERT_EQ(items.size(), c.channels + 1) << list;
+            EXPECT_EQ(items[0], QStringLiteral("CH  1")) << list;
+            EXPECT_EQ(items[c.channels - 1], last) << list;
+        }
+        EXPECT_EQ(w.items("Combo_Spot").last(), QStringLiteral("SEQ"));
+        EXPECT_EQ(w.items("Combo_RecordChannel").last(), QStringLiteral("ALL"));
+        EXPECT_EQ(w.items("Combo_AudioSync").last(), QStringLiteral("NONE"));
+        EXPECT_EQ(w.items("Combo_Sensor").value(c.channels - 1), QStringLiteral("Sensor  %1").arg(c.channels));
+        EXPECT_EQ(w.items("Combo_AlarmSensor").value(c.channels), QStringLiteral("ALL"));
+        EXPECT_EQ(w.items("Combo_MotionChannel").size(), c.channels);
+        EXPECT_EQ(w.items("Combo_CameraSetup_Channel").size(), c.channels);
+        EXPECT_EQ(w.main->Options("Resolution")->button(2)->text(), QStringLiteral("720 x 576"));
+    }
+    M4Window ntsc(4, 0);
+    EXPECT_EQ(ntsc.main->Options("Resolution")->button(0)->text(), QStringLiteral("720 x 240"));
+    EXPECT_EQ(ntsc.main->Options("Resolution")->button(1)->text(), QStringLiteral("360 x 240"));
+    EXPECT_EQ(ntsc.items("Combo_PTZModelNo").size(), 14);
+    EXPECT_EQ(ntsc.items("Combo_RelayTime").last(), QStringLiteral("60"));
+    EXPECT_EQ(ntsc.items("Combo_RelayTime").size(), 13);
+    const QStringList deletion = ntsc.items("Combo_Forced_Deletion");
+    ASSERT_EQ(deletion.size(), 101);
+    EXPECT_EQ(deletion[0], QStringLiteral("OFF"));
+    EXPECT_EQ(deletion[100], QStringLiteral("100"));
+    EXPECT_EQ(ntsc.items("Combo_StartDateD").last(), QStringLiteral("31"));
+    EXPECT_EQ(ntsc.items("Combo_ProhibitionEnd").first(), QStringLiteral("00"));
+    EXPECT_EQ(ntsc.main->Control<QLineEdit>("txtDNSServer1")->maxLength(), 31);
+    EXPECT_EQ(ntsc.main->Control<QLineEdit>("txtSMTPServerIP")->maxLength(), 31);
+    // Laying out again never doubles an entry.
+    ntsc.main->SetupPageLayout();
+    EXPECT_EQ(ntsc.items("Combo_RecordChannel").size(), 5);
+}
+
+TEST(FastrigM4Layout, PagesAreCentredOverThePageArea)
+{
+    // The record page as designed (4575 wide) at the height its button gives it.
+    EXPECT_EQ(M4PagePlacement::Centre(QSize(4575, 3500)), QPoint(5340, 1737));
+    // A page taller than the area starts above it, the half difference rounded toward zero.
+    EXPECT_EQ(M4PagePlacement::Centre(QSize(9975, 6980)).y(), -2);
+    EXPECT_EQ(M4PagePlacement::HeightOnShow(1), 3500);
+    EXPECT_EQ(M4PagePlacement::HeightOnShow(5), 6495);
+    EXPECT_EQ(M4PagePlacement::HeightOnShow(0), 0);
+
+    M4Window w(16, 0);
+    for (int i = 0; i < MainForm::kPages; ++i) {
+        w.main->Menu_Click(i);
+        QGroupBox *page = w.main->Page(i);
+        for (int k = 0; k < MainForm::kPages; ++k)
+            EXPECT_EQ(w.main->Page(k)->isVisibleTo(w.main.get()), k == i);
+        // Every page fits the area it is centred in.
+        EXPECT_TRUE(w.main->PageArea()->rect().contains(page->geometry()))
+            << i << " " << page->width() << "x" << page->height() << " in " << w.main->PageArea()->width() << "x"
+            << w.main->PageArea()->height();
+        EXPECT_EQ(w.main->MenuButton(i)->palette().color(QPalette::Button), QColor(255, 224, 192));
+        EXPECT_NE(w.main->MenuButton((i + 1) % 7)->palette().color(QPalette::Button), QColor(255, 224, 192));
+    }
+    EXPECT_EQ(w.main->Page(1)->property("DesignHeight").toInt(), 3500);
+    EXPECT_EQ(w.main->Page(5)->property("DesignHeight").toInt(), 6495);
+}
+
+TEST(FastrigM4Layout, Screenshots)
+{
+    M4Window w(16, 1);
+    w.main->show();
+    QDir().mkpath(QStringLiteral("/tmp/fastrig-shots"));
+    const char *names[] = {"camera", "record", "event", "playback", "display", "network", "system"};
+    for (int i = 0; i < MainForm::kPages; ++i) {
+        w.main->Menu_Click(i);
+        w.main->grab().save(QStringLiteral("/tmp/fastrig-shots/m4-%1.png").arg(QLatin1String(names[i])));
+    }
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "M4Window.h"
+#include "tests/tools/EventLoop.h"
+#include "tests/tools/PtyPair.h"
+#include "tests/tools/RecSimProcess.h"
+
+#include "client/net/QSecretDefaults.h"
+#include "fastrig_common/forms/FormMessages.h"
+#include "fastrig_common/forms/LinkMenus.h"
+#include "fastrig_common/forms/LoginForm.h"
+#include "fastrig_m4/M4Defaults.h"
+#include "fastrig_m4/M4SettingsFile.h"
+#include "fastrig_m4/M4SettingsImage.h"
+#include "fastrig_m4/forms/SelectModel.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QSerialPort>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int lines(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
+}
+
+// Started by the main client with a direct link: the first activation reads the recorder once, without a login.
+TEST(FastrigM4ShellLink, DirectLinkReadsOnceOnFirstActivation)
+{
+    ensureFormsApp();
+    QTemporaryDir dir;
+    const QString programIni = dir.filePath("program.ini");
+    const QString secretsIni = dir.filePath("secrets.ini");
+    ProgramSettings program(QStringLiteral("Fastrig_M4"), programIni);
+    program.SetValue("Communication", "Value", "2"); // no link chosen: the read takes the network one
+
+    M4Settings recorder(8, 1);
+    recorder.SetAllDefaults(M4Defaults::From(1, program, QSecretDefaults(secretsIni)));
+    recorder.camera().SetCameraName(0, QStringLiteral("GATE"));
+    recorder.network.SetBytes(M4NetworkRecord::NetworkPort, QByteArray("\x00\x00\x1b\xbc", 4));
+    QByteArray image(M4SettingsImage::kSize, '\0');
+    M4SettingsImage::Pack(recorder, image);
+    QFile imageFile(dir.filePath("image.bin"));
+    ASSERT_TRUE(imageFile.open(QIODevice::WriteOnly));
+    imageFile.write(image);
+    imageFile.close();
+
+    const QString log = dir.filePath("frames.log");
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "fastrig-m4", "--model-code", "4", "--frame-log", log, "--image-file",
+                           imageFile.fileName()}, "1234"));
+
+    ModRegistry registry(dir.filePath("registry.ini"), QStringLiteral("Software/DOZ_ADIV4/Environments"));
+    SelectModel::Environment env;
+    env.registry = &registry;
+    env.programIni = programIni;
+    env.systemLanguageId = 1033;
+    env.args = QStringList {"--password-stdin", "-8", "-PAL", "-127.0.0.1", QStringLiteral("-%1").arg(sim.port()),
+                            "-", "-1033", "-1"};
+    env.stdinLine = [] { return QStringLiteral("1234"); };
+    SelectModel select(env);
+    M4Session session;
+    QObject::connect(&select, &SelectModel::Confirmed, [&](const M4Session &s) { session = s; });
+    ASSERT_TRUE(select.Load());
+    ASSERT_TRUE(session.directLink);
+
+    MessageScript script;
+    MainForm::Environment mainEnv;
+    mainEnv.registry = &registry;
+    mainEnv.programIni = programIni;
+    mainEnv.secretsIni = secretsIni;
+    mainEnv.quit = [] {};
+    int logins = 0;
+    mainEnv.runLogin = [&](LoginForm &) { ++logins; return false; };
+    MainForm main(session, mainEnv);
+    main.Form_Load();
+    const int atLoad = script.texts().size();
+    main.show();
+    main.Form_Activate();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return script.texts().size() > atLoad; }, 30000));
+    EXPECT_EQ(script.texts().mid(atLoad), QStringList {FormLanguage::Text(277, 1033)});
+    EXPECT_EQ(logins, 0);
+    EXPECT_EQ(lines(log), 1);
+    recorder.SetPassword(QStringLiteral("1234"));
+    EXPECT_EQ(M4SettingsFile::Serialize(main.Settings()), M4SettingsFile::Serialize(recorder));
+    EXPECT_TRUE(main.Links()->Menu_Network()->isChecked());
+    // The pages show what was read.
+    EXPECT_EQ(main.Control<QLineEdit>(QStringLiteral("txtCameraName"))->text(), QStringLiteral("GATE"));
+    EXPECT_EQ(main.Control<QLineEdit>(QStringLiteral("txtNetworkPort"))->text(), QStringLiteral("7100"));
+
+    main.Form_Activate(); // activating again reads nothing
+    TestLoop::waitFor([] { return false; }, 300);
+    EXPECT_EQ(lines(log), 1);
+}
+
+// The serial link: the stored port opens at load at 9600 8-N-1, the port menus switch, a failing port keeps the
+// open one, and a language change leaves the line text alone.
+TEST(FastrigM4ShellLink, PortMenus)
+{
+    PtyPair first, second;
+    ASSERT_TRUE(first.start());
+    ASSERT_TRUE(second.start());
+    ensureFormsApp();
+    QTemporaryDir dir;
+    {
+        ProgramSettings p(QStringLiteral("Fastrig_M4"), dir.filePath("program.ini"));
+        p.SetValue("Properties", "CommDevice1", first.ends[0]);
+        p.SetValue("Properties", "CommDevice2", second.ends[0]);
+        p.SetValue("Properties", "CommDevice3", dir.filePath("no-such-port"));
+        p.SetValue("Properties", "CommPort", "1");
+    }
+    MessageScript script;
+    M4Window w(M4Window::session(4, 0, 1033), QStringLiteral("1"), [&](MainForm::Environment &env) {
+        env.programIni = dir.filePath("program.ini");
+    });
+    LinkMenus *links = w.main->Links();
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
+    EXPECT_TRUE(links->Menu_Com(1)->isChecked());
+    EXPECT_EQ(links->Panel("Comport")->text(), QStringLiteral("Com 1"));
+    EXPECT_EQ(links->Panel("Setup")->text(), QStringLiteral("9600 8-N-1"));
+    EXPECT_EQ(w.main->Transfers().Port().baudRate(), 9600);
+    EXPECT_EQ(links->LinkType(), 1);
+
+    links->Menu_Com(2)->trigger();
+    EXPECT_TRUE(links->Menu_Com(2)->isChecked());
+    EXPECT_FALSE(links->Menu_Com(1)->isChecked());
+    EXPECT_EQ(links->Panel("Comport")->text(), QStringLiteral("Com 2"));
+    ProgramSettings stored(QStringLiteral("Fastrig_M4"), dir.filePath("program.ini"));
+    EXPECT_EQ(stored.Value("Properties", "CommPort"), QStringLiteral("2"));
+
+    links->Menu_Com(3)->trigger();
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_EQ(script.texts()[0], FormLanguage::Text(262, 1033));
+    EXPECT_EQ(script.titles()[0], FormLanguage::Text(260, 1033));
+    EXPECT_TRUE(links->Menu_Com(2)->isChecked());
+    EXPECT_FALSE(links->Menu_Com(3)->isChecked());
+    EXPECT_TRUE(w.main->Transfers().Port().isOpen());
+    EXPECT_EQ(links->OpenPort(), 2);
+
+    w.main->Menu_Language_Click(0);
+    EXPECT_EQ(links->Panel("Setup")->text(), QStringLiteral("9600 8-N-1"));
+}
+
+} // namespace
