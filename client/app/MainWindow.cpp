@@ -14,6 +14,9 @@
 #include "client/logs/DialogTutorial.h"
 #include "client/logs/DialogErrorMessage.h"
 #include "client/logs/VMEventTable.h"
+#include "client/logs/upgrade/DialogUpgrade.h"
+#include "client/search/DialogLogView.h"
+#include "client/search/WidgetTabSearch.h"
 #include "client/logs/DialogMessageBox.h"
 #include "client/media/QCodecMgr.h"
 #include "client/media/audio/device/CAudioOutputMgr.h"
@@ -226,6 +229,10 @@ MainWindow::~MainWindow()
         m_pAudioOutputMgr->stop();
     // Setup programs started from this window end with it.
     m_pSetupLauncher->EndAll();
+    // These windows read the device list, which goes before the children do.
+    delete m_pWidgetTabSearch.data();
+    delete m_pDialogLogView;
+    delete m_pDialogUpgrade;
     delete m_pDialogDeviceManager;
     delete m_pClientMgr;
     m_pClientMgr = nullptr;

@@ -33,6 +33,7 @@ class DialogDeviceManager;
 class DialogErrorMessage;
 class DialogDeviceSearch;
 class DialogLogView;
+class DialogUpgrade;
 class DialogScheduleBackup;
 class DialogWait;
 class DialogTutorial;
@@ -488,6 +489,7 @@ public:
     SearchRequest LastSearchRequest() const { return m_lastSearchRequest; }
     WidgetTabSearch *GetSearchWindow() const;
     DialogLogView *GetLogViewDialog() const { return m_pDialogLogView; }
+    DialogUpgrade *GetUpgradeDialog() const { return m_pDialogUpgrade; }
     DialogScheduleBackup *GetScheduleBackupDialog() const { return m_pDialogScheduleBackup; }
     SetupLauncher *GetSetupLauncher() const { return m_pSetupLauncher; }
 
@@ -514,5 +516,6 @@ private:
     QPointer<WidgetTabSearch> m_pWidgetTabSearch;
     unsigned short m_wSearchWindowDevice = 0xFFFF;
     DialogLogView *m_pDialogLogView = nullptr;
+    DialogUpgrade *m_pDialogUpgrade = nullptr;
     SearchRequest m_lastSearchRequest;
 };

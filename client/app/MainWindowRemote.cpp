@@ -8,6 +8,7 @@
 #include "client/devices/DialogRunner.h"
 #include "client/devices/VMTreeWidget.h"
 #include "client/logs/VMEventTable.h"
+#include "client/logs/upgrade/DialogUpgrade.h"
 #include "client/net/QClientMgr.h"
 #include "client/net/TextField.h"
 #include "client/screen/WidgetToolbar.h"
@@ -273,7 +274,13 @@ void MainWindow::on_actionUpgrade_triggered()
 {
     if (!(m_dwUserAuthority & settings::USER_PERMISSION_REMOTE_SETUP))
         return;
-    notify(tr("Firmware upgrade is not available in this version."));
+    if (!m_pDialogUpgrade) {
+        m_pDialogUpgrade = new DialogUpgrade(this);
+        connect(m_pDialogUpgrade, &DialogUpgrade::sig_RequestDisconnectDevice, this,
+                &MainWindow::on_RequestDisconnectDevice);
+    }
+    m_pDialogUpgrade->SetDeviceList(m_lists.groups, &m_lists.devices);
+    m_pDialogUpgrade->show();
 }
 
 void MainWindow::on_actionScheduleBackup_triggered()

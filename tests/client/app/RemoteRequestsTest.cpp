@@ -6,6 +6,7 @@
 #include "client/devices/VMTreeWidget.h"
 #include "client/logs/MessagePresenter.h"
 #include "client/logs/VMEventTable.h"
+#include "client/logs/upgrade/DialogUpgrade.h"
 #include "client/net/pellam/PellamRegistration.h"
 #include "client/screen/WidgetToolbar.h"
 #include "client/search/DialogLogView.h"
@@ -338,6 +339,32 @@ TEST_F(RemoteRequests, ScheduleBackupWindowNeedsTheBackupRight)
         EXPECT_EQ(dialog->isVisible(), bool(authority & settings::USER_PERMISSION_REMOTE_BACKUP));
         window.reset();
     }
+}
+
+TEST_F(RemoteRequests, UpgradeDialogIsMadeOnceAndGivenTheCurrentLists)
+{
+    open(settings::USER_PERMISSION_ALL & ~settings::USER_PERMISSION_REMOTE_SETUP);
+    window->findChild<QAction *>(QStringLiteral("actionUpgrade"))->trigger();
+    EXPECT_EQ(window->GetUpgradeDialog(), nullptr);
+    window.reset();
+
+    open();
+    window->findChild<QAction *>(QStringLiteral("actionUpgrade"))->trigger();
+    DialogUpgrade *dialog = window->GetUpgradeDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_EQ(TextField::Get(dialog->DeviceCopy(Corvo).szDeviceName, 64), "Corvo");
+
+    dialog->hide();
+    DEVICEINFO d{};
+    ASSERT_TRUE(window->GetDeviceInfo(Corvo, &d));
+    TextField::Set(d.szDeviceName, 64, QStringLiteral("Corvo 2"));
+    window->SetDeviceInfo(Corvo, &d);
+    window->on_actionUpgrade_triggered();
+    EXPECT_EQ(window->GetUpgradeDialog(), dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(TextField::Get(dialog->DeviceCopy(Corvo).szDeviceName, 64), "Corvo 2");
 }
 
 // The recorder tells its code only when asked: a Pellam recorder that never logged in is asked through a live
