@@ -8,8 +8,10 @@
 #include "client/net/QClientFactory.h"
 #include "client/net/QClientSocket.h"
 #include "client/net/TextField.h"
+#include "client/screen/ScreenIcons.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTableWidget>
@@ -58,6 +60,41 @@ DEVICEINFO Device(quint16 id, const char *name, int model, int liveState = 0)
     return d;
 }
 
+// The check-box pictures where the dialog looks for them, beside the program.
+QString PlacePictures()
+{
+    const QString from = qEnvironmentVariable("TESSAR_SOURCE_DIR") + QStringLiteral("/client/rc/images/Control/CheckBox/");
+    const QString to = ScreenIcons::ApplicationFolder() + QStringLiteral("rc/images/Control/CheckBox/");
+    QDir().mkpath(to);
+    for (const char *name : {"UnChecked.png", "Disabled.png", "Checked.png"}) {
+        QFile::remove(to + QLatin1String(name));
+        QFile::copy(from + QLatin1String(name), to + QLatin1String(name));
+    }
+    return from;
+}
+
+// The picture a row's check-box column shows is the file of its state.
+bool ShowsPicture(const QTableWidgetItem *item, const QString &file)
+{
+    // Premultiplied on both sides: a pixmap forgets the colour of fully transparent pixels.
+    const QImage shown = item->icon().pixmap(20, 20).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return !shown.isNull() && shown == QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The program's own style sheet, for pictures of the dialog as operators see it.
+void Photograph(QWidget &w, const char *name)
+{
+    const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR");
+    if (shots.isEmpty())
+        return;
+    const QString client = qEnvironmentVariable("TESSAR_SOURCE_DIR") + QStringLiteral("/client/");
+    QFile css(client + QStringLiteral("rc/qss/StyleSheet.qss"));
+    css.open(QIODevice::ReadOnly);
+    w.setStyleSheet(QString::fromUtf8(css.readAll()).replace(QStringLiteral("%1"), client));
+    w.grab().save(shots + QLatin1Char('/') + QLatin1String(name));
+    w.setStyleSheet({});
+}
+
 SYSTEMINFO_HEADER Login(int cameras, quint32 version)
 {
     SYSTEMINFO_HEADER h;
@@ -73,6 +110,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         qputenv("TESSAR_DOCUMENTS_DIR", dir.path().toUtf8());
+        pictures = PlacePictures();
         for (int model : {5, 8})
             QClientFactory::Register(model, [] { return std::make_unique<ScriptedClient>(); });
         QFileDialogExt::SetChooser([this](const QFileDialogExt::Request &) { return answer; });
@@ -151,6 +189,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    QString pictures;
     QString answer;
     QList<DEVICEINFO> devices;
     QList<GROUPINFO> groups;
@@ -179,7 +218,7 @@ TEST_F(DialogUpgradeTest, OpeningAFileListsItsFamilyOnceGreyAndNotSelectable)
         EXPECT_EQ(Cell(r, 2), names[r]);
         EXPECT_EQ(Data(r, 0).toInt(), UpgradeRow::NotSelectable);
         EXPECT_EQ(Colour(r), QColor(125, 125, 125));
-        EXPECT_FALSE(dialog->Table()->item(r, 0)->icon().isNull());
+        EXPECT_TRUE(ShowsPicture(dialog->Table()->item(r, 0), pictures + "Disabled.png")) << r;
     }
     EXPECT_EQ(Data(1, 1).toInt(), 1) << "column 1 keeps the device id";
 
@@ -210,10 +249,8 @@ TEST_F(DialogUpgradeTest, OpeningAFileListsItsFamilyOnceGreyAndNotSelectable)
     EXPECT_EQ(dialog->FieldText("lineEdit_FirmwareVersion"), "");
     EXPECT_EQ(dialog->FirmwarePath(), answer);
     EXPECT_EQ(dialog->Buttons(), (UpgradeTick::Buttons {true, true, false}));
-    if (const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR"); !shots.isEmpty()) {
-        OpenMB40NN();
-        dialog->grab().save(shots + QStringLiteral("/upgrade-opened.png"));
-    }
+    OpenMB40NN();
+    Photograph(*dialog, "upgrade-opened.png");
 }
 
 TEST_F(DialogUpgradeTest, CellAndHeaderClicksOnlyMoveSelectableRows)
@@ -230,6 +267,8 @@ TEST_F(DialogUpgradeTest, CellAndHeaderClicksOnlyMoveSelectableRows)
     EXPECT_EQ(Data(0, 0).toInt(), UpgradeRow::Unchecked) << "only column 0 reacts";
     dialog->on_cellClicked(0, 0);
     EXPECT_EQ(Data(0, 0).toInt(), UpgradeRow::Checked);
+    EXPECT_TRUE(ShowsPicture(dialog->Table()->item(0, 0), pictures + "Checked.png"));
+    EXPECT_TRUE(ShowsPicture(dialog->Table()->item(1, 0), pictures + "UnChecked.png"));
     dialog->on_cellClicked(0, 0);
     EXPECT_EQ(Data(0, 0).toInt(), UpgradeRow::Unchecked);
 
@@ -254,8 +293,8 @@ TEST_F(DialogUpgradeTest, CellAndHeaderClicksOnlyMoveSelectableRows)
     EXPECT_EQ(Data(0, 0).toInt(), UpgradeRow::Unchecked);
     EXPECT_EQ(Data(1, 0).toInt(), UpgradeRow::Unchecked);
     EXPECT_EQ(Data(2, 0).toInt(), UpgradeRow::NotSelectable);
-    if (const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR"); !shots.isEmpty())
-        dialog->grab().save(shots + QStringLiteral("/upgrade-checked.png"));
+    dialog->on_cellClicked(1, 0);
+    Photograph(*dialog, "upgrade-checked.png");
 }
 
 TEST_F(DialogUpgradeTest, VersionCheckTicksTimesOutAndShowsRunningVersions)
@@ -358,12 +397,19 @@ TEST_F(DialogUpgradeTest, UpgradeRunsCheckedRowsAfterTheMainWindowLetsGo)
     Tick();
     EXPECT_EQ(Cell(0, 6), "Writing to memory.");
     EXPECT_EQ(dialog->RunMode(), UpgradeTick::Upgrading);
+    Photograph(*dialog, "upgrade-running.png");
     dialog->OnLiveUpgradeStatus(2, 7);
     Tick();
     EXPECT_EQ(Cell(0, 6), "Upgrade success");
     EXPECT_EQ(Cell(3, 6), "Version Check Success") << "F was not part of the run";
     EXPECT_EQ(dialog->RunMode(), UpgradeTick::Idle);
     EXPECT_EQ(dialog->Buttons(), (UpgradeTick::Buttons {true, true, false}));
+
+    // B's upgrade connection is still logged in; the next check connects anew instead of waiting for a login
+    // that already happened.
+    Journal().clear();
+    dialog->on_pushButton_CheckVersion_clicked();
+    EXPECT_EQ(Journal(), (QStringList {"connect 2", "connect 1", "connect 5", "connect 6"}));
 }
 
 TEST_F(DialogUpgradeTest, RestartedAndLostConnectionsFinishTheRun)

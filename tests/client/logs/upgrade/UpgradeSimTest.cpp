@@ -146,6 +146,7 @@ TEST_F(UpgradeSim, FocusRecorderRestartsAfterWriting)
     EXPECT_EQ(dialog->RunMode(), UpgradeTick::Idle) << "restarted counts as finished";
 
     // The recorder is back: the next check reads the version it runs.
+    ASSERT_TRUE(TestLoop::waitFor([&] { return DeviceLiveState(dialog->DeviceCopy(0)) == 0; })) << "the closed connection";
     dialog->on_pushButton_CheckVersion_clicked();
     ASSERT_TRUE(TestLoop::waitFor([&] { return dialog->Rows()[0].status == 2; }));
     timer->fire();
