@@ -295,6 +295,8 @@ void MainWindow::makeLaterConnections()
     connect(tabs, &VMTabWidget::sig_EventViewRequestTabUnMappingCamera, this,
             &MainWindow::OnEventViewRequestTabUnMappingCamera);
     connect(tabs, &VMTabWidget::sig_RequestInitTab, this, &MainWindow::OnRequestTabInit, Qt::QueuedConnection);
+    connect(tabs, &VMTabWidget::sig_EmapRequestEditModeChange, this, &MainWindow::OnEmapRequestEditModeChange,
+            Qt::QueuedConnection);
     connect(tabs, &VMTabWidget::sig_LiveRequestTabSequence, this, &MainWindow::OnLiveRequestTabSequence);
     connect(tabs, &VMTabWidget::sig_EmapUpdateStream, this, &MainWindow::OnUpdateStreamRequest, Qt::QueuedConnection);
     connect(tabs, &VMTabWidget::sig_ChangeTabSelect, this, qOverload<int, int>(&MainWindow::OnChangeTabSelect));

@@ -228,6 +228,8 @@ public slots:
     void OnEventViewRequestTabMappingCamera(int iIndex, unsigned short wDeviceID, int iCamera, int iMappingCameo);
     void OnEventViewRequestTabUnMappingCamera(int iIndex, unsigned short wDeviceID, int iCamera, int iMappingCameo);
     void OnRequestTabInit(int iTab);
+    // Edit mode of the E-map switched on the page's word; leaving it stores what was placed, moved or deleted.
+    void OnEmapRequestEditModeChange(int iIndex, unsigned char btEditMode);
     void OnLiveRequestTabScreenEvent(int iIndex, int iEventType, int iValue1, int iValue2, int iValue3);
     void OnLiveRequestTabSequence(int iIndex, int iValue);
     void OnCameoContextMenu(int iIndex, int iCameo);
