@@ -221,6 +221,10 @@ public slots:
     void OnEmapRequestTabDisconnect(int iIndex);
     void OnEmapDeviceConnect(int iIndex, unsigned short wDevice);
     void OnEmapDeviceDisconnect(int iIndex, unsigned short wDevice);
+    void OnEmapCameraItemFixed(int iIndex, int iItemIndex, settings::VMEMapItemInfo emapItem);
+    // Slot `slot` of the popup frame buffer for a picture of width x height (32-bit pixels and the five rows a
+    // trimmed picture needs); null when the slot is outside 0-31 or the picture does not fit. Any thread.
+    uchar *GetPopupFrameBuffer(int slot, int width, int height, int *offset);
     void OnChangeTabSelect(int iPrevious, int iCurrent);
     void OnChangeTabSelect();
     void OnLiveRequestTabMappingCamera(int iIndex, unsigned short wDeviceID, int iCamera, int iMappingCameo);
@@ -367,6 +371,16 @@ private:
     // The live road: made before any client exists, read by the clients' threads.
     std::unique_ptr<QCodecMgr> m_pCodecMgr;
     std::unique_ptr<QCodecMgr> m_pEmapCodecMgr;   // the E-map popups' own slots
+    // The popup frame buffer: 32 equal slots, slot k for E-map item k, made with the window. A slot is held
+    // while a picture is decoded into it and handed on.
+    static constexpr int kPopupSlots = 32;
+    std::unique_ptr<uchar[]> m_pPopupFrameBuffer;
+    int m_iPopupFrameBufferSize = 0;
+    std::array<std::mutex, kPopupSlots> m_popupSlotLocks;
+    void drawPopupFrames(const LiveTargets &targets, quint16 wDeviceID, STREAM_FRAME_HEADER &header, const char *data);
+    static void handToEmaps(const LiveTargets &targets, quint16 wDeviceID, int channel, const uchar *picture,
+                            QSize size, const STREAM_FRAME_HEADER &header);
+    std::vector<std::shared_ptr<EmapFrameRegistry>> emapRegistries() const;
     static constexpr int kKeepBgraFormat = 2;     // QCodecMgr::Initialize: keep its BGRA (RGB32) output
     // Replaced whole under the lock; a client thread copies the pointer and keeps its snapshot alive.
     mutable std::mutex m_liveTargetsLock;
