@@ -3,6 +3,7 @@
 #include "client/app/AppLog.h"
 #include "client/app/AppPaths.h"
 #include "client/app/LiveMediaState.h"
+#include "client/app/SetupLauncher.h"
 #include "client/app/StreamRequest.h"
 #include "client/app/SystemSetupFlow.h"
 #include "client/app/Ui_MainWindow.h"
@@ -13,6 +14,9 @@
 #include "client/logs/DialogTutorial.h"
 #include "client/logs/DialogErrorMessage.h"
 #include "client/logs/VMEventTable.h"
+#include "client/logs/upgrade/DialogUpgrade.h"
+#include "client/search/DialogLogView.h"
+#include "client/search/WidgetTabSearch.h"
 #include "client/logs/DialogMessageBox.h"
 #include "client/media/QCodecMgr.h"
 #include "client/media/audio/device/CAudioOutputMgr.h"
@@ -120,6 +124,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     m_pPopupFrameBuffer = std::make_unique<uchar[]>(size_t(m_iPopupFrameBufferSize));
     m_pClientMgr = new QClientMgr(this);
     m_pAudioOutputMgr = new CAudioOutputMgr(this);
+    m_pSetupLauncher = new SetupLauncher(SetupLauncher::DefaultFolder(m_strAppPath), this);
 
     // Step 12: PTZ panel.
     m_pPTZControl = new QPTZControl(m_strAppPath, ui->page_PTZ);
@@ -212,6 +217,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     makeLaterConnections();
     makeMediaConnections();
     makeDeviceListConnections();
+    makeRemoteConnections();
     updateLiveTargets();
     m_bInitOK = true;
     ui->actionLogout->setVisible(false);
@@ -226,6 +232,12 @@ MainWindow::~MainWindow()
     }
     if (m_pAudioOutputMgr)
         m_pAudioOutputMgr->stop();
+    // Setup programs started from this window end with it.
+    m_pSetupLauncher->EndAll();
+    // These windows read the device list, which goes before the children do.
+    delete m_pWidgetTabSearch.data();
+    delete m_pDialogLogView;
+    delete m_pDialogUpgrade;
     delete m_pDialogDeviceManager;
     delete m_pClientMgr;
     m_pClientMgr = nullptr;
@@ -309,8 +321,6 @@ void MainWindow::makeLaterConnections()
     connect(tabs, &VMTabWidget::sig_EmapDeviceConnect, this, &MainWindow::OnEmapDeviceConnect);
     connect(tabs, &VMTabWidget::sig_EmapDeviceDisconnect, this, &MainWindow::OnEmapDeviceDisconnect);
     connect(tabs, &VMTabWidget::sig_EmapCameraItemFixed, this, &MainWindow::OnEmapCameraItemFixed);
-    connect(tabs, &VMTabWidget::sig_RequestRemoteSearchDevice, this, &MainWindow::OpenRemoteSearch,
-            Qt::QueuedConnection);
 }
 
 // ---- Live connections and the live video road ----

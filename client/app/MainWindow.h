@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QDateTime>
 #include <QTimer>
 
@@ -31,6 +32,8 @@ class DialogAddressBookManager;
 class DialogDeviceManager;
 class DialogErrorMessage;
 class DialogDeviceSearch;
+class DialogLogView;
+class DialogUpgrade;
 class DialogScheduleBackup;
 class DialogWait;
 class DialogTutorial;
@@ -47,8 +50,11 @@ class QPTZControl;
 class QAction;
 class QMenu;
 class QPushButton;
+class SetupLauncher;
+struct SetupCommand;
 class Ui_MainWindow;
 class WidgetTabLive;
+class WidgetTabSearch;
 class VMDockWidget;
 class VMTreeWidget;
 
@@ -152,14 +158,6 @@ public:
     // The Layout and Zoom menus and the event view's search actions.
     void ChangeCurrentLayout(int layout);
     void ToggleZoom(int factor);
-    void SearchEventTile(int value, int secondsBefore);
-    void OpenRemoteSearch(unsigned short wDeviceID, quint32 uiTime);
-    struct SearchRequest
-    {
-        unsigned short device = 0xFFFF;
-        quint32 time = 0;
-    };
-    SearchRequest LastSearchRequest() const { return m_lastSearchRequest; }
 
 signals:
     void sig_ErrorMaxDeviceListCount(int iType);
@@ -406,7 +404,6 @@ private:
     // Media state the tab switch and the tile menu read; the audio and talk work keeps it.
     bool m_bLiveAudioOn = false;
     bool m_bTwoWayAudioOn = false;
-    SearchRequest m_lastSearchRequest;
 
     // ---- Live audio and talk, PTZ, snapshots and live AVI recording (MainWindowMedia.cpp) ----
 public:
@@ -494,4 +491,47 @@ private:
                           const std::function<bool(quint8)> &knowsGroup, const std::function<bool(quint16)> &knowsDevice);
     DialogWait *m_pDialogWait = nullptr;
     int m_iUpdateListPolls = 0;
+
+    // ---- Setup programs and the windows on a recorder's stored data (MainWindowRemote.cpp) ----
+public:
+    // Opens the remote search of the device on one event-view tile at its event time plus iOffsetSeconds.
+    void SearchBeforeEventTile(int iTab, int iTile, int iOffsetSeconds);
+    struct SearchRequest
+    {
+        unsigned short device = 0xFFFF;
+        quint32 time = 0;
+    };
+    // The last search request that passed the rights check, as asked for.
+    SearchRequest LastSearchRequest() const { return m_lastSearchRequest; }
+    WidgetTabSearch *GetSearchWindow() const;
+    DialogLogView *GetLogViewDialog() const { return m_pDialogLogView; }
+    DialogUpgrade *GetUpgradeDialog() const { return m_pDialogUpgrade; }
+    DialogScheduleBackup *GetScheduleBackupDialog() const { return m_pDialogScheduleBackup; }
+    SetupLauncher *GetSetupLauncher() const { return m_pSetupLauncher; }
+
+public slots:
+    void OnRequestRemoteSetupDevice(unsigned short wDeviceID);
+    void on_actionRemoteSetup_triggered();
+    void OnReceivedDeviceType(unsigned short wDeviceID);
+    void OnRequestRemoteSearchDevice(unsigned short wDeviceID);
+    void OnRequestRemoteSearchDevice(unsigned short wDeviceID, uint uiTime);
+    void sl_EventTableCellDoubleClicked(unsigned short wDeviceID, uint uiSec);
+    void on_actionRemoteSearch_triggered();
+    void OnRequestRemoteBackupDevice(unsigned short wDeviceID);
+    void on_actionRemoteBackup_triggered();
+    void OnRequestRemoteLogView(unsigned short wDeviceID);
+    void on_actionUpgrade_triggered();
+    void on_actionScheduleBackup_triggered();
+
+private:
+    void makeRemoteConnections();
+    void launchSetup(const SetupCommand &command);
+    unsigned short searchWindowDevice() const;
+    quint16 selectedTreeDevice() const;
+    SetupLauncher *m_pSetupLauncher = nullptr;
+    QPointer<WidgetTabSearch> m_pWidgetTabSearch;
+    unsigned short m_wSearchWindowDevice = 0xFFFF;
+    DialogLogView *m_pDialogLogView = nullptr;
+    DialogUpgrade *m_pDialogUpgrade = nullptr;
+    SearchRequest m_lastSearchRequest;
 };
