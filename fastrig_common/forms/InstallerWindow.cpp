@@ -65,6 +65,32 @@ QAction *InstallerWindow::menuItem(QMenu *menu, const char *name, const QString 
     return a;
 }
 
+void InstallerWindow::buildStandardMenus(QSerialPort &port, const LinkMenus::Options &linkOptions,
+                                         const std::function<void(QMenu *)> &fileExtras)
+{
+    QMenu *file = topMenu("Menu_File", tr("File(&F)"), 240);
+    connect(menuItem(file, "Menu_Open", tr("Open(&O)"), 241), &QAction::triggered, this, [this] { Menu_Open_Click(); });
+    connect(menuItem(file, "Menu_Save", tr("Save(&S)"), 242), &QAction::triggered, this, [this] { Menu_Save_Click(); });
+    if (fileExtras)
+        fileExtras(file);
+    file->addSeparator()->setObjectName(QStringLiteral("seperate"));
+    connect(menuItem(file, "Menu_Exit", tr("Exit(&X)"), 243), &QAction::triggered, this,
+            &InstallerWindow::Menu_Exit_Click);
+
+    QMenu *system = topMenu("Menu_System", tr("System Parameter(&S)"), 244);
+    connect(menuItem(system, "Menu_UpLoad", tr("Read From DVR"), 245), &QAction::triggered, this,
+            [this] { Menu_UpLoad_Click(); });
+    connect(menuItem(system, "Menu_DownLoad", tr("Write To DVR"), 246), &QAction::triggered, this,
+            [this] { Menu_DownLoad_Click(); });
+    connect(menuItem(system, "Menu_default", tr("Default Value Setting"), 247), &QAction::triggered, this,
+            [this] { Menu_default_Click(); });
+
+    QMenu *option = topMenu("Menu_Option", tr("Communication(&C)"), 248);
+    m_links = new LinkMenus(option, statusBar(), port, m_program, linkOptions, this);
+    tagAction(m_links->Menu_Network(), linkOptions.networkTextId);
+    tagAction(m_links->Menu_Serial()->menuAction(), linkOptions.serialTextId);
+}
+
 void InstallerWindow::SetMenuCaptions()
 {
     for (QAction *a : std::as_const(m_taggedActions)) {

@@ -2,19 +2,20 @@
 
 #include "fastrig_common/ProgramSettings.h"
 #include "fastrig_common/forms/InstallerSession.h"
+#include "fastrig_common/forms/LinkMenus.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <functional>
 
-class LinkMenus;
 class LoginForm;
 class ModRegistry;
 class QAction;
 class QDialog;
 class QMenu;
 class QPushButton;
+class QSerialPort;
 
 // What the installers' main windows share: their outside seams, the tagged menus and their captions, the column of
 // page buttons, the one read of a direct link at the first activation, and the two ways out (closing posts the exit
@@ -46,7 +47,11 @@ public:
     void Menu_Exit_Click();
     // The captions of the tagged menus in the current language.
     void SetMenuCaptions();
+    virtual void Menu_Open_Click() = 0;
+    virtual void Menu_Save_Click() = 0;
     virtual void Menu_UpLoad_Click() = 0;
+    virtual void Menu_DownLoad_Click() = 0;
+    virtual void Menu_default_Click() = 0;
 
     const Environment &Env() const { return m_env; }
     ProgramSettings &Program() { return m_program; }
@@ -65,6 +70,10 @@ protected:
     QMenu *topMenu(const char *name, const QString &text, int textId);
     QAction *menuItem(QMenu *menu, const char *name, const QString &text, int textId);
     void tagAction(QAction *action, int textId);
+    // The menus "File(&F)" (Open, Save, what `fileExtras` adds, a separator, Exit), "System Parameter(&S)" (Read,
+    // Write, Default Value Setting) and "Communication(&C)" with the link items and the status bar's panels.
+    void buildStandardMenus(QSerialPort &port, const LinkMenus::Options &linkOptions,
+                            const std::function<void(QMenu *file)> &fileExtras = {});
     // Buttons "Menu(0)".."Menu(7)" on `parent`, 720 twips apart from 960; the eighth is hidden. `clicked` gets the
     // index of the button pressed.
     void buildPageButtons(QWidget *parent, const QStringList &captions, const QList<int> &textIds,

@@ -104,28 +104,12 @@ MainForm::~MainForm()
 
 void MainForm::buildMenus()
 {
-    QMenu *file = topMenu("Menu_File", tr("File(&F)"), 240);
-    connect(menuItem(file, "Menu_Open", tr("Open(&O)"), 241), &QAction::triggered, this, &MainForm::Menu_Open_Click);
-    connect(menuItem(file, "Menu_Save", tr("Save(&S)"), 242), &QAction::triggered, this, &MainForm::Menu_Save_Click);
-    connect(menuItem(file, "Menu_Save_txt", tr("Save as Txt File"), 328), &QAction::triggered, this,
-            &MainForm::Menu_Save_txt_Click);
-    file->addSeparator();
-    connect(menuItem(file, "Menu_Exit", tr("Exit(&X)"), 243), &QAction::triggered, this, &MainForm::Menu_Exit_Click);
-
-    QMenu *system = topMenu("Menu_System", tr("System Parameter(&S)"), 244);
-    connect(menuItem(system, "Menu_UpLoad", tr("Read From DVR"), 245), &QAction::triggered, this,
-            &MainForm::Menu_UpLoad_Click);
-    connect(menuItem(system, "Menu_DownLoad", tr("Write To DVR"), 246), &QAction::triggered, this,
-            &MainForm::Menu_DownLoad_Click);
-    connect(menuItem(system, "Menu_default", tr("Default Value Setting"), 247), &QAction::triggered, this,
-            &MainForm::Menu_default_Click);
-
-    QMenu *option = topMenu("Menu_Option", tr("Communication(&C)"), 248);
     LinkMenus::Options linkOptions;
     linkOptions.languageId = m_session.languageId;
-    m_links = new LinkMenus(option, statusBar(), m_port, m_program, linkOptions, this);
-    tagAction(m_links->Menu_Network(), 249);
-    tagAction(m_links->Menu_Serial()->menuAction(), 250);
+    buildStandardMenus(m_port, linkOptions, [this](QMenu *file) {
+        connect(menuItem(file, "Menu_Save_txt", tr("Save as Txt File"), 328), &QAction::triggered, this,
+                &MainForm::Menu_Save_txt_Click);
+    });
 
     m_languageMenu = topMenu("Menu_Language", tr("Language(&L)"), 251);
     m_languageTemplate = m_languageMenu->addAction(QString());

@@ -59,13 +59,13 @@ public:
 
     void Menu_Click(int index);
     void Menu_UpLoad_Click() override;
-    void Menu_DownLoad_Click();
-    void Menu_default_Click();
-    void Menu_Open_Click();
+    void Menu_DownLoad_Click() override;
+    void Menu_default_Click() override;
+    void Menu_Open_Click() override;
     void Menu_DateTimeSetup_Click();
     // The clock dialog's link to the recorder (its login, address, port and serial port).
     std::function<bool()> clockLogin();
-    void Menu_Save_Click();
+    void Menu_Save_Click() override;
     // Writes the readable report of every setting to a text file the user chooses.
     void Menu_Save_txt_Click();
     void Language_Click(int item);

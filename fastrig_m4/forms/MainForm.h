@@ -41,10 +41,10 @@ public:
 
     void Menu_Click(int index);
     void Menu_UpLoad_Click() override;
-    void Menu_DownLoad_Click();
-    void Menu_default_Click();
-    void Menu_Open_Click();
-    void Menu_Save_Click();
+    void Menu_DownLoad_Click() override;
+    void Menu_default_Click() override;
+    void Menu_Open_Click() override;
+    void Menu_Save_Click() override;
     void Menu_About_Click();
     // The language entry of a row of M4Languages::Rows().
     void Menu_Language_Click(int row);

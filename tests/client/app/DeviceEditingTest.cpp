@@ -14,6 +14,10 @@
 #include "client/net/velmar/VelmarRegistration.h"
 
 #include "client/settings/TabListFile.h"
+#include "client/tabs/MainWindowRight.h"
+#include "client/tabs/VMTabPageEntry.h"
+#include "client/tabs/VMTabWidget.h"
+#include "client/tabs/WidgetTabEmap.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -411,4 +415,24 @@ TEST(DeviceEditingEmaps, CameraItemsLeaveTheMapsAndTheIndexTableNamesTheRest)
             EXPECT_EQ(xpathOverWrittenTabs(files.writtenTabs, "count(//TabInfo[@Type='1']/Items/Item)"),
                       QString::number(c.items));
     }
+}
+
+// Leaving edit mode stores what the page's map became while editing, and writes the tab file.
+TEST_F(DeviceEditing, LeavingEmapEditModeStoresThePagesMap)
+{
+    const VMTabPageEntry *entry = window->GetMainWindowRight()->GetTabWidget()->GetTabPageEntry(1);
+    ASSERT_TRUE(entry && entry->pWidgetTabEmap);
+    window->OnEmapRequestEditModeChange(1, 1);
+    EXPECT_EQ(window->TabInfoList()[1].EMap.EditMode, 1);
+    EXPECT_EQ(entry->pWidgetTabEmap->GetEmapTabInfo()->EditMode, 1);
+    EXPECT_EQ(files.tabWrites, 1);
+
+    VMTabInfoEMap *onPage = entry->pWidgetTabEmap->GetEmapTabInfo();
+    onPage->Items[0].PosX = 777; // as a drag on the canvas leaves it
+    EXPECT_NE(window->TabInfoList()[1].EMap.Items[0].PosX, 777);
+    window->OnEmapRequestEditModeChange(1, 0);
+    EXPECT_EQ(window->TabInfoList()[1].EMap.Items[0].PosX, 777);
+    EXPECT_EQ(window->TabInfoList()[1].EMap.EditMode, 0);
+    EXPECT_EQ(files.tabWrites, 2);
+    EXPECT_EQ(files.writtenTabs[1].EMap.Items[0].PosX, 777);
 }

@@ -92,9 +92,16 @@ TEST(FastrigM4Layout, PagesAreCentredOverThePageArea)
 
 TEST(FastrigM4Layout, Screenshots)
 {
-    M4Window w(16, 1);
-    w.main->show();
     QDir().mkpath(QStringLiteral("/tmp/fastrig-shots"));
+    M4Window w(M4Window::session(16, 1, 1033), QStringLiteral("0"), [](MainForm::Environment &env) {
+        env.runDialog = [](QDialog &d) {
+            d.show();
+            d.grab().save(QStringLiteral("/tmp/fastrig-shots/m4-about.png"));
+            return true;
+        };
+    });
+    w.main->Menu_About_Click();
+    w.main->show();
     const char *names[] = {"camera", "record", "event", "playback", "display", "network", "system"};
     for (int i = 0; i < MainForm::kPages; ++i) {
         w.main->Menu_Click(i);
