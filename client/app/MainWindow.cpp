@@ -321,8 +321,6 @@ void MainWindow::makeLaterConnections()
     connect(tabs, &VMTabWidget::sig_EmapDeviceConnect, this, &MainWindow::OnEmapDeviceConnect);
     connect(tabs, &VMTabWidget::sig_EmapDeviceDisconnect, this, &MainWindow::OnEmapDeviceDisconnect);
     connect(tabs, &VMTabWidget::sig_EmapCameraItemFixed, this, &MainWindow::OnEmapCameraItemFixed);
-    connect(tabs, &VMTabWidget::sig_RequestRemoteSearchDevice, this, &MainWindow::OpenRemoteSearch,
-            Qt::QueuedConnection);
 }
 
 // ---- Live connections and the live video road ----
