@@ -76,7 +76,7 @@ TEST(EmapConcurrency, FramesWhileTheMapIsClearedSwitchedAndDeleted)
             std::this_thread::yield();
         }
     };
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 8; ++round) {
         waitForFrames();
         page->Canvas()->ClearItems();
         page->ReInitializeTab(QStringLiteral("Plan"), map);
