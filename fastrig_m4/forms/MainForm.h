@@ -4,6 +4,7 @@
 #include "fastrig_common/forms/InstallerTransfers.h"
 #include "fastrig_m4/M4Settings.h"
 #include "fastrig_m4/M4TransferImage.h"
+#include "fastrig_m4/edit/M4FileCommands.h"
 #include "fastrig_m4/forms/M4Session.h"
 #include "fastrig_m4/forms/M4WidgetSurface.h"
 
@@ -15,6 +16,7 @@
 #include <memory>
 
 class LinkMenus;
+class M4PageEditing;
 class LoginForm;
 class ModRegistry;
 class QAction;
@@ -94,6 +96,8 @@ public:
     template <class T> T *Control(const QString &name) const { return m_content->findChild<T *>(name); }
     QButtonGroup *Options(const QString &name) const;
     M4Surface &Surface() { return m_surface; }
+    // The handlers of every page control, the dialogs they open and the page commit.
+    M4PageEditing &Editing() { return *m_editing; }
 
     const M4Session &Session() const { return m_session; }
     M4Settings &Settings() { return m_settings; }
@@ -134,6 +138,9 @@ private:
     LinkMenus *m_links = nullptr;
     QFrame *m_content = nullptr;
     M4WidgetSurface m_surface {nullptr};
+    M4PageEditing *m_editing = nullptr;
+    std::unique_ptr<M4FileCommands> m_files;
+    bool m_readRefresh = false;
     bool m_exiting = false;
     int m_visiblePage = -1;
     std::array<QPushButton *, 8> m_menuButtons {};
