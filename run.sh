@@ -11,5 +11,5 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 BUILD=build-release
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSAR_BENCH=OFF >/dev/null
-cmake --build "$BUILD" -j "$(nproc)" --target Tessar TessarPlayer RemoteSetupMB40NN PlumoSetup Fastrig_H264 Fastrig_M4 fastrig_lang HDCorvo recsim probe demodocs
+cmake --build "$BUILD" -j "$(nproc)" --target Tessar TessarPlayer RemoteSetupMB40NN PlumoSetup Fastrig_H264 Fastrig_M4 fastrig_lang HDCorvo recsim probe demodocs tessar_setup_links
 exec scripts/start-demo.sh "$BUILD" "$@"

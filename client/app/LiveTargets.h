@@ -1,9 +1,13 @@
 #pragma once
 
+#include "client/emap/EmapFrameRegistry.h"
+
 #include <QHash>
 #include <QSize>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class WidgetTabLive;
 
@@ -18,6 +22,8 @@ struct LiveTargets
     int layout = 0;
     QHash<quint32, int> tileOf;      // (device << 8 | camera) -> tile
     std::array<QSize, kMaxTiles> tileSize{};
+    // Every E-map page's frame registry; a map that is hidden or in edit mode takes no frames.
+    std::vector<std::shared_ptr<EmapFrameRegistry>> emaps;
 
     static quint32 key(quint16 device, int camera) { return quint32(device) << 8 | quint32(camera & 0xFF); }
     int tile(quint16 device, int camera) const { return tileOf.value(key(device, camera), -1); }

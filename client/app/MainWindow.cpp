@@ -3,6 +3,7 @@
 #include "client/app/AppLog.h"
 #include "client/app/AppPaths.h"
 #include "client/app/LiveMediaState.h"
+#include "client/app/SetupLauncher.h"
 #include "client/app/StreamRequest.h"
 #include "client/app/SystemSetupFlow.h"
 #include "client/app/Ui_MainWindow.h"
@@ -13,6 +14,9 @@
 #include "client/logs/DialogTutorial.h"
 #include "client/logs/DialogErrorMessage.h"
 #include "client/logs/VMEventTable.h"
+#include "client/logs/upgrade/DialogUpgrade.h"
+#include "client/search/DialogLogView.h"
+#include "client/search/WidgetTabSearch.h"
 #include "client/logs/DialogMessageBox.h"
 #include "client/media/QCodecMgr.h"
 #include "client/media/audio/device/CAudioOutputMgr.h"
@@ -113,8 +117,14 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     m_pCodecMgr->Initialize(LiveTargets::kMaxTiles, kKeepBgraFormat);
     m_pEmapCodecMgr = std::make_unique<QCodecMgr>(std::max(m_iScreenMaxWidth, 1), std::max(m_iScreenMaxHeight, 1));
     m_pEmapCodecMgr->Initialize(LiveTargets::kMaxTiles, kKeepBgraFormat);
+    // Made here, before any client thread can ask for it. Every slot holds at least a large popup's picture.
+    constexpr int kLargePopupBytes = 320 * (240 + 5) * 4;
+    m_iPopupFrameBufferSize = std::max(std::max(m_iScreenMaxWidth, 1) * std::max(m_iScreenMaxHeight, 1) * 5 + 32,
+                                       kPopupSlots * kLargePopupBytes);
+    m_pPopupFrameBuffer = std::make_unique<uchar[]>(size_t(m_iPopupFrameBufferSize));
     m_pClientMgr = new QClientMgr(this);
     m_pAudioOutputMgr = new CAudioOutputMgr(this);
+    m_pSetupLauncher = new SetupLauncher(SetupLauncher::DefaultFolder(m_strAppPath), this);
 
     // Step 12: PTZ panel.
     m_pPTZControl = new QPTZControl(m_strAppPath, ui->page_PTZ);
@@ -207,6 +217,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     makeLaterConnections();
     makeMediaConnections();
     makeDeviceListConnections();
+    makeRemoteConnections();
     updateLiveTargets();
     m_bInitOK = true;
     ui->actionLogout->setVisible(false);
@@ -221,6 +232,12 @@ MainWindow::~MainWindow()
     }
     if (m_pAudioOutputMgr)
         m_pAudioOutputMgr->stop();
+    // Setup programs started from this window end with it.
+    m_pSetupLauncher->EndAll();
+    // These windows read the device list, which goes before the children do.
+    delete m_pWidgetTabSearch.data();
+    delete m_pDialogLogView;
+    delete m_pDialogUpgrade;
     delete m_pDialogDeviceManager;
     delete m_pClientMgr;
     m_pClientMgr = nullptr;
@@ -283,6 +300,8 @@ void MainWindow::makeLaterConnections()
     connect(tabs, &VMTabWidget::sig_EventViewRequestTabUnMappingCamera, this,
             &MainWindow::OnEventViewRequestTabUnMappingCamera);
     connect(tabs, &VMTabWidget::sig_RequestInitTab, this, &MainWindow::OnRequestTabInit, Qt::QueuedConnection);
+    connect(tabs, &VMTabWidget::sig_EmapRequestEditModeChange, this, &MainWindow::OnEmapRequestEditModeChange,
+            Qt::QueuedConnection);
     connect(tabs, &VMTabWidget::sig_LiveRequestTabSequence, this, &MainWindow::OnLiveRequestTabSequence);
     connect(tabs, &VMTabWidget::sig_EmapUpdateStream, this, &MainWindow::OnUpdateStreamRequest, Qt::QueuedConnection);
     connect(tabs, &VMTabWidget::sig_ChangeTabSelect, this, qOverload<int, int>(&MainWindow::OnChangeTabSelect));
@@ -301,6 +320,7 @@ void MainWindow::makeLaterConnections()
             Qt::QueuedConnection);
     connect(tabs, &VMTabWidget::sig_EmapDeviceConnect, this, &MainWindow::OnEmapDeviceConnect);
     connect(tabs, &VMTabWidget::sig_EmapDeviceDisconnect, this, &MainWindow::OnEmapDeviceDisconnect);
+    connect(tabs, &VMTabWidget::sig_EmapCameraItemFixed, this, &MainWindow::OnEmapCameraItemFixed);
 }
 
 // ---- Live connections and the live video road ----
@@ -323,6 +343,7 @@ void MainWindow::updateLiveTargets()
             targets->tileSize[tile] = page->GetTileRect(tile).size();
         }
     }
+    targets->emaps = emapRegistries();
     std::shared_ptr<const LiveTargets> next = std::move(targets);
     const std::lock_guard lock(m_liveTargetsLock);
     m_liveTargets.swap(next);
@@ -348,8 +369,8 @@ void MainWindow::setLiveState(quint16 id, int state)
     d.btState = quint8((d.btState & ~(3 << DeviceInfoBits::kLiveStateShift)) | (state << DeviceInfoBits::kLiveStateShift));
     if (state != 2)
         d.btState &= quint8(~(3 << DeviceInfoBits::kTalkStateShift));
-    // The E-map marks the device's items with the same state.
-    if (const VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget())
+    // The E-map marks the device's items as logged in or not; connecting leaves them as they are.
+    if (const VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget(); tabs && state != 1)
         for (int i = 0; i < tabs->GetTabCount(); ++i)
             if (const VMTabPageEntry *e = tabs->GetTabPageEntry(i); e && e->pWidgetTabEmap)
                 e->pWidgetTabEmap->SetDeviceConnectState(id, state);
@@ -767,6 +788,73 @@ void MainWindow::OnEmapDeviceDisconnect(int, unsigned short wDevice)
     emit sig_RequestDeviceDisconnect(wDevice);
 }
 
+std::vector<std::shared_ptr<EmapFrameRegistry>> MainWindow::emapRegistries() const
+{
+    std::vector<std::shared_ptr<EmapFrameRegistry>> out;
+    if (const VMTabWidget *tabs = m_pMainWindowRight ? m_pMainWindowRight->GetTabWidget() : nullptr)
+        for (int i = 0; i < tabs->GetTabCount(); ++i)
+            if (const VMTabPageEntry *e = tabs->GetTabPageEntry(i); e && e->pWidgetTabEmap)
+                out.push_back(e->pWidgetTabEmap->FrameRegistry());
+    return out;
+}
+
+uchar *MainWindow::GetPopupFrameBuffer(int slot, int width, int height, int *offset)
+{
+    if (slot < 0 || slot >= kPopupSlots || width <= 0 || height <= 0 || !m_pPopupFrameBuffer)
+        return nullptr;
+    const qint64 slotSize = m_iPopupFrameBufferSize / kPopupSlots;
+    // The live road writes 32-bit pixels, and a trimmed picture five rows more than it shows.
+    if (slotSize < qint64(width) * (height + 5) * 4)
+        return nullptr;
+    if (offset)
+        *offset = int(slot * slotSize);
+    return m_pPopupFrameBuffer.get() + slot * slotSize;
+}
+
+void MainWindow::handToEmaps(const LiveTargets &targets, quint16 wDeviceID, int channel, const uchar *picture,
+                             QSize size, const STREAM_FRAME_HEADER &header)
+{
+    for (const auto &emap : targets.emaps)
+        if (const EmapFrameRegistry::Target t = emap->TargetFor(wDeviceID, channel))
+            emap->Deliver(t.item, picture, size.width(), size.height(), PopupFrameStore::PixelFormat::Rgb32,
+                          int(header.dwSeconds), header.wMilliseconds, true);
+}
+
+void MainWindow::drawPopupFrames(const LiveTargets &targets, quint16 wDeviceID, STREAM_FRAME_HEADER &header,
+                                 const char *data)
+{
+    // One decode per frame, at the largest popup that shows the camera, on the popup decoder slot of the item.
+    EmapFrameRegistry::Target target;
+    for (const auto &emap : targets.emaps)
+        if (const EmapFrameRegistry::Target t = emap->TargetFor(wDeviceID, header.btChannel);
+            t && (!target || t.size.width() > target.size.width()))
+            target = t;
+    if (!target)
+        return;
+    const std::lock_guard slot(m_popupSlotLocks[size_t(target.item)]);
+    int offset = 0;
+    uchar *picture = GetPopupFrameBuffer(target.item, target.size.width(), target.size.height(), &offset);
+    if (!picture)
+        return;
+    const bool trimBottom = (header.btFlags & 0x02) != 0;
+    if (!m_pEmapCodecMgr->DecodeVideo(target.item, wDeviceID, &header, reinterpret_cast<const uchar *>(data),
+                                      trimBottom, picture, target.size.width(), target.size.height(), false, false)) {
+        qCDebug(lcApp) << "Decode Error " << target.item << wDeviceID << header.btChannel << header.wFrameIndex
+                       << header.btGopID;
+        return;
+    }
+    handToEmaps(targets, wDeviceID, header.btChannel, picture, target.size, header);
+}
+
+void MainWindow::OnEmapCameraItemFixed(int iIndex, int iItemIndex, VMEMapItemInfo emapItem)
+{
+    if (iIndex < 0 || iIndex >= m_listTabInfo.size() || m_listTabInfo[iIndex].Type != TAB_TYPE_EMAP
+        || iItemIndex < 0 || iItemIndex >= kMaxEMapItems)
+        return;
+    m_listTabInfo[iIndex].EMap.Items[size_t(iItemIndex)] = emapItem;
+    UpdateStreamRequest(emapItem.DeviceID);
+}
+
 void MainWindow::OnChangeTabSelect(int, int iCurrent)
 {
     m_bTabSwitching = true;
@@ -800,9 +888,13 @@ void MainWindow::OnLiveReceiveDataNotifyVideo(unsigned short wDeviceID)
     // Recorded whether or not any tile shows it.
     recordVideoFrame(wDeviceID, header, data);
     const std::shared_ptr<const LiveTargets> targets = liveTargets();
-    const int tile = targets ? targets->tile(wDeviceID, header.btChannel) : -1;
-    if (tile < 0)
+    if (!targets)
         return;
+    const int tile = targets->tile(wDeviceID, header.btChannel);
+    if (tile < 0) {
+        drawPopupFrames(*targets, wDeviceID, header, data);
+        return;
+    }
     const QSize size = targets->tileSize[tile];
     if (size.width() < 2 || size.height() < 2)
         return;
@@ -820,6 +912,8 @@ void MainWindow::OnLiveReceiveDataNotifyVideo(unsigned short wDeviceID)
     targets->page->SetTileImage(targets->layout, tile, size.width(), size.height(),
                                 reinterpret_cast<const uchar *>(picture.data()), header.wWidth, header.wHeight,
                                 int(header.dwSeconds), header.wMilliseconds, true);
+    // A floating map that places the camera shows the tile's picture too.
+    handToEmaps(*targets, wDeviceID, header.btChannel, reinterpret_cast<const uchar *>(picture.data()), size, header);
 }
 
 void MainWindow::on_ConnectingStatusCheck()
@@ -844,9 +938,10 @@ void MainWindow::on_ConnectingStatusCheck()
     }
     // A resized page gets pictures of its new tile size from the next frame on.
     const std::shared_ptr<const LiveTargets> targets = liveTargets();
-    if (targets && targets->page
-        && (targets->layout != targets->page->GetLayout()
-            || targets->tileSize[0] != targets->page->GetTileRect(0).size()))
+    if ((targets && targets->page
+         && (targets->layout != targets->page->GetLayout()
+             || targets->tileSize[0] != targets->page->GetTileRect(0).size()))
+        || (targets && targets->emaps != emapRegistries()))
         updateLiveTargets();
 }
 

@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QDateTime>
 #include <QTimer>
 
@@ -31,6 +32,8 @@ class DialogAddressBookManager;
 class DialogDeviceManager;
 class DialogErrorMessage;
 class DialogDeviceSearch;
+class DialogLogView;
+class DialogUpgrade;
 class DialogScheduleBackup;
 class DialogWait;
 class DialogTutorial;
@@ -47,8 +50,11 @@ class QPTZControl;
 class QAction;
 class QMenu;
 class QPushButton;
+class SetupLauncher;
+struct SetupCommand;
 class Ui_MainWindow;
 class WidgetTabLive;
+class WidgetTabSearch;
 class VMDockWidget;
 class VMTreeWidget;
 
@@ -152,14 +158,6 @@ public:
     // The Layout and Zoom menus and the event view's search actions.
     void ChangeCurrentLayout(int layout);
     void ToggleZoom(int factor);
-    void SearchEventTile(int value, int secondsBefore);
-    void OpenRemoteSearch(unsigned short wDeviceID, quint32 uiTime);
-    struct SearchRequest
-    {
-        unsigned short device = 0xFFFF;
-        quint32 time = 0;
-    };
-    SearchRequest LastSearchRequest() const { return m_lastSearchRequest; }
 
 signals:
     void sig_ErrorMaxDeviceListCount(int iType);
@@ -223,6 +221,10 @@ public slots:
     void OnEmapRequestTabDisconnect(int iIndex);
     void OnEmapDeviceConnect(int iIndex, unsigned short wDevice);
     void OnEmapDeviceDisconnect(int iIndex, unsigned short wDevice);
+    void OnEmapCameraItemFixed(int iIndex, int iItemIndex, settings::VMEMapItemInfo emapItem);
+    // Slot `slot` of the popup frame buffer for a picture of width x height (32-bit pixels and the five rows a
+    // trimmed picture needs); null when the slot is outside 0-31 or the picture does not fit. Any thread.
+    uchar *GetPopupFrameBuffer(int slot, int width, int height, int *offset);
     void OnChangeTabSelect(int iPrevious, int iCurrent);
     void OnChangeTabSelect();
     void OnLiveRequestTabMappingCamera(int iIndex, unsigned short wDeviceID, int iCamera, int iMappingCameo);
@@ -230,6 +232,8 @@ public slots:
     void OnEventViewRequestTabMappingCamera(int iIndex, unsigned short wDeviceID, int iCamera, int iMappingCameo);
     void OnEventViewRequestTabUnMappingCamera(int iIndex, unsigned short wDeviceID, int iCamera, int iMappingCameo);
     void OnRequestTabInit(int iTab);
+    // Edit mode of the E-map switched on the page's word; leaving it stores what was placed, moved or deleted.
+    void OnEmapRequestEditModeChange(int iIndex, unsigned char btEditMode);
     void OnLiveRequestTabScreenEvent(int iIndex, int iEventType, int iValue1, int iValue2, int iValue3);
     void OnLiveRequestTabSequence(int iIndex, int iValue);
     void OnCameoContextMenu(int iIndex, int iCameo);
@@ -367,6 +371,16 @@ private:
     // The live road: made before any client exists, read by the clients' threads.
     std::unique_ptr<QCodecMgr> m_pCodecMgr;
     std::unique_ptr<QCodecMgr> m_pEmapCodecMgr;   // the E-map popups' own slots
+    // The popup frame buffer: 32 equal slots, slot k for E-map item k, made with the window. A slot is held
+    // while a picture is decoded into it and handed on.
+    static constexpr int kPopupSlots = 32;
+    std::unique_ptr<uchar[]> m_pPopupFrameBuffer;
+    int m_iPopupFrameBufferSize = 0;
+    std::array<std::mutex, kPopupSlots> m_popupSlotLocks;
+    void drawPopupFrames(const LiveTargets &targets, quint16 wDeviceID, STREAM_FRAME_HEADER &header, const char *data);
+    static void handToEmaps(const LiveTargets &targets, quint16 wDeviceID, int channel, const uchar *picture,
+                            QSize size, const STREAM_FRAME_HEADER &header);
+    std::vector<std::shared_ptr<EmapFrameRegistry>> emapRegistries() const;
     static constexpr int kKeepBgraFormat = 2;     // QCodecMgr::Initialize: keep its BGRA (RGB32) output
     // Replaced whole under the lock; a client thread copies the pointer and keeps its snapshot alive.
     mutable std::mutex m_liveTargetsLock;
@@ -390,7 +404,6 @@ private:
     // Media state the tab switch and the tile menu read; the audio and talk work keeps it.
     bool m_bLiveAudioOn = false;
     bool m_bTwoWayAudioOn = false;
-    SearchRequest m_lastSearchRequest;
 
     // ---- Live audio and talk, PTZ, snapshots and live AVI recording (MainWindowMedia.cpp) ----
 public:
@@ -478,4 +491,47 @@ private:
                           const std::function<bool(quint8)> &knowsGroup, const std::function<bool(quint16)> &knowsDevice);
     DialogWait *m_pDialogWait = nullptr;
     int m_iUpdateListPolls = 0;
+
+    // ---- Setup programs and the windows on a recorder's stored data (MainWindowRemote.cpp) ----
+public:
+    // Opens the remote search of the device on one event-view tile at its event time plus iOffsetSeconds.
+    void SearchBeforeEventTile(int iTab, int iTile, int iOffsetSeconds);
+    struct SearchRequest
+    {
+        unsigned short device = 0xFFFF;
+        quint32 time = 0;
+    };
+    // The last search request that passed the rights check, as asked for.
+    SearchRequest LastSearchRequest() const { return m_lastSearchRequest; }
+    WidgetTabSearch *GetSearchWindow() const;
+    DialogLogView *GetLogViewDialog() const { return m_pDialogLogView; }
+    DialogUpgrade *GetUpgradeDialog() const { return m_pDialogUpgrade; }
+    DialogScheduleBackup *GetScheduleBackupDialog() const { return m_pDialogScheduleBackup; }
+    SetupLauncher *GetSetupLauncher() const { return m_pSetupLauncher; }
+
+public slots:
+    void OnRequestRemoteSetupDevice(unsigned short wDeviceID);
+    void on_actionRemoteSetup_triggered();
+    void OnReceivedDeviceType(unsigned short wDeviceID);
+    void OnRequestRemoteSearchDevice(unsigned short wDeviceID);
+    void OnRequestRemoteSearchDevice(unsigned short wDeviceID, uint uiTime);
+    void sl_EventTableCellDoubleClicked(unsigned short wDeviceID, uint uiSec);
+    void on_actionRemoteSearch_triggered();
+    void OnRequestRemoteBackupDevice(unsigned short wDeviceID);
+    void on_actionRemoteBackup_triggered();
+    void OnRequestRemoteLogView(unsigned short wDeviceID);
+    void on_actionUpgrade_triggered();
+    void on_actionScheduleBackup_triggered();
+
+private:
+    void makeRemoteConnections();
+    void launchSetup(const SetupCommand &command);
+    unsigned short searchWindowDevice() const;
+    quint16 selectedTreeDevice() const;
+    SetupLauncher *m_pSetupLauncher = nullptr;
+    QPointer<WidgetTabSearch> m_pWidgetTabSearch;
+    unsigned short m_wSearchWindowDevice = 0xFFFF;
+    DialogLogView *m_pDialogLogView = nullptr;
+    DialogUpgrade *m_pDialogUpgrade = nullptr;
+    SearchRequest m_lastSearchRequest;
 };

@@ -46,8 +46,13 @@ void MainWindow::connectLiveActions()
         });
     const QList<QAction *> searches{ui->actionSearch_1, ui->actionSearch_2, ui->actionSearch_3};
     for (int i = 0; i < searches.size(); ++i)
-        connect(searches[i], &QAction::triggered, this,
-                [this, i, a = searches[i]] { SearchEventTile(a->data().toInt(), (i + 1) * 10); });
+        connect(searches[i], &QAction::triggered, this, [this, i, a = searches[i]] {
+            // The tile menu leaves the tab in the high half of the data and the tile in its low byte.
+            bool ok = false;
+            const int value = a->data().toInt(&ok);
+            // Exactly the seconds the action's text names before the event's first picture.
+            SearchBeforeEventTile(ok ? value >> 16 : 0, ok ? value & 0xFF : 0, -10 * (i + 1));
+        });
 }
 
 void MainWindow::ChangeCurrentLayout(int layout)
@@ -92,28 +97,6 @@ void MainWindow::on_actionFreeze_Screen()
     for (int y = 0; y < shown.height(); ++y)
         std::memcpy(rows.data() + size_t(y) * shown.width() * 3, shown.constScanLine(y), size_t(shown.width()) * 3);
     page->SetTileFreeze(tile, true, rows.data(), shown.width(), shown.height());
-}
-
-void MainWindow::SearchEventTile(int value, int secondsBefore)
-{
-    const int tab = (value >> 16) & 255;
-    const int tile = value & 0xFFFF;
-    auto *page = qobject_cast<WidgetTabEventView *>(livePage(tab));
-    if (!page || tile >= kMaxTiles)
-        return;
-    const VMCameoInfo &c = page->GetLiveTabInfo()->Cameo[tile];
-    const qint64 first = page->GetTileEventTime(tile);
-    if (c.DeviceID >= kMaxDevices || first <= 0)
-        return;
-    // Exactly the seconds the action's text names before the event's first picture.
-    OpenRemoteSearch(c.DeviceID, quint32(first / 1000 - secondsBefore));
-}
-
-void MainWindow::OpenRemoteSearch(unsigned short wDeviceID, quint32 uiTime)
-{
-    // The search window comes with the remote search work; until then the request is only traced.
-    m_lastSearchRequest = {wDeviceID, uiTime};
-    qCDebug(lcApp) << "remote search" << wDeviceID << uiTime;
 }
 
 void MainWindow::refreshLoggedInDevice(quint16 id)

@@ -211,6 +211,23 @@ void MainWindow::OnRequestTabInit(int iTab)
     m_io.saveTabs(m_listTabInfo);
 }
 
+void MainWindow::OnEmapRequestEditModeChange(int iIndex, unsigned char btEditMode)
+{
+    VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
+    const VMTabPageEntry *entry = tabs ? tabs->GetTabPageEntry(iIndex) : nullptr;
+    if (iIndex < 0 || iIndex >= m_listTabInfo.size())
+        return;
+    if (entry && entry->Type == TAB_TYPE_EMAP && entry->pWidgetTabEmap) {
+        VMTabInfo &record = m_listTabInfo[iIndex];
+        record.EMap = *entry->pWidgetTabEmap->GetEmapTabInfo();
+        record.EMap.EditMode = btEditMode ? 1 : 0;
+        tabs->SetEmapEditMode(iIndex, btEditMode, record.EMap);
+    }
+    // Cameras placed only on a map in edit mode are not asked for; leaving it asks for them again.
+    OnUpdateStreamRequestAll();
+    m_io.saveTabs(m_listTabInfo);
+}
+
 // ---- Single view ----
 
 void MainWindow::UnmapSingleViewCamera(int iIndex, ushort wDeviceID)

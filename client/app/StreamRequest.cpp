@@ -59,7 +59,9 @@ Request Compute(const DEVICEINFO &device, quint32 mapped, const Page &page, quin
                 const quint8 item = page.emap->CameraIndex[device.wDeviceID][c];
                 if (item >= kMaxEMapItems)
                     continue;
-                if (page.emap->Items[item].PopupType == 1 || (device.dwMotionMask & (1u << c)))
+                // Fixed popups always show; event popups only while motion lasts; "no popup" (2) never.
+                const qint32 popup = page.emap->Items[item].PopupType;
+                if (popup == 1 || (popup == 0 && (device.dwMotionMask & (1u << c))))
                     r.mask |= 1u << c;
             }
         }

@@ -4,6 +4,7 @@
 #include "client/settings/dialogs/DialogSystemSetup.h"
 #include "client/tabs/VMTabPageEntry.h"
 #include "client/tabs/VMTabWidget.h"
+#include "client/tabs/WidgetTabEmap.h"
 #include "client/tabs/WidgetTabEventView.h"
 #include "client/tabs/WidgetTabLive.h"
 #include "client/tabs/WidgetTabLiveSingle.h"
@@ -60,6 +61,12 @@ void SystemSetupFlow::ApplyDisplayOptions(const SYSTEMSETUPINFO &info, VMTabWidg
         const VMTabPageEntry *entry = tabs->GetTabPageEntry(i);
         if (!entry)
             continue;
+        // The map takes only the two texts its live popups draw.
+        if (WidgetTabEmap *emap = entry->pWidgetTabEmap) {
+            emap->SetDateTimeFormat(info.DisplayTimeFormat);
+            emap->SetOSDFontSize(info.OSDFontSize);
+            continue;
+        }
         WidgetTabLive *page = entry->pWidgetTabLive;
         if (!page)
             page = entry->pWidgetTabLiveSingle;

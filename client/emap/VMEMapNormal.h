@@ -15,8 +15,10 @@
 #include <functional>
 #include <memory>
 
+class DialogEmapEdit;
 class DialogEmapPopup;
 class QAction;
+class QDrag;
 class QLabel;
 class QMenu;
 
@@ -67,6 +69,11 @@ public:
     // Seams for tests: the clock of the motion rule, and what runs a context menu (default: at the cursor).
     void SetClock(EmapMotionRule::Clock clock) { m_motion = EmapMotionRule(std::move(clock)); }
     void SetMenuRunner(std::function<QAction *(QMenu &)> runner) { m_menuRunner = std::move(runner); }
+    // What runs a drag of an icon or popup (default: QDrag::exec), given the allowed and the default action.
+    using DragRunner = std::function<Qt::DropAction(QDrag &, Qt::DropActions, Qt::DropAction)>;
+    void SetDragRunner(DragRunner runner) { m_dragRunner = std::move(runner); }
+    // The item editor of a kind (4, 6, 8), once an item of that kind was edited; null before.
+    DialogEmapEdit *Editor(qint32 kind) const;
 
     // Read access for the page and tests.
     int ItemCount() const { return int(m_items.size()); }
@@ -154,6 +161,11 @@ private:
     void EditMove(QMouseEvent *event);
     void EditRelease(QMouseEvent *event);
     void PopupSize(int windowSize, bool on);
+    void StartDrag(int index, bool popup, const QPoint &pos);
+    void OpenItemEditor();
+    void HideEditors();
+    void DropTreeItem(QDropEvent *event);
+    void DropSpot(QDropEvent *event);
 
     bool m_bLiveAuthority = false;
     QImage m_baseImage;      // the plan at the canvas size
@@ -186,6 +198,11 @@ private:
     QTimer *m_pEventTimer = nullptr;
     std::shared_ptr<EmapFrameRegistry> m_registry;
     std::function<QAction *(QMenu &)> m_menuRunner;
+    DragRunner m_dragRunner;
+    // Item editors, children of the canvas, made on first use and kept for every later edit of their kind.
+    DialogEmapEdit *m_pEditCamera = nullptr;
+    DialogEmapEdit *m_pEditSensor = nullptr;
+    DialogEmapEdit *m_pEditAlarm = nullptr;
     // Popups made later (a re-initialised map) take the same OSD settings.
     int m_osdFontSize = 12;
     QString m_timeFormat = QStringLiteral("hh:mm:ss:zzz");

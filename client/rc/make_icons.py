@@ -104,8 +104,17 @@ ICONS["FullScreen"] = (lines([(3, 3, 8, 3), (3, 3, 3, 8), (17, 3, 12, 3), (17, 3
 ICONS["Sequence"] = (either(lambda x, y: abs(math.hypot(x - 10, y - 10) - 6) <= 1 and not (x > 10 and y < 10),
                             triangle((10, 1.5), (15, 4), (10, 7))), SLATE)
 
+# The row check boxes of the upgrade dialog's device table.
+BOX = lines([(3, 3, 17, 3), (17, 3, 17, 17), (17, 17, 3, 17), (3, 17, 3, 3)], 1.6)
+CHECK_BOXES = {
+    "UnChecked": (BOX, WHITE),
+    "Checked": (either(BOX, lines([(6, 10, 9, 14), (9, 14, 15, 6)], 2.2)), GREEN),
+    "Disabled": (either(BOX, lambda x, y: 5 <= x <= 15 and 5 <= y <= 15), (120, 120, 120)),
+}
+
 if __name__ == "__main__":
-    out = os.path.join(HERE, "images", "MainFrame")
-    os.makedirs(out, exist_ok=True)
-    for name, (shape, colour) in ICONS.items():
-        png(os.path.join(out, name + ".png"), draw(shape, colour))
+    for folder, icons in (("MainFrame", ICONS), (os.path.join("Control", "CheckBox"), CHECK_BOXES)):
+        out = os.path.join(HERE, "images", folder)
+        os.makedirs(out, exist_ok=True)
+        for name, (shape, colour) in icons.items():
+            png(os.path.join(out, name + ".png"), draw(shape, colour))

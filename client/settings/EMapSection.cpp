@@ -1,5 +1,6 @@
 #include "client/settings/EMapSection.h"
 
+#include "client/net/TextField.h"
 #include "client/settings/XmlByteReader.h"
 
 namespace settings {
@@ -9,17 +10,27 @@ namespace {
 using R = XmlByteReader;
 using W = XmlByteWriter;
 
-QByteArray defaultIcon(qint32 kind)
+} // namespace
+
+QByteArray EMapSection::IconFolder(qint32 kind)
 {
     switch (kind) {
-    case VMEMapItemInfo::Camera: return "rc/images/ScreenWindow/Emap/Camera/Camera_default.png";
-    case VMEMapItemInfo::Sensor: return "rc/images/ScreenWindow/Emap/Sensor/Sensor_default.png";
-    case VMEMapItemInfo::Alarm: return "rc/images/ScreenWindow/Emap/Alarm/Alarm_default.png";
+    case VMEMapItemInfo::Camera: return "rc/images/ScreenWindow/Emap/Camera/";
+    case VMEMapItemInfo::Sensor: return "rc/images/ScreenWindow/Emap/Sensor/";
+    case VMEMapItemInfo::Alarm: return "rc/images/ScreenWindow/Emap/Alarm/";
     default: return {};
     }
 }
 
-} // namespace
+QByteArray EMapSection::DefaultIcon(qint32 kind)
+{
+    switch (kind) {
+    case VMEMapItemInfo::Camera: return IconFolder(kind) + "Camera_default.png";
+    case VMEMapItemInfo::Sensor: return IconFolder(kind) + "Sensor_default.png";
+    case VMEMapItemInfo::Alarm: return IconFolder(kind) + "Alarm_default.png";
+    default: return {};
+    }
+}
 
 void EMapSection::write(XmlByteWriter &w, const VMTabInfoEMap &map)
 {
@@ -75,7 +86,9 @@ void EMapSection::read(const QDomElement &tab, VMTabInfoEMap &map, const DeviceN
     if (!basic.isNull()) {
         map.EditMode = static_cast<quint8>(R::number(basic, "EditMode"));
         map.EmapType = static_cast<quint8>(R::number(basic, "EmapType"));
-        setFixedText(map.BaseImage, R::attribute(basic, "BaseImage"));
+        // A path cut to fit would name another file: one that does not fit is left out.
+        if (const QByteArray plan = R::attribute(basic, "BaseImage"); plan.size() < qsizetype(map.BaseImage.size()))
+            setFixedText(map.BaseImage, plan);
     }
     map.Floating = 0; // an E-map always starts docked
 
@@ -104,7 +117,7 @@ void EMapSection::read(const QDomElement &tab, VMTabInfoEMap &map, const DeviceN
         it.DeviceID = static_cast<quint16>(deviceId);
         it.Channel = static_cast<quint8>(channel);
         setFixedText(it.DeviceName, *deviceName);
-        setFixedText(it.ItemName, R::attribute(device, "ItemName"));
+        setFixedText(it.ItemName, TextField::CutUtf8(R::attribute(device, "ItemName"), qsizetype(it.ItemName.size()) - 1));
         it.State = 4;
         if (kind == VMEMapItemInfo::Camera)
             map.CameraIndex[deviceId][channel] = static_cast<quint8>(n);
@@ -112,12 +125,13 @@ void EMapSection::read(const QDomElement &tab, VMTabInfoEMap &map, const DeviceN
         const QDomElement icon = item.firstChildElement(QStringLiteral("Icon"));
         if (!icon.isNull()) {
             QByteArray path = R::attribute(icon, "ImagePath");
-            if (!path.contains(programFolder))
-                path = programFolder + defaultIcon(kind);
+            if (!path.contains(programFolder) || path.size() >= qsizetype(it.IconPath.size()))
+                path = programFolder + DefaultIcon(kind);
             setFixedText(it.IconPath, path);
             it.PosX = static_cast<quint16>(R::number(icon, "PosX"));
             it.PosY = static_cast<quint16>(R::number(icon, "PosY"));
-            setFixedText(it.FontFamily, R::attribute(icon, "FontFamily"));
+            setFixedText(it.FontFamily,
+                         TextField::CutUtf8(R::attribute(icon, "FontFamily"), qsizetype(it.FontFamily.size()) - 1));
             it.FontStyle = static_cast<quint8>(R::number(icon, "FontType"));
             it.FontColor = static_cast<quint8>(R::number(icon, "FontColor"));
             it.FontSize = static_cast<quint8>(R::number(icon, "FontSize"));
@@ -127,7 +141,8 @@ void EMapSection::read(const QDomElement &tab, VMTabInfoEMap &map, const DeviceN
         const QDomElement popup = item.firstChildElement(QStringLiteral("Popup"));
         if (!popup.isNull()) {
             const qint32 type = static_cast<qint32>(R::number(popup, "type"));
-            it.PopupType = (type == 0 || type == 1) ? type : 0;
+            // 2 is the "no popup" an operator chose in the camera editor; only unknown codes fall back to 0.
+            it.PopupType = (type >= 0 && type <= 2) ? type : 0;
             it.PopupWindowSize = static_cast<qint32>(R::number(popup, "WindowSize"));
             it.PopupImageWidth = static_cast<quint16>(R::number(popup, "wImageWidth"));
             it.PopupImageHeight = static_cast<quint16>(R::number(popup, "wImageHeight"));

@@ -16,6 +16,9 @@ public:
     // programFolder: with forward slashes and a trailing slash.
     static void read(const QDomElement &tab, VMTabInfoEMap &map, const DeviceNameLookup &devices,
                      const QByteArray &programFolder);
+    // Below the program folder: the icon folder of an item kind (4, 6, 8) and its default icon.
+    static QByteArray IconFolder(qint32 kind);
+    static QByteArray DefaultIcon(qint32 kind);
 };
 
 } // namespace settings

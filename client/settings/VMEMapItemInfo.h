@@ -27,7 +27,7 @@ struct VMEMapItemInfo
     quint8 Reserved = 0;
     quint16 PosX = 0; // thousandths of the map's width
     quint16 PosY = 0; // thousandths of the map's height
-    qint32 PopupType = 0; // 0, or 1 for a camera that is always requested
+    qint32 PopupType = 0; // 0 opens with events, 1 fixed (always requested), 2 never opens
     qint32 PopupWindowSize = 0;
     quint16 PopupImageWidth = 0;
     quint16 PopupImageHeight = 0;

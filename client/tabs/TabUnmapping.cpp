@@ -1,6 +1,6 @@
 #include "client/tabs/TabUnmapping.h"
 
-#include <algorithm>
+#include "client/emap/EMapEditRules.h"
 
 using namespace settings;
 
@@ -40,24 +40,8 @@ bool RemoveCameraItem(VMTabInfoEMap &emap, quint16 deviceId, int camera)
     if (item == kNoTile)
         return false;
     emap.CameraIndex[deviceId][std::size_t(camera)] = kNoTile;
-    const int count = std::min<int>(emap.ItemCount, kMaxEMapItems);
-    if (item >= count)
-        return false; // an index beyond the items in use names nothing to remove
-    for (int i = item; i + 1 < kMaxEMapItems; ++i)
-        emap.Items[std::size_t(i)] = emap.Items[std::size_t(i) + 1];
-    VMEMapItemInfo &last = emap.Items[kMaxEMapItems - 1];
-    last = {};
-    last.DeviceID = kNoDevice;
-    last.Channel = kNoCamera;
-    if (emap.ItemCount > 0)
-        --emap.ItemCount;
-    for (auto &row : emap.CameraIndex) {
-        for (quint8 &index : row) {
-            if (index != kNoTile && index > item)
-                --index;
-        }
-    }
-    return true;
+    // The table is built again from the items left, so no cell can come to name a slot it never held.
+    return EMapEditRules::RemoveItem(emap, item);
 }
 
 int RemoveDeviceCameraItems(VMTabInfoEMap &emap, quint16 deviceId)

@@ -10,8 +10,8 @@ namespace TabUnmapping {
 // Empties every tile of a live block that shows one of the device's cameras; returns the tiles emptied.
 QList<int> ClearDeviceTiles(settings::VMTabInfoLive &live, quint16 deviceId);
 
-// Removes the device's camera items from an E-map: the items behind each move up, and every camera index
-// that named a later item follows it. Sensor and alarm items stay. Returns the number of items removed.
+// Removes the device's camera items from an E-map: the items behind each move up, and the camera index
+// table names the new place of every camera item left. Sensor and alarm items stay. Returns the number of items removed.
 int RemoveDeviceCameraItems(settings::VMTabInfoEMap &emap, quint16 deviceId);
 
 // The same for one camera: the tile emptied (-1 for none), and whether an item was removed.

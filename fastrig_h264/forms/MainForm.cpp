@@ -2,7 +2,6 @@
 
 #include "client/net/QSecretDefaults.h"
 #include "fastrig_common/LanguageTable.h"
-#include "fastrig_common/forms/ExitNotice.h"
 #include "fastrig_common/forms/FormLanguage.h"
 #include "fastrig_common/forms/FormMessages.h"
 #include "fastrig_common/forms/FormWindow.h"
@@ -33,7 +32,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -42,9 +40,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStatusBar>
-#include <QTimer>
 
 using FormWindow::Twips;
 
@@ -53,7 +49,6 @@ namespace {
 constexpr int kPageWidth = 9735;
 constexpr int kPageHeight = 8775;
 constexpr int kReadDone = 277;
-const QColor kHighlight(255, 224, 192); // the chosen page's button
 
 struct PageSpec
 {
@@ -74,8 +69,7 @@ const PageSpec kPageSpecs[MainForm::kPages] = {
 } // namespace
 
 MainForm::MainForm(const H264Session &session, const Environment &environment, QWidget *parent)
-    : QMainWindow(parent), m_session(session), m_env(environment),
-      m_program(QStringLiteral("Fastrig_H264"), environment.programIni),
+    : InstallerWindow(QStringLiteral("Fastrig_H264"), environment, parent), m_session(session),
       m_settings(session.modelCode, session.videoType), m_image(m_settings), m_ui(this, session.launchFlag),
       m_engine(TransferProfile::H264(), m_image, m_ui), m_serial(&m_port, QByteArray())
 {
@@ -83,26 +77,13 @@ MainForm::MainForm(const H264Session &session, const Environment &environment, Q
     m_settings.SetPassword(m_session.password);
     m_ui.SetLanguage(m_session.languageId, m_session.languageLoaded);
     m_ui.SetBeforeMessage([this](int textId) { onTransferMessage(textId); });
-    if (!m_env.quit)
-        m_env.quit = [] { QApplication::exit(0); };
+    if (m_env.exitServer.isEmpty())
+        m_env.exitServer = QStringLiteral("Sobrant_H264");
     if (!m_env.runLogin)
         m_env.runLogin = [](LoginForm &form) { return form.exec() == QDialog::Accepted; };
-    if (!m_env.chooseFile) {
-        m_env.chooseFile = [this](bool save, const QString &title, const QString &filter) {
-            if (!save)
-                return QFileDialog::getOpenFileName(this, title, QString(), filter);
-            QFileDialog d(this, title, QString(), filter);
-            d.setAcceptMode(QFileDialog::AcceptSave);
-            // The suffix of the filter ("*.zvx", "*.txt") is added to a name typed without one.
-            d.setDefaultSuffix(filter.section(QStringLiteral("*."), 1).section(QLatin1Char(')'), 0, 0));
-            return d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
-        };
-    }
     auto message = [this](int textId) { showMessage(textId); };
     m_cameraLogic = std::make_unique<CameraPageLogic>(
         m_settings, [this] { return int(m_lists.spots.size()); }, message);
-    if (!m_env.runDialog)
-        m_env.runDialog = [](QDialog &dialog) { return dialog.exec() == QDialog::Accepted; };
     m_recordLogic = std::make_unique<RecordPageLogic>(m_settings, message, [this](int entry) { openSchedule(entry); });
     m_playbackDisplayLogic = std::make_unique<PlaybackDisplayLogic>(m_settings);
     m_networkLogic = std::make_unique<NetworkPageLogic>(m_settings, message);
@@ -121,49 +102,14 @@ MainForm::~MainForm()
     delete takeCentralWidget();
 }
 
-QAction *MainForm::menuItem(QMenu *menu, const char *name, const QString &text, int textId)
-{
-    QAction *a = menu->addAction(text);
-    a->setObjectName(QLatin1String(name));
-    if (textId) {
-        a->setProperty(FormLanguage::kTag, QString::number(textId));
-        m_taggedActions.append(a);
-    }
-    return a;
-}
-
 void MainForm::buildMenus()
 {
-    auto topMenu = [this](const char *name, const QString &text, int textId) {
-        QMenu *m = menuBar()->addMenu(text);
-        m->setObjectName(QLatin1String(name));
-        m->menuAction()->setObjectName(QLatin1String(name));
-        m->menuAction()->setProperty(FormLanguage::kTag, QString::number(textId));
-        m_taggedActions.append(m->menuAction());
-        return m;
-    };
-    QMenu *file = topMenu("Menu_File", tr("File(&F)"), 240);
-    connect(menuItem(file, "Menu_Open", tr("Open(&O)"), 241), &QAction::triggered, this, &MainForm::Menu_Open_Click);
-    connect(menuItem(file, "Menu_Save", tr("Save(&S)"), 242), &QAction::triggered, this, &MainForm::Menu_Save_Click);
-    connect(menuItem(file, "Menu_Save_txt", tr("Save as Txt File"), 328), &QAction::triggered, this,
-            &MainForm::Menu_Save_txt_Click);
-    file->addSeparator();
-    connect(menuItem(file, "Menu_Exit", tr("Exit(&X)"), 243), &QAction::triggered, this, &MainForm::Menu_Exit_Click);
-
-    QMenu *system = topMenu("Menu_System", tr("System Parameter(&S)"), 244);
-    connect(menuItem(system, "Menu_UpLoad", tr("Read From DVR"), 245), &QAction::triggered, this,
-            &MainForm::Menu_UpLoad_Click);
-    connect(menuItem(system, "Menu_DownLoad", tr("Write To DVR"), 246), &QAction::triggered, this,
-            &MainForm::Menu_DownLoad_Click);
-    connect(menuItem(system, "Menu_default", tr("Default Value Setting"), 247), &QAction::triggered, this,
-            &MainForm::Menu_default_Click);
-
-    QMenu *option = topMenu("Menu_Option", tr("Communication(&C)"), 248);
     LinkMenus::Options linkOptions;
     linkOptions.languageId = m_session.languageId;
-    m_links = new LinkMenus(option, statusBar(), m_port, m_program, linkOptions, this);
-    m_taggedActions.append(m_links->Menu_Network());
-    m_taggedActions.append(m_links->Menu_Serial()->menuAction());
+    buildStandardMenus(m_port, linkOptions, [this](QMenu *file) {
+        connect(menuItem(file, "Menu_Save_txt", tr("Save as Txt File"), 328), &QAction::triggered, this,
+                &MainForm::Menu_Save_txt_Click);
+    });
 
     m_languageMenu = topMenu("Menu_Language", tr("Language(&L)"), 251);
     m_languageTemplate = m_languageMenu->addAction(QString());
@@ -178,8 +124,7 @@ void MainForm::buildMenus()
 
     QAction *about = menuBar()->addAction(tr("Information(&A)"));
     about->setObjectName(QStringLiteral("Menu_About"));
-    about->setProperty(FormLanguage::kTag, QStringLiteral("254"));
-    m_taggedActions.append(about);
+    tagAction(about, 254);
     connect(about, &QAction::triggered, this, [this] {
         InfoForm::Options o;
         o.launchFlag = m_session.launchFlag;
@@ -197,20 +142,13 @@ void MainForm::buildPages()
     auto *background = new QLabel(central);
     background->setObjectName(QStringLiteral("MainMenu"));
     background->setGeometry(0, 0, Twips(2640), Twips(9015));
-    for (int i = 0; i < 8; ++i) {
-        const bool page = i < kPages;
-        auto *b = new QPushButton(page ? tr(kPageSpecs[i].button) : tr("Default Value Setting"), central);
-        b->setObjectName(QStringLiteral("Menu(%1)").arg(i));
-        b->setGeometry(Twips(360), Twips(960 + 720 * i), Twips(2055), Twips(615));
-        b->setAutoFillBackground(true);
-        if (page) {
-            FormLanguage::SetTag(b, kPageSpecs[i].textId);
-            connect(b, &QPushButton::clicked, this, [this, i] { Menu_Click(i); });
-        } else {
-            b->hide(); // never shown or used
-        }
-        m_menuButtons[i] = b;
+    QStringList captions;
+    QList<int> textIds;
+    for (const PageSpec &p : kPageSpecs) {
+        captions.append(tr(p.button));
+        textIds.append(p.textId);
     }
+    buildPageButtons(central, captions, textIds, [this](int i) { Menu_Click(i); });
     m_label7 = new QLabel(QStringLiteral("H.264"), central);
     m_label7->setObjectName(QStringLiteral("Label7"));
     m_label7->setAlignment(Qt::AlignCenter);
@@ -306,61 +244,9 @@ void MainForm::Form_Load()
         m_links->ShowLineText();
 }
 
-bool MainForm::event(QEvent *e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        QTimer::singleShot(0, this, &MainForm::Form_Activate);
-    return QMainWindow::event(e);
-}
-
-void MainForm::showEvent(QShowEvent *e)
-{
-    QMainWindow::showEvent(e);
-    // Not every desktop activates a new window by itself; the first read of a direct link must not wait for it.
-    if (!e->spontaneous())
-        QTimer::singleShot(0, this, &MainForm::Form_Activate);
-}
-
-void MainForm::Form_Activate()
-{
-    if (m_session.directLink && !m_session.autoReadDone) {
-        m_links->MarkNetwork();
-        m_session.autoReadDone = true;
-        Menu_UpLoad_Click();
-    }
-    FormWindow::KeepOnTop(this, m_session.launchFlag);
-}
-
-void MainForm::closeEvent(QCloseEvent *e)
-{
-    if (m_exiting) {
-        e->accept();
-        return;
-    }
-    m_engine.End();
-    if (m_session.launchFlag == 0)
-        ExitNotice::Post(m_env.exitServer);
-    m_program.SetValue(QStringLiteral("Communication"), QStringLiteral("Value"),
-                       QString::number(m_links->LinkType()));
-    e->accept();
-    m_env.quit();
-}
-
-void MainForm::Menu_Exit_Click()
-{
-    m_exiting = true;
-    m_engine.End();
-    close();
-    m_env.quit();
-}
-
 void MainForm::Menu_Click(int index)
 {
-    for (int i = 0; i < 8; ++i) {
-        QPalette pal = m_menuButtons[i]->palette();
-        pal.setColor(QPalette::Button, i == index ? kHighlight : QApplication::palette().color(QPalette::Button));
-        m_menuButtons[i]->setPalette(pal);
-    }
+    colourPageButtons(index);
     if (index >= 0 && index < kPages) {
         for (int k = 0; k < kPages; ++k)
             m_pages[k]->setVisible(k == index);
@@ -411,16 +297,6 @@ void MainForm::FillLists()
     }
     for (int r = 0; r < m_languageItems.size(); ++r)
         m_languageItems[r]->setChecked(LanguageTable::Rows()[r].id == m_session.languageId);
-}
-
-void MainForm::SetMenuCaptions()
-{
-    for (QAction *a : std::as_const(m_taggedActions)) {
-        bool ok = false;
-        const int id = a->property(FormLanguage::kTag).toString().toInt(&ok);
-        if (ok)
-            a->setText(FormLanguage::Text(id, m_session.languageId));
-    }
 }
 
 void MainForm::Language_Click(int item) { ChangeLanguage(item - 1); }

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "fastrig_common/HttpTransferLink.h"
-#include "fastrig_common/ProgramSettings.h"
 #include "fastrig_common/SerialTransferLink.h"
 #include "fastrig_common/TransferEngine.h"
 #include "fastrig_common/forms/FormTransferUi.h"
+#include "fastrig_common/forms/InstallerWindow.h"
 #include "fastrig_h264/H264Settings.h"
 #include "fastrig_h264/H264TransferImage.h"
 #include "fastrig_h264/forms/H264Lists.h"
 #include "fastrig_h264/forms/H264Session.h"
 
-#include <QMainWindow>
 #include <QSerialPort>
 
 #include <array>
@@ -43,25 +42,12 @@ class QPushButton;
 
 // The H264 installer's main window: menus, the column of seven page buttons, the seven setup pages and the status
 // bar; it holds the settings model and runs the reads and writes of the recorder.
-class MainForm : public QMainWindow
+class MainForm : public InstallerWindow
 {
     Q_OBJECT
 public:
-    struct Environment
-    {
-        ModRegistry *registry = nullptr;
-        QString programIni;     // the program settings' file (tests); empty for the user's own
-        QString secretsIni;     // the secret defaults' file (tests); empty for the user's own
-        QString exitServer = QStringLiteral("Sobrant_H264");
-        // Runs the login window; true for OK (tests answer it).
-        std::function<bool(LoginForm &)> runLogin;
-        // Ends the program (Exit, and the close box after its notice).
-        std::function<void()> quit;
-        // Runs a modal dialog of the pages (the schedule); true for OK (tests answer it).
-        std::function<bool(QDialog &)> runDialog;
-        // Asks for a settings file: (save, title, filter) -> path, empty when cancelled (tests answer it).
-        std::function<QString(bool save, const QString &title, const QString &filter)> chooseFile;
-    };
+    // The exit notice goes to "Sobrant_H264" unless the environment names another window.
+    using Environment = InstallerWindow::Environment;
 
     static constexpr int kPages = 7;
 
@@ -70,21 +56,18 @@ public:
 
     // The load work: lists, defaults, pages, the stored link choice.
     void Form_Load();
-    // Every activation: the one read of a direct link, and the window kept on top for a viewer.
-    void Form_Activate();
 
     void Menu_Click(int index);
-    void Menu_UpLoad_Click();
-    void Menu_DownLoad_Click();
-    void Menu_default_Click();
-    void Menu_Open_Click();
+    void Menu_UpLoad_Click() override;
+    void Menu_DownLoad_Click() override;
+    void Menu_default_Click() override;
+    void Menu_Open_Click() override;
     void Menu_DateTimeSetup_Click();
     // The clock dialog's link to the recorder (its login, address, port and serial port).
     std::function<bool()> clockLogin();
-    void Menu_Save_Click();
+    void Menu_Save_Click() override;
     // Writes the readable report of every setting to a text file the user chooses.
     void Menu_Save_txt_Click();
-    void Menu_Exit_Click();
     void Language_Click(int item);
     void ChangeLanguage(int row);
 
@@ -94,15 +77,12 @@ public:
     bool CtrlValueCommit();
     // Copies the values of lists standing on "ALL" to every channel.
     void ApplyAllChannelSetting();
-    void SetMenuCaptions();
     void FillLists();
 
     const H264Session &Session() const { return m_session; }
     H264Settings &Settings() { return m_settings; }
     const H264Lists &Lists() const { return m_lists; }
-    LinkMenus *Links() const { return m_links; }
     TransferEngine &Engine() { return m_engine; }
-    QPushButton *MenuButton(int index) const { return m_menuButtons.at(index); }
     QGroupBox *Page(int index) const { return m_pages.at(index); }
     QMenu *LanguageMenu() const { return m_languageMenu; }
     QList<QAction *> LanguageItems() const { return m_languageItems; }
@@ -119,9 +99,8 @@ public:
     RecordPageLogic &recordLogic() { return *m_recordLogic; }
 
 protected:
-    bool event(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    InstallerSession &session() override { return m_session; }
+    void endTransfer() override { m_engine.End(); }
 
 private:
     void buildMenus();
@@ -131,7 +110,6 @@ private:
     bool login(int connectType);
     bool chooseLink();
     QString caption() const;
-    QAction *menuItem(QMenu *menu, const char *name, const QString &text, int textId);
     void onTransferMessage(int textId);
     void showMessage(int textId);
     void openSchedule(int entry);
@@ -139,8 +117,6 @@ private:
     void refreshQuietly();
 
     H264Session m_session;
-    Environment m_env;
-    ProgramSettings m_program;
     H264Settings m_settings;
     H264Lists m_lists;
     H264TransferImage m_image;
@@ -149,8 +125,6 @@ private:
     QSerialPort m_port;
     HttpTransferLink m_http;
     SerialTransferLink m_serial;
-    LinkMenus *m_links = nullptr;
-    bool m_exiting = false;
     int m_visiblePage = -1;
 
     std::unique_ptr<CameraPageLogic> m_cameraLogic;
@@ -166,7 +140,6 @@ private:
     RecordPage *m_recordPage = nullptr;
     PlaybackPage *m_playbackPage = nullptr;
     DisplayPage *m_displayPage = nullptr;
-    std::array<QPushButton *, 8> m_menuButtons {};
     std::array<QGroupBox *, kPages> m_pages {};
     QFrame *m_content = nullptr;
     QLabel *m_label7 = nullptr;
@@ -174,5 +147,4 @@ private:
     QAction *m_languageTemplate = nullptr;
     QAction *m_languageSeparator = nullptr;
     QList<QAction *> m_languageItems;
-    QList<QAction *> m_taggedActions;
 };

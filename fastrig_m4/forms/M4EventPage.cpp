@@ -64,7 +64,7 @@ M4EventPage::M4EventPage(QWidget *parent) : QGroupBox(tr("Event Setup"), parent)
     auto *addresses = new QPushButton(tr("E-Mail Address Setting"), mail);
     addresses->setObjectName(QStringLiteral("cmd_EMailAddressSetting"));
     FormLanguage::SetTag(addresses, 291);
-    Row(eg, nullptr, addresses);
+    eg->addWidget(addresses, 0, 0, 1, 3);
     Row(eg, Caption(mail, tr("Send(Period)"), 172), Combo(mail, "Combo_EmailSend"));
     Row(eg, Caption(mail, tr("Prohibition Setting"), 293), Options(mail, "Prohibition", noYes));
     Row(eg, Caption(mail, tr("Start Hour"), 294), Combo(mail, "Combo_ProhibitionStart"));

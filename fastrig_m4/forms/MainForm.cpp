@@ -1,7 +1,6 @@
 #include "fastrig_m4/forms/MainForm.h"
 
 #include "client/net/QSecretDefaults.h"
-#include "fastrig_common/forms/ExitNotice.h"
 #include "fastrig_common/forms/FormLanguage.h"
 #include "fastrig_common/forms/FormMessages.h"
 #include "fastrig_common/forms/FormWindow.h"
@@ -28,16 +27,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QStatusBar>
-#include <QTimer>
 
 using FormWindow::Twips;
 
@@ -45,7 +40,6 @@ namespace {
 
 constexpr int kReadDone = 277;
 constexpr int kSpanish = 1034;
-const QColor kHighlight(255, 224, 192); // the chosen page's button
 const QString kSerialLine = QStringLiteral("9600 8-N-1");
 
 struct PageSpec
@@ -63,8 +57,8 @@ const PageSpec kPageSpecs[MainForm::kPages] = {
 } // namespace
 
 MainForm::MainForm(const M4Session &session, const Environment &environment, QWidget *parent)
-    : QMainWindow(parent), m_session(session), m_env(environment),
-      m_program(QStringLiteral("Fastrig_M4"), environment.programIni), m_settings(session.channels, session.videoType),
+    : InstallerWindow(QStringLiteral("Fastrig_M4"), environment, parent), m_session(session),
+      m_settings(session.channels, session.videoType),
       m_image(m_settings), m_transfers(TransferProfile::M4(), m_image, m_session, this)
 {
     setObjectName(QStringLiteral("MainForm"));
@@ -73,20 +67,8 @@ MainForm::MainForm(const M4Session &session, const Environment &environment, QWi
     m_transfers.Ui().SetBeforeMessage([this](int textId) { onTransferMessage(textId); });
     if (m_env.runLogin)
         m_transfers.runLogin = m_env.runLogin;
-    if (!m_env.quit)
-        m_env.quit = [] { QApplication::exit(0); };
-    if (!m_env.runDialog)
-        m_env.runDialog = [](QDialog &dialog) { return dialog.exec() == QDialog::Accepted; };
-    if (!m_env.chooseFile) {
-        m_env.chooseFile = [this](bool save, const QString &title, const QString &filter) {
-            if (!save)
-                return QFileDialog::getOpenFileName(this, title, QString(), filter);
-            QFileDialog d(this, title, QString(), filter);
-            d.setAcceptMode(QFileDialog::AcceptSave);
-            d.setDefaultSuffix(QStringLiteral("zvx"));
-            return d.exec() == QDialog::Accepted ? d.selectedFiles().value(0) : QString();
-        };
-    }
+    if (m_env.exitServer.isEmpty())
+        m_env.exitServer = QStringLiteral("Sobrant_M4");
     buildMenus();
     buildPages();
 
@@ -129,49 +111,13 @@ MainForm::~MainForm()
     delete takeCentralWidget();
 }
 
-QAction *MainForm::menuItem(QMenu *menu, const char *name, const QString &text, int textId)
-{
-    QAction *a = menu->addAction(text);
-    a->setObjectName(QLatin1String(name));
-    if (textId) {
-        a->setProperty(FormLanguage::kTag, QString::number(textId));
-        m_taggedActions.append(a);
-    }
-    return a;
-}
-
 void MainForm::buildMenus()
 {
-    auto topMenu = [this](const char *name, const QString &text, int textId) {
-        QMenu *m = menuBar()->addMenu(text);
-        m->setObjectName(QLatin1String(name));
-        m->menuAction()->setObjectName(QLatin1String(name));
-        m->menuAction()->setProperty(FormLanguage::kTag, QString::number(textId));
-        m_taggedActions.append(m->menuAction());
-        return m;
-    };
-    QMenu *file = topMenu("Menu_File", tr("File(&F)"), 240);
-    connect(menuItem(file, "Menu_Open", tr("Open(&O)"), 241), &QAction::triggered, this, &MainForm::Menu_Open_Click);
-    connect(menuItem(file, "Menu_Save", tr("Save(&S)"), 242), &QAction::triggered, this, &MainForm::Menu_Save_Click);
-    file->addSeparator()->setObjectName(QStringLiteral("seperate"));
-    connect(menuItem(file, "Menu_Exit", tr("Exit(&X)"), 243), &QAction::triggered, this, &MainForm::Menu_Exit_Click);
-
-    QMenu *system = topMenu("Menu_System", tr("System Parameter(&S)"), 244);
-    connect(menuItem(system, "Menu_UpLoad", tr("Read From DVR"), 245), &QAction::triggered, this,
-            &MainForm::Menu_UpLoad_Click);
-    connect(menuItem(system, "Menu_DownLoad", tr("Write To DVR"), 246), &QAction::triggered, this,
-            &MainForm::Menu_DownLoad_Click);
-    connect(menuItem(system, "Menu_default", tr("Default Value Setting"), 247), &QAction::triggered, this,
-            &MainForm::Menu_default_Click);
-
-    QMenu *option = topMenu("Menu_Option", tr("Communication(&C)"), 248);
     LinkMenus::Options linkOptions;
     linkOptions.defaultLine = TransferProfile::M4().lineSettings;
     linkOptions.lineText = kSerialLine;
     linkOptions.languageId = m_session.languageId;
-    m_links = new LinkMenus(option, statusBar(), m_transfers.Port(), m_program, linkOptions, this);
-    m_taggedActions.append(m_links->Menu_Network());
-    m_taggedActions.append(m_links->Menu_Serial()->menuAction());
+    buildStandardMenus(m_transfers.Port(), linkOptions);
     // The "Setup" panel's text follows the link and the language menu's own rule, not the language dressing.
     m_links->Panel(QStringLiteral("Setup"))->setProperty(FormLanguage::kTag, QVariant());
 
@@ -186,8 +132,7 @@ void MainForm::buildMenus()
 
     QAction *about = menuBar()->addAction(tr("Information(&A)"));
     about->setObjectName(QStringLiteral("Menu_About"));
-    about->setProperty(FormLanguage::kTag, QStringLiteral("254"));
-    m_taggedActions.append(about);
+    tagAction(about, 254);
     connect(about, &QAction::triggered, this, &MainForm::Menu_About_Click);
 }
 
@@ -195,20 +140,13 @@ void MainForm::buildPages()
 {
     auto *central = new QWidget(this);
     setCentralWidget(central);
-    for (int i = 0; i < 8; ++i) {
-        const bool page = i < kPages;
-        auto *b = new QPushButton(page ? tr(kPageSpecs[i].caption) : tr("Default Value Setting"), central);
-        b->setObjectName(QStringLiteral("Menu(%1)").arg(i));
-        b->setGeometry(Twips(360), Twips(960 + 720 * i), Twips(2055), Twips(615));
-        b->setAutoFillBackground(true);
-        if (page) {
-            FormLanguage::SetTag(b, kPageSpecs[i].textId);
-            connect(b, &QPushButton::clicked, this, [this, i] { Menu_Click(i); });
-        } else {
-            b->hide();
-        }
-        m_menuButtons[i] = b;
+    QStringList captions;
+    QList<int> textIds;
+    for (const PageSpec &p : kPageSpecs) {
+        captions.append(tr(p.caption));
+        textIds.append(p.textId);
     }
+    buildPageButtons(central, captions, textIds, [this](int i) { Menu_Click(i); });
     m_label7 = new QLabel(QStringLiteral("MPEG4"), central);
     m_label7->setObjectName(QStringLiteral("Label7"));
     m_label7->setAlignment(Qt::AlignCenter);
@@ -295,53 +233,6 @@ void MainForm::Form_Load()
         setup->setText(m_session.languageId == kSpanish ? QStringLiteral("Red") : QStringLiteral("Network"));
 }
 
-bool MainForm::event(QEvent *e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        QTimer::singleShot(0, this, &MainForm::Form_Activate);
-    return QMainWindow::event(e);
-}
-
-void MainForm::showEvent(QShowEvent *e)
-{
-    QMainWindow::showEvent(e);
-    // Not every desktop activates a new window by itself; the first read of a direct link must not wait for it.
-    if (!e->spontaneous())
-        QTimer::singleShot(0, this, &MainForm::Form_Activate);
-}
-
-void MainForm::Form_Activate()
-{
-    if (m_session.directLink && !m_session.autoReadDone) {
-        m_links->MarkNetwork();
-        m_session.autoReadDone = true;
-        Menu_UpLoad_Click();
-    }
-    FormWindow::KeepOnTop(this, m_session.launchFlag);
-}
-
-void MainForm::closeEvent(QCloseEvent *e)
-{
-    if (m_exiting) {
-        e->accept();
-        return;
-    }
-    m_transfers.End();
-    if (m_session.launchFlag == 0)
-        ExitNotice::Post(m_env.exitServer);
-    m_program.SetValue(QStringLiteral("Communication"), QStringLiteral("Value"), QString::number(m_links->LinkType()));
-    e->accept();
-    m_env.quit();
-}
-
-void MainForm::Menu_Exit_Click()
-{
-    m_exiting = true;
-    m_transfers.End();
-    close();
-    m_env.quit();
-}
-
 void MainForm::Menu_About_Click()
 {
     InfoForm::Options o;
@@ -362,11 +253,7 @@ void MainForm::Menu_About_Click()
 
 void MainForm::Menu_Click(int index)
 {
-    for (int i = 0; i < 8; ++i) {
-        QPalette pal = m_menuButtons[i]->palette();
-        pal.setColor(QPalette::Button, i == index ? kHighlight : QApplication::palette().color(QPalette::Button));
-        m_menuButtons[i]->setPalette(pal);
-    }
+    colourPageButtons(index);
     if (index >= 0 && index < kPages) {
         QGroupBox *page = m_pages[index];
         if (const int h = M4PagePlacement::HeightOnShow(index))
@@ -391,16 +278,6 @@ void MainForm::Menu_Click(int index)
             focus->setFocus();
     }
     ApplyAllChannelSetting();
-}
-
-void MainForm::SetMenuCaptions()
-{
-    for (QAction *a : std::as_const(m_taggedActions)) {
-        bool ok = false;
-        const int id = a->property(FormLanguage::kTag).toString().toInt(&ok);
-        if (ok)
-            a->setText(text(id));
-    }
 }
 
 void MainForm::tickLanguage()

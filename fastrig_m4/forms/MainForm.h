@@ -1,7 +1,7 @@
 #pragma once
 
-#include "fastrig_common/ProgramSettings.h"
 #include "fastrig_common/forms/InstallerTransfers.h"
+#include "fastrig_common/forms/InstallerWindow.h"
 #include "fastrig_m4/M4Settings.h"
 #include "fastrig_m4/M4TransferImage.h"
 #include "fastrig_m4/edit/M4FileCommands.h"
@@ -9,16 +9,11 @@
 #include "fastrig_m4/forms/M4WidgetSurface.h"
 
 #include <QFrame>
-#include <QMainWindow>
 
 #include <array>
-#include <functional>
 #include <memory>
 
-class LinkMenus;
 class M4PageEditing;
-class LoginForm;
-class ModRegistry;
 class QAction;
 class QButtonGroup;
 class QDialog;
@@ -32,25 +27,12 @@ class QPushButton;
 //
 // Every page control has the name the rest of the program knows it by ("Combo_FPS", "Resolution" for the option
 // array whose buttons are "Resolution(0)" to "Resolution(2)", ...); Control<T>() and Options() find them.
-class MainForm : public QMainWindow
+class MainForm : public InstallerWindow
 {
     Q_OBJECT
 public:
-    struct Environment
-    {
-        ModRegistry *registry = nullptr;
-        QString programIni; // the program settings' file (tests); empty for the user's own
-        QString secretsIni; // the secret defaults' file (tests); empty for the user's own
-        QString exitServer = QStringLiteral("Sobrant_M4");
-        // Runs the login window; true for OK (tests answer it).
-        std::function<bool(LoginForm &)> runLogin;
-        // Ends the program (Exit, and the close box after its notice).
-        std::function<void()> quit;
-        // Runs a modal dialog of the pages (schedule, motion zone, e-mail, about); true for OK (tests answer it).
-        std::function<bool(QDialog &)> runDialog;
-        // Asks for a settings file: (save, title, filter) -> path, empty when cancelled (tests answer it).
-        std::function<QString(bool save, const QString &title, const QString &filter)> chooseFile;
-    };
+    // The exit notice goes to "Sobrant_M4" unless the environment names another window.
+    using Environment = InstallerWindow::Environment;
 
     static constexpr int kPages = 7;
 
@@ -59,20 +41,16 @@ public:
 
     // The load: caption, language, layout, defaults, pages and the stored link choice.
     void Form_Load();
-    // Every activation: the one read of a direct link, and the window kept on top for a viewer.
-    void Form_Activate();
 
     void Menu_Click(int index);
-    void Menu_UpLoad_Click();
-    void Menu_DownLoad_Click();
-    void Menu_default_Click();
-    void Menu_Open_Click();
-    void Menu_Save_Click();
-    void Menu_Exit_Click();
+    void Menu_UpLoad_Click() override;
+    void Menu_DownLoad_Click() override;
+    void Menu_default_Click() override;
+    void Menu_Open_Click() override;
+    void Menu_Save_Click() override;
     void Menu_About_Click();
     // The language entry of a row of M4Languages::Rows().
     void Menu_Language_Click(int row);
-    void SetMenuCaptions();
 
     // Lays the pages out for the variant and video type and fills the fixed lists.
     void SetupPageLayout();
@@ -101,11 +79,7 @@ public:
 
     const M4Session &Session() const { return m_session; }
     M4Settings &Settings() { return m_settings; }
-    ProgramSettings &Program() { return m_program; }
     InstallerTransfers &Transfers() { return m_transfers; }
-    const Environment &Env() const { return m_env; }
-    LinkMenus *Links() const { return m_links; }
-    QPushButton *MenuButton(int index) const { return m_menuButtons.at(index); }
     QGroupBox *Page(int index) const { return m_pages.at(index); }
     QFrame *PageArea() const { return m_content; }
     QMenu *LanguageMenu() const { return m_languageMenu; }
@@ -117,36 +91,28 @@ public:
     void showMessage(int textId);
 
 protected:
-    bool event(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    InstallerSession &session() override { return m_session; }
+    void endTransfer() override { m_transfers.End(); }
 
 private:
     void buildMenus();
     void buildPages();
     void placePage(QWidget *page);
-    QAction *menuItem(QMenu *menu, const char *name, const QString &text, int textId);
     void onTransferMessage(int textId);
     void tickLanguage();
 
     M4Session m_session;
-    Environment m_env;
-    ProgramSettings m_program;
     M4Settings m_settings;
     M4TransferImage m_image;
     InstallerTransfers m_transfers;
-    LinkMenus *m_links = nullptr;
     QFrame *m_content = nullptr;
     M4WidgetSurface m_surface {nullptr};
     M4PageEditing *m_editing = nullptr;
     std::unique_ptr<M4FileCommands> m_files;
     bool m_readRefresh = false;
-    bool m_exiting = false;
     int m_visiblePage = -1;
-    std::array<QPushButton *, 8> m_menuButtons {};
     std::array<QGroupBox *, kPages> m_pages {};
     QLabel *m_label7 = nullptr;
     QMenu *m_languageMenu = nullptr;
     QList<QAction *> m_languageItems;
-    QList<QAction *> m_taggedActions;
 };

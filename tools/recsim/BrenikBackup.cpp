@@ -89,7 +89,7 @@ QList<BrenikBackup::Frame> BrenikBackup::encodeGroup(int channel, qint64 firstSe
 {
     QList<Frame> frames;
     VideoEncoder encoder;
-    TestPicture picture(channel, false);
+    TestPicture picture(channel, m_options.noise);
     QString error;
     if (!encoder.open(m_options.width, m_options.height, m_options.fps, m_options.kbitPerSecond, &error)) {
         m_log(QStringLiteral("cannot encode: %1").arg(error));

@@ -22,6 +22,7 @@ public:
         int fps = 10;
         int kbitPerSecond = 400;
         int modelCode = 8;
+        bool noise = false; // a noisy picture keeps the encoder at its bit rate
     };
     using Logger = std::function<void(const QString&)>;
 

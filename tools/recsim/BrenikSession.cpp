@@ -292,6 +292,7 @@ BrenikBackup& BrenikSession::backup()
         o.fps = bank().options().fps;
         o.kbitPerSecond = bank().options().kbitPerSecond;
         o.modelCode = m_profile.modelCode;
+        o.noise = bank().options().noise;
         m_backup = std::make_unique<BrenikBackup>(o, [this](const QString& text) { log(text); });
     }
     return *m_backup;

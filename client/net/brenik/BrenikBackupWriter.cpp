@@ -45,6 +45,19 @@ AudioLayout layoutOf(int model, QByteArrayView d)
     }
 }
 
+// What every backup entry's header says: its kind, time and channel, and that the data follows the media head.
+STREAM_FRAME_HEADER headerOf(std::uint32_t kind, QByteArrayView record, int channel)
+{
+    STREAM_FRAME_HEADER h;
+    h.dwFrameKind = kind;
+    h.dwSeconds = BrenikHeaderRecord::seconds(record);
+    h.wMilliseconds = quint16(std::min(BrenikHeaderRecord::milliseconds(record), 999));
+    h.btMarker = 1;
+    h.btChannel = quint8(channel);
+    h.wDataOffset = BrenikBackupWriter::kHeadSize;
+    return h;
+}
+
 }
 
 BrenikBackupWriter::BrenikBackupWriter()
@@ -138,15 +151,9 @@ bool BrenikBackupWriter::writeVideo(FrameRing& ring, int channel, QByteArrayView
         }
         ++m_count[c];
     }
-    STREAM_FRAME_HEADER h;
-    h.dwFrameKind = FRAME_KIND_BACKUP_VIDEO;
-    h.dwSeconds = BrenikHeaderRecord::seconds(record);
-    h.wMilliseconds = quint16(std::min(BrenikHeaderRecord::milliseconds(record), 999));
-    h.btMarker = 1;
-    h.btChannel = quint8(channel);
+    STREAM_FRAME_HEADER h = headerOf(FRAME_KIND_BACKUP_VIDEO, record, channel);
     h.btFlags = quint8((m_recorder.pal ? 1 : 0) | (m_recorder.modelCode == 13 ? 4 : 0));
     h.dwDataSize = quint32(frame.size());
-    h.wDataOffset = kHeadSize;
     h.wFrameIndex = quint16(m_count[c]);
     h.btGopID = m_group[c];
     h.btFirstFrame = first ? 1 : 0;
@@ -160,7 +167,6 @@ bool BrenikBackupWriter::writeAudio(FrameRing& ring, QByteArrayView record, QByt
     const AudioLayout layout = layoutOf(model, data);
     if (layout.block == 0)
         return false;
-    bool stored = false;
     const bool normalOrder = startsWithWord(data, 0, 0, 1, 6);
     for (int c = 0; c < std::min(m_recorder.channels, 16); ++c) {
         const int block = m_recorder.audioMap[std::size_t(c)];
@@ -171,13 +177,7 @@ bool BrenikBackupWriter::writeAudio(FrameRing& ring, QByteArrayView record, QByt
             continue; // the map names a block the record does not hold
         std::memcpy(m_block.data(), data.data() + at, size_t(layout.block));
         BrenikAudioGather::convert(model, normalOrder && layout.block == 512, m_block.data(), layout.block);
-        STREAM_FRAME_HEADER h;
-        h.dwFrameKind = FRAME_KIND_BACKUP_AUDIO;
-        h.dwSeconds = BrenikHeaderRecord::seconds(record);
-        h.wMilliseconds = quint16(std::min(BrenikHeaderRecord::milliseconds(record), 999));
-        h.btMarker = 1;
-        h.btChannel = quint8(c);
-        h.wDataOffset = kHeadSize;
+        STREAM_FRAME_HEADER h = headerOf(FRAME_KIND_BACKUP_AUDIO, record, c);
         h.btAudioType = quint8(m_recorder.audioType);
         h.btAudioChannels = 1;
         h.btBitsPerSample = quint8(layout.bits);
@@ -187,7 +187,7 @@ bool BrenikBackupWriter::writeAudio(FrameRing& ring, QByteArrayView record, QByt
         h.wBlockCount = 1;
         h.wBlockSize = quint16(layout.block);
         const QByteArrayView samples(reinterpret_cast<const char*>(m_block.data()), layout.block);
-        stored |= store(ring, h, record, c, samples, kAudioFlags, false, false);
+        store(ring, h, record, c, samples, kAudioFlags, false, false);
     }
-    return stored;
+    return true; // taken, also when no channel wants its sound
 }

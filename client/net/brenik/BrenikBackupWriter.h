@@ -32,8 +32,8 @@ public:
     void forgetKeyFrames();
     void reset();
 
-    // record: the frame's 336-byte header record; data: what the reply carried. Returns false when nothing was
-    // stored (data shorter than the record says, a record of nothing, or no room).
+    // record: the frame's 336-byte header record; data: what the reply carried. Returns false when the frame was
+    // not taken (data shorter than the record says, a record of nothing, or no room for a picture).
     bool write(FrameRing& ring, int channel, QByteArrayView record, QByteArrayView data);
 
 private:

@@ -46,6 +46,7 @@ public:
     static constexpr qint64 kKeepAliveMs = 3000;
     static constexpr int kBackupReader = 0; // the reader of the backup tab
     static constexpr int kBackupCommand = 16;
+    static constexpr int kEndReadTicks = 600; // 100 ms each: how long a tab that stopped reading is waited for
 
     explicit BrenikVodLink(QClientSocketBrenik& client);
     ~BrenikVodLink() override;
@@ -113,6 +114,7 @@ private:
     void onBackupFrame(QByteArrayView frame);
     void backupLost();
     void endBackup();
+    void endWhenRead(int ticks);
     void stopPaging();
     BrenikPacer::Mode paceMode() const;
     void vodError(const QString& socketError, const QString& clientError);

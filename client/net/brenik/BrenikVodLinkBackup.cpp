@@ -139,13 +139,28 @@ void BrenikVodLink::backupLost()
     m_nextSecondTimer.stop();
     m_frameDataTimer.stop();
     const auto resume = m_paging.resumePoint();
-    if (!resume)
-        return endBackup();
+    if (!resume) {
+        // Everything is fetched; the tab still reads what the ring holds before it hears of the end.
+        m_backupStopped = true;
+        abortQuietly(m_socket);
+        return endWhenRead(0);
+    }
     m_reconnecting = true;
     m_start = *resume;
     m_backupResume = true;
     abortQuietly(m_socket);
     m_backupReconnect.start(kReconnectMs);
+}
+
+void BrenikVodLink::endWhenRead(int ticks)
+{
+    if (m_backupMode.load() != 2 || !m_backupStopped)
+        return; // a new connection came in between
+    if (m_stream.videoRingConst().GetPendingBytes(kBackupReader) > 0 && ticks < kEndReadTicks) {
+        QTimer::singleShot(100, this, [this, ticks] { endWhenRead(ticks + 1); });
+        return;
+    }
+    endBackup();
 }
 
 void BrenikVodLink::endBackup()

@@ -81,6 +81,17 @@ void FocusVodLink::resetState()
     m_backupAudio = false;
     m_backupEnding = false;
     m_backupStartMs = m_backupEndMs = 0;
+    publish();
+}
+
+void FocusVodLink::publish()
+{
+    m_shared.state = m_play.state();
+    m_shared.speed = m_play.speed();
+    m_shared.open = m_play.openMask();
+    m_shared.play = m_play.playMask();
+    for (int c = 0; c < FocusPlayControl::kChannels; ++c)
+        m_shared.stream[size_t(c)] = m_play.streamState(c);
 }
 
 void FocusVodLink::connectTo(const DEVICEINFO& device, const TIMESTRUCT& start)
@@ -140,7 +151,7 @@ void FocusVodLink::OnVodSocketError(QAbstractSocket::SocketError)
 void FocusVodLink::unknownBeforeLogin(quint32 code)
 {
     qCDebug(lcNet) << "Can not support protocal" << Qt::hex << code;
-    emit m_client.sig_VodSocketErrorEvent(m_connection.deviceId, m_socket->errorString(),
+    emit m_client.sig_VodSocketErrorEvent(m_connection.deviceId, m_socket ? m_socket->errorString() : QString(),
                                           QClientSocketFocus::tr("Can not support protocal"));
 }
 
@@ -149,7 +160,8 @@ void FocusVodLink::protocolError(const QString& reason)
     qCDebug(lcNet) << "FocusVodLink: closing the playback connection:" << reason;
     emit m_client.sig_VodSocketErrorEvent(m_connection.deviceId, QString(),
                                           QClientSocketFocus::tr("Invalid data from the device"));
-    m_socket->abort();
+    if (m_socket)
+        m_socket->abort();
 }
 
 void FocusVodLink::OnVodReadyRead()
@@ -174,18 +186,20 @@ void FocusVodLink::receive(const FocusReceiver::ReadFn& read, qint64 budget)
         m_receiver.receive(read, budget);
 }
 
-void FocusVodLink::feedForTest(QByteArrayView bytes)
+void FocusVodLink::feedForTest(QByteArrayView bytes, qsizetype chunk)
 {
     qsizetype at = 0;
+    qsizetype end = 0;
     const FocusReceiver::ReadFn read = [&](char* dest, qint64 n) {
-        const qint64 k = std::min<qint64>(n, bytes.size() - at);
+        const qint64 k = std::min<qint64>(n, end - at);
         std::memcpy(dest, bytes.data() + at, size_t(k));
         at += k;
         return k;
     };
     while (at < bytes.size() && !m_receiver.failed()) {
         const qsizetype before = at;
-        receive(read, bytes.size() - at);
+        end = chunk > 0 ? std::min(bytes.size(), at + chunk) : bytes.size();
+        receive(read, end - at);
         if (at == before)
             break;
     }
@@ -202,6 +216,12 @@ void FocusVodLink::requestRecHours(const TIMESTRUCT& day)
 }
 
 void FocusVodLink::reply(quint32 code, quint32 returnCode, QByteArrayView payload)
+{
+    handleReply(code, returnCode, payload);
+    publish();
+}
+
+void FocusVodLink::handleReply(quint32 code, quint32 returnCode, QByteArrayView payload)
 {
     const unsigned short id = m_connection.deviceId;
     switch (code) {
@@ -281,6 +301,7 @@ void FocusVodLink::selectChannels(bool secondStream, quint32 bits)
 {
     for (const QByteArray& p : m_play.selectChannels(secondStream, bits))
         send(p);
+    publish();
 }
 
 void FocusVodLink::playTime(const TIMESTRUCT& t)
@@ -290,12 +311,14 @@ void FocusVodLink::playTime(const TIMESTRUCT& t)
         send(p);
     m_pacer.anchor(m_play.referencePosition(), m_play.referenceClock());
     played(m_play.position());
+    publish();
 }
 
 void FocusVodLink::playControl(int code)
 {
     ++m_commands;
     const FocusPlayControl::Transport t = m_play.transport(code);
+    publish();
     for (const FocusPlayControl::Command& c : t.commands)
         streamControl(c);
     if (t.notifyVideo)
@@ -313,6 +336,7 @@ void FocusVodLink::backup(const TIMESTRUCT& from, const TIMESTRUCT& to, quint32 
         send(p);
     m_pacer.anchor(m_play.referencePosition(), m_play.referenceClock());
     played(m_backupStartMs);
+    publish();
     m_backupMask = m_play.openMask();
     qCDebug(lcNet) << "Focus backup of channels" << Qt::hex << m_play.openMask();
     // Nothing recorded among the chosen channels: the window hears the end at once instead of waiting for frames.
@@ -345,6 +369,7 @@ void FocusVodLink::streamControl(const FocusPlayControl::Command& command)
             send(p);
         if (command.channel < 0 && (command.command == FocusPlayControl::Play || command.command == FocusPlayControl::FastPlay))
             m_pacer.anchor(m_pacer.position(), m_play.referenceClock());
+        publish();
     }, Qt::QueuedConnection);
 }
 

@@ -52,10 +52,13 @@ public:
     // Runs a per-channel command on the socket's thread, whichever thread asks.
     void streamControl(const FocusPlayControl::Command& command);
     const FocusPlayControl& play() const { return m_play; }
+    // The play state as the reading threads see it.
+    int state() const { return m_shared.state.load(); }
     const char* readVideo(int reader, STREAM_FRAME_HEADER* header);
     const char* readAudio(int reader, STREAM_FRAME_HEADER* header);
-    // Pending bytes of the open channels' video rings for the window's reader.
+    // Pending bytes of the open channels' video rings for the window's reader, and of one channel's ring.
     int pendingVideo() const;
+    int pendingVideo(int channel) const;
     // One pass of the client thread: frame notifications in 20 ms slots of the current second (sentThisSecond
     // counts them), then flow control that keeps each ring between a third and two thirds full. Returns the
     // milliseconds to sleep before the next pass.
@@ -65,8 +68,9 @@ public:
     bool audioDue() const;
     bool isOpen() const { return m_open.load(); }
     int cameras() const { return m_cameras.load(); }
-    // The receive path without a socket (tests, fuzzing): the same reassembly and dispatch as a ready-read.
-    void feedForTest(QByteArrayView bytes);
+    // The receive path without a socket (tests, fuzzing): the same reassembly and dispatch as ready-reads of at
+    // most `chunk` bytes each (0: all at once).
+    void feedForTest(QByteArrayView bytes, qsizetype chunk = 0);
     void resetForTest() { resetState(); }
     // Tests see every packet the link sends, socket or not.
     void setSendHookForTest(std::function<void(const QByteArray&)> hook) { m_sendHook = std::move(hook); }
@@ -94,7 +98,10 @@ private:
     void dropFromBackup(quint32 bits);
     void endBackup();
     void played(qint64 ms) { m_playedMs = ms; }
+    // Copies the play state the reading threads use, after every change on the socket's thread.
+    void publish();
     void reply(quint32 code, quint32 returnCode, QByteArrayView payload) override;
+    void handleReply(quint32 code, quint32 returnCode, QByteArrayView payload);
     void properties(QByteArrayView payload) override;
     char* mediaBuffer(int channel, quint8 unitFlags, quint32 timestamp, int length) override;
     void mediaComplete() override;
@@ -128,6 +135,13 @@ private:
     std::function<void(const QByteArray&)> m_sendHook;
 
     // Shared with the reading threads.
+    struct Shared {
+        std::atomic<int> state {0};
+        std::atomic<int> speed {7};
+        std::atomic<quint32> open {0};
+        std::atomic<quint32> play {0};
+        std::array<std::atomic<int>, FocusPlayControl::kChannels> stream {};
+    } m_shared;
     std::atomic<int> m_reader {0};               // the window's reader: pacing and flow control follow it
     std::atomic<int> m_commands {0};             // transport commands since the last notification pass
     std::atomic<qint64> m_playedMs {0};          // time of the newest video frame handed out

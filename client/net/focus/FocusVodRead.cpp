@@ -18,6 +18,20 @@ qint64 timeOf(const STREAM_FRAME_HEADER& h)
     return qint64(h.dwSeconds) * 1000 + h.wMilliseconds;
 }
 
+// A ring the reader has caught up with is not peeked: the emptiness check of a peek would, after many calls
+// that find a channel still waiting, move the reader past an entry the writer completes in the meantime. A wrap
+// is followed in the same call, so that a channel at the end of its ring never looks drained.
+bool peek(FrameRing& ring, int reader, STREAM_FRAME_HEADER* header, FrameRing::Entry* entry)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (ring.GetPendingBytes(reader) <= 0)
+            return false;
+        if (ring.Peek(reader, header, entry))
+            return true;
+    }
+    return false;
+}
+
 bool playing(int state)
 {
     return state >= FocusPlayControl::FastBackward && state <= FocusPlayControl::FastForward;
@@ -30,9 +44,16 @@ int FocusVodLink::pendingVideo() const
     const int reader = m_reader.load();
     int pending = 0;
     for (int c = 0; c < FocusPlayControl::kChannels; ++c)
-        if (m_play.openMask() & (1u << c))
+        if (m_shared.open.load() & (1u << c))
             pending += m_streams[size_t(c)]->videoRing().GetPendingBytes(reader);
     return pending;
+}
+
+int FocusVodLink::pendingVideo(int channel) const
+{
+    if (channel < 0 || channel >= FocusPlayControl::kChannels)
+        return 0;
+    return m_streams[size_t(channel)]->videoRing().GetPendingBytes(m_reader.load());
 }
 
 void FocusVodLink::flowControl()
@@ -41,9 +62,9 @@ void FocusVodLink::flowControl()
     for (int c = 0; c < m_cameras.load(); ++c) {
         FrameRing& ring = m_streams[size_t(c)]->videoRing();
         const int unread = ring.GetPendingBytes(reader);
-        if (unread < ring.Size() / 3 && m_play.streamState(c) == 1)
+        if (unread < ring.Size() / 3 && m_shared.stream[size_t(c)].load() == 1)
             streamControl({c, FocusPlayControl::ResumeChannel, 0});
-        else if (unread > ring.Size() / 6 * 4 && m_play.streamState(c) != 1)
+        else if (unread > ring.Size() / 6 * 4 && m_shared.stream[size_t(c)].load() != 1)
             streamControl({c, FocusPlayControl::PauseChannel, 0});
     }
 }
@@ -54,8 +75,8 @@ int FocusVodLink::pacePass(qint64 nowMs, int* sentThisSecond)
     if (cameras == 0)
         return 30;
     bool notified = false;
-    const int state = m_play.state();
-    if (m_play.playMask() != 0 && (state == FocusPlayControl::Backup || playing(state))) {
+    const int state = m_shared.state.load();
+    if (m_shared.play.load() != 0 && (state == FocusPlayControl::Backup || playing(state))) {
         const int allowed = int(nowMs % 1000 / kSlotMs) * cameras;
         while (*sentThisSecond < allowed && pendingVideo() > 0) {
             // A transport command since the last pass: its effect is read first.
@@ -79,24 +100,24 @@ void FocusVodLink::askNextFileIfDrained(int channel)
 
 const char* FocusVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
 {
-    if (!m_loggedIn || !header || reader < 0 || reader >= FrameRing::kReaders || m_play.state() == FocusPlayControl::Paused)
+    if (!m_loggedIn || !header || reader < 0 || reader >= FrameRing::kReaders || m_shared.state.load() == FocusPlayControl::Paused)
         return nullptr;
     m_reader = reader;
-    if (m_play.state() == FocusPlayControl::Backup)
+    if (m_shared.state.load() == FocusPlayControl::Backup)
         return readBackupVideo(reader, header);
     std::vector<FocusPlayPacer::Candidate> peeked;
     std::array<FrameRing::Entry, FocusPlayControl::kChannels> entries;
     std::array<STREAM_FRAME_HEADER, FocusPlayControl::kChannels> heads;
     for (int c = 0; c < FocusPlayControl::kChannels; ++c) {
-        if (!(m_play.openMask() & (1u << c)))
+        if (!(m_shared.open.load() & (1u << c)))
             continue;
         FrameRing& ring = m_streams[size_t(c)]->videoRing();
-        if (ring.Peek(reader, &heads[size_t(c)], &entries[size_t(c)]))
+        if (peek(ring, reader, &heads[size_t(c)], &entries[size_t(c)]))
             peeked.push_back({c, timeOf(heads[size_t(c)])});
         else
             askNextFileIfDrained(c);
     }
-    const FocusPlayPacer::Decision d = m_pacer.decide(peeked, m_play.state(), m_play.speed(), m_clock());
+    const FocusPlayPacer::Decision d = m_pacer.decide(peeked, m_shared.state.load(), m_shared.speed.load(), m_clock());
     const char* out = nullptr;
     for (size_t i = 0; i < peeked.size(); ++i) {
         FrameRing& ring = m_streams[size_t(peeked[i].channel)]->videoRing();
@@ -109,8 +130,8 @@ const char* FocusVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
         m_pacer.delivered(peeked[i].timeMs);
         const STREAM_FRAME_HEADER& h = heads[size_t(c)];
         // Frames stored before the last change of mode or speed are taken out but not shown.
-        if (d.verdict == FocusPlayPacer::Verdict::Deliver && h.btPlayMode == m_play.state()
-            && h.btPlaySpeed == m_play.speed()) {
+        if (d.verdict == FocusPlayPacer::Verdict::Deliver && h.btPlayMode == m_shared.state.load()
+            && h.btPlaySpeed == m_shared.speed.load()) {
             *header = h;
             out = entries[size_t(c)].data;
             played(peeked[i].timeMs);
@@ -136,7 +157,7 @@ const char* FocusVodLink::readBackupVideo(int reader, STREAM_FRAME_HEADER* heade
         if (!(mask & bit))
             continue;
         FrameRing& ring = m_streams[size_t(c)]->videoRing();
-        if (!ring.Peek(reader, &heads[size_t(c)], &entries[size_t(c)])) {
+        if (!peek(ring, reader, &heads[size_t(c)], &entries[size_t(c)])) {
             askNextFileIfDrained(c);
             allReady = false;
             continue;
@@ -191,7 +212,7 @@ const char* FocusVodLink::readAudio(int reader, STREAM_FRAME_HEADER* header)
 
 const char* FocusVodLink::takeAudio(int reader, STREAM_FRAME_HEADER* header)
 {
-    const int state = m_play.state();
+    const int state = m_shared.state.load();
     const int cameras = m_cameras.load();
     if (!m_loggedIn || !header || reader < 0 || reader >= FrameRing::kReaders || state == FocusPlayControl::Paused
         || cameras == 0)
@@ -200,14 +221,14 @@ const char* FocusVodLink::takeAudio(int reader, STREAM_FRAME_HEADER* header)
     if (group.pending())
         return group.nextSplit(header);
     const bool backup = state == FocusPlayControl::Backup;
-    if (!(state == FocusPlayControl::Forward && m_play.speed() == 7) && !(backup && m_backupAudio))
+    if (!(state == FocusPlayControl::Forward && m_shared.speed.load() == 7) && !(backup && m_backupAudio))
         return nullptr;
     std::array<FrameRing::Entry, FocusPlayControl::kChannels> entries;
     std::array<STREAM_FRAME_HEADER, FocusPlayControl::kChannels> heads;
     int chosen = -1;
     for (int c = 0; c < cameras; ++c) {
         FrameRing& ring = m_streams[size_t(c)]->audioRing();
-        if (!ring.Peek(reader, &heads[size_t(c)], &entries[size_t(c)]))
+        if (!peek(ring, reader, &heads[size_t(c)], &entries[size_t(c)]))
             continue;
         if (chosen < 0 || timeOf(heads[size_t(c)]) < timeOf(heads[size_t(chosen)])) {
             if (chosen >= 0)
@@ -253,9 +274,9 @@ const char* FocusVodLink::takeAudio(int reader, STREAM_FRAME_HEADER* header)
 
 bool FocusVodLink::audioDue() const
 {
-    const int state = m_play.state();
+    const int state = m_shared.state.load();
     const bool backup = state == FocusPlayControl::Backup;
-    if (!(backup && m_backupAudio) && !(state == FocusPlayControl::Forward && m_play.speed() == 7))
+    if (!(backup && m_backupAudio) && !(state == FocusPlayControl::Forward && m_shared.speed.load() == 7))
         return false;
     const int reader = m_reader.load();
     int pending = 0;

@@ -42,7 +42,7 @@ void QClientSocketFocusAudioThread::playbackPass(const FocusVodLink& vod)
 {
     if (vod.cameras() == 0)
         return QThread::msleep(10);
-    const int state = vod.play().state();
+    const int state = vod.state();
     if (state != FocusPlayControl::Backup && state != FocusPlayControl::Forward)
         return QThread::msleep(1);
     if (!vod.audioDue())

@@ -13,7 +13,16 @@
 #include "client/net/velmar/QClientSocketVelmar.h"
 #include "client/net/velmar/VelmarRegistration.h"
 
+#include "client/settings/TabListFile.h"
+#include "client/tabs/MainWindowRight.h"
+#include "client/tabs/VMTabPageEntry.h"
+#include "client/tabs/VMTabWidget.h"
+#include "client/tabs/WidgetTabEmap.h"
+
 #include <QComboBox>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -33,6 +42,8 @@ struct Files
     int deviceWrites = 0;
     int tabWrites = 0;
     DeviceGroupLists written;
+    QList<VMTabInfo> writtenTabs;
+    std::function<void(VMTabInfoEMap &)> emap; // set: lays the map out in place of the three cameras
 
     app::ListFileIo io()
     {
@@ -59,7 +70,7 @@ struct Files
             lists.addDeviceInfo(0, d, 1);
             return true;
         };
-        io.loadTabs = [](QList<VMTabInfo> &tabs, const DeviceGroupLists &, const QString &) {
+        io.loadTabs = [this](QList<VMTabInfo> &tabs, const DeviceGroupLists &, const QString &) {
             VMTabInfo live{};
             live.setName("Live");
             live.Live.clearMapping();
@@ -84,10 +95,12 @@ struct Files
             map.EMap.CameraIndex[9][0] = 0;
             map.EMap.CameraIndex[0][3] = 1;
             map.EMap.CameraIndex[9][2] = 2;
+            if (emap)
+                emap(map.EMap);
             tabs = {live, map};
             return true;
         };
-        io.saveTabs = [this](const QList<VMTabInfo> &) { return ++tabWrites, true; };
+        io.saveTabs = [this](const QList<VMTabInfo> &tabs) { return writtenTabs = tabs, ++tabWrites, true; };
         io.saveDeviceList = [this](const DeviceGroupLists &lists) { return written = lists, ++deviceWrites, true; };
         io.saveSystemSetup = [](SYSTEMSETUPINFO &, const QList<USERINFO> &) { return true; };
         io.deviceText = [](const QByteArray &) { return QByteArray(); };
@@ -307,4 +320,119 @@ TEST_F(DeviceEditing, ChangingTheModelTypeGivesTheNextConnectionAClientOfTheNewF
     window->on_RequestConnectDevice(0);
     EXPECT_NE(dynamic_cast<QClientSocketBrenik *>(device(0).pNetworkHandle), nullptr);
     window->on_RequestDisconnectDevice(0);
+}
+
+namespace {
+
+// xmllint's answer to an XPath expression over the tab file the window wrote last.
+QString xpathOverWrittenTabs(const QList<VMTabInfo> &tabs, const char *expression)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("TabInformation.xml"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write");
+    file.write(TabListFile::render(tabs, 1));
+    file.close();
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"), {QStringLiteral("--xpath"), QString::fromLatin1(expression), path});
+    lint.waitForFinished();
+    return lint.exitCode() == 0 ? QString::fromUtf8(lint.readAllStandardOutput()).trimmed()
+                                : QString::fromUtf8(lint.readAllStandardError());
+}
+
+} // namespace
+
+// A map of the device's camera 3 with its sensor, then two cameras and an alarm of a device the list lacks.
+TEST(DeviceEditingEmaps, CameraItemsLeaveTheMapsAndTheIndexTableNamesTheRest)
+{
+    ScriptedMessages messages{{}, {1, false}};
+    struct Case
+    {
+        const char *what;
+        std::function<void(MainWindow &)> act;
+        int items;           // left on the map
+        bool tabFileWritten;
+        QByteArray deviceName; // of the sensor item afterwards
+    };
+    const Case cases[] = {
+        {"delete the device of the first of three cameras", [](MainWindow &w) { w.on_actionDeviceDelete(0); }, 4, true,
+         "Gate"},
+        {"camera 3 off", [](MainWindow &w) { w.onDeviceCameraEnable(0, 3, false); }, 4, false, "Gate"},
+        {"group delete", [](MainWindow &w) { w.on_actionGroupDelete(0); }, 4, true, "Gate"},
+        {"rename",
+         [](MainWindow &w) {
+             int runs = 0;
+             DialogRunner<DialogDeviceEdit> run(typeInto({{}, "Porch", 0, {}, {}}, &runs));
+             w.on_actionDeviceEdit(0);
+         },
+         5, true, "Porch"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Files files;
+        files.emap = [](VMTabInfoEMap &map) {
+            for (auto &row : map.CameraIndex)
+                row.fill(kNoTile);
+            const std::tuple<qint32, quint16, quint8> items[] = {{VMEMapItemInfo::Camera, 0, 3},
+                                                                 {VMEMapItemInfo::Sensor, 0, 3},
+                                                                 {VMEMapItemInfo::Camera, 9, 2},
+                                                                 {VMEMapItemInfo::Alarm, 9, 1},
+                                                                 {VMEMapItemInfo::Camera, 9, 4}};
+            map.ItemCount = 0;
+            for (auto [kind, device, channel] : items) {
+                VMEMapItemInfo &it = map.Items[map.ItemCount];
+                it = {};
+                it.Kind = kind;
+                it.DeviceID = device;
+                it.Channel = channel;
+                setFixedText(it.DeviceName, device == 0 ? "Gate" : "Far");
+                if (kind == VMEMapItemInfo::Camera)
+                    map.CameraIndex[device][channel] = map.ItemCount;
+                ++map.ItemCount;
+            }
+        };
+        MainWindow window(nullptr, files.io());
+        ASSERT_TRUE(window.IsInitOK());
+        c.act(window);
+
+        const VMTabInfoEMap &map = window.TabInfoList()[1].EMap;
+        ASSERT_EQ(map.ItemCount, c.items);
+        const int shift = 5 - c.items; // the removed camera was the first item
+        EXPECT_EQ(map.Items[0 + 1 - shift].Kind, VMEMapItemInfo::Sensor);
+        EXPECT_EQ(fixedText(map.Items[0 + 1 - shift].DeviceName), c.deviceName);
+        EXPECT_EQ(map.Items[3 - shift].Kind, VMEMapItemInfo::Alarm);
+        EXPECT_EQ(map.CameraIndex[9][2], 2 - shift);
+        EXPECT_EQ(map.CameraIndex[9][4], 4 - shift);
+        EXPECT_EQ(map.CameraIndex[0][3], shift ? kNoTile : 0);
+        int named = 0;
+        for (const auto &row : map.CameraIndex)
+            named += int(std::count_if(row.begin(), row.end(), [](quint8 cell) { return cell != kNoTile; }));
+        EXPECT_EQ(named, 3 - shift) << "sensor and alarm items have no cell; every other cell stays 255";
+
+        EXPECT_EQ(files.tabWrites > 0, c.tabFileWritten);
+        if (c.tabFileWritten)
+            EXPECT_EQ(xpathOverWrittenTabs(files.writtenTabs, "count(//TabInfo[@Type='1']/Items/Item)"),
+                      QString::number(c.items));
+    }
+}
+
+// Leaving edit mode stores what the page's map became while editing, and writes the tab file.
+TEST_F(DeviceEditing, LeavingEmapEditModeStoresThePagesMap)
+{
+    const VMTabPageEntry *entry = window->GetMainWindowRight()->GetTabWidget()->GetTabPageEntry(1);
+    ASSERT_TRUE(entry && entry->pWidgetTabEmap);
+    window->OnEmapRequestEditModeChange(1, 1);
+    EXPECT_EQ(window->TabInfoList()[1].EMap.EditMode, 1);
+    EXPECT_EQ(entry->pWidgetTabEmap->GetEmapTabInfo()->EditMode, 1);
+    EXPECT_EQ(files.tabWrites, 1);
+
+    VMTabInfoEMap *onPage = entry->pWidgetTabEmap->GetEmapTabInfo();
+    onPage->Items[0].PosX = 777; // as a drag on the canvas leaves it
+    EXPECT_NE(window->TabInfoList()[1].EMap.Items[0].PosX, 777);
+    window->OnEmapRequestEditModeChange(1, 0);
+    EXPECT_EQ(window->TabInfoList()[1].EMap.Items[0].PosX, 777);
+    EXPECT_EQ(window->TabInfoList()[1].EMap.EditMode, 0);
+    EXPECT_EQ(files.tabWrites, 2);
+    EXPECT_EQ(files.writtenTabs[1].EMap.Items[0].PosX, 777);
 }

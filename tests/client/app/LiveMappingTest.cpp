@@ -293,6 +293,21 @@ TEST(StreamRequestRule, VisibleMappedAndRecordedCamerasInTheRightStream)
     const auto r = app::StreamRequest::Compute(d, 0b111, {TAB_TYPE_MULTI_LIVE, &page, 6, 0, nullptr}, 0b1000);
     EXPECT_TRUE(r.send);
     EXPECT_EQ(r.mask, 0u);
+
+    // On an E-map: fixed popups always, event popups while their camera moves, "no popup" never.
+    VMTabInfoEMap map = TabRecords::NewRecord(TAB_TYPE_EMAP, QStringLiteral("M"), {}).EMap;
+    for (qint32 popup : {0, 1, 2, 0}) {
+        VMEMapItemInfo it;
+        it.Kind = VMEMapItemInfo::Camera;
+        it.DeviceID = 7;
+        it.Channel = quint8(map.ItemCount);
+        it.PopupType = popup;
+        map.CameraIndex[7][it.Channel] = map.ItemCount;
+        map.Items[map.ItemCount++] = it;
+    }
+    d.dwMotionMask = 0b0111; // cameras 0-2 move, camera 3 does not
+    const auto e = app::StreamRequest::Compute(d, 0b1111, {TAB_TYPE_EMAP, nullptr, 0, 0, &map}, 0);
+    EXPECT_EQ(e.mask, 0b0011u);
 }
 
 } // namespace

@@ -291,7 +291,7 @@ TEST_F(TabListFileTest, ReaderCases)
          "   <Item><Device Type=\"4\" Device=\"2\" Item=\"16\"/></Item>\n"
          "   <Item><Device Type=\"4\" Device=\"5\" Item=\"3\"/><Icon ImagePath=\"/opt/tessar/own.png\"/>"
          "<Popup type=\"-1\" WindowSize=\"2\"/></Item>\n"
-         "   <Item><Device Type=\"6\" Device=\"5\" Item=\"3\"/><Icon ImagePath=\"elsewhere\"/></Item>\n"
+         "   <Item><Device Type=\"6\" Device=\"5\" Item=\"3\"/><Icon ImagePath=\"elsewhere\"/><Popup type=\"2\"/></Item>\n"
          "  </Items>\n </TabInfo>\n",
          [&](const QList<VMTabInfo> &t) {
              const VMTabInfoEMap &m = t[0].EMap;
@@ -307,9 +307,24 @@ TEST_F(TabListFileTest, ReaderCases)
              EXPECT_EQ(m.Items[1].PopupType, 0);
              EXPECT_EQ(m.Items[1].PopupWindowSize, 2);
              EXPECT_EQ(fixedText(m.Items[2].IconPath), "/opt/tessar/rc/images/ScreenWindow/Emap/Sensor/Sensor_default.png");
+             EXPECT_EQ(m.Items[2].PopupType, 2);
              EXPECT_EQ(m.CameraIndex[2][1], 0);
              EXPECT_EQ(m.CameraIndex[5][3], 1); // the camera item, not the sensor of the same number
              EXPECT_EQ(m.Items[3].DeviceID, kNoDevice);
+         }},
+        {"E-map names cut between characters; plan and icon paths too long for their fields are not cut",
+         " <TabInfo Type=\"1\" Name=\"E\">\n  <Basic BaseImage=\"/" + QByteArray(259, 'b') + "\"/>\n  <Items>\n"
+         "   <Item><Device Type=\"4\" Device=\"2\" Item=\"1\" ItemName=\"" + QByteArray(62, 'a') + "\xC3\xA9\"/>"
+         "<Icon ImagePath=\"/opt/tessar/" + QByteArray(250, 'i') + ".png\" FontFamily=\"" + QByteArray(30, 'f')
+             + "\xC3\xA9\"/></Item>\n"
+         "  </Items>\n </TabInfo>\n",
+         [](const QList<VMTabInfo> &t) {
+             const VMTabInfoEMap &m = t[0].EMap;
+             EXPECT_EQ(fixedText(m.BaseImage), "");
+             ASSERT_EQ(m.ItemCount, 1);
+             EXPECT_EQ(fixedText(m.Items[0].ItemName), QByteArray(62, 'a'));
+             EXPECT_EQ(fixedText(m.Items[0].FontFamily), QByteArray(30, 'f'));
+             EXPECT_EQ(fixedText(m.Items[0].IconPath), "/opt/tessar/rc/images/ScreenWindow/Emap/Camera/Camera_default.png");
          }},
     };
     for (const Case &c : cases) {

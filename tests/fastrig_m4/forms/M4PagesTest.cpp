@@ -63,6 +63,34 @@ TEST(FastrigM4Layout, PagesFollowTheVariant)
     EXPECT_EQ(ntsc.items("Combo_RecordChannel").size(), 5);
 }
 
+TEST(FastrigM4FrameRates, ListsAndBudgets)
+{
+    EXPECT_EQ(M4FrameRates::ChannelList(0).mid(10), QStringList({"10", "15", "20", "30"}));
+    EXPECT_EQ(M4FrameRates::ChannelList(1).mid(10), QStringList({"10", "12", "20", "25"}));
+    // The top rate of each all-channels list, resolutions 0, 1, 2.
+    struct Case { int channels; int video; const char *top[3]; };
+    const Case cases[] = {
+        {4, 0, {"15", "30", "8"}}, {4, 1, {"12", "25", "7"}}, {8, 0, {"8", "15", "4"}},
+        {8, 1, {"7", "12", "4"}},  {16, 0, {"4", "8", "2"}},  {16, 1, {"4", "7", "2"}},
+    };
+    for (const Case &c : cases) {
+        for (int r = 0; r < 3; ++r) {
+            const QStringList all = M4FrameRates::AllChannelsList(c.channels, c.video, r);
+            ASSERT_FALSE(all.isEmpty());
+            EXPECT_EQ(all.last(), QLatin1String(c.top[r])) << c.channels << " " << c.video << " " << r;
+            // A prefix of the channel list; all but the top rate fit the budget on every channel at once.
+            EXPECT_EQ(all, M4FrameRates::ChannelList(c.video).mid(0, all.size()));
+            const int budget = M4FrameRates::Budget(r, c.video);
+            EXPECT_LE(c.channels * M4FrameRates::Value(all.value(all.size() - 2)), budget);
+        }
+        EXPECT_EQ(M4FrameRates::Items(c.channels, c.video, 1, false).size(), 14);
+    }
+    EXPECT_EQ(M4FrameRates::Budget(0, 0), 60);
+    EXPECT_EQ(M4FrameRates::Budget(1, 1), 100);
+    EXPECT_EQ(M4FrameRates::Budget(7, 1), 25);
+    EXPECT_TRUE(M4FrameRates::AllChannelsList(32, 0, 0).isEmpty());
+}
+
 TEST(FastrigM4Layout, PagesAreCentredOverThePageArea)
 {
     // The record page as designed (4575 wide) at the height its button gives it.
@@ -92,9 +120,16 @@ TEST(FastrigM4Layout, PagesAreCentredOverThePageArea)
 
 TEST(FastrigM4Layout, Screenshots)
 {
-    M4Window w(16, 1);
-    w.main->show();
     QDir().mkpath(QStringLiteral("/tmp/fastrig-shots"));
+    M4Window w(M4Window::session(16, 1, 1033), QStringLiteral("0"), [](MainForm::Environment &env) {
+        env.runDialog = [](QDialog &d) {
+            d.show();
+            d.grab().save(QStringLiteral("/tmp/fastrig-shots/m4-about.png"));
+            return true;
+        };
+    });
+    w.main->Menu_About_Click();
+    w.main->show();
     const char *names[] = {"camera", "record", "event", "playback", "display", "network", "system"};
     for (int i = 0; i < MainForm::kPages; ++i) {
         w.main->Menu_Click(i);

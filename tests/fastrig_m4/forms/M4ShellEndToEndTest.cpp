@@ -7,6 +7,7 @@
 #include "fastrig_common/forms/FormMessages.h"
 #include "fastrig_common/forms/LinkMenus.h"
 #include "fastrig_common/forms/LoginForm.h"
+#include "fastrig_common/forms/TransmitForm.h"
 #include "fastrig_m4/M4Defaults.h"
 #include "fastrig_m4/M4SettingsFile.h"
 #include "fastrig_m4/M4SettingsImage.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QSerialPort>
 
 #include <gtest/gtest.h>
@@ -143,6 +145,62 @@ TEST(FastrigM4ShellLink, PortMenus)
 
     w.main->Menu_Language_Click(0);
     EXPECT_EQ(links->Panel("Setup")->text(), QStringLiteral("9600 8-N-1"));
+}
+
+} // namespace
+
+namespace {
+
+// Read over the serial link from a 16-channel recorder: the login window asks for the password alone, the transfer
+// window counts the 281 blocks, and the pages show what was read.
+TEST(FastrigM4ShellLink, SerialReadWithLogin)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.start());
+    ensureFormsApp();
+    QTemporaryDir dir;
+    M4Settings recorder(16, 0);
+    recorder.SetAllDefaults(M4Defaults::From(0, ProgramSettings(QStringLiteral("Fastrig_M4"), dir.filePath("p.ini")),
+                                             QSecretDefaults(dir.filePath("secrets.ini"))));
+    recorder.system.SetText(M4SystemRecord::DvrName, 13, QStringLiteral("YARD"));
+    QByteArray image(M4SettingsImage::kSize, '\0');
+    M4SettingsImage::Pack(recorder, image);
+    QFile imageFile(dir.filePath("image.bin"));
+    ASSERT_TRUE(imageFile.open(QIODevice::WriteOnly));
+    imageFile.write(image);
+    imageFile.close();
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "fastrig-m4", "--model-code", "5", "--serial", pty.ends[1], "--image-file",
+                           imageFile.fileName()}, "4321"));
+    ProgramSettings(QStringLiteral("Fastrig_M4"), dir.filePath("program.ini"))
+        .SetValue("Properties", "CommDevice1", pty.ends[0]);
+
+    MessageScript script({true}, true);
+    int passwordLength = 0;
+    bool networkRows = true;
+    M4Window w(M4Window::session(16, 0, 1033), QStringLiteral("1"), [&](MainForm::Environment &env) {
+        env.programIni = dir.filePath("program.ini");
+        env.runLogin = [&](LoginForm &form) {
+            passwordLength = form.txtPassword()->maxLength();
+            networkRows = form.txtAddress()->isVisibleTo(&form);
+            form.txtPassword()->setText(QStringLiteral("4321"));
+            form.cmd_ok_Click();
+            return true;
+        };
+    });
+    ASSERT_TRUE(w.main->Links()->Menu_Com(1)->isChecked());
+    int maximum = 0;
+    w.main->Menu_UpLoad_Click();
+    ASSERT_TRUE(TestLoop::waitFor([&] {
+        if (TransmitForm *t = w.main->Transfers().Ui().Window())
+            maximum = qMax(maximum, t->Progress()->maximum());
+        return !script.texts().isEmpty();
+    }, 60000));
+    EXPECT_EQ(script.texts(), QStringList {FormLanguage::Text(277, 1033)});
+    EXPECT_EQ(passwordLength, 6);
+    EXPECT_FALSE(networkRows);
+    EXPECT_EQ(maximum, 281);
+    EXPECT_EQ(w.main->Control<QLineEdit>(QStringLiteral("txtDVRName"))->text(), QStringLiteral("YARD"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A Brenik backup against the recorder simulator on 127.0.0.1: a 10-second range of two cameras with sound,
 // fetched second by second, its frames counted against what the simulator recorded and decoded with ffprobe;
-// the same range when the simulator drops the connection halfway through a frame; and the size query.
+// the same range when the simulator drops the connection halfway through a frame, and when the account loses its
+// backup right before the resumed login; and the size query.
 #include "client/net/brenik/QClientSocketBrenik.h"
 #include "tests/client/net/TestDevice.h"
 #include "tests/tools/EventLoop.h"
@@ -157,4 +158,34 @@ TEST_F(BrenikBackup, BackupRightRefusedAfterALossIsAnErrorNotAnEnd)
     EXPECT_EQ(errors[0], "|You do not have the authority of the device user.");
     EXPECT_EQ(ended, 0) << "the backup is not reported as finished";
     EXPECT_LT(channels[0].videoFrames, kSeconds * kFps);
+}
+
+// The size of a range: per channel the difference of the recorder's running counts at the range's end (its last
+// minute's second 59) and its start (second 0); the simulator counts 1500 kbit/s a camera, on one of its two units.
+TEST_F(BrenikBackup, SizeOfARange)
+{
+    ASSERT_TRUE(sim.start({"--profile", "brenik", "--channels", "2", "--bitrate", "1500", "--recorded-hours", "1"},
+                          "4321"))
+        << sim.errors().toStdString();
+    QClientSocketBrenik* c = client.get();
+    int sized = 0;
+    std::array<unsigned long long, 3> sizes {};
+    const TIMESTRUCT end = ToTimeStruct(start.addSecs(120));
+    QObject::connect(c, &QClientSocket::sig_VodLogInInfoEvent, c, [&](unsigned short, const SYSTEMINFO_HEADER*) {
+        client->RequestVodBackupIndex(from, end, 0, true);
+    });
+    QObject::connect(c, &QClientSocket::sig_VodReceiveBackupSize, c, [&](unsigned short, unsigned long long* row) {
+        std::copy(row, row + 3, sizes.begin());
+        ++sized;
+    });
+    const DEVICEINFO d = TestDevice(4, 2, sim.port(), QStringLiteral("ADMIN"), QStringLiteral("4321"));
+    client->ConnectToServerVod(&d, from, end, true);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return sized > 0; }));
+    const QDateTime first(start.date(), QTime(start.time().hour(), start.time().minute(), 0));
+    const QDateTime last(start.addSecs(120).date(), QTime(end.btHour, end.btMinute, 59));
+    const unsigned long long seconds = (last.toSecsSinceEpoch() - first.toSecsSinceEpoch());
+    EXPECT_EQ(sizes[0], seconds * 1500 * 125);
+    EXPECT_EQ(sizes[1], seconds * 1500 * 125);
+    EXPECT_EQ(sizes[2], seconds * 4 * 16416) << "the sound channel, of the first unit only";
+    EXPECT_EQ(sized, 1);
 }

@@ -8,6 +8,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
+#include <atomic>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 using namespace FocusTestPackets;
@@ -210,16 +213,61 @@ TEST_F(FocusVod, FlowControlThenEndOfFileToTheNextFile)
     EXPECT_EQ(requests(), QStringList({"0a020008/0"})) << "resumed below a third";
     EXPECT_EQ(vod.play().streamState(0), 15);
 
-    // The file ends: once the ring is drained the next file is asked for, once.
+    // The file ends while the channel is held: once the ring is drained the next file is asked for, once.
+    vod.streamControl({0, FocusPlayControl::PauseChannel, 0});
+    EXPECT_EQ(requests(), QStringList({"0a020008/0"}));
+    vod.feedForTest(packet(kStream, QByteArray::fromHex("0001"), 0xF00A0006));
     vod.feedForTest(packet(kStream, QByteArray::fromHex("0001"), 0xF00A0006));
     for (int i = 12; i < 22; ++i)
         ASSERT_EQ(read(), i * 40);
     EXPECT_EQ(read(), -1);
     EXPECT_EQ(read(), -1);
     EXPECT_EQ(requests(), QStringList({"0a060008/0"}));
-    // The next file's properties: the channel is told its direction again and plays on.
+    // The next file's properties: the channel is resumed, told its direction again and plays on.
     streams(0);
-    EXPECT_EQ(requests(), QStringList({"0a060007/0"}));
+    EXPECT_EQ(requests(), QStringList({"0a020008/0", "0a060007/0"}));
+    EXPECT_EQ(vod.play().streamState(0), 15);
     vod.feedForTest(video(0, 9000, 100, true));
     EXPECT_EQ(read(), 9000);
+}
+
+// The backup window reads on the client's own thread while the socket's thread stores what arrives.
+TEST_F(FocusVod, BackupReadWhileFramesArriveOnAnotherThread)
+{
+    vod.backup(at(2), at(40), 0x3, false);
+    opened(0);
+    opened(1);
+    streams(0);
+    streams(1);
+    std::atomic<int> frames {0};
+    std::atomic<bool> ordered {true};
+    std::atomic<bool> stop {false};
+    std::thread window([&] {
+        STREAM_FRAME_HEADER h;
+        qint64 last = 0;
+        while (!vod.backupEnded() && !stop) {
+            if (!vod.readVideo(0, &h)) {
+                std::this_thread::yield();
+                continue;
+            }
+            const qint64 t = qint64(h.dwSeconds) * 1000 + h.wMilliseconds;
+            if (t < last)
+                ordered = false;
+            last = t;
+            ++frames;
+        }
+    });
+    for (int second = 0; second < 45; ++second) {
+        QByteArray burst;
+        for (int ms = 0; ms < 1000; ms += 100)
+            burst += video(0, quint32(second * 1000 + ms), 100, ms == 0) + video(1, quint32(second * 1000 + ms + 50));
+        vod.feedForTest(burst, 700);
+        QCoreApplication::processEvents();
+    }
+    const bool ended = TestLoop::waitFor([&] { return vod.backupEnded(); }, 10000);
+    stop = true;
+    window.join();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(frames.load(), 2 * 380) << "seconds 2 to 40 of both channels";
+    EXPECT_TRUE(ordered.load());
 }

@@ -1,0 +1,32 @@
+#include "client/emap/Ui_DialogEmapEditAlarm.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace {
+constexpr char kContext[] = "DialogEmapEditAlarm";
+}
+
+void Ui_DialogEmapEditAlarm::setupUi(QDialog *d)
+{
+    beginForm(d, kContext, 350, 306, 300);
+    addIconGroup(d);
+    addIconFormRows(labImageType, labImageSize);
+    addTextGroup(d, "formLayout_2");
+    textLayout->setVerticalSpacing(6);
+    const QMargins m = textLayout->contentsMargins();
+    textLayout->setContentsMargins(m.left(), 9, m.right(), 9);
+    horizontalLayout_3 = new QHBoxLayout();
+    addButtonRow(d, horizontalLayout_3, "horizontalLayout_3");
+    finishForm(d);
+}
+
+void Ui_DialogEmapEditAlarm::retranslateUi(QDialog *d)
+{
+    retranslateShared(d, kContext, "Alarm Information");
+    labImageType->setText(text(kContext, "Icon Image :"));
+    labImageSize->setText(text(kContext, "Icon Size :"));
+}
