@@ -65,16 +65,16 @@ FirmwareInfo FirmwareFile::Recognise(QIODevice &device)
     FirmwareInfo info;
     const qint64 size = device.size();
     // The channel byte at size - 5 is the earliest tail field: a shorter file has no tail.
-    if (const auto tail = ReadAt(device, size, size - 5, 5)) {
-        if (const int family = FamilyOfTailTag(quint8(tail->at(3)))) {
-            const auto version = ReadAt(device, size, 0, 4);
-            if (!version)
-                return {};
-            info.family = family;
-            info.version = VersionText(*version);
-            info.channels = QString::number(qint8(tail->at(0)));
-            return info;
-        }
+    const auto tag = size >= 5 ? ReadAt(device, size, size - 2, 1) : std::nullopt;
+    if (const int family = tag ? FamilyOfTailTag(quint8(tag->at(0))) : 0) {
+        const auto channels = ReadAt(device, size, size - 5, 1);
+        const auto version = ReadAt(device, size, 0, 4);
+        if (!channels || !version)
+            return {};
+        info.family = family;
+        info.version = VersionText(*version);
+        info.channels = QString::number(qint8(channels->at(0)));
+        return info;
     }
     // The tag and the version must be whole; the entries count only as far as they lie inside the file.
     const auto head = ReadAt(device, size, 0, 8);

@@ -12,18 +12,20 @@
 
 constexpr int kCameras = 4;
 
-// One Velmar recorder with its four cameras on the tiles of a 2x2 "Live" tab (an empty "Live 2" tab beside it), and an administrator "ADMIN" / "pw".
+// One Velmar recorder with its four cameras on the tiles of a 2x2 "Live" tab (an empty "Live 2" tab beside it), and an administrator "ADMIN" / "pw"
+// holding adminAuthority.
 inline app::ListFileIo demoFiles(quint16 port, const QString &devicePassword = QStringLiteral("demo"),
-                                 quint8 setupFlags = settings::SYSTEMSETUPINFO::kFirstStartFlags)
+                                 quint8 setupFlags = settings::SYSTEMSETUPINFO::kFirstStartFlags,
+                                 quint32 adminAuthority = settings::USER_PERMISSION_ALL)
 {
     using namespace settings;
     app::ListFileIo io;
-    io.loadSystemSetup = [setupFlags](SYSTEMSETUPINFO &setup, QList<USERINFO> &users) {
+    io.loadSystemSetup = [setupFlags, adminAuthority](SYSTEMSETUPINFO &setup, QList<USERINFO> &users) {
         setup.flags = setupFlags;
         USERINFO admin;
         admin.ID = 1;
         admin.setName("ADMIN");
-        admin.Authority = USER_PERMISSION_ALL;
+        admin.Authority = adminAuthority;
         UserAccounts().setPassword(admin, "pw");
         users = {admin};
         return true;

@@ -37,17 +37,8 @@ enum Device : quint16 { Plumo, Corvo, Web, Camera, Pellam };
 // with backupTab, "Backup". The administrator "ADMIN" / "pw" holds `authority`.
 app::ListFileIo files(quint32 authority, bool backupTab, quint16 pellamPort)
 {
-    app::ListFileIo io = demoFiles(1);
-    io.loadSystemSetup = [authority](SYSTEMSETUPINFO &setup, QList<USERINFO> &users) {
-        setup.flags = SYSTEMSETUPINFO::kFirstStartFlags & ~SYSTEMSETUPINFO::DisplayTutorial;
-        USERINFO admin;
-        admin.ID = 1;
-        admin.setName("ADMIN");
-        admin.Authority = authority;
-        UserAccounts().setPassword(admin, "pw");
-        users = {admin};
-        return true;
-    };
+    app::ListFileIo io =
+        demoFiles(1, {}, SYSTEMSETUPINFO::kFirstStartFlags & ~SYSTEMSETUPINFO::DisplayTutorial, authority);
     io.loadDeviceList = [pellamPort](DeviceGroupLists &lists) {
         GROUPINFO g{};
         TextField::Set(g.szGroupName, 64, QStringLiteral("G"));

@@ -115,12 +115,12 @@ TEST(FastrigM4ShellLink, PortMenus)
         p.SetValue("Properties", "CommDevice3", dir.filePath("no-such-port"));
         p.SetValue("Properties", "CommPort", "1");
     }
-    MessageScript script;
     M4Window w(M4Window::session(4, 0, 1033), QStringLiteral("1"), [&](MainForm::Environment &env) {
         env.programIni = dir.filePath("program.ini");
     });
+    EXPECT_TRUE(w.quietBoxes.texts().isEmpty()) << w.quietBoxes.texts().join('|').toStdString();
+    MessageScript script;
     LinkMenus *links = w.main->Links();
-    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join('|').toStdString();
     EXPECT_TRUE(links->Menu_Com(1)->isChecked());
     EXPECT_EQ(links->Panel("Comport")->text(), QStringLiteral("Com 1"));
     EXPECT_EQ(links->Panel("Setup")->text(), QStringLiteral("9600 8-N-1"));
@@ -175,7 +175,6 @@ TEST(FastrigM4ShellLink, SerialReadWithLogin)
     ProgramSettings(QStringLiteral("Fastrig_M4"), dir.filePath("program.ini"))
         .SetValue("Properties", "CommDevice1", pty.ends[0]);
 
-    MessageScript script({true}, true);
     int passwordLength = 0;
     bool networkRows = true;
     M4Window w(M4Window::session(16, 0, 1033), QStringLiteral("1"), [&](MainForm::Environment &env) {
@@ -189,6 +188,7 @@ TEST(FastrigM4ShellLink, SerialReadWithLogin)
         };
     });
     ASSERT_TRUE(w.main->Links()->Menu_Com(1)->isChecked());
+    MessageScript script;
     int maximum = 0;
     w.main->Menu_UpLoad_Click();
     ASSERT_TRUE(TestLoop::waitFor([&] {

@@ -190,4 +190,33 @@ TEST(FastrigM4Shell, WriteAsksWhileFactoryPasswordsRemain)
     EXPECT_EQ(logins, 1); // on to the login window
 }
 
+// The password typed into the login window counts only when the window closes with OK.
+TEST(FastrigM4Shell, LoginPasswordOnlyOnOk)
+{
+    bool accept = false;
+    M4Window w(M4Window::session(4, 0, 1033), QStringLiteral("0"), [&](MainForm::Environment &env) {
+        env.runLogin = [&](LoginForm &form) {
+            form.txtAddress()->setText(QStringLiteral("127.0.0.1"));
+            form.txtPassword()->setText(QStringLiteral("9876"));
+            form.txtPassword()->clearFocus();
+            if (accept)
+                form.cmd_ok_Click();
+            else
+                form.cmd_cancel_Click();
+            return accept;
+        };
+    });
+    const QByteArray before = w.main->Settings().password();
+    w.main->Menu_UpLoad_Click();
+    EXPECT_EQ(w.main->Settings().password(), before);
+    EXPECT_TRUE(w.main->Session().password.isEmpty());
+    EXPECT_FALSE(w.main->Transfers().Running());
+
+    accept = true;
+    w.main->Menu_UpLoad_Click();
+    EXPECT_EQ(w.main->Settings().password(), QByteArray("9876\0\0", 6));
+    EXPECT_EQ(w.main->Session().dvrPort, 80);
+    w.main->Transfers().End();
+}
+
 } // namespace

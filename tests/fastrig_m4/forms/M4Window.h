@@ -4,6 +4,7 @@
 
 #include "fastrig_common/ProgramSettings.h"
 #include "fastrig_common/forms/FormLanguage.h"
+#include "fastrig_common/forms/FormMessages.h"
 #include "fastrig_common/forms/ModRegistry.h"
 #include "fastrig_m4/forms/MainForm.h"
 
@@ -18,10 +19,13 @@
 #include <memory>
 
 // The M4 main window loaded with its defaults, with a registry and settings files of its own and the network link
-// chosen (no serial port is opened).
+// chosen (no serial port is opened), and the login window and dialogs answered at once.
 struct M4Window
 {
     QTemporaryDir dir;
+    // No box of the window can stop a test: boxes nobody expects are answered (No to questions). Tests that look
+    // at the boxes install their own script.
+    MessageScript quietBoxes;
     ModRegistry registry {dir.filePath("registry.ini"), QStringLiteral("Software/DOZ_ADIV4/Environments")};
     std::unique_ptr<MainForm> main;
 
@@ -57,6 +61,7 @@ struct M4Window
         env.secretsIni = dir.filePath("secrets.ini");
         env.quit = [] {};
         env.runDialog = [](QDialog &) { return false; };
+        env.runLogin = [](LoginForm &) { return false; };
         return env;
     }
     QComboBox *combo(const char *name) const { return main->Control<QComboBox>(QLatin1String(name)); }

@@ -133,6 +133,6 @@ TEST(FirmwareFile, LargeFileIsReadOnlyWhereItsFieldsAre)
         const FirmwareInfo info = FirmwareFile::Recognise(file);
         EXPECT_EQ(info.family, head ? 8 : 5);
         EXPECT_EQ(info.channels, head ? "16,16,4" : "4");
-        EXPECT_LE(file.bytesRead, 8 + 5 + 16 * 4) << "a few fields, not " << size << " bytes";
+        EXPECT_LE(file.bytesRead, 2 + 4 + 8 + 16 * 4) << "a few fields, not " << size << " bytes";
     }
 }

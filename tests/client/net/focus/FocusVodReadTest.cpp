@@ -163,7 +163,7 @@ TEST_F(FocusVod, PlaybackAudioTrailsThePicturesAndIsRegroupedApart)
     streams(0);
     streams(1);
     vod.feedForTest(video(0, 0, 100, true) + video(0, 1000) + sound(0, 100, 'a') + sound(1, 150, 'b')
-                    + sound(0, 200, 'c') + sound(0, 300, 'd'));
+                    + sound(0, 200, 'c') + sound(0, 300, 'd') + sound(0, 650, 'e'));
     EXPECT_EQ(read(), -1) << "not due yet";
     now += 1;
     EXPECT_EQ(read(), 0);
@@ -182,6 +182,9 @@ TEST_F(FocusVod, PlaybackAudioTrailsThePicturesAndIsRegroupedApart)
     EXPECT_EQ(h.wBlockSize, 160);
     EXPECT_EQ(h.dwFrameKind, 21u);
     EXPECT_EQ(QByteArray(group, 320), QByteArray(160, 'a') + QByteArray(160, 'c'));
+    EXPECT_EQ(vod.readAudio(0, &h), nullptr) << "the next group begins";
+    EXPECT_EQ(vod.readAudio(0, &h), nullptr) << "650 ms is not 400 ms behind the picture at 1000 ms";
+    EXPECT_FALSE(vod.audioDue());
 
     vod.playControl(1);
     EXPECT_EQ(vod.readAudio(0, &h), nullptr) << "paused";
