@@ -54,7 +54,6 @@ struct EditWindow : M4Window
 
 TEST(M4EditWindow, ListsAndOptionsStoreAtOnce)
 {
-    MessageScript script;
     EditWindow w(16);
     M4Settings &s = w.main->Settings();
 
@@ -95,12 +94,11 @@ TEST(M4EditWindow, ListsAndOptionsStoreAtOnce)
     EXPECT_FALSE(w.combo("Combo_ChannelLink")->isVisibleTo(w.main->Page(2)));
     choose(w.combo("Combo_Sensor"), 2);
     EXPECT_TRUE(w.combo("Combo_ChannelLink")->isVisibleTo(w.main->Page(2)));
-    EXPECT_TRUE(script.texts().isEmpty());
+    EXPECT_TRUE(w.quietBoxes.texts().isEmpty());
 }
 
 TEST(M4EditWindow, RecordPageBudgetAndSchedule)
 {
-    MessageScript script;
     EditWindow w(4);
     M4Settings &s = w.main->Settings();
     w.main->Menu_Click(1);
@@ -116,12 +114,12 @@ TEST(M4EditWindow, RecordPageBudgetAndSchedule)
     choose(w.combo("Combo_RecordChannel"), 3);
     choose(w.combo("Combo_FPS"), 8); // 8 + 8 + 7 + 8 = 31
     EXPECT_EQ(w.label("Current"), QStringLiteral("31"));
-    ASSERT_FALSE(script.texts().isEmpty());
+    ASSERT_FALSE(w.quietBoxes.texts().isEmpty());
     // Read, Write and Save stop while the record page is over the budget.
-    const int before = int(script.texts().size());
+    const int before = int(w.quietBoxes.texts().size());
     w.main->Menu_Save_Click();
     EXPECT_TRUE(w.fileTitles.isEmpty());
-    EXPECT_EQ(script.texts().size(), before + 1);
+    EXPECT_EQ(w.quietBoxes.texts().size(), before + 1);
 
     choose(w.combo("Combo_RecordMode"), 5);
     EXPECT_EQ(w.dialogs, QStringList {QStringLiteral("ScheduleSetup")});
@@ -131,14 +129,13 @@ TEST(M4EditWindow, CommitBeforeSaveAndFilesThroughTheWindow)
 {
     QTemporaryDir files;
     QString file = files.filePath(QStringLiteral("four.zvx"));
-    MessageScript script;
     {
         EditWindow w(4, 0, &file);
         w.box("txtPTZID")->setText(QStringLiteral("256"));
         w.box("txtCameraName")->setText(QStringLiteral("Door"));
         w.main->Menu_Save_Click();
         EXPECT_TRUE(w.fileTitles.isEmpty()); // refused: no file dialog
-        EXPECT_EQ(script.texts().size(), 1);
+        EXPECT_EQ(w.quietBoxes.texts().size(), 1);
         EXPECT_EQ(w.main->Settings().camera().Title(0), QStringLiteral("Door"));
         EXPECT_TRUE(w.box("txtPTZID")->hasFocus());
         w.box("txtPTZID")->setText(QStringLiteral("255"));
@@ -146,7 +143,7 @@ TEST(M4EditWindow, CommitBeforeSaveAndFilesThroughTheWindow)
         EXPECT_EQ(w.fileTitles.size(), 1);
         EXPECT_EQ(QFileInfo(file).size(), 1728);
         EXPECT_EQ(std::filesystem::status(file.toStdString()).permissions(), std::filesystem::perms::owner_read);
-        EXPECT_EQ(script.texts().size(), 2); // the saved message, after the whole file
+        EXPECT_EQ(w.quietBoxes.texts().size(), 2); // the saved message, after the whole file
     }
 
     // An 8-channel PAL file opened under 16 channels: the variant switches, the 16-channel records stay.
@@ -172,9 +169,9 @@ TEST(M4EditWindow, CommitBeforeSaveAndFilesThroughTheWindow)
     f.write(bad);
     f.close();
     const QByteArray now = M4SettingsFile::Serialize(w.main->Settings());
-    const int messages = int(script.texts().size());
+    const int messages = int(w.quietBoxes.texts().size());
     w.main->Menu_Open_Click();
-    EXPECT_EQ(script.texts().size(), messages + 1);
+    EXPECT_EQ(w.quietBoxes.texts().size(), messages + 1);
     EXPECT_EQ(M4SettingsFile::Serialize(w.main->Settings()), now);
     EXPECT_EQ(w.main->windowTitle(), QStringLiteral("Fastrig_M4 - 8CH DVR(PAL)"));
 }
