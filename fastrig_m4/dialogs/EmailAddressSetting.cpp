@@ -17,8 +17,8 @@
 
 namespace {
 constexpr int kAddressWidth = 32;
-constexpr int kReceiveAt = 4;
-constexpr int kSendAt = 136;
+constexpr int kReceiveAt = M4EventRecord::ReceiveAddress;
+constexpr int kSendAt = M4EventRecord::SendAddress;
 
 QGroupBox *frame(QWidget *parent, const char *name, const QString &title, int textId)
 {

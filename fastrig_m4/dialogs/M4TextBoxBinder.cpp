@@ -23,7 +23,8 @@ M4TextBoxBinder::M4TextBoxBinder(M4Settings &settings, QWidget *window, std::fun
         box->setMaxLength(spec.maxLength);
         if (spec.password)
             box->setEchoMode(QLineEdit::Password);
-        TextBoxFilter::Install(box, spec.keys);
+        // Typing stops at the length even where a longer stored text widened the box to show it whole.
+        TextBoxFilter::Install(box, spec.keys, spec.maxLength);
         box->installEventFilter(this);
     }
 }

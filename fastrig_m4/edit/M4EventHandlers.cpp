@@ -4,11 +4,6 @@
 
 namespace {
 constexpr int kSensitivityMax = 7;
-constexpr int kFtpImage = 69;
-constexpr int kProhibition = 1;
-constexpr int kProhibitionStart = 2;
-constexpr int kProhibitionEnd = 3;
-constexpr int kAuthentication = 132;
 } // namespace
 
 int M4EventHandlers::n() const { return m_settings.event().channels(); }
@@ -22,8 +17,8 @@ int M4EventHandlers::offsetOf(Element element, int e) const
     case Element::SensorType: return ev.SensorTypeAt(e);
     case Element::AlarmSensor: return ev.AlarmSensorAt(e);
     case Element::AlarmMotion: return ev.AlarmMotionAt(e);
-    case Element::FtpTriggerSensor: return ev.FtpTriggerAt() + 1 + e;
-    case Element::FtpTriggerMotion: return ev.FtpTriggerAt() + n() + 2 + e;
+    case Element::FtpTriggerSensor: return ev.FtpTriggerSensorAt(e);
+    case Element::FtpTriggerMotion: return ev.FtpTriggerMotionAt(e);
     }
     return -1;
 }
@@ -35,10 +30,10 @@ void M4EventHandlers::ChooseList(List list, int position)
     switch (list) {
     case List::RelayTime: at = ev.RelayTimeAt(); break;
     case List::PostAlarmRecord: at = ev.PostAlarmRecordAt(); break;
-    case List::FtpImage: at = ev.FtpAt() + kFtpImage; break;
-    case List::EmailSend: at = ev.EmailAt(); break;
-    case List::ProhibitionStart: at = ev.EmailAt() + kProhibitionStart; break;
-    case List::ProhibitionEnd: at = ev.EmailAt() + kProhibitionEnd; break;
+    case List::FtpImage: at = ev.FtpAt() + M4EventRecord::FtpImage; break;
+    case List::EmailSend: at = ev.EmailAt() + M4EventRecord::EmailSend; break;
+    case List::ProhibitionStart: at = ev.EmailAt() + M4EventRecord::ProhibitionStart; break;
+    case List::ProhibitionEnd: at = ev.EmailAt() + M4EventRecord::ProhibitionEnd; break;
     }
     if (position >= 0 && position <= 255)
         ev.SetU8(at, quint8(position));
@@ -47,7 +42,8 @@ void M4EventHandlers::ChooseList(List list, int position)
 void M4EventHandlers::ChooseOption(Option option, int index)
 {
     M4EventRecord &ev = m_settings.event();
-    const int at = ev.EmailAt() + (option == Option::Prohibition ? kProhibition : kAuthentication);
+    const int field = option == Option::Prohibition ? M4EventRecord::Prohibition : M4EventRecord::Authentication;
+    const int at = ev.EmailAt() + field;
     if (index == 0 || index == 1)
         ev.SetU8(at, quint8(index));
 }
@@ -129,12 +125,12 @@ int M4EventHandlers::ChooseMotionChannel(int channel) const
 {
     if (channel < 0 || channel >= n())
         return -1;
-    const int v = m_settings.event().U8(channel);
+    const int v = m_settings.event().U8(m_settings.event().SensitivityAt(channel));
     return v <= kSensitivityMax ? v : -1;
 }
 
 void M4EventHandlers::MoveSensitivity(int channel, int value)
 {
     if (channel >= 0 && channel < n() && value >= 0 && value <= kSensitivityMax)
-        m_settings.event().SetU8(channel, quint8(value));
+        m_settings.event().SetU8(m_settings.event().SensitivityAt(channel), quint8(value));
 }

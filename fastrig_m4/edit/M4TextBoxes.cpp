@@ -60,13 +60,13 @@ Field fieldOf(const M4Settings &s, Box box, int channel)
     const bool channelOk = channel >= 0 && channel < cam.channels();
     switch (box) {
     case CameraName: return {channelOk ? &cam : nullptr, cam.ChannelAt(channel), M4CameraRecord::TitleWidth};
-    case PtzId: return {channelOk ? &cam : nullptr, cam.PtzAt(channel) + 1, 1};
+    case PtzId: return {channelOk ? &cam : nullptr, cam.PtzAt(channel) + M4CameraRecord::PtzId, 1};
     case FtpServerIp: return {&ev, ev.FtpServerIpAt(), 32};
-    case FtpId: return {&ev, ev.FtpAt(), 32};
-    case FtpPassword: return {&ev, ev.FtpAt() + 32, 13};
-    case TargetPath: return {&ev, ev.FtpAt() + 48, 21};
+    case FtpId: return {&ev, ev.FtpAt() + M4EventRecord::FtpId, 32};
+    case FtpPassword: return {&ev, ev.FtpAt() + M4EventRecord::FtpPassword, 13};
+    case TargetPath: return {&ev, ev.FtpAt() + M4EventRecord::TargetPath, 21};
     case SmtpServerIp: return {&ev, ev.SmtpServerIpAt(), 32};
-    case AuthenticationPassword: return {&ev, ev.EmailAt() + 168, 13};
+    case AuthenticationPassword: return {&ev, ev.EmailAt() + M4EventRecord::AuthenticationPassword, 13};
     case DnsServer1: return {&s.network, M4NetworkRecord::DdnsServer1, 32};
     case DnsPort1: return {&s.network, M4NetworkRecord::DdnsPort1, 4};
     case DnsServer2: return {&s.network, M4NetworkRecord::DdnsServer2, 32};

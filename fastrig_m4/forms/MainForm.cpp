@@ -15,6 +15,7 @@
 #include "fastrig_m4/forms/M4FactoryPasswords.h"
 #include "fastrig_m4/forms/M4Languages.h"
 #include "fastrig_m4/forms/M4NetworkPage.h"
+#include "fastrig_m4/forms/M4PageEditing.h"
 #include "fastrig_m4/forms/M4PagePlacement.h"
 #include "fastrig_m4/forms/M4PageRefresh.h"
 #include "fastrig_m4/forms/M4PlaybackPage.h"
@@ -70,6 +71,37 @@ MainForm::MainForm(const M4Session &session, const Environment &environment, QWi
         m_env.exitServer = QStringLiteral("Sobrant_M4");
     buildMenus();
     buildPages();
+
+    M4PageEditing::Hooks hooks;
+    hooks.message = [this](int textId) { showMessage(textId); };
+    hooks.runDialog = [this](QDialog &dialog) { return m_env.runDialog(dialog); };
+    // A read or an open fills the pages: a SCHEDULE they show is no choice of the user's.
+    hooks.scheduleBlocked = [this] {
+        return m_readRefresh || m_transfers.Running() || (m_files && m_files->FileLoading());
+    };
+    hooks.refreshCameraPage = [this] { RefreshCameraPage(); };
+    hooks.showNetworkType = [this](int type) { ShowNetworkTypeFrame(type); };
+    hooks.launchFlag = m_session.launchFlag;
+    hooks.languageId = m_session.languageId;
+    hooks.languageLoaded = m_session.languageLoaded;
+    m_editing = new M4PageEditing(m_settings, m_surface, m_content, std::move(hooks));
+
+    M4FileCommands::Hooks files;
+    files.commit = [this] { return CtrlValueCommit(); };
+    files.focusFirstPage = [this] { m_menuButtons[0]->setFocus(); };
+    files.text = [this](int textId) { return text(textId); };
+    files.chooseFile = [this](bool save, const QString &title, const QString &filter) {
+        return m_env.chooseFile(save, title, filter);
+    };
+    files.message = [this](const QString &message, const QString &title) { FormMessages::Show(this, message, title); };
+    files.showOpened = [this] {
+        setWindowTitle(caption());
+        SetupPageLayout();
+        for (const char *list : {"Combo_RecordChannel", "Combo_CameraSetup_Channel", "Combo_MotionChannel"})
+            m_surface.Select(QLatin1String(list), 0);
+        CtrlValueSetting();
+    };
+    m_files = std::make_unique<M4FileCommands>(m_settings, std::move(files));
 }
 
 MainForm::~MainForm()
@@ -297,7 +329,15 @@ void MainForm::CtrlValueSetting()
 }
 
 void MainForm::RefreshCameraPage() { M4PageRefresh(m_settings, m_surface).Camera(); }
-void MainForm::RefreshRecordPage() { M4PageRefresh(m_settings, m_surface).Record(); }
+void MainForm::RefreshRecordPage()
+{
+    M4PageRefresh(m_settings, m_surface).Record();
+    // Showing the entry runs its handlers as a choice would: the rate list, the budget test (spreading an
+    // all-channels rate, or message 287) and a SCHEDULE outside a read or an open. The refresh's own total is
+    // the one that stays.
+    m_editing->ShowRecordEntry();
+    M4PageRefresh(m_settings, m_surface).Record();
+}
 void MainForm::RefreshEventPage() { M4PageRefresh(m_settings, m_surface).Event(); }
 void MainForm::RefreshPlaybackPage() { M4PageRefresh(m_settings, m_surface).Playback(); }
 void MainForm::RefreshDisplayPage() { M4PageRefresh(m_settings, m_surface).Display(); }
@@ -328,13 +368,13 @@ void MainForm::Menu_default_Click()
     CtrlValueSetting();
 }
 
-bool MainForm::CtrlValueCommit() { return true; }
+bool MainForm::CtrlValueCommit() { return m_editing->CtrlValueCommit(m_visiblePage); }
 
-void MainForm::ApplyAllChannelSetting() {}
+void MainForm::ApplyAllChannelSetting() { m_editing->ApplyAllChannelSetting(); }
 
-void MainForm::Menu_Open_Click() {}
+void MainForm::Menu_Open_Click() { m_files->Menu_Open_Click(); }
 
-void MainForm::Menu_Save_Click() {}
+void MainForm::Menu_Save_Click() { m_files->Menu_Save_Click(); }
 
 void MainForm::Menu_UpLoad_Click()
 {
@@ -368,6 +408,9 @@ void MainForm::Menu_DownLoad_Click()
 
 void MainForm::onTransferMessage(int textId)
 {
-    if (textId == kReadDone)
+    if (textId == kReadDone) {
+        m_readRefresh = true;
         CtrlValueSetting();
+        m_readRefresh = false;
+    }
 }

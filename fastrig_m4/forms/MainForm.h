@@ -4,13 +4,16 @@
 #include "fastrig_common/forms/InstallerWindow.h"
 #include "fastrig_m4/M4Settings.h"
 #include "fastrig_m4/M4TransferImage.h"
+#include "fastrig_m4/edit/M4FileCommands.h"
 #include "fastrig_m4/forms/M4Session.h"
 #include "fastrig_m4/forms/M4WidgetSurface.h"
 
 #include <QFrame>
 
 #include <array>
+#include <memory>
 
+class M4PageEditing;
 class QAction;
 class QButtonGroup;
 class QDialog;
@@ -71,6 +74,8 @@ public:
     template <class T> T *Control(const QString &name) const { return m_content->findChild<T *>(name); }
     QButtonGroup *Options(const QString &name) const;
     M4Surface &Surface() { return m_surface; }
+    // The handlers of every page control, the dialogs they open and the page commit.
+    M4PageEditing &Editing() { return *m_editing; }
 
     const M4Session &Session() const { return m_session; }
     M4Settings &Settings() { return m_settings; }
@@ -102,6 +107,9 @@ private:
     InstallerTransfers m_transfers;
     QFrame *m_content = nullptr;
     M4WidgetSurface m_surface {nullptr};
+    M4PageEditing *m_editing = nullptr;
+    std::unique_ptr<M4FileCommands> m_files;
+    bool m_readRefresh = false;
     int m_visiblePage = -1;
     std::array<QGroupBox *, kPages> m_pages {};
     QLabel *m_label7 = nullptr;

@@ -1,5 +1,6 @@
 #include "M4Window.h"
 
+
 #include "fastrig_m4/forms/M4FrameRates.h"
 
 #include <QAbstractButton>
@@ -42,7 +43,8 @@ TEST(FastrigM4Refresh, RecordTotalsAndCaps)
         EXPECT_TRUE(w.main->Options("Resolution")->button(c.resolution)->isChecked());
     }
 
-    // A single channel shown: the sum of the channels, with no cap; a rate index of 0 adds nothing.
+    // A single channel shown: the sum of the channels, with no cap; a rate index of 0 adds nothing. Over the
+    // budget, showing the channel says so as choosing its rate would.
     M4Window w(4, 0);
     M4RecordRecord &rec = w.main->Settings().record();
     rec.SetU8(M4RecordRecord::Resolution, 0);
@@ -51,6 +53,7 @@ TEST(FastrigM4Refresh, RecordTotalsAndCaps)
         setRate(rec, ch, 0, 13);
     w.main->RefreshRecordPage();
     EXPECT_EQ(w.label("Current"), QStringLiteral("120"));
+    EXPECT_EQ(w.quietBoxes.texts().size(), 1);
     EXPECT_EQ(w.items("Combo_FPS").size(), 14);
     EXPECT_EQ(w.combo("Combo_FPS")->currentText(), QStringLiteral("30"));
     setRate(rec, 2, 0, 0);
