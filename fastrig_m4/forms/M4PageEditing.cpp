@@ -295,9 +295,7 @@ void M4PageEditing::OpenSchedule(int entry)
     o.launchFlag = m_hooks.launchFlag;
     o.languageId = m_hooks.languageId;
     o.languageLoaded = m_hooks.languageLoaded;
-    ScheduleSetup dialog(ScheduleGridModel::M4Modes(), rec.Bytes(at, ScheduleGridModel::Bytes), o, m_area);
-    if (m_hooks.runDialog(dialog))
-        rec.SetBytes(at, dialog.Schedule());
+    ScheduleSetup::Edit(rec, at, ScheduleGridModel::M4Modes(), o, m_area, m_hooks.runDialog);
 }
 
 void M4PageEditing::cmdDetectionSetting_Click()

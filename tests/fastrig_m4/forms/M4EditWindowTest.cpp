@@ -94,6 +94,10 @@ TEST(M4EditWindow, ListsAndOptionsStoreAtOnce)
     EXPECT_FALSE(w.combo("Combo_ChannelLink")->isVisibleTo(w.main->Page(2)));
     choose(w.combo("Combo_Sensor"), 2);
     EXPECT_TRUE(w.combo("Combo_ChannelLink")->isVisibleTo(w.main->Page(2)));
+    // The event page's two buttons open their dialogs.
+    w.main->Control<QPushButton>(QStringLiteral("cmdDetectionSetting"))->click();
+    w.main->Control<QPushButton>(QStringLiteral("cmd_EMailAddressSetting"))->click();
+    EXPECT_EQ(w.dialogs, (QStringList {QStringLiteral("MotionDetectionZoneForm"), QStringLiteral("EmailAddressSetting")}));
     EXPECT_TRUE(w.quietBoxes.texts().isEmpty());
 }
 
