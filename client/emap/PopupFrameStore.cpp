@@ -35,11 +35,12 @@ void PopupFrameStore::SetFrame(const uchar *data, int width, int height, PixelFo
         m_timeText = t.toString(m_timeFormat);
         m_frameTime = FrameTimeOf(sec, msec, localTime);
         if (!m_still) {
-            // Rows are copied into the popup's own picture, reused while the size stays.
-            if (m_picture.size() != QSize(width, height) || m_picture.format() != qformat)
-                m_picture = QImage(width, height, qformat);
-            for (int y = 0; y < height; ++y)
-                std::memcpy(m_picture.scanLine(y), data + size_t(y) * size_t(rowBytes), size_t(rowBytes));
+            // Rows are copied into the popup's own buffer, reused while the size stays.
+            m_rows.resize(size_t(rowBytes) * size_t(height));
+            std::memcpy(m_rows.data(), data, m_rows.size());
+            m_rowsSize = QSize(width, height);
+            m_rowsFormat = qformat;
+            m_live = true;
         }
         m_still = false;
     }
@@ -50,7 +51,8 @@ void PopupFrameStore::SetStill(const QImage &still)
 {
     {
         QWriteLocker lock(&m_lock);
-        m_picture = still;
+        m_stillPicture = still;
+        m_live = false;
         m_still = true;
     }
     MarkDirty();
@@ -80,8 +82,16 @@ QString PopupFrameStore::TimeText() const
     return m_timeText;
 }
 
+QImage PopupFrameStore::PictureLocked() const
+{
+    if (!m_live)
+        return m_stillPicture;
+    const int bytesPerLine = m_rowsSize.width() * (m_rowsFormat == QImage::Format_RGB888 ? 3 : 4);
+    return QImage(m_rows.data(), m_rowsSize.width(), m_rowsSize.height(), bytesPerLine, m_rowsFormat);
+}
+
 QImage PopupFrameStore::Image() const
 {
     QReadLocker lock(&m_lock);
-    return m_picture.copy();
+    return PictureLocked().copy();
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <atomic>
+#include <vector>
 
 // The picture of one E-map live popup, written by the thread that decoded a frame and read by painting.
 // The frame is copied under the write lock, so the decoder may reuse its buffer at once; painting and
@@ -33,7 +34,7 @@ public:
     void Read(Painter &&paint) const
     {
         QReadLocker lock(&m_lock);
-        paint(m_picture, m_still, m_timeText);
+        paint(PictureLocked(), m_still, m_timeText);
     }
 
     // The frame's time as the popup keeps it: the date and time of day (seconds) of sec.msec, read in local
@@ -41,8 +42,16 @@ public:
     static qint64 FrameTimeOf(int sec, int msec, bool localTime);
 
 private:
+    // A view of the frame rows, made afresh for each reader: the writer's rows are never a QImage that a
+    // painter could have cached, so writing them never reaches back into the painter's resources.
+    QImage PictureLocked() const;
+
     mutable QReadWriteLock m_lock;
-    QImage m_picture;
+    QImage m_stillPicture;         // GUI thread only
+    std::vector<uchar> m_rows;     // the last live frame, written by the decoding thread
+    QSize m_rowsSize;
+    QImage::Format m_rowsFormat = QImage::Format_RGB888;
+    bool m_live = false;           // the picture is m_rows, not the still picture
     bool m_still = true;
     QString m_timeFormat = QStringLiteral("hh:mm:ss:zzz");
     QString m_timeText;

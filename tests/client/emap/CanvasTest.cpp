@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QDir>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -270,4 +272,80 @@ TEST_F(CanvasTest, KeysStayOnTheCanvasAndClearingForgetsEvents)
     EXPECT_FALSE(canvas->HasActiveEvent());
     EXPECT_EQ(canvas->ItemCount(), 0);
     canvas.reset();
+}
+
+TEST_F(CanvasTest, GeneratedPlanWithIconsLinesAndPopups)
+{
+    // The program's own icons, where the canvas looks for them.
+    const QString source = qEnvironmentVariable("TESSAR_SOURCE_DIR") + QStringLiteral("/client/rc/images/ScreenWindow/Emap/");
+    const QString target = QCoreApplication::applicationDirPath() + QStringLiteral("/rc/images/ScreenWindow/Emap/");
+    for (const char *kind : {"Camera", "Sensor"}) {
+        QDir().mkpath(target + QLatin1String(kind));
+        for (const QString &name : QDir(source + QLatin1String(kind)).entryList(QDir::Files))
+            QFile::copy(source + QLatin1String(kind) + QLatin1Char('/') + name,
+                        target + QLatin1String(kind) + QLatin1Char('/') + name);
+    }
+    QFile::copy(source + QStringLiteral("Popup_Fix.png"), target + QStringLiteral("Popup_Fix.png"));
+    QTemporaryDir dir;
+    QImage plan(400, 300, QImage::Format_RGB32);
+    plan.fill(QColor(225, 220, 200));
+    {
+        QPainter p(&plan);
+        p.setPen(QPen(QColor(60, 60, 60), 4));
+        p.drawRect(10, 10, 380, 280);
+        p.drawLine(200, 10, 200, 180);
+        p.drawLine(10, 150, 140, 150);
+    }
+    const QString planPath = dir.filePath(QStringLiteral("plan.png"));
+    ASSERT_TRUE(plan.save(planPath));
+    std::strcpy(map.BaseImage.data(), planPath.toUtf8().constData());
+    const QByteArray cameraIcon = (target + QStringLiteral("Camera/Camera_default.png")).toUtf8();
+    VMEMapItemInfo gate = cameraItem(1, 0, 1, 6, 120, 120);
+    VMEMapItemInfo door = cameraItem(1, 1, 0, 6, 600, 150);
+    door.IconDirection = 2;
+    door.PopupPosX = 650;
+    door.PopupPosY = 450;
+    VMEMapItemInfo hall = cameraItem(1, 2, 0, 0, 420, 700);
+    for (VMEMapItemInfo *item : {&gate, &door, &hall})
+        std::strcpy(item->IconPath.data(), cameraIcon.constData());
+    std::strcpy(door.ItemName.data(), "Door");
+    std::strcpy(hall.ItemName.data(), "Hall");
+    VMEMapItemInfo sensor{};
+    sensor.Kind = VMEMapItemInfo::Sensor;
+    sensor.DeviceID = 1;
+    sensor.IconSize = 24;
+    sensor.PosX = 850;
+    sensor.PosY = 300;
+    std::strcpy(sensor.DeviceName.data(), "Gate");
+    std::strcpy(sensor.ItemName.data(), "Back door");
+    std::strcpy(sensor.FontFamily.data(), "Sans");
+    sensor.FontSize = 10;
+    std::strcpy(sensor.IconPath.data(), (target + QStringLiteral("Sensor/Sensor_door.png")).toUtf8().constData());
+    for (const VMEMapItemInfo &item : {gate, door, hall})
+        add(map, item);
+    map.Items[map.ItemCount++] = sensor;
+    build();
+    MOTION_STATUS_HEADER motion{};
+    motion.dwChannelMask = 0b10;
+    canvas->UpdateMotionStatus(1, motion);
+    canvas->sl_EventCheck();
+    frames(0, qRgb(40, 120, 200), 1'700'000'030);
+    frames(1, qRgb(200, 80, 40), 1'700'000'031);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_FALSE(canvas->Item(i).icon->pixmap().isNull()) << i;
+    ASSERT_TRUE(canvas->Item(1).popup->isVisible());
+    QTest::qWait(100);
+    const QImage shot = canvas->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(canvas->Item(0).popup->geometry().center()), QColor(40, 120, 200));
+    // The dotted line from the item to its open popup is red.
+    const QPoint from = canvas->Item(1).itemBox.center();
+    const QPoint to = canvas->Item(1).popup->geometry().center();
+    int red = 0;
+    for (int i = 1; i < 20; ++i) {
+        const QColor c = shot.pixelColor(from + (to - from) * i / 40);
+        red += c.red() > 200 && c.green() < 60;
+    }
+    EXPECT_GT(red, 0);
+    if (const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR"); !shots.isEmpty())
+        shot.save(shots + QStringLiteral("/emap-plan.png"));
 }
