@@ -148,6 +148,11 @@ TEST(M4EditWindow, CommitBeforeSaveAndFilesThroughTheWindow)
         EXPECT_EQ(QFileInfo(file).size(), 1728);
         EXPECT_EQ(std::filesystem::status(file.toStdString()).permissions(), std::filesystem::perms::owner_read);
         EXPECT_EQ(w.quietBoxes.texts().size(), 2); // the saved message, after the whole file
+        // Taking the window down with a bad box in the focus tests nothing.
+        w.box("txtPTZID")->setFocus(Qt::MouseFocusReason);
+        w.box("txtPTZID")->setText(QStringLiteral("999"));
+        w.main.reset();
+        EXPECT_EQ(w.quietBoxes.texts().size(), 2);
     }
 
     // An 8-channel PAL file opened under 16 channels: the variant switches, the 16-channel records stay.
