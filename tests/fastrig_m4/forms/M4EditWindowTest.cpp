@@ -159,6 +159,7 @@ TEST(M4EditWindow, CommitBeforeSaveAndFilesThroughTheWindow)
     M4Settings eight(8, 1);
     eight.SetAllDefaults(M4Defaults());
     eight.camera().SetCameraName(0, QStringLiteral("Eight"));
+    eight.record().SetU8(eight.record().EntryAt(0) + M4RecordRecord::RecordMode, 5); // SCHEDULE, shown first
     file = files.filePath(QStringLiteral("eight.zvx"));
     ASSERT_EQ(M4SettingsFile::Save(file, eight).status, M4SettingsFile::Status::Ok);
     EditWindow w(16, 0, &file);
@@ -168,6 +169,7 @@ TEST(M4EditWindow, CommitBeforeSaveAndFilesThroughTheWindow)
     EXPECT_EQ(w.items("Combo_RecordChannel").size(), 9);
     EXPECT_EQ(w.box("txtCameraName")->text(), QStringLiteral("Eight"));
     EXPECT_EQ(w.main->Settings().cameraOf(16).Title(0), QStringLiteral("Sixteen"));
+    EXPECT_TRUE(w.dialogs.isEmpty()); // a SCHEDULE shown while the file opens is no choice
 
     // A file of code 6: a message, nothing changed.
     QByteArray bad = M4SettingsFile::Serialize(eight);
