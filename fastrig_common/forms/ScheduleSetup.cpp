@@ -1,5 +1,6 @@
 #include "fastrig_common/forms/ScheduleSetup.h"
 
+#include "fastrig_common/ByteRecord.h"
 #include "fastrig_common/forms/FormLanguage.h"
 #include "fastrig_common/forms/FormWindow.h"
 
@@ -115,6 +116,14 @@ ScheduleSetup::ScheduleSetup(QList<ScheduleGridModel::Mode> modes, const QByteAr
     FormWindow::FixAndCentre(this, 11760, 8175);
     if (o.languageLoaded)
         FormLanguage::ApplyLanguage(o.languageId, this);
+}
+
+void ScheduleSetup::Edit(ByteRecord &record, int offset, QList<ScheduleGridModel::Mode> modes, const Options &options,
+                         QWidget *parent, const std::function<bool(QDialog &)> &run)
+{
+    ScheduleSetup dialog(std::move(modes), record.Bytes(offset, ScheduleGridModel::Bytes), options, parent);
+    if (run(dialog))
+        record.SetBytes(offset, dialog.Schedule());
 }
 
 void ScheduleSetup::paintCell(int row, int column)

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 
+#include <functional>
+
+class ByteRecord;
 class QComboBox;
 class QLabel;
 class QMenu;
@@ -24,6 +27,11 @@ public:
 
     ScheduleSetup(QList<ScheduleGridModel::Mode> modes, const QByteArray &schedule, const Options &options,
                   QWidget *parent = nullptr);
+
+    // Runs the dialog (through `run`, true for OK) over the 168 schedule bytes at `offset` of `record`; only OK
+    // stores the grid back.
+    static void Edit(ByteRecord &record, int offset, QList<ScheduleGridModel::Mode> modes, const Options &options,
+                     QWidget *parent, const std::function<bool(QDialog &)> &run);
 
     ScheduleGridModel &Model() { return m_model; }
     // The schedule OK stores.

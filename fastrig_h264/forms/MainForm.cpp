@@ -394,9 +394,7 @@ void MainForm::openSchedule(int entry)
     o.launchFlag = m_session.launchFlag;
     o.languageId = m_session.languageId;
     o.languageLoaded = m_session.languageLoaded;
-    ScheduleSetup dialog(ScheduleGridModel::H264Modes(), rec.Bytes(at, ScheduleGridModel::Bytes), o, this);
-    if (m_env.runDialog(dialog))
-        rec.SetBytes(at, dialog.Schedule());
+    ScheduleSetup::Edit(rec, at, ScheduleGridModel::H264Modes(), o, this, m_env.runDialog);
 }
 
 std::function<bool()> MainForm::clockLogin()

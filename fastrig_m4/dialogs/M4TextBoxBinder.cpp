@@ -74,10 +74,13 @@ bool M4TextBoxBinder::CommitPage(Page page)
 
 bool M4TextBoxBinder::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    if (event->type() == QEvent::FocusOut && !m_stopped) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        // Switching windows or opening a menu is no leaving of the box.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        // Switching windows or opening a menu is no leaving of the box, and a window closing or going away
+        // tests nothing: no message may come up while it is taken down.
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && widget
+            && widget->window()->isVisible())
             for (int b = 0; b < Boxes; ++b)
                 if (m_boxes[b] == watched)
                     Leave(Box(b));

@@ -30,6 +30,8 @@ public:
     void Leave(M4TextBoxes::Box box);
     // The commit of a page before Save, Read and Write: false after a refusal (message shown, focus in the box).
     bool CommitPage(M4TextBoxes::Page page);
+    // The window is being taken down: no box is tested any more.
+    void Stop() { m_stopped = true; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -42,4 +44,5 @@ private:
     std::function<void(int)> m_message;
     std::array<QLineEdit *, M4TextBoxes::Boxes> m_boxes {};
     bool m_busy = false;
+    bool m_stopped = false;
 };

@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSlider>
@@ -221,13 +222,21 @@ void M4PageEditing::leftControl(QObject *control)
 
 bool M4PageEditing::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusOut) {
+    if (event->type() == QEvent::FocusOut && !m_stopped) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        // A message box or a menu taking the focus is no leaving of the control.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        // A message box or a menu taking the focus is no leaving of the control, nor is the window going away.
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && widget
+            && widget->window()->isVisible())
             leftControl(watched);
     }
     return QObject::eventFilter(watched, event);
+}
+
+void M4PageEditing::Stop()
+{
+    m_stopped = true;
+    m_boxes->Stop();
 }
 
 void M4PageEditing::showRecordView()
@@ -295,9 +304,7 @@ void M4PageEditing::OpenSchedule(int entry)
     o.launchFlag = m_hooks.launchFlag;
     o.languageId = m_hooks.languageId;
     o.languageLoaded = m_hooks.languageLoaded;
-    ScheduleSetup dialog(ScheduleGridModel::M4Modes(), rec.Bytes(at, ScheduleGridModel::Bytes), o, m_area);
-    if (m_hooks.runDialog(dialog))
-        rec.SetBytes(at, dialog.Schedule());
+    ScheduleSetup::Edit(rec, at, ScheduleGridModel::M4Modes(), o, m_area, m_hooks.runDialog);
 }
 
 void M4PageEditing::cmdDetectionSetting_Click()

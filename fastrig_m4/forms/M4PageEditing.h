@@ -47,6 +47,9 @@ public:
     // After the record page's refresh: the shown entry's rate list, budget test and mode, as choosing it would.
     void ShowRecordEntry();
 
+    // The window is being taken down: leaving a control tests nothing any more.
+    void Stop();
+
     void OpenSchedule(int entry);
     void cmdDetectionSetting_Click();
     void cmd_EMailAddressSetting_Click();
@@ -77,4 +80,5 @@ private:
     M4EventHandlers m_event;
     std::unique_ptr<M4RecordHandlers> m_record;
     M4TextBoxBinder *m_boxes;
+    bool m_stopped = false;
 };

@@ -107,6 +107,8 @@ MainForm::MainForm(const M4Session &session, const Environment &environment, QWi
 MainForm::~MainForm()
 {
     m_transfers.End();
+    // A box left while the pages go tests nothing: no message comes up in a window being taken down.
+    m_editing->Stop();
     // The pages go first, while the settings their boxes commit to are still alive.
     delete takeCentralWidget();
 }

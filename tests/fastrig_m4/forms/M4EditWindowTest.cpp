@@ -94,6 +94,10 @@ TEST(M4EditWindow, ListsAndOptionsStoreAtOnce)
     EXPECT_FALSE(w.combo("Combo_ChannelLink")->isVisibleTo(w.main->Page(2)));
     choose(w.combo("Combo_Sensor"), 2);
     EXPECT_TRUE(w.combo("Combo_ChannelLink")->isVisibleTo(w.main->Page(2)));
+    // The event page's two buttons open their dialogs.
+    w.main->Control<QPushButton>(QStringLiteral("cmdDetectionSetting"))->click();
+    w.main->Control<QPushButton>(QStringLiteral("cmd_EMailAddressSetting"))->click();
+    EXPECT_EQ(w.dialogs, (QStringList {QStringLiteral("MotionDetectionZoneForm"), QStringLiteral("EmailAddressSetting")}));
     EXPECT_TRUE(w.quietBoxes.texts().isEmpty());
 }
 
@@ -144,12 +148,18 @@ TEST(M4EditWindow, CommitBeforeSaveAndFilesThroughTheWindow)
         EXPECT_EQ(QFileInfo(file).size(), 1728);
         EXPECT_EQ(std::filesystem::status(file.toStdString()).permissions(), std::filesystem::perms::owner_read);
         EXPECT_EQ(w.quietBoxes.texts().size(), 2); // the saved message, after the whole file
+        // Taking the window down with a bad box in the focus tests nothing.
+        w.box("txtPTZID")->setFocus(Qt::MouseFocusReason);
+        w.box("txtPTZID")->setText(QStringLiteral("999"));
+        w.main.reset();
+        EXPECT_EQ(w.quietBoxes.texts().size(), 2);
     }
 
     // An 8-channel PAL file opened under 16 channels: the variant switches, the 16-channel records stay.
     M4Settings eight(8, 1);
     eight.SetAllDefaults(M4Defaults());
     eight.camera().SetCameraName(0, QStringLiteral("Eight"));
+    eight.record().SetU8(eight.record().EntryAt(0) + M4RecordRecord::RecordMode, 5); // SCHEDULE, shown first
     file = files.filePath(QStringLiteral("eight.zvx"));
     ASSERT_EQ(M4SettingsFile::Save(file, eight).status, M4SettingsFile::Status::Ok);
     EditWindow w(16, 0, &file);
@@ -159,6 +169,7 @@ TEST(M4EditWindow, CommitBeforeSaveAndFilesThroughTheWindow)
     EXPECT_EQ(w.items("Combo_RecordChannel").size(), 9);
     EXPECT_EQ(w.box("txtCameraName")->text(), QStringLiteral("Eight"));
     EXPECT_EQ(w.main->Settings().cameraOf(16).Title(0), QStringLiteral("Sixteen"));
+    EXPECT_TRUE(w.dialogs.isEmpty()); // a SCHEDULE shown while the file opens is no choice
 
     // A file of code 6: a message, nothing changed.
     QByteArray bad = M4SettingsFile::Serialize(eight);
