@@ -2,6 +2,8 @@
 
 #include "client/emap/EmapGeometry.h"
 
+#include <utility>
+
 void EmapFrameRegistry::Publish(const std::array<Entry, kItems> &entries, bool active)
 {
     const std::lock_guard lock(m_mutex);
@@ -15,20 +17,18 @@ void EmapFrameRegistry::SetActive(bool active)
     m_active = active;
 }
 
-void EmapFrameRegistry::SetConnectedSink(QObject *receiver, ConnectedSink sink)
-{
-    const std::lock_guard lock(m_mutex);
-    m_receiver = receiver;
-    m_sink = std::move(sink);
-}
-
 void EmapFrameRegistry::Detach()
 {
     const std::lock_guard lock(m_mutex);
     m_entries = {};
     m_active = false;
-    m_receiver = nullptr;
-    m_sink = nullptr;
+    m_proofs.clear();
+}
+
+std::vector<EmapFrameRegistry::ConnectionProof> EmapFrameRegistry::TakeConnectionProofs()
+{
+    const std::lock_guard lock(m_mutex);
+    return std::exchange(m_proofs, {});
 }
 
 EmapFrameRegistry::Target EmapFrameRegistry::TargetFor(quint16 device, int channel) const
@@ -53,13 +53,10 @@ bool EmapFrameRegistry::Deliver(int item, const uchar *data, int width, int heig
         if (!m_active || item < 0 || item >= kItems || !m_entries[item].camera)
             return false;
         Entry &e = m_entries[item];
-        if (!e.connected && m_receiver && m_sink) {
-            // The item list belongs to the GUI thread: the change travels there. The receiver is alive while
-            // it is attached, and a posted call dies with it.
+        if (!e.connected) {
+            // The item list belongs to the GUI thread: the canvas takes the proof there.
             e.connected = true;
-            QMetaObject::invokeMethod(m_receiver, [sink = m_sink, item, device = e.device, ch = e.channel] {
-                sink(item, device, ch);
-            }, Qt::QueuedConnection);
+            m_proofs.push_back({item, e.device, e.channel});
         }
         if (!e.takesFrames || !e.store)
             return false;

@@ -2,14 +2,12 @@
 
 #include "client/emap/PopupFrameStore.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QSize>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 // What the live frame road may know of one E-map: which item shows which camera, at what popup size,
 // and the picture store of each popup that currently takes frames. The canvas publishes it on the GUI
@@ -36,15 +34,19 @@ public:
         QSize size;
         explicit operator bool() const { return item >= 0; }
     };
-    // Called on the GUI thread (queued) when a frame proves an item's device connected.
-    using ConnectedSink = std::function<void(int item, quint16 device, int channel)>;
+    // A frame that proved an item's device connected; the canvas takes these on the GUI thread.
+    struct ConnectionProof
+    {
+        int item = -1;
+        quint16 device = 0;
+        int channel = 0;
+    };
 
     // GUI thread.
     void Publish(const std::array<Entry, kItems> &entries, bool active);
     void SetActive(bool active);
-    // receiver: the object whose thread runs the sink; frames stop reaching it once Detach ran.
-    void SetConnectedSink(QObject *receiver, ConnectedSink sink);
     void Detach();
+    std::vector<ConnectionProof> TakeConnectionProofs();
 
     // Any thread.
     Target TargetFor(quint16 device, int channel) const;
@@ -56,6 +58,5 @@ private:
     mutable std::mutex m_mutex;
     std::array<Entry, kItems> m_entries{};
     bool m_active = false;
-    QObject *m_receiver = nullptr;
-    ConnectedSink m_sink;
+    std::vector<ConnectionProof> m_proofs;
 };

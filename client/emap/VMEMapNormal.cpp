@@ -79,9 +79,6 @@ VMEMapNormal::VMEMapNormal(QWidget *parent, std::shared_ptr<EmapFrameRegistry> r
     setAutoFillBackground(false);
     setAcceptDrops(true);
     LoadIcons();
-    m_registry->SetConnectedSink(this, [this](int item, quint16 device, int channel) {
-        MarkConnected(item, device, channel);
-    });
 }
 
 VMEMapNormal::~VMEMapNormal()
@@ -472,6 +469,8 @@ bool VMEMapNormal::HasActiveEvent() const
 
 void VMEMapNormal::sl_EventCheck()
 {
+    for (const EmapFrameRegistry::ConnectionProof &proof : m_registry->TakeConnectionProofs())
+        MarkConnected(proof.item, proof.device, proof.channel);
     if (IsEditMode() || !isVisible())
         return;
     m_bBlinkPhase = !m_bBlinkPhase;

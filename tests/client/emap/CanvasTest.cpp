@@ -167,7 +167,8 @@ TEST_F(CanvasTest, FirstFrameMarksTheDeviceConnected)
     add(map, cameraItem(7, 0, 1, 4, 100, 100));
     build();
     frames(0, qRgb(9, 9, 9), 1'700'000'000);
-    QCoreApplication::processEvents();
+    EXPECT_EQ(map.Items[0].State & 3, 0) << "the client thread never writes the items";
+    canvas->sl_EventCheck();
     EXPECT_EQ(map.Items[0].State & 3, 2);
     EXPECT_EQ(canvas->Item(0).info.State & 3, 2);
 }
