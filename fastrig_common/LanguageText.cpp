@@ -16,7 +16,9 @@ struct Cache
 {
     QMutex lock;
     QString folder;
+    QString program;
     QHash<int, LanguageFile::Texts> tables;
+    QHash<int, LanguageFile::Texts> programTables;
 };
 
 Cache &cache()
@@ -39,6 +41,19 @@ QString defaultFolder()
     return app + QStringLiteral("/../lang");
 }
 
+// Reads "<folder>/<library>.lng"; nothing when it is missing, too large or not a table of that language.
+LanguageFile::Texts readTable(const QString &folder, const QString &library, int languageId)
+{
+    QFile file(folder + QLatin1Char('/') + library + QStringLiteral(".lng"));
+    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxFileBytes) {
+        if (auto read = LanguageFile::Read(file.readAll(), languageId))
+            return *read;
+    } else {
+        qCDebug(lcFastrig) << "language table not readable:" << file.fileName();
+    }
+    return {};
+}
+
 } // namespace
 
 namespace LanguageText {
@@ -54,12 +69,27 @@ void SetFolder(const QString &folder)
     QMutexLocker locker(&cache().lock);
     cache().folder = folder;
     cache().tables.clear();
+    cache().programTables.clear();
 }
 
 void ClearCache()
 {
     QMutexLocker locker(&cache().lock);
     cache().tables.clear();
+    cache().programTables.clear();
+}
+
+void SetProgramTexts(const QString &program)
+{
+    QMutexLocker locker(&cache().lock);
+    cache().program = program;
+    cache().programTables.clear();
+}
+
+QString ProgramTexts()
+{
+    QMutexLocker locker(&cache().lock);
+    return cache().program;
 }
 
 } // namespace LanguageText
@@ -71,18 +101,18 @@ QString LoadLanguageString(int textId, int languageId)
         return QString();
     Cache &c = cache();
     QMutexLocker locker(&c.lock);
-    auto it = c.tables.find(languageId);
-    if (it == c.tables.end()) {
-        const QString folder = c.folder.isEmpty() ? defaultFolder() : c.folder;
-        QFile file(folder + QLatin1Char('/') + row->library + QStringLiteral(".lng"));
-        LanguageFile::Texts texts;
-        if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxFileBytes) {
-            if (auto read = LanguageFile::Read(file.readAll(), languageId))
-                texts = *read;
-        } else {
-            qCDebug(lcFastrig) << "language table not readable:" << file.fileName();
-        }
-        it = c.tables.insert(languageId, texts);
+    const QString folder = c.folder.isEmpty() ? defaultFolder() : c.folder;
+    if (!c.program.isEmpty()) {
+        auto own = c.programTables.find(languageId);
+        if (own == c.programTables.end())
+            own = c.programTables.insert(languageId, readTable(folder + QLatin1Char('/') + c.program, row->library,
+                                                               languageId));
+        const QString text = own->value(textId);
+        if (!text.isEmpty())
+            return text;
     }
+    auto it = c.tables.find(languageId);
+    if (it == c.tables.end())
+        it = c.tables.insert(languageId, readTable(folder, row->library, languageId));
     return it->value(textId);
 }

@@ -15,6 +15,11 @@ void SetFolder(const QString &folder);
 // Forgets every table read so far (tests, or after the files changed).
 void ClearCache();
 
+// A program whose messages share ids with another installer but not their meaning keeps its own wording in
+// "<folder>/<program>/<library>.lng"; an id found there wins over the shared table. Empty: the shared tables only.
+void SetProgramTexts(const QString &program);
+QString ProgramTexts();
+
 } // namespace LanguageText
 
 // The text of an id in a language (a Windows language id of the language table).

@@ -323,6 +323,9 @@ void MainForm::ChangeLanguage(int row)
     m_links->SetLanguage(m_session.languageId);
     FormLanguage::ApplyLanguage(m_session.languageId, this);
     SetMenuCaptions();
+    // The dressing puts the network caption into "Setup"; a port in use keeps its line settings there.
+    if (m_links->AnyPortChecked())
+        m_links->ShowLineText();
 }
 
 void MainForm::Menu_default_Click()

@@ -1,6 +1,7 @@
 #include "fastrig_m4/forms/MainForm.h"
 
 #include "client/net/QSecretDefaults.h"
+#include "fastrig_common/LanguageText.h"
 #include "fastrig_common/forms/FormLanguage.h"
 #include "fastrig_common/forms/FormMessages.h"
 #include "fastrig_common/forms/FormWindow.h"
@@ -62,6 +63,8 @@ MainForm::MainForm(const M4Session &session, const Environment &environment, QWi
       m_image(m_settings), m_transfers(TransferProfile::M4(), m_image, m_session, this)
 {
     setObjectName(QStringLiteral("MainForm"));
+    // Several message ids mean something else here than in the other installer sharing the language tables.
+    LanguageText::SetProgramTexts(QStringLiteral("Fastrig_M4"));
     m_settings.SetPassword(m_session.password);
     m_transfers.passwordChanged = [this](const QString &password) { m_settings.SetPassword(password); };
     m_transfers.Ui().SetBeforeMessage([this](int textId) { onTransferMessage(textId); });
@@ -241,8 +244,6 @@ void MainForm::Menu_About_Click()
     o.program = QStringLiteral("Fastrig_M4");
     o.version = QStringLiteral("(Ver 1.13)");
     o.notice = tr("Settings installer for M4 recorders");
-    // The shared text of the caption's id names another installer: the caption keeps its own words.
-    o.captionTag = 0;
     o.pictureAt = QPoint(360, 240);
     o.nameAt = QPoint(1200, 240);
     o.okAt = QPoint(4200, 120);

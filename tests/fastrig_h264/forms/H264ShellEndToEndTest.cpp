@@ -1,8 +1,10 @@
 #include "tests/fastrig_common/forms/FormsApp.h"
 #include "tests/tools/EventLoop.h"
+#include "tests/tools/PtyPair.h"
 #include "tests/tools/RecSimProcess.h"
 
 #include "client/net/QSecretDefaults.h"
+#include "fastrig_common/ProgramSettings.h"
 #include "fastrig_common/forms/FormLanguage.h"
 #include "fastrig_common/forms/FormMessages.h"
 #include "fastrig_common/forms/LinkMenus.h"
@@ -16,6 +18,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -98,6 +101,42 @@ TEST(FastrigH264Shell, DirectLinkReadsOnceOnFirstActivation)
     TestLoop::waitFor([] { return false; }, 300);
     EXPECT_EQ(lines(log), 1);
     EXPECT_EQ(script.texts().size(), 1);
+}
+
+// With a serial port in use, "Setup" shows the line settings, and a language change keeps them there rather than
+// putting the network caption back.
+TEST(FastrigH264Shell, LanguageChangeKeepsTheSerialLineText)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.start());
+    ensureFormsApp();
+    QTemporaryDir dir;
+    MainForm::Environment env;
+    ModRegistry registry(dir.filePath("registry.ini"));
+    env.registry = &registry;
+    env.programIni = dir.filePath("program.ini");
+    env.secretsIni = dir.filePath("secrets.ini");
+    env.quit = [] {};
+    {
+        ProgramSettings program(QStringLiteral("Fastrig_H264"), env.programIni);
+        program.SetValue("Communication", "Value", "1");
+        program.SetValue("Properties", "CommDevice1", pty.ends[0]);
+        program.SetValue("Properties", "CommPort", "1");
+    }
+    H264Session session;
+    session.modelCode = 12;
+    session.languageId = 1033;
+    session.languageLoaded = true;
+    MainForm main(session, env);
+    main.Form_Load();
+    ASSERT_TRUE(main.Links()->Menu_Com(1)->isChecked());
+    EXPECT_EQ(main.Links()->Panel("Setup")->text(), QStringLiteral("115200 8-N-1"));
+    main.ChangeLanguage(0);
+    EXPECT_EQ(main.Links()->Panel("Setup")->text(), QStringLiteral("115200 8-N-1"));
+    // Back on the network link, the panel's caption follows the language again.
+    main.Links()->Menu_Network()->trigger();
+    main.ChangeLanguage(0);
+    EXPECT_EQ(main.Links()->Panel("Setup")->text(), FormLanguage::Text(249, 1033));
 }
 
 } // namespace
