@@ -103,19 +103,27 @@ void DialogEmapPopup::Layout()
 void DialogEmapPopup::Render(QPainter &p, QSize size) const
 {
     const Overlay o = size == m_overlay.size ? m_overlay : OverlayFor(size);
-    m_store->Read([&](const QImage &picture, bool still, const QString &time) {
-        if (picture.isNull()) {
-            p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
-            return;
-        }
-        p.drawImage(QRect(QPoint(0, 0), size), picture);
-        p.setFont(OsdFont());
-        EmapPixels::DrawOutlined(p, o.titleRect, Qt::AlignLeft | Qt::AlignVCenter, o.title);
-        if (m_fixed && !m_fixedMarker.isNull())
-            p.drawImage(o.markerRect, m_fixedMarker);
-        if (!still)
-            EmapPixels::DrawOutlined(p, o.timeRect, Qt::AlignRight | Qt::AlignVCenter, time);
+    // The frame leaves the store as a copy, so painting (and the OpenGL driver's own locks under it) never runs
+    // while the decoding thread waits for the store.
+    QImage picture;
+    bool still = true;
+    QString time;
+    m_store->Read([&](const QImage &frame, bool isStill, const QString &timeText) {
+        picture = frame.copy();
+        still = isStill;
+        time = timeText;
     });
+    if (picture.isNull()) {
+        p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
+        return;
+    }
+    p.drawImage(QRect(QPoint(0, 0), size), picture);
+    p.setFont(OsdFont());
+    EmapPixels::DrawOutlined(p, o.titleRect, Qt::AlignLeft | Qt::AlignVCenter, o.title);
+    if (m_fixed && !m_fixedMarker.isNull())
+        p.drawImage(o.markerRect, m_fixedMarker);
+    if (!still)
+        EmapPixels::DrawOutlined(p, o.timeRect, Qt::AlignRight | Qt::AlignVCenter, time);
 }
 
 void DialogEmapPopup::RequestRepaint()

@@ -30,7 +30,7 @@ void PopupFrameStore::SetFrame(const uchar *data, int width, int height, PixelFo
     const QImage::Format qformat = format == PixelFormat::Rgb24 ? QImage::Format_RGB888 : QImage::Format_RGB32;
     const int rowBytes = width * (format == PixelFormat::Rgb24 ? 3 : 4);
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock lock(m_lock);
         const QDateTime t = clockOf(sec, msec, localTime);
         m_timeText = t.toString(m_timeFormat);
         m_frameTime = FrameTimeOf(sec, msec, localTime);
@@ -50,7 +50,7 @@ void PopupFrameStore::SetFrame(const uchar *data, int width, int height, PixelFo
 void PopupFrameStore::SetStill(const QImage &still)
 {
     {
-        QWriteLocker lock(&m_lock);
+        std::unique_lock lock(m_lock);
         m_stillPicture = still;
         m_live = false;
         m_still = true;
@@ -60,25 +60,25 @@ void PopupFrameStore::SetStill(const QImage &still)
 
 void PopupFrameStore::SetTimeFormat(const QString &format)
 {
-    QWriteLocker lock(&m_lock);
+    std::unique_lock lock(m_lock);
     m_timeFormat = format;
 }
 
 bool PopupFrameStore::IsShowingStill() const
 {
-    QReadLocker lock(&m_lock);
+    std::shared_lock lock(m_lock);
     return m_still;
 }
 
 qint64 PopupFrameStore::FrameTime() const
 {
-    QReadLocker lock(&m_lock);
+    std::shared_lock lock(m_lock);
     return m_frameTime;
 }
 
 QString PopupFrameStore::TimeText() const
 {
-    QReadLocker lock(&m_lock);
+    std::shared_lock lock(m_lock);
     return m_timeText;
 }
 
@@ -92,6 +92,6 @@ QImage PopupFrameStore::PictureLocked() const
 
 QImage PopupFrameStore::Image() const
 {
-    QReadLocker lock(&m_lock);
+    std::shared_lock lock(m_lock);
     return PictureLocked().copy();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QImage>
-#include <QReadWriteLock>
 #include <QString>
 
 #include <atomic>
+#include <mutex>
+#include <shared_mutex>
 #include <vector>
 
 // The picture of one E-map live popup, written by the thread that decoded a frame and read by painting.
@@ -33,7 +34,7 @@ public:
     template <typename Painter>
     void Read(Painter &&paint) const
     {
-        QReadLocker lock(&m_lock);
+        std::shared_lock lock(m_lock);
         paint(PictureLocked(), m_still, m_timeText);
     }
 
@@ -46,7 +47,8 @@ private:
     // painter could have cached, so writing them never reaches back into the painter's resources.
     QImage PictureLocked() const;
 
-    mutable QReadWriteLock m_lock;
+    // A standard lock rather than Qt's, so ThreadSanitizer sees the hand-over between decoder and painter.
+    mutable std::shared_mutex m_lock;
     QImage m_stillPicture;         // GUI thread only
     std::vector<uchar> m_rows;     // the last live frame, written by the decoding thread
     QSize m_rowsSize;
