@@ -15,16 +15,16 @@ M4TextBoxBinder::M4TextBoxBinder(M4Settings &settings, QWidget *window, std::fun
     : QObject(window), m_settings(settings), m_cameraChannel(std::move(cameraChannel)), m_message(std::move(message))
 {
     for (int b = 0; b < Boxes; ++b) {
-        const Spec &spec = SpecOf(Box(b));
-        QLineEdit *box = window->findChild<QLineEdit *>(QLatin1String(spec.name));
+        const BoxRule &rule = RuleOf(Box(b));
+        QLineEdit *box = window->findChild<QLineEdit *>(QLatin1String(rule.name));
         m_boxes[b] = box;
         if (!box)
             continue;
-        box->setMaxLength(spec.maxLength);
-        if (spec.password)
+        box->setMaxLength(rule.maxLength);
+        if (rule.password)
             box->setEchoMode(QLineEdit::Password);
         // Typing stops at the length even where a longer stored text widened the box to show it whole.
-        TextBoxFilter::Install(box, spec.keys, spec.maxLength);
+        TextBoxFilter::Install(box, rule.keys, rule.maxLength);
         box->installEventFilter(this);
     }
 }
@@ -33,7 +33,7 @@ void M4TextBoxBinder::ShowPage(Page page)
 {
     const int channel = m_cameraChannel ? m_cameraChannel() : 0;
     for (int b = 0; b < Boxes; ++b)
-        if (m_boxes[b] && SpecOf(Box(b)).page == page)
+        if (m_boxes[b] && RuleOf(Box(b)).page == page)
             m_boxes[b]->setText(Shown(m_settings, Box(b), channel));
 }
 

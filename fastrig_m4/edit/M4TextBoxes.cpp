@@ -14,7 +14,7 @@ using KeyFilters::IsPasswordDigitKey;
 using KeyFilters::IsTextKey;
 using R = Rule;
 
-constexpr Spec kSpecs[Boxes] = {
+constexpr BoxRule kRules[Boxes] = {
     {"txtCameraName", Page::Camera, 12, IsTextKey, R::StoreOrShow, R::StoreOrShow, false},
     {"txtPTZID", Page::Camera, 3, IsDigitKey, R::NumberByte, R::NumberByte, false},
     {"txtFtpServerIP", Page::Event, 31, IsTextKey, R::StoreAlways, R::StoreAlways, false},
@@ -93,7 +93,7 @@ bool isTextRule(Rule r) { return r == R::StoreOrShow || r == R::StoreAlways || r
 
 } // namespace
 
-const Spec &SpecOf(Box box) { return kSpecs[box >= 0 && box < Boxes ? box : 0]; }
+const BoxRule &RuleOf(Box box) { return kRules[box >= 0 && box < Boxes ? box : 0]; }
 
 QList<Box> CommitOrder(Page page)
 {
@@ -116,7 +116,7 @@ QString Shown(const M4Settings &s, Box box, int channel)
         return QString();
     const QByteArray b = f.record->Bytes(f.offset, f.width);
     const auto *u = reinterpret_cast<const unsigned char *>(b.constData());
-    switch (SpecOf(box).onLeave) {
+    switch (RuleOf(box).onLeave) {
     case R::Port: return QString::number(ByteFields::BytesToLong(u));
     case R::Address: return QStringLiteral("%1.%2.%3.%4").arg(u[0]).arg(u[1]).arg(u[2]).arg(u[3]);
     case R::NumberByte: return QString::number(u[0]);
@@ -158,7 +158,7 @@ PageResult CommitPage(M4Settings &s, Page page, int channel, std::array<QString,
 {
     PageResult result;
     for (Box b : CommitOrder(page)) {
-        const FieldChecks::Result r = Apply(s, b, channel, texts[b], SpecOf(b).onCommit);
+        const FieldChecks::Result r = Apply(s, b, channel, texts[b], RuleOf(b).onCommit);
         texts[b] = r.boxText;
         if (r.outcome == FieldChecks::Outcome::Refused) {
             result.ok = false;

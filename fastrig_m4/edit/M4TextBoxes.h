@@ -33,7 +33,7 @@ enum class Rule {
     SystemPassword  // exactly 6 characters, else 286 (an empty box too)
 };
 
-struct Spec
+struct BoxRule
 {
     const char *name;   // the box's object name
     Page page;
@@ -44,7 +44,7 @@ struct Spec
     bool password;      // shows "*" for each character
 };
 
-const Spec &SpecOf(Box box);
+const BoxRule &RuleOf(Box box);
 // The boxes a page commit takes, in its order; the DVR ID is stored only when its box is left.
 QList<Box> CommitOrder(Page page);
 
@@ -55,7 +55,7 @@ QString Shown(const M4Settings &settings, Box box, int channel);
 FieldChecks::Result Apply(M4Settings &settings, Box box, int channel, const QString &text, Rule rule);
 inline FieldChecks::Result Leave(M4Settings &s, Box box, int channel, const QString &text)
 {
-    return Apply(s, box, channel, text, SpecOf(box).onLeave);
+    return Apply(s, box, channel, text, RuleOf(box).onLeave);
 }
 
 // The commit of one page: its boxes in order, stopping at the first refusal. `texts` holds every box's text and

@@ -22,7 +22,7 @@ struct TestPage
         auto *layout = new QVBoxLayout(&window);
         for (Box b : {DnsPort1, Gateway, FtpPassword, SystemPassword, CameraName}) {
             auto *e = new QLineEdit(&window);
-            e->setObjectName(QLatin1String(SpecOf(b).name));
+            e->setObjectName(QLatin1String(RuleOf(b).name));
             layout->addWidget(e);
         }
         window.show();

@@ -50,9 +50,9 @@ TEST(M4BoxRules, FocusLossTable)
         {DvrName, "", Outcome::Refill, 0, "4CH DVR", M4SystemRecord::DvrName, QByteArray("4CH DVR\0\0\0\0\0\0", 13)},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(testing::Message() << SpecOf(c.box).name << " \"" << c.text << "\"");
+        SCOPED_TRACE(testing::Message() << RuleOf(c.box).name << " \"" << c.text << "\"");
         M4Settings s = defaultM4(4);
-        const ByteRecord &rec = SpecOf(c.box).page == Page::Network ? static_cast<const ByteRecord &>(s.network)
+        const ByteRecord &rec = RuleOf(c.box).page == Page::Network ? static_cast<const ByteRecord &>(s.network)
                                                                      : static_cast<const ByteRecord &>(s.system);
         const FieldChecks::Result r = Leave(s, c.box, 0, QString::fromLatin1(c.text));
         EXPECT_EQ(r.outcome, c.outcome);
@@ -136,13 +136,13 @@ TEST(M4BoxRules, TextsAlwaysEndInNulAndKeysFilter)
     Leave(s, CameraName, 0, QStringLiteral("ABCDEFGHIJKLMNOP"));
     EXPECT_EQ(s.camera().Bytes(s.camera().ChannelAt(0), 13), QByteArray("ABCDEFGHIJKL\0", 13));
     // The system password takes the digits 1 to 8 only.
-    EXPECT_EQ(SpecOf(SystemPassword).keys, &KeyFilters::IsPasswordDigitKey);
+    EXPECT_EQ(RuleOf(SystemPassword).keys, &KeyFilters::IsPasswordDigitKey);
     for (int key : {'0', '9', 'a', '.'})
         EXPECT_FALSE(KeyFilters::IsPasswordDigitKey(key)) << char(key);
     for (int key : {int('1'), int('8'), 8})
         EXPECT_TRUE(KeyFilters::IsPasswordDigitKey(key)) << key;
-    EXPECT_FALSE(SpecOf(DnsServer1).keys(','));
-    EXPECT_EQ(SpecOf(DnsServer1).maxLength, 31);
+    EXPECT_FALSE(RuleOf(DnsServer1).keys(','));
+    EXPECT_EQ(RuleOf(DnsServer1).maxLength, 31);
 }
 
 } // namespace
