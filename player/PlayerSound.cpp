@@ -1,10 +1,13 @@
 #include "player/PlayerSound.h"
 
 #include "client/media/audio/device/CAudioOutputMgr.h"
+#include "platform/ThreadMailbox.h"
 
-#include <QMetaObject>
-
-PlayerSound::PlayerSound(std::shared_ptr<IAudioDevices> devices) : m_devices(std::move(devices)) {}
+PlayerSound::PlayerSound(std::shared_ptr<IAudioDevices> devices)
+    : m_devices(std::move(devices))
+    , m_calls(new ThreadMailbox(this))
+{
+}
 
 PlayerSound::~PlayerSound()
 {
@@ -21,7 +24,7 @@ void PlayerSound::open(const Format &format)
         m_held.clear();
     }
     m_open.store(true);
-    QMetaObject::invokeMethod(this, [this, format, generation] { create(format, generation); }, Qt::QueuedConnection);
+    m_calls->post([this, format, generation] { create(format, generation); });
 }
 
 void PlayerSound::close()
@@ -33,7 +36,7 @@ void PlayerSound::close()
         m_held.clear();
     }
     m_open.store(false);
-    QMetaObject::invokeMethod(this, [this, generation] { destroy(generation); }, Qt::QueuedConnection);
+    m_calls->post([this, generation] { destroy(generation); });
 }
 
 void PlayerSound::write(const char *pcm, qint64 bytes)

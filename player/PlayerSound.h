@@ -11,6 +11,7 @@
 
 class CAudioOutputMgr;
 class IAudioDevices;
+class ThreadMailbox;
 
 // The speaker through the shared audio output manager. The manager belongs to the thread this object
 // lives on (the GUI thread): open and close from the playback thread are posted there, while PCM is
@@ -38,4 +39,5 @@ private:
     std::unique_ptr<CAudioOutputMgr> m_output;
     QByteArray m_held;
     quint64 m_generation = 0;
+    ThreadMailbox* m_calls; // open and close, run on this object's thread
 };

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAudioInputMgr;
+class ThreadMailbox;
 
 namespace app {
 
@@ -28,6 +29,8 @@ struct LiveMediaState
     std::atomic<bool> outputRunning{false};
     std::atomic<bool> outputStartAsked{false};
     std::atomic<int> shownAudioLevel{-1};
+    // Calls the clients' threads hand to the GUI thread; a child of the window.
+    ThreadMailbox *guiCalls = nullptr;
 
     // Two-way talk with one recorder (the window's own flag says whether it runs).
     int talkDevice = -1;

@@ -36,6 +36,7 @@
 #include "client/tabs/VMTabWidget.h"
 #include "client/tabs/TabPages.h"
 #include "client/tabs/WidgetTabLive.h"
+#include "platform/ThreadMailbox.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -87,6 +88,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
 {
     // Step 1-2: the form.
     ui->setupUi(this);
+    m_media->guiCalls = new ThreadMailbox(this);
     // Step 3: no context menus of the window's own.
     menuBar()->setContextMenuPolicy(Qt::NoContextMenu);
     setContextMenuPolicy(Qt::NoContextMenu);

@@ -25,6 +25,7 @@
 #include "client/tabs/WidgetTabEventView.h"
 #include "client/tabs/WidgetTabLive.h"
 #include "client/tabs/WidgetTabLiveSingle.h"
+#include "platform/ThreadMailbox.h"
 
 #include <QDesktopServices>
 #include <QImageWriter>
@@ -312,10 +313,10 @@ void MainWindow::OnLiveReceiveDataNotifyAudio(unsigned short wDeviceID)
     const int meter = app::LevelMeterValue(m_pAudioOutputMgr->level());
     // The meter is a widget: its value goes to the GUI thread, and only when it changes.
     if (m_media->shownAudioLevel.exchange(meter) != meter)
-        QMetaObject::invokeMethod(this, [this, meter] {
+        m_media->guiCalls->post([this, meter] {
             if (m_media->liveAudioOn.load())
                 m_pMainWindowRight->GetToolbar()->SetAudioLevel(meter);
-        }, Qt::QueuedConnection);
+        });
 }
 
 // ---- Two-way talk ----
@@ -634,8 +635,7 @@ void MainWindow::recordVideoFrame(unsigned short wDeviceID, const STREAM_FRAME_H
         emit sig_AVISaveErrorMessage(wDeviceID, channel, tr("AVI file was closed.(Change Image size)"));
     // The file stops here, under the writer's lock; the tiles are the GUI thread's.
     m_media->avi.Stop(wDeviceID, channel);
-    QMetaObject::invokeMethod(this, [this, wDeviceID, channel] { StopAVISave(wDeviceID, channel); },
-                              Qt::QueuedConnection);
+    m_media->guiCalls->post([this, wDeviceID, channel] { StopAVISave(wDeviceID, channel); });
 }
 
 bool MainWindow::StartAVISave(unsigned short wDeviceID, int iCh, const QString &strFolder, const QString &strName)

@@ -1,12 +1,14 @@
 #include "client/net/QClientSocket.h"
 
 #include "client/net/TsanAnnotate.h"
+#include "platform/ThreadMailbox.h"
 
 #include <QAbstractSocket>
 #include <QSignalBlocker>
 
 QClientSocket::QClientSocket(QObject *parent)
     : QThread(parent)
+    , m_ownerCalls(new ThreadMailbox(this))
 {
     RegisterExchangeRecordMetaTypes();
     // Runs on the worker thread after run() has returned; StopWorker's wait() then sees everything it did.
@@ -33,7 +35,7 @@ bool QClientSocket::DeferToOwner(std::function<void()> call)
 {
     if (QThread::currentThread() == thread())
         return false;
-    QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    m_ownerCalls->post(std::move(call));
     return true;
 }
 

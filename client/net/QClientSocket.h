@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class ThreadMailbox;
+
 class QAbstractSocket;
 
 // The one interface through which every window reaches a recorder or camera, whatever its protocol family.
@@ -110,4 +112,7 @@ protected:
     bool DeferToOwner(std::function<void()> call);
     // Drops a connection without its signals reaching the client (a new connect replaces an old one).
     static void AbortQuietly(QAbstractSocket* socket);
+
+private:
+    ThreadMailbox* m_ownerCalls;
 };

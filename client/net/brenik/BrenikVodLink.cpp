@@ -1,6 +1,7 @@
 #include "client/net/brenik/BrenikVodLink.h"
 
 #include "client/net/NetLog.h"
+#include "platform/ThreadMailbox.h"
 #include "client/net/WireWriter.h"
 #include "client/net/brenik/BrenikCommand.h"
 #include "client/net/brenik/BrenikFrame.h"
@@ -42,6 +43,7 @@ BrenikVodLink::BrenikVodLink(QClientSocketBrenik& client)
     , m_receiver(*this)
     , m_stream(kVideoRingBytes, kAudioRingBytes, true)
     , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
+    , m_calls(new ThreadMailbox(this))
 {
     m_socket = new QTcpSocket(this);
     connect(m_socket, &QTcpSocket::connected, this, &BrenikVodLink::OnVodConnected);
@@ -438,7 +440,7 @@ void BrenikVodLink::sendXmit(int count)
 {
     if (QThread::currentThread() != thread()) {
         // Decided by a reader on another thread: the socket is written by its own thread only.
-        QMetaObject::invokeMethod(this, [this, count] { sendXmit(count); }, Qt::QueuedConnection);
+        m_calls->post([this, count] { sendXmit(count); });
         return;
     }
     QByteArray f = BrenikFrame::make(COMMAND_MAX_XMIT_COUNT, 20);

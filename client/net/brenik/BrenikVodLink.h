@@ -23,6 +23,7 @@
 
 class QClientSocketBrenik;
 class QTcpSocket;
+class ThreadMailbox;
 
 // The playback connection of a Brenik client: its own login (rights of a search or backup connection, storage
 // table, audio map, camera names), the record map, the play commands and the played frames in rings of their
@@ -145,6 +146,7 @@ private:
     bool m_backupStopped = false; // ended or refused: a later loss changes nothing
     SYSTEMINFO_HEADER m_systemInfo;
     std::function<qint64()> m_clock;
+    ThreadMailbox* m_calls;                      // calls the reading threads hand to the socket's thread
     QString m_errorText;
     TIMESTRUCT m_start;
     bool m_backup = false;

@@ -1,6 +1,7 @@
 #include "client/net/focus/FocusVodLink.h"
 
 #include "client/net/NetLog.h"
+#include "platform/ThreadMailbox.h"
 #include "client/net/focus/FocusLogin.h"
 #include "client/net/focus/FocusPacket.h"
 #include "client/net/focus/FocusRequests.h"
@@ -31,6 +32,7 @@ FocusVodLink::FocusVodLink(QClientSocketFocus& client)
     , m_receiver(*this, FocusReceiver::kCapacity, true)
     , m_today([] { return QDate::currentDate(); })
     , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
+    , m_calls(new ThreadMailbox(this))
 {
     for (auto& stream : m_streams)
         stream = std::make_unique<FocusLiveStream>(0x300000, 0x80000, &m_properties);
@@ -357,20 +359,20 @@ void FocusVodLink::endBackup()
     if (m_backupEnding.exchange(true))
         return;
     // The reader may be on another thread: the socket is closed on its own.
-    QMetaObject::invokeMethod(this, [this] { disconnect(); }, Qt::QueuedConnection);
+    m_calls->post([this] { disconnect(); });
 }
 
 void FocusVodLink::streamControl(const FocusPlayControl::Command& command)
 {
     // Queued even from this thread, so that stream requests leave in the order they were asked for.
-    QMetaObject::invokeMethod(this, [this, command] {
+    m_calls->post([this, command] {
         m_play.setPosition(m_pacer.position());
         for (const QByteArray& p : m_play.streamControl(command, m_clock()))
             send(p);
         if (command.channel < 0 && (command.command == FocusPlayControl::Play || command.command == FocusPlayControl::FastPlay))
             m_pacer.anchor(m_pacer.position(), m_play.referenceClock());
         publish();
-    }, Qt::QueuedConnection);
+    });
 }
 
 void FocusVodLink::properties(QByteArrayView payload)

@@ -18,6 +18,7 @@
 #include <functional>
 
 class QClientSocketFocus;
+class ThreadMailbox;
 class QTcpSocket;
 
 // The playback connection of a Focus client: its own login, the recorded days and minutes, playback and backup.
@@ -150,6 +151,7 @@ private:
     std::atomic<bool> m_audioSplit {false};      // a split audio unit still has blocks to hand out
     std::atomic<bool> m_backupAudio {false};
     std::atomic<bool> m_backupEnding {false};
+    ThreadMailbox* m_calls;                      // calls the reading threads hand to the socket's thread
     qint64 m_backupStartMs = 0;
     qint64 m_backupEndMs = 0;
     std::array<FocusAudioGroup, FrameRing::kReaders> m_audioGroups; // the playback audio's own accumulators

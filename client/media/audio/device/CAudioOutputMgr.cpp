@@ -1,11 +1,12 @@
 #include "client/media/audio/device/CAudioOutputMgr.h"
 
+#include "platform/ThreadMailbox.h"
+
 #include <QIODevice>
-#include <QMetaObject>
 #include <QThread>
 
 CAudioOutputMgr::CAudioOutputMgr(QObject* parent, std::shared_ptr<IAudioDevices> devices)
-    : QObject(parent), devices_(devices ? std::move(devices) : IAudioDevices::system())
+    : QObject(parent), devices_(devices ? std::move(devices) : IAudioDevices::system()), calls_(new ThreadMailbox(this))
 {
 }
 
@@ -101,7 +102,7 @@ qint64 CAudioOutputMgr::writeData(const char* data, qint64 len)
         flush();
     } else if (!flushPosted_) {
         flushPosted_ = true;
-        QMetaObject::invokeMethod(this, [this] { flush(); }, Qt::QueuedConnection);
+        calls_->post([this] { flush(); });
     }
     return len;
 }

@@ -11,6 +11,8 @@
 #include <memory>
 #include <mutex>
 
+class ThreadMailbox;
+
 // Plays 16-bit (or other) PCM through the default sound output in push mode and measures the peak level of
 // what it is given. initialize, start and stop belong to the owner's thread; writeData may come from any
 // thread (live audio arrives on client threads) and is handed over to the owner's thread.
@@ -61,4 +63,5 @@ private:
     QIODevice* push_ = nullptr;
     QByteArray pending_;
     bool flushPosted_ = false;
+    ThreadMailbox* calls_; // the writers' flushes, run on this object's thread
 };
