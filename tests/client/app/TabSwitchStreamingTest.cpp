@@ -10,6 +10,7 @@
 #include "client/tabs/TabRecords.h"
 #include "client/tabs/VMTabWidget.h"
 
+#include <QPointer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -119,6 +120,48 @@ TEST(TabSwitchStreaming, TwoRecordersWhileTabsSwitch)
     // The pages keep filling after the last switch.
     first->ClearAllTileImages();
     EXPECT_TRUE(TestLoop::waitFor([&] { return shownTiles(first, 2 * kCameras) == 2 * kCameras; }, 30000));
+    window.GetMainWindowRight()->GetToolbar()->GetBtnDisconnectAll()->click();
+    TestLoop::waitFor([] { return false; }, 300);
+}
+
+// The shown tab is deleted while both recorders' frames are being drawn into it on their clients' threads:
+// the page goes only once no thread can reach it, the next tab takes over the streams, and a tab added
+// afterwards gets its page a moment later.
+TEST(TabSwitchStreaming, ShownTabDeletedWhileFramesArrive)
+{
+    RecSimProcess sim0;
+    RecSimProcess sim1;
+    const QStringList args{"--profile", "prtc", "--channels", QString::number(kCameras)};
+    ASSERT_TRUE(sim0.start(args, "demo")) << sim0.errors().toStdString();
+    ASSERT_TRUE(sim1.start(args, "demo")) << sim1.errors().toStdString();
+    RegisterVelmarClient();
+    ScriptedMessages messages({{1, false}}); // OK to the Connect All notice
+    MainWindow window(nullptr, twoRecorders(sim0.port(), sim1.port()));
+    ASSERT_TRUE(window.IsInitOK());
+    ASSERT_TRUE(logIn(window));
+    window.resize(1000, 700);
+    window.show();
+    VMTabWidget *tabs = window.GetMainWindowRight()->GetTabWidget();
+    QPointer<WidgetTabLive> first = tabs->GetTabPageEntry(0)->pWidgetTabLive;
+    auto *second = tabs->GetTabPageEntry(1)->pWidgetTabLive;
+    window.GetMainWindowRight()->GetToolbar()->GetBtnConnectAll()->click();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return shownTiles(first, 2 * kCameras) == 2 * kCameras; }, 30000));
+
+    emit tabs->sig_RequestDeleteTab(0);
+    ASSERT_EQ(window.TabInfoList().size(), 1);
+    EXPECT_EQ(TabRecords::Name(window.TabInfoList()[0]), QStringLiteral("Live 2"));
+    // The page goes at once, as the event loop would do it next, before the new tab's streams are asked for.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(TestLoop::waitFor([&] { return !window.IsTabSwitching(); }, 5000));
+    EXPECT_EQ(tabs->GetTabPageEntry(0)->pWidgetTabLive, second);
+    EXPECT_EQ(window.CurrentTab(), 0);
+    EXPECT_EQ(window.RequestedChannelCount(), kCameras);
+    EXPECT_TRUE(TestLoop::waitFor([&] { return shownTiles(second, kCameras) == kCameras; }, 30000));
+
+    emit tabs->sig_RequestAddTab(TabRecords::NewRecord(TAB_TYPE_MULTI_LIVE, QStringLiteral("Live 3"), {}));
+    EXPECT_EQ(window.TabInfoList().size(), 2);
+    EXPECT_TRUE(TestLoop::waitFor([&] { return tabs->GetTabPageEntry(1) != nullptr; }, 5000));
     window.GetMainWindowRight()->GetToolbar()->GetBtnDisconnectAll()->click();
     TestLoop::waitFor([] { return false; }, 300);
 }
