@@ -217,6 +217,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     m_pDialogAddressBookManager = new DialogAddressBookManager(this);
     m_pDialogDeviceManager = new DialogDeviceManager(this);
     makeLaterConnections();
+    makeTabListConnections();
     makeMediaConnections();
     makeDeviceListConnections();
     makeRemoteConnections();
@@ -889,6 +890,7 @@ void MainWindow::OnLiveReceiveDataNotifyVideo(unsigned short wDeviceID)
         return;
     // Recorded whether or not any tile shows it.
     recordVideoFrame(wDeviceID, header, data);
+    const std::shared_lock use(m_livePageUse);
     const std::shared_ptr<const LiveTargets> targets = liveTargets();
     if (!targets)
         return;

@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <shared_mutex>
 
 class CAudioOutputMgr;
 class IAudioDevices;
@@ -42,6 +43,7 @@ class MainWindowRight;
 class QClientMgr;
 class QClientSocket;
 class QCodecMgr;
+class TabListController;
 struct SYSTEMINFO_HEADER;
 struct STREAM_FRAME_HEADER;
 class QDisplayStatus;
@@ -306,6 +308,8 @@ private:
     void setRight(app::Right right, bool on);
     void stopLiveForLogout();
     void makeLaterConnections();
+    void makeTabListConnections();
+    void retireDeletedPage();
     void updateLiveTargets();
     void requestStreams(quint16 id);
     void setLiveState(quint16 id, int state);
@@ -385,6 +389,10 @@ private:
     // Replaced whole under the lock; a client thread copies the pointer and keeps its snapshot alive.
     mutable std::mutex m_liveTargetsLock;
     std::shared_ptr<const LiveTargets> m_liveTargets;
+    // Held shared by a client's thread while it draws into the page its snapshot names; a page is deleted
+    // only after new routing was published under it exclusively.
+    std::shared_mutex m_livePageUse;
+    TabListController *m_pTabList = nullptr;
     std::shared_ptr<const LiveTargets> liveTargets() const
     {
         const std::lock_guard lock(m_liveTargetsLock);

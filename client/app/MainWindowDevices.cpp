@@ -32,11 +32,6 @@ QString nameOf(const GROUPINFO &g)
     return TextField::Get(g.szGroupName, sizeof g.szGroupName);
 }
 
-QString nameOf(const DEVICEINFO &d)
-{
-    return TextField::Get(d.szDeviceName, sizeof d.szDeviceName);
-}
-
 bool usedGroup(const QList<GROUPINFO> &groups, int id)
 {
     return id >= 0 && id < groups.size() && groups[id].btGroupID == id && groups[id].szGroupName[0] != '\0';

@@ -108,6 +108,8 @@ void TabListController::OnRequestTabDel(int iTab)
         return;
     m_tabs->removeAt(iTab);
     m_container->DeleteTabWidget(iTab);
+    if (m_hooks.pageDeleted)
+        m_hooks.pageDeleted();
     if (m_hooks.save)
         m_hooks.save();
 }
@@ -162,6 +164,8 @@ void TabListController::OnRequestUnMappingDevice(unsigned short wDeviceID)
     if (m_hooks.confirm && !m_hooks.confirm(question))
         return;
     UnmapDevice(wDeviceID);
+    if (m_hooks.unmapped)
+        m_hooks.unmapped();
     if (m_hooks.save)
         m_hooks.save();
 }
@@ -177,6 +181,8 @@ void TabListController::OnRequestUnMappingGroup(int iGroupID, const QList<GROUPI
         const int members = std::min<int>(g.wDeviceCount, GROUPINFO::kMaxMembers);
         for (int m = 0; m < members; ++m)
             UnmapDevice(g.awDeviceID[m]);
+        if (m_hooks.unmapped)
+            m_hooks.unmapped();
     }
     if (m_hooks.save)
         m_hooks.save();

@@ -29,6 +29,8 @@ public:
         std::function<void(const QString &)> message; // shows a refusal
         std::function<void()> pagesAdded;             // a page was built: the display settings go to every page
         std::function<bool(const QString &)> confirm; // asks a question; true when the operator agrees
+        std::function<void()> pageDeleted;            // a page left the container and goes with the next turn
+        std::function<void()> unmapped;               // cameras left the pages: their streams are asked again
     };
 
     TabListController(QList<settings::VMTabInfo> *tabs, VMTabWidget *container, Hooks hooks,

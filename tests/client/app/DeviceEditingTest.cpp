@@ -411,9 +411,10 @@ TEST(DeviceEditingEmaps, CameraItemsLeaveTheMapsAndTheIndexTableNamesTheRest)
         EXPECT_EQ(named, 3 - shift) << "sensor and alarm items have no cell; every other cell stays 255";
 
         EXPECT_EQ(files.tabWrites > 0, c.tabFileWritten);
-        if (c.tabFileWritten)
+        if (c.tabFileWritten) {
             EXPECT_EQ(xpathOverWrittenTabs(files.writtenTabs, "count(//TabInfo[@Type='1']/Items/Item)"),
                       QString::number(c.items));
+        }
     }
 }
 

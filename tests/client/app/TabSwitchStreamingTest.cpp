@@ -10,6 +10,7 @@
 #include "client/tabs/TabRecords.h"
 #include "client/tabs/VMTabWidget.h"
 
+#include <QPointer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -76,51 +77,102 @@ int shownTiles(WidgetTabLive *page, int count)
     return shown;
 }
 
+// Two recorders streaming on their clients' threads into the first of two tabs of a shown window.
+struct TwoRecorderWindow
+{
+    RecSimProcess sim0;
+    RecSimProcess sim1;
+    ScriptedMessages messages{{{1, false}}}; // OK to the Connect All notice
+    std::unique_ptr<MainWindow> window;
+    VMTabWidget *tabs = nullptr;
+    WidgetTabLive *first = nullptr;
+    WidgetTabLive *second = nullptr;
+
+    ::testing::AssertionResult start()
+    {
+        const QStringList args{"--profile", "prtc", "--channels", QString::number(kCameras)};
+        if (!sim0.start(args, "demo") || !sim1.start(args, "demo"))
+            return ::testing::AssertionFailure() << (sim0.errors() + sim1.errors()).toStdString();
+        RegisterVelmarClient();
+        window = std::make_unique<MainWindow>(nullptr, twoRecorders(sim0.port(), sim1.port()));
+        if (!window->IsInitOK() || !logIn(*window))
+            return ::testing::AssertionFailure() << "the window did not start";
+        window->resize(1000, 700);
+        window->show();
+        tabs = window->GetMainWindowRight()->GetTabWidget();
+        first = tabs->GetTabPageEntry(0)->pWidgetTabLive;
+        second = tabs->GetTabPageEntry(1)->pWidgetTabLive;
+        if (!first || !second)
+            return ::testing::AssertionFailure() << "the tabs are not live pages";
+        window->GetMainWindowRight()->GetToolbar()->GetBtnConnectAll()->click();
+        if (!TestLoop::waitFor([&] { return shownTiles(first, 2 * kCameras) == 2 * kCameras; }, 30000))
+            return ::testing::AssertionFailure() << "the first tab never showed every camera";
+        return ::testing::AssertionSuccess();
+    }
+
+    void stop()
+    {
+        window->GetMainWindowRight()->GetToolbar()->GetBtnDisconnectAll()->click();
+        TestLoop::waitFor([] { return false; }, 300);
+    }
+};
+
 // Both recorders stream on their clients' threads while the GUI thread switches tabs back and forth: the
 // threads route every frame by whole snapshots of the shown page, and each switch stops the old page's
 // sequence and asks for the new page's streams.
 TEST(TabSwitchStreaming, TwoRecordersWhileTabsSwitch)
 {
-    RecSimProcess sim0;
-    RecSimProcess sim1;
-    const QStringList args{"--profile", "prtc", "--channels", QString::number(kCameras)};
-    ASSERT_TRUE(sim0.start(args, "demo")) << sim0.errors().toStdString();
-    ASSERT_TRUE(sim1.start(args, "demo")) << sim1.errors().toStdString();
-    RegisterVelmarClient();
-    ScriptedMessages messages({{1, false}}); // OK to the Connect All notice
-    MainWindow window(nullptr, twoRecorders(sim0.port(), sim1.port()));
-    ASSERT_TRUE(window.IsInitOK());
-    ASSERT_TRUE(logIn(window));
-    window.resize(1000, 700);
-    window.show();
-    VMTabWidget *tabs = window.GetMainWindowRight()->GetTabWidget();
-    auto *first = tabs->GetTabPageEntry(0)->pWidgetTabLive;
-    auto *second = tabs->GetTabPageEntry(1)->pWidgetTabLive;
-    ASSERT_TRUE(first && second);
-
-    window.GetMainWindowRight()->GetToolbar()->GetBtnConnectAll()->click();
-    ASSERT_TRUE(TestLoop::waitFor([&] { return shownTiles(first, 2 * kCameras) == 2 * kCameras; }, 30000));
+    TwoRecorderWindow w;
+    ASSERT_TRUE(w.start());
+    MainWindow &window = *w.window;
     EXPECT_EQ(window.RequestedChannelCount(), 2 * kCameras);
 
     for (int round = 0; round < 40; ++round) {
         if (round % 2 == 0) {
-            first->ToggleSequence();
-            ASSERT_TRUE(first->IsSequence());
+            w.first->ToggleSequence();
+            ASSERT_TRUE(w.first->IsSequence());
         }
-        tabs->setCurrentIndex(1);
+        w.tabs->setCurrentIndex(1);
         TestLoop::waitFor([&] { return !window.IsTabSwitching(); }, 5000);
-        EXPECT_FALSE(first->IsSequence());
+        EXPECT_FALSE(w.first->IsSequence());
         EXPECT_EQ(window.CurrentTab(), 1);
         EXPECT_EQ(window.RequestedChannelCount(), kCameras); // only the second recorder's cameras are shown
-        tabs->setCurrentIndex(0);
+        w.tabs->setCurrentIndex(0);
         TestLoop::waitFor([&] { return !window.IsTabSwitching(); }, 5000);
         EXPECT_EQ(window.RequestedChannelCount(), 2 * kCameras);
     }
     // The pages keep filling after the last switch.
-    first->ClearAllTileImages();
-    EXPECT_TRUE(TestLoop::waitFor([&] { return shownTiles(first, 2 * kCameras) == 2 * kCameras; }, 30000));
-    window.GetMainWindowRight()->GetToolbar()->GetBtnDisconnectAll()->click();
-    TestLoop::waitFor([] { return false; }, 300);
+    w.first->ClearAllTileImages();
+    EXPECT_TRUE(TestLoop::waitFor([&] { return shownTiles(w.first, 2 * kCameras) == 2 * kCameras; }, 30000));
+    w.stop();
+}
+
+// The shown tab is deleted while both recorders' frames are being drawn into it on their clients' threads:
+// the page goes only once no thread can reach it, the next tab takes over the streams, and a tab added
+// afterwards gets its page a moment later.
+TEST(TabSwitchStreaming, ShownTabDeletedWhileFramesArrive)
+{
+    TwoRecorderWindow w;
+    ASSERT_TRUE(w.start());
+    MainWindow &window = *w.window;
+    const QPointer<WidgetTabLive> first = w.first;
+
+    emit w.tabs->sig_RequestDeleteTab(0);
+    ASSERT_EQ(window.TabInfoList().size(), 1);
+    EXPECT_EQ(TabRecords::Name(window.TabInfoList()[0]), QStringLiteral("Live 2"));
+    // The page goes at once, as the event loop would do it next, before the new tab's streams are asked for.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(TestLoop::waitFor([&] { return !window.IsTabSwitching(); }, 5000));
+    EXPECT_EQ(w.tabs->GetTabPageEntry(0)->pWidgetTabLive, w.second);
+    EXPECT_EQ(window.CurrentTab(), 0);
+    EXPECT_EQ(window.RequestedChannelCount(), kCameras);
+    EXPECT_TRUE(TestLoop::waitFor([&] { return shownTiles(w.second, kCameras) == kCameras; }, 30000));
+
+    emit w.tabs->sig_RequestAddTab(TabRecords::NewRecord(TAB_TYPE_MULTI_LIVE, QStringLiteral("Live 3"), {}));
+    EXPECT_EQ(window.TabInfoList().size(), 2);
+    EXPECT_TRUE(TestLoop::waitFor([&] { return w.tabs->GetTabPageEntry(1) != nullptr; }, 5000));
+    w.stop();
 }
 
 } // namespace

@@ -60,9 +60,10 @@ protected:
         tabs = {record(TAB_TYPE_MULTI_LIVE, "Live", true), record(TAB_TYPE_BACKUP, "Backup"),
                 record(TAB_TYPE_EMAP, "Map")};
         container = std::make_unique<VMTabWidget>();
-        controller = std::make_unique<TabListController>(
-            &tabs, container.get(),
-            TabListController::Hooks{[this] { ++saves; }, [this](const QString &m) { refusals << m; }, {}});
+        TabListController::Hooks hooks;
+        hooks.save = [this] { ++saves; };
+        hooks.message = [this](const QString &m) { refusals << m; };
+        controller = std::make_unique<TabListController>(&tabs, container.get(), hooks);
         controller->Connect();
         container->InitializeTabs(tabs, &devices, 1920, 1080);
         container->SetSetupAuthority(true);
@@ -378,12 +379,13 @@ TEST_F(TabContainerTest, UnmappingTakesTheDevicesCamerasOffLiveTabsAndTheMap)
     container = std::make_unique<VMTabWidget>();
     bool agree = false;
     QStringList asked;
-    controller = std::make_unique<TabListController>(
-        &tabs, container.get(),
-        TabListController::Hooks{[this] { ++saves; }, {}, {}, [&](const QString &q) {
-                                     asked << q;
-                                     return agree;
-                                 }});
+    TabListController::Hooks hooks;
+    hooks.save = [this] { ++saves; };
+    hooks.confirm = [&](const QString &q) {
+        asked << q;
+        return agree;
+    };
+    controller = std::make_unique<TabListController>(&tabs, container.get(), hooks);
     container->InitializeTabs(tabs, &devices, 1920, 1080);
 
     const QList<VMTabInfo> before = tabs;
