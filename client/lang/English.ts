@@ -709,8 +709,7 @@ After becoming the connection
 drop and drag the device name or the camera name
 anywhere in the live screen it looks like the video comes out.</source>
         <translation>Double-click a registered device to connect to it.
-Once it is connected,
-drag the device name or a camera name
+Once it is connected, drag the device name or a camera name
 and drop it anywhere on the live screen to show the video.</translation>
     </message>
     <message>

@@ -717,8 +717,7 @@ After becoming the connection
 drop and drag the device name or the camera name
 anywhere in the live screen it looks like the video comes out.</source>
         <translation>デバイスを登録した後、ダブルクリックすると接続を試みます。
-接続されたら、
-デバイス名またはカメラ名をドラッグして
+接続されたら、デバイス名またはカメラ名をドラッグして
 ライブ画面の任意の位置にドロップすると映像が表示されます。</translation>
     </message>
     <message>
@@ -2635,7 +2634,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Backup Player :</source>
-        <translation>バックアッププレーヤー :</translation>
+        <translation>プレーヤー :</translation>
     </message>
     <message>
         <source>Include</source>

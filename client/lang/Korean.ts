@@ -717,8 +717,7 @@ After becoming the connection
 drop and drag the device name or the camera name
 anywhere in the live screen it looks like the video comes out.</source>
         <translation>장치를 등록한 후 더블 클릭하면 연결을 시도합니다.
-연결되면
-장치 이름 또는 카메라 이름을 드래그하여
+연결되면 장치 이름 또는 카메라 이름을 드래그하여
 라이브 화면의 원하는 위치에 놓으면 영상이 표시됩니다.</translation>
     </message>
     <message>

@@ -83,4 +83,4 @@ for name, (code, column) in LANGUAGES.items():
     tree.write(path, encoding="utf-8", xml_declaration=True)
     print(f"{name}: {unfinished} unfinished")
 for source in sorted(set(TEXTS) - used):
-    print(f"not in the sources any more: {source!r}")
+    print(f"not in the catalogues (yet, or any more): {source!r}")
