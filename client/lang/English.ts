@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>검색 설정</source>
-        <translation type="unfinished" />
+        <translation>Search Settings</translation>
     </message>
     <message>
         <source>All</source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished" />
+        <translation>Close</translation>
     </message>
     <message>
         <source>This model does not support logView.</source>
@@ -486,7 +486,7 @@
     </message>
     <message>
         <source>Authentification Failed</source>
-        <translation type="unfinished" />
+        <translation>Authentication Failed</translation>
     </message>
 </context>
 <context>
@@ -547,7 +547,7 @@
     </message>
     <message>
         <source>Shedule Time</source>
-        <translation type="unfinished" />
+        <translation>Schedule Time</translation>
     </message>
     <message>
         <source>Backup Start</source>
@@ -708,7 +708,10 @@
 After becoming the connection
 drop and drag the device name or the camera name
 anywhere in the live screen it looks like the video comes out.</source>
-        <translation type="unfinished" />
+        <translation>Double-click a registered device to connect to it.
+Once it is connected,
+drag the device name or a camera name
+and drop it anywhere on the live screen to show the video.</translation>
     </message>
     <message>
         <source>Do not display again</source>
@@ -743,11 +746,11 @@ anywhere in the live screen it looks like the video comes out.</source>
     </message>
     <message>
         <source>파일 열기</source>
-        <translation type="unfinished" />
+        <translation>Open File</translation>
     </message>
     <message>
         <source>펌웨어 정보</source>
-        <translation type="unfinished" />
+        <translation>Firmware Information</translation>
     </message>
     <message>
         <source>Device Type :</source>
@@ -763,15 +766,15 @@ anywhere in the live screen it looks like the video comes out.</source>
     </message>
     <message>
         <source>버젼 체크</source>
-        <translation type="unfinished" />
+        <translation>Version Check</translation>
     </message>
     <message>
         <source>업그레이드 시작</source>
-        <translation type="unfinished" />
+        <translation>Start Upgrade</translation>
     </message>
     <message>
         <source>업그레이드 종료</source>
-        <translation type="unfinished" />
+        <translation>End Upgrade</translation>
     </message>
     <message>
         <source>Device Type</source>
@@ -807,7 +810,7 @@ anywhere in the live screen it looks like the video comes out.</source>
     </message>
     <message>
         <source>Do you want to proceed it surely</source>
-        <translation type="unfinished" />
+        <translation>Do you really want to proceed?</translation>
     </message>
     <message>
         <source>A recorder is writing the firmware to its memory. Ending the upgrade now can leave it unable to start. Do you want to end the upgrade?</source>
@@ -1053,7 +1056,10 @@ The program will be terminated.</source>
 Please note that there is a thing you want to delete in the maintenance or the like.
 In addition, because we will not assume any responsibility relates to data that was lost when the
 Please use only acknowledge serving the user like.</source>
-        <translation type="unfinished" />
+        <translation>The address-book server does not keep address data for long.
+Please note that it may be deleted, for example during maintenance.
+We accept no responsibility for data that is lost,
+so please use it only if you accept this.</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -1158,7 +1164,7 @@ Please use only acknowledge serving the user like.</source>
     <name>MainWindowRight</name>
     <message>
         <source>maindowRight</source>
-        <translation type="unfinished" />
+        <translation>Main Window (Right)</translation>
     </message>
     <message>
         <source>Event View</source>
@@ -1370,7 +1376,7 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Network configuration chagned</source>
-        <translation type="unfinished" />
+        <translation>Network configuration changed</translation>
     </message>
     <message>
         <source>DDNS configuration changed</source>
@@ -1434,7 +1440,7 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Net: Audio configuration change</source>
-        <translation type="unfinished" />
+        <translation>Net: Audio configuration changed</translation>
     </message>
     <message>
         <source>Net: Sensor configuration changed</source>
@@ -1466,7 +1472,7 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Net: Network configuration chagned</source>
-        <translation type="unfinished" />
+        <translation>Net: Network configuration changed</translation>
     </message>
     <message>
         <source>Net: DDNS configuration changed</source>
@@ -1482,11 +1488,11 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Net: Quick setup configuration change</source>
-        <translation type="unfinished" />
+        <translation>Net: Quick setup configuration changed</translation>
     </message>
     <message>
         <source>Can not support protocal</source>
-        <translation type="unfinished" />
+        <translation>Protocol not supported</translation>
     </message>
     <message>
         <source>Invalid data from the device</source>
@@ -1680,7 +1686,7 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Initionalize</source>
-        <translation type="unfinished" />
+        <translation>Initialize</translation>
     </message>
     <message>
         <source>Change PTZ info</source>
@@ -2394,7 +2400,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Beef</source>
-        <translation type="unfinished" />
+        <translation>Beep</translation>
     </message>
     <message>
         <source>Popup</source>
@@ -2464,7 +2470,7 @@ Are you sure you want to continue?</source>
     <name>WidgetTabBackup</name>
     <message>
         <source>This model does not support Backupes.</source>
-        <translation type="unfinished" />
+        <translation>This model does not support backups.</translation>
     </message>
     <message>
         <source>You do not have the authority of the device user.</source>

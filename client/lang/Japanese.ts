@@ -4,19 +4,19 @@
     <name>BackupRecorder</name>
     <message>
         <source>The backup file could not be created (%1).</source>
-        <translation type="unfinished" />
+        <translation>バックアップファイルを作成できませんでした (%1)。</translation>
     </message>
     <message>
         <source>AVI file was closed.(Disk full)</source>
-        <translation type="unfinished" />
+        <translation>AVI ファイルを閉じました。(ディスク容量不足)</translation>
     </message>
     <message>
         <source>AVI file was closed.(Change Image size)</source>
-        <translation type="unfinished" />
+        <translation>AVI ファイルを閉じました。(画像サイズ変更)</translation>
     </message>
     <message>
         <source>AVI file was closed.</source>
-        <translation type="unfinished" />
+        <translation>AVI ファイルを閉じました。</translation>
     </message>
 </context>
 <context>
@@ -34,15 +34,15 @@
     <name>DialogAddressBookCreate</name>
     <message>
         <source>Create account</source>
-        <translation type="unfinished" />
+        <translation>アカウント作成</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished" />
+        <translation>情報</translation>
     </message>
     <message>
         <source>User :</source>
-        <translation type="unfinished" />
+        <translation>ユーザー :</translation>
     </message>
     <message>
         <source>Password :</source>
@@ -50,11 +50,11 @@
     </message>
     <message>
         <source>Password confirm:</source>
-        <translation type="unfinished" />
+        <translation>パスワード確認:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished" />
+        <translation>作成</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -66,26 +66,26 @@
     </message>
     <message>
         <source>Please, Insert Field</source>
-        <translation type="unfinished" />
+        <translation>項目を入力してください</translation>
     </message>
     <message>
         <source>Different Password</source>
-        <translation type="unfinished" />
+        <translation>パスワードが一致しません</translation>
     </message>
 </context>
 <context>
     <name>DialogAddressBookLogin</name>
     <message>
         <source>Addressbook Login</source>
-        <translation type="unfinished" />
+        <translation>アドレス帳ログイン</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished" />
+        <translation>情報</translation>
     </message>
     <message>
         <source>User :</source>
-        <translation type="unfinished" />
+        <translation>ユーザー :</translation>
     </message>
     <message>
         <source>Password :</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>ID Manager</source>
-        <translation type="unfinished" />
+        <translation>ID 管理</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -105,30 +105,30 @@
     </message>
     <message>
         <source>Please, Insert Field</source>
-        <translation type="unfinished" />
+        <translation>項目を入力してください</translation>
     </message>
 </context>
 <context>
     <name>DialogAddressBookManager</name>
     <message>
         <source>No more than 128 groups can be kept.</source>
-        <translation type="unfinished" />
+        <translation>保持できるグループは 128 個までです。</translation>
     </message>
     <message>
         <source>AddressBook Manager</source>
-        <translation type="unfinished" />
+        <translation>アドレス帳管理</translation>
     </message>
     <message>
         <source>Tessar List</source>
-        <translation type="unfinished" />
+        <translation>Tessar リスト</translation>
     </message>
     <message>
         <source>AddressBook List</source>
-        <translation type="unfinished" />
+        <translation>アドレス帳リスト</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>適用</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -140,77 +140,77 @@
     </message>
     <message>
         <source>No address-book server is set.</source>
-        <translation type="unfinished" />
+        <translation>アドレス帳サーバーが設定されていません。</translation>
     </message>
     <message>
         <source>Account creation is complete.</source>
-        <translation type="unfinished" />
+        <translation>アカウントの作成が完了しました。</translation>
     </message>
     <message>
         <source>Complete account deletion.</source>
-        <translation type="unfinished" />
+        <translation>アカウントの削除が完了しました。</translation>
     </message>
     <message>
         <source>Uploaded Address Book</source>
-        <translation type="unfinished" />
+        <translation>アドレス帳をアップロードしました</translation>
     </message>
     <message>
         <source>These devices do not fit the lists and were left out: %1</source>
-        <translation type="unfinished" />
+        <translation>次のデバイスはリストに収まらないため除外されました: %1</translation>
     </message>
     <message>
         <source>Device passwords are sent to the address-book server unencrypted. Upload anyway?</source>
-        <translation type="unfinished" />
+        <translation>デバイスのパスワードは暗号化されずにアドレス帳サーバーへ送信されます。それでもアップロードしますか?</translation>
     </message>
     <message>
         <source>These devices do not fit the address book and are left out: %1</source>
-        <translation type="unfinished" />
+        <translation>次のデバイスはアドレス帳に収まらないため除外されます: %1</translation>
     </message>
     <message>
         <source>Do you want to save the changes to the Tessar?</source>
-        <translation type="unfinished" />
+        <translation>変更内容を Tessar に保存しますか?</translation>
     </message>
     <message>
         <source>Do you want to save the changes to the Address Book?</source>
-        <translation type="unfinished" />
+        <translation>変更内容をアドレス帳に保存しますか?</translation>
     </message>
 </context>
 <context>
     <name>DialogDeviceEdit</name>
     <message>
         <source>Device Edit</source>
-        <translation type="unfinished" />
+        <translation>デバイス編集</translation>
     </message>
     <message>
         <source>Device Add</source>
-        <translation type="unfinished" />
+        <translation>デバイス追加</translation>
     </message>
     <message>
         <source>Event Port</source>
-        <translation type="unfinished" />
+        <translation>イベントポート</translation>
     </message>
     <message>
         <source>Web Port</source>
-        <translation type="unfinished" />
+        <translation>Web ポート</translation>
     </message>
     <message>
         <source>Please enter the required information</source>
-        <translation type="unfinished" />
+        <translation>必要な情報を入力してください</translation>
     </message>
     <message>
         <source>Device name has been duplicated.</source>
-        <translation type="unfinished" />
+        <translation>デバイス名が重複しています。</translation>
     </message>
 </context>
 <context>
     <name>DialogDeviceManager</name>
     <message>
         <source>Move Group</source>
-        <translation type="unfinished" />
+        <translation>グループ移動</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished" />
+        <translation>グループ名</translation>
     </message>
     <message>
         <source>Device name</source>
@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>アドレス</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished" />
+        <translation>ポート</translation>
     </message>
     <message>
         <source>User ID</source>
@@ -230,35 +230,35 @@
     </message>
     <message>
         <source>Group Add</source>
-        <translation type="unfinished" />
+        <translation>グループ追加</translation>
     </message>
     <message>
         <source>Group name is duplicated</source>
-        <translation type="unfinished" />
+        <translation>グループ名が重複しています</translation>
     </message>
     <message>
         <source>The maximum number of groups has been exceeded.</source>
-        <translation type="unfinished" />
+        <translation>グループの最大数を超えました。</translation>
     </message>
     <message>
         <source>Group Edit</source>
-        <translation type="unfinished" />
+        <translation>グループ編集</translation>
     </message>
     <message>
         <source>Information of the Group will be deleted. Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>グループの情報を削除します。続行しますか?</translation>
     </message>
     <message>
         <source>Device name is duplicated</source>
-        <translation type="unfinished" />
+        <translation>デバイス名が重複しています</translation>
     </message>
     <message>
         <source>The maximum number of devices has been exceeded.</source>
-        <translation type="unfinished" />
+        <translation>デバイスの最大数を超えました。</translation>
     </message>
     <message>
         <source>Information of the Device will be deleted. Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>デバイスの情報を削除します。続行しますか?</translation>
     </message>
 </context>
 <context>
@@ -300,28 +300,28 @@
     <name>DialogEmapEditAlarm</name>
     <message>
         <source>%1 Alarm Icon Edit Mode</source>
-        <translation type="unfinished" />
+        <translation>%1 アラームアイコン編集モード</translation>
     </message>
 </context>
 <context>
     <name>DialogEmapEditCamera</name>
     <message>
         <source>%1 Camera Icon Edit Mode</source>
-        <translation type="unfinished" />
+        <translation>%1 カメラアイコン編集モード</translation>
     </message>
 </context>
 <context>
     <name>DialogEmapEditSensor</name>
     <message>
         <source>%1 Sensor Icon Edit Mode</source>
-        <translation type="unfinished" />
+        <translation>%1 センサーアイコン編集モード</translation>
     </message>
 </context>
 <context>
     <name>DialogErrorMessage</name>
     <message>
         <source>Error Message</source>
-        <translation type="unfinished" />
+        <translation>エラーメッセージ</translation>
     </message>
     <message>
         <source>Device Name</source>
@@ -336,11 +336,11 @@
     <name>DialogGroupEdit</name>
     <message>
         <source>Group Information</source>
-        <translation type="unfinished" />
+        <translation>グループ情報</translation>
     </message>
     <message>
         <source>Group name :</source>
-        <translation type="unfinished" />
+        <translation>グループ名 :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -359,11 +359,11 @@
     </message>
     <message>
         <source>Device name :</source>
-        <translation type="unfinished" />
+        <translation>デバイス名 :</translation>
     </message>
     <message>
         <source>Address(IP/Url) :</source>
-        <translation type="unfinished" />
+        <translation>アドレス(IP/URL) :</translation>
     </message>
     <message>
         <source>Search</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>검색 설정</source>
-        <translation type="unfinished" />
+        <translation>検索設定</translation>
     </message>
     <message>
         <source>All</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>システム</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -387,67 +387,75 @@
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished" />
+        <translation>イベント</translation>
     </message>
     <message>
         <source>Num</source>
-        <translation type="unfinished" />
+        <translation>番号</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>時刻</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished" />
+        <translation>ユーザー</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished" />
+        <translation>内容</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished" />
+        <translation>ファイル保存</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished" />
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>This model does not support logView.</source>
-        <translation type="unfinished" />
+        <translation>このモデルはログビューに対応していません。</translation>
     </message>
     <message>
         <source>No data. 
 
 </source>
-        <translation type="unfinished" />
+        <translation>データがありません。 
+
+</translation>
     </message>
     <message>
         <source>No Data</source>
-        <translation type="unfinished" />
+        <translation>データなし</translation>
     </message>
     <message>
         <source>Text File(*.txt);;All(*.*)</source>
-        <translation type="unfinished" />
+        <translation>テキストファイル(*.txt);;すべて(*.*)</translation>
     </message>
     <message>
         <source>The log could not be saved.
 
 %1
 </source>
-        <translation type="unfinished" />
+        <translation>ログを保存できませんでした。
+
+%1
+</translation>
     </message>
     <message>
         <source>Completed save log
 
 %1
 </source>
-        <translation type="unfinished" />
+        <translation>ログの保存が完了しました
+
+%1
+</translation>
     </message>
     <message>
         <source>Open</source>
@@ -458,19 +466,19 @@
     <name>DialogLogin</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished" />
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished" />
+        <translation>ログアウト</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished" />
+        <translation>情報</translation>
     </message>
     <message>
         <source>User :</source>
-        <translation type="unfinished" />
+        <translation>ユーザー :</translation>
     </message>
     <message>
         <source>Password :</source>
@@ -486,14 +494,14 @@
     </message>
     <message>
         <source>Authentification Failed</source>
-        <translation type="unfinished" />
+        <translation>認証に失敗しました</translation>
     </message>
 </context>
 <context>
     <name>DialogMessageBox</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished" />
+        <translation>メッセージ</translation>
     </message>
     <message>
         <source>OK</source>
@@ -508,11 +516,11 @@
     <name>DialogMoveGroup</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished" />
+        <translation>グループ名</translation>
     </message>
     <message>
         <source>OK</source>
@@ -531,7 +539,7 @@
     </message>
     <message>
         <source>Backup name</source>
-        <translation type="unfinished" />
+        <translation>バックアップ名</translation>
     </message>
     <message>
         <source>Device name</source>
@@ -539,23 +547,23 @@
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>アドレス</translation>
     </message>
     <message>
         <source>Period of backup</source>
-        <translation type="unfinished" />
+        <translation>バックアップ周期</translation>
     </message>
     <message>
         <source>Shedule Time</source>
-        <translation type="unfinished" />
+        <translation>スケジュール時刻</translation>
     </message>
     <message>
         <source>Backup Start</source>
-        <translation type="unfinished" />
+        <translation>バックアップ開始</translation>
     </message>
     <message>
         <source>Period of data</source>
-        <translation type="unfinished" />
+        <translation>データ期間</translation>
     </message>
     <message>
         <source>Add</source>
@@ -571,26 +579,26 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>DialogSelectBackupTime</name>
     <message>
         <source>Select Date/Time</source>
-        <translation type="unfinished" />
+        <translation>日付/時刻の選択</translation>
     </message>
     <message>
         <source>Start Time :</source>
-        <translation type="unfinished" />
+        <translation>開始時刻 :</translation>
     </message>
     <message>
         <source>End Time :</source>
-        <translation type="unfinished" />
+        <translation>終了時刻 :</translation>
     </message>
     <message>
         <source>Clear Range</source>
-        <translation type="unfinished" />
+        <translation>範囲をクリア</translation>
     </message>
     <message>
         <source>OK</source>
@@ -605,7 +613,7 @@
     <name>DialogSelectDate</name>
     <message>
         <source>Select Date</source>
-        <translation type="unfinished" />
+        <translation>日付の選択</translation>
     </message>
     <message>
         <source>OK</source>
@@ -647,11 +655,11 @@
     <name>DialogTabAdd</name>
     <message>
         <source>Add Tab Dialog</source>
-        <translation type="unfinished" />
+        <translation>タブの追加</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished" />
+        <translation>名前 :</translation>
     </message>
     <message>
         <source>Slngle Live</source>
@@ -659,11 +667,11 @@
     </message>
     <message>
         <source>Multi Live</source>
-        <translation type="unfinished" />
+        <translation>マルチライブ</translation>
     </message>
     <message>
         <source>E-Map</source>
-        <translation type="unfinished" />
+        <translation>E-Map</translation>
     </message>
     <message>
         <source>Event View</source>
@@ -682,11 +690,11 @@
     <name>DialogTabRename</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished" />
+        <translation>名前の変更</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished" />
+        <translation>名前 :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -701,77 +709,80 @@
     <name>DialogTutorial</name>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished" />
+        <translation>チュートリアル</translation>
     </message>
     <message>
         <source>When you double-click after you register the device, it attempts to connect.
 After becoming the connection
 drop and drag the device name or the camera name
 anywhere in the live screen it looks like the video comes out.</source>
-        <translation type="unfinished" />
+        <translation>デバイスを登録した後、ダブルクリックすると接続を試みます。
+接続されたら、
+デバイス名またはカメラ名をドラッグして
+ライブ画面の任意の位置にドロップすると映像が表示されます。</translation>
     </message>
     <message>
         <source>Do not display again</source>
-        <translation type="unfinished" />
+        <translation>今後表示しない</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished" />
+        <translation>もう一度再生</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished" />
+        <translation>クリック</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished" />
+        <translation>ドラッグ</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished" />
+        <translation>ドロップ</translation>
     </message>
 </context>
 <context>
     <name>DialogUpgrade</name>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished" />
+        <translation>アップグレード</translation>
     </message>
     <message>
         <source>파일 열기</source>
-        <translation type="unfinished" />
+        <translation>ファイルを開く</translation>
     </message>
     <message>
         <source>펌웨어 정보</source>
-        <translation type="unfinished" />
+        <translation>ファームウェア情報</translation>
     </message>
     <message>
         <source>Device Type :</source>
-        <translation type="unfinished" />
+        <translation>デバイスの種類 :</translation>
     </message>
     <message>
         <source>Channel Count :</source>
-        <translation type="unfinished" />
+        <translation>チャンネル数 :</translation>
     </message>
     <message>
         <source>Firmware Version :</source>
-        <translation type="unfinished" />
+        <translation>ファームウェアバージョン :</translation>
     </message>
     <message>
         <source>버젼 체크</source>
-        <translation type="unfinished" />
+        <translation>バージョン確認</translation>
     </message>
     <message>
         <source>업그레이드 시작</source>
-        <translation type="unfinished" />
+        <translation>アップグレード開始</translation>
     </message>
     <message>
         <source>업그레이드 종료</source>
-        <translation type="unfinished" />
+        <translation>アップグレード終了</translation>
     </message>
     <message>
         <source>Device Type</source>
@@ -783,99 +794,99 @@ anywhere in the live screen it looks like the video comes out.</source>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>アドレス</translation>
     </message>
     <message>
         <source>S/W Version</source>
-        <translation type="unfinished" />
+        <translation>S/W バージョン</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished" />
+        <translation>チャンネル</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>状態</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished" />
+        <translation>ファイルを開く</translation>
     </message>
     <message>
         <source>This firmware is not supported.</source>
-        <translation type="unfinished" />
+        <translation>このファームウェアはサポートされていません。</translation>
     </message>
     <message>
         <source>Do you want to proceed it surely</source>
-        <translation type="unfinished" />
+        <translation>本当に実行しますか?</translation>
     </message>
     <message>
         <source>A recorder is writing the firmware to its memory. Ending the upgrade now can leave it unable to start. Do you want to end the upgrade?</source>
-        <translation type="unfinished" />
+        <translation>レコーダーがファームウェアをメモリに書き込んでいます。今アップグレードを終了すると、レコーダーが起動できなくなる可能性があります。アップグレードを終了しますか?</translation>
     </message>
     <message>
         <source>The upgrade is still running. Do you want to end it?</source>
-        <translation type="unfinished" />
+        <translation>アップグレードは実行中です。終了しますか?</translation>
     </message>
     <message>
         <source>Version Check</source>
-        <translation type="unfinished" />
+        <translation>バージョン確認</translation>
     </message>
     <message>
         <source>Version Check Success</source>
-        <translation type="unfinished" />
+        <translation>バージョン確認成功</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished" />
+        <translation>接続済み</translation>
     </message>
     <message>
         <source>Transferring files</source>
-        <translation type="unfinished" />
+        <translation>ファイル転送中</translation>
     </message>
     <message>
         <source>Writing to memory</source>
-        <translation type="unfinished" />
+        <translation>メモリ書き込み中</translation>
     </message>
     <message>
         <source>Upgrade success</source>
-        <translation type="unfinished" />
+        <translation>アップグレード成功</translation>
     </message>
     <message>
         <source>Restarted</source>
-        <translation type="unfinished" />
+        <translation>再起動しました</translation>
     </message>
     <message>
         <source>Write Error</source>
-        <translation type="unfinished" />
+        <translation>書き込みエラー</translation>
     </message>
     <message>
         <source>No Ready Error</source>
-        <translation type="unfinished" />
+        <translation>準備未完了エラー</translation>
     </message>
     <message>
         <source>Different Size Error</source>
-        <translation type="unfinished" />
+        <translation>サイズ不一致エラー</translation>
     </message>
     <message>
         <source>CRC Check Error</source>
-        <translation type="unfinished" />
+        <translation>CRC チェックエラー</translation>
     </message>
     <message>
         <source>Already upgrade Error</source>
-        <translation type="unfinished" />
+        <translation>アップグレード済みエラー</translation>
     </message>
     <message>
         <source>Different channels Error</source>
-        <translation type="unfinished" />
+        <translation>チャンネル数不一致エラー</translation>
     </message>
     <message>
         <source>Different file Error</source>
-        <translation type="unfinished" />
+        <translation>ファイル不一致エラー</translation>
     </message>
     <message>
         <source>Can not connect</source>
-        <translation type="unfinished" />
+        <translation>接続できません</translation>
     </message>
 </context>
 <context>
@@ -949,14 +960,14 @@ anywhere in the live screen it looks like the video comes out.</source>
     <name>DialogWait</name>
     <message>
         <source>Wait </source>
-        <translation type="unfinished" />
+        <translation>お待ちください </translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Failed to make application folder</source>
-        <translation type="unfinished" />
+        <translation>アプリケーションフォルダーを作成できませんでした</translation>
     </message>
     <message>
         <source>OSD</source>
@@ -968,53 +979,59 @@ anywhere in the live screen it looks like the video comes out.</source>
     </message>
     <message>
         <source>User ( %1 ) has logged in</source>
-        <translation type="unfinished" />
+        <translation>ユーザー ( %1 ) がログインしました</translation>
     </message>
     <message>
         <source>The maximum number of groups has been exceeded.</source>
-        <translation type="unfinished" />
+        <translation>グループの最大数を超えました。</translation>
     </message>
     <message>
         <source>The maximum number of devices has been exceeded.</source>
-        <translation type="unfinished" />
+        <translation>デバイスの最大数を超えました。</translation>
     </message>
     <message>
         <source>The maximum number of tabs has been exceeded.</source>
-        <translation type="unfinished" />
+        <translation>タブの最大数を超えました。</translation>
     </message>
     <message>
         <source>It will be changed to list file of the device with which it is compatible. 
 Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>デバイスリストファイルを互換性のある形式に変換します。 
+続行しますか?</translation>
     </message>
     <message>
         <source>The device list file is not supported.
 The program will be terminated.</source>
-        <translation type="unfinished" />
+        <translation>このデバイスリストファイルはサポートされていません。
+プログラムを終了します。</translation>
     </message>
     <message>
         <source>It will be changed to system setup info file with which it is compatible. 
 Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>システム設定情報ファイルを互換性のある形式に変換します。 
+続行しますか?</translation>
     </message>
     <message>
         <source>The system setup info file is not supported.
 The program will be terminated.</source>
-        <translation type="unfinished" />
+        <translation>このシステム設定情報ファイルはサポートされていません。
+プログラムを終了します。</translation>
     </message>
     <message>
         <source>It will be changed to Tab info file with which it is compatible. 
 Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>タブ情報ファイルを互換性のある形式に変換します。 
+続行しますか?</translation>
     </message>
     <message>
         <source>The Tab Info file is not supported.
 The program will be terminated.</source>
-        <translation type="unfinished" />
+        <translation>このタブ情報ファイルはサポートされていません。
+プログラムを終了します。</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished" />
+        <translation>ライブ</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -1022,78 +1039,81 @@ The program will be terminated.</source>
     </message>
     <message>
         <source>E-Map can be created only one.</source>
-        <translation type="unfinished" />
+        <translation>E-Map は 1 つしか作成できません。</translation>
     </message>
     <message>
         <source>Single view can be created only one.</source>
-        <translation type="unfinished" />
+        <translation>シングルビューは 1 つしか作成できません。</translation>
     </message>
     <message>
         <source>Event view can be created only one.</source>
-        <translation type="unfinished" />
+        <translation>イベントビューは 1 つしか作成できません。</translation>
     </message>
     <message>
         <source>Only connect devices that are mapped to the tab.</source>
-        <translation type="unfinished" />
+        <translation>タブに割り当てられたデバイスのみ接続します。</translation>
     </message>
     <message>
         <source>Do not display again</source>
-        <translation type="unfinished" />
+        <translation>今後表示しない</translation>
     </message>
     <message>
         <source>%1 : disconnected</source>
-        <translation type="unfinished" />
+        <translation>%1 : 切断されました</translation>
     </message>
     <message>
         <source>%1 : "%2" error occurred.</source>
-        <translation type="unfinished" />
+        <translation>%1 : 「%2」エラーが発生しました。</translation>
     </message>
     <message>
         <source>The address book does not have those long-term storage of address data.
 Please note that there is a thing you want to delete in the maintenance or the like.
 In addition, because we will not assume any responsibility relates to data that was lost when the
 Please use only acknowledge serving the user like.</source>
-        <translation type="unfinished" />
+        <translation>アドレス帳サーバーはアドレスデータを長期間保存するものではありません。
+メンテナンスなどにより削除される場合がありますのでご注意ください。
+また、データが失われた場合も一切の責任を負いかねますので、
+あらかじめご了承のうえご利用ください。</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>適用</translation>
     </message>
     <message>
         <source>Device name is duplicated</source>
-        <translation type="unfinished" />
+        <translation>デバイス名が重複しています</translation>
     </message>
     <message>
         <source>Information of the connected device will be edited. Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>接続中のデバイスの情報を変更します。続行しますか?</translation>
     </message>
     <message>
         <source>Information of the Device will be deleted. Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>デバイスの情報を削除します。続行しますか?</translation>
     </message>
     <message>
         <source>Group Add</source>
-        <translation type="unfinished" />
+        <translation>グループ追加</translation>
     </message>
     <message>
         <source>Group name is duplicated</source>
-        <translation type="unfinished" />
+        <translation>グループ名が重複しています</translation>
     </message>
     <message>
         <source>Group Edit</source>
-        <translation type="unfinished" />
+        <translation>グループ編集</translation>
     </message>
     <message>
         <source>Information of the Group will be deleted. Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>グループの情報を削除します。続行しますか?</translation>
     </message>
     <message>
         <source>%1 : connected</source>
-        <translation type="unfinished" />
+        <translation>%1 : 接続されました</translation>
     </message>
     <message>
         <source>You do not have the authority of the device user.</source>
-        <translation type="unfinished" />
+        <translation>このデバイスのユーザー権限がありません。</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1104,26 +1124,32 @@ Please use only acknowledge serving the user like.</source>
 
 %1
 </source>
-        <translation type="unfinished" />
+        <translation>画像を保存できませんでした
+
+%1
+</translation>
     </message>
     <message>
         <source>Completed save image
 
 %1
 </source>
-        <translation type="unfinished" />
+        <translation>画像の保存が完了しました
+
+%1
+</translation>
     </message>
     <message>
         <source>AVI file was closed.(Disk full)</source>
-        <translation type="unfinished" />
+        <translation>AVI ファイルを閉じました。(ディスク容量不足)</translation>
     </message>
     <message>
         <source>AVI file was closed.(Change Image size)</source>
-        <translation type="unfinished" />
+        <translation>AVI ファイルを閉じました。(画像サイズ変更)</translation>
     </message>
     <message>
         <source>The setup program %1 could not be started.</source>
-        <translation type="unfinished" />
+        <translation>設定プログラム %1 を起動できませんでした。</translation>
     </message>
     <message>
         <source>RemoteSetup</source>
@@ -1131,7 +1157,7 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>The setup program %1 is not installed.</source>
-        <translation type="unfinished" />
+        <translation>設定プログラム %1 がインストールされていません。</translation>
     </message>
     <message>
         <source>Search</source>
@@ -1143,22 +1169,22 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>It has exceeded the number of mapping equipment.</source>
-        <translation type="unfinished" />
+        <translation>割り当て可能なデバイス数を超えました。</translation>
     </message>
     <message>
         <source>Mapping information of the device will be deleted. Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>デバイスの割り当て情報を削除します。続行しますか?</translation>
     </message>
     <message>
         <source>Mapping information of the group will be deleted. Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>グループの割り当て情報を削除します。続行しますか?</translation>
     </message>
 </context>
 <context>
     <name>MainWindowRight</name>
     <message>
         <source>maindowRight</source>
-        <translation type="unfinished" />
+        <translation>メインウィンドウ(右)</translation>
     </message>
     <message>
         <source>Event View</source>
@@ -1173,390 +1199,390 @@ Please use only acknowledge serving the user like.</source>
     <name>QCalendar</name>
     <message>
         <source>Next Month</source>
-        <translation type="unfinished" />
+        <translation>次の月</translation>
     </message>
     <message>
         <source>Previous Month</source>
-        <translation type="unfinished" />
+        <translation>前の月</translation>
     </message>
 </context>
 <context>
     <name>QClientSocketAddressBook</name>
     <message>
         <source>No account exists.</source>
-        <translation type="unfinished" />
+        <translation>アカウントが存在しません。</translation>
     </message>
     <message>
         <source>Wrong password.</source>
-        <translation type="unfinished" />
+        <translation>パスワードが正しくありません。</translation>
     </message>
     <message>
         <source>Not logged in.</source>
-        <translation type="unfinished" />
+        <translation>ログインしていません。</translation>
     </message>
     <message>
         <source>Account already exists.</source>
-        <translation type="unfinished" />
+        <translation>アカウントは既に存在します。</translation>
     </message>
     <message>
         <source>Account creation failed.</source>
-        <translation type="unfinished" />
+        <translation>アカウントの作成に失敗しました。</translation>
     </message>
     <message>
         <source>Delete account failed.</source>
-        <translation type="unfinished" />
+        <translation>アカウントの削除に失敗しました。</translation>
     </message>
     <message>
         <source>Upload address book failed.</source>
-        <translation type="unfinished" />
+        <translation>アドレス帳のアップロードに失敗しました。</translation>
     </message>
     <message>
         <source>Add to Address Book fails.</source>
-        <translation type="unfinished" />
+        <translation>アドレス帳への追加に失敗しました。</translation>
     </message>
     <message>
         <source>Deleting an address book failed.</source>
-        <translation type="unfinished" />
+        <translation>アドレス帳の削除に失敗しました。</translation>
     </message>
     <message>
         <source>Logged in already.</source>
-        <translation type="unfinished" />
+        <translation>既にログインしています。</translation>
     </message>
     <message>
         <source>Address Book Download failed.</source>
-        <translation type="unfinished" />
+        <translation>アドレス帳のダウンロードに失敗しました。</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished" />
+        <translation>不明なエラー</translation>
     </message>
 </context>
 <context>
     <name>QClientSocketBrenik</name>
     <message>
         <source>failed login</source>
-        <translation type="unfinished" />
+        <translation>ログインに失敗しました</translation>
     </message>
     <message>
         <source>The two-way audio is not available.</source>
-        <translation type="unfinished" />
+        <translation>双方向音声は使用できません。</translation>
     </message>
     <message>
         <source>Device is Busy</source>
-        <translation type="unfinished" />
+        <translation>デバイスはビジー状態です</translation>
     </message>
     <message>
         <source>You do not have the authority of the device user.</source>
-        <translation type="unfinished" />
+        <translation>このデバイスのユーザー権限がありません。</translation>
     </message>
 </context>
 <context>
     <name>QClientSocketFocus</name>
     <message>
         <source>System Start</source>
-        <translation type="unfinished" />
+        <translation>システム起動</translation>
     </message>
     <message>
         <source>System Start(watchdog reboot)</source>
-        <translation type="unfinished" />
+        <translation>システム起動(ウォッチドッグ再起動)</translation>
     </message>
     <message>
         <source>System Start(watchdog reset)</source>
-        <translation type="unfinished" />
+        <translation>システム起動(ウォッチドッグリセット)</translation>
     </message>
     <message>
         <source>System shutdown</source>
-        <translation type="unfinished" />
+        <translation>システムシャットダウン</translation>
     </message>
     <message>
         <source>System reboot</source>
-        <translation type="unfinished" />
+        <translation>システム再起動</translation>
     </message>
     <message>
         <source>User Login</source>
-        <translation type="unfinished" />
+        <translation>ユーザーログイン</translation>
     </message>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished" />
+        <translation>ユーザーログアウト</translation>
     </message>
     <message>
         <source>Start emergency recording</source>
-        <translation type="unfinished" />
+        <translation>緊急録画開始</translation>
     </message>
     <message>
         <source>End emergency recording</source>
-        <translation type="unfinished" />
+        <translation>緊急録画終了</translation>
     </message>
     <message>
         <source>System time changed</source>
-        <translation type="unfinished" />
+        <translation>システム時刻変更</translation>
     </message>
     <message>
         <source>Import setup configuration</source>
-        <translation type="unfinished" />
+        <translation>設定のインポート</translation>
     </message>
     <message>
         <source>Export setup configuration</source>
-        <translation type="unfinished" />
+        <translation>設定のエクスポート</translation>
     </message>
     <message>
         <source>HDD S.M.A.R.T warning</source>
-        <translation type="unfinished" />
+        <translation>HDD S.M.A.R.T 警告</translation>
     </message>
     <message>
         <source>Factory default</source>
-        <translation type="unfinished" />
+        <translation>工場出荷時設定に初期化</translation>
     </message>
     <message>
         <source>Startup wizard</source>
-        <translation type="unfinished" />
+        <translation>スタートアップウィザード</translation>
     </message>
     <message>
         <source>Start system setup</source>
-        <translation type="unfinished" />
+        <translation>システム設定開始</translation>
     </message>
     <message>
         <source>End system setup</source>
-        <translation type="unfinished" />
+        <translation>システム設定終了</translation>
     </message>
     <message>
         <source>System info changed</source>
-        <translation type="unfinished" />
+        <translation>システム情報変更</translation>
     </message>
     <message>
         <source>Display configuration changed</source>
-        <translation type="unfinished" />
+        <translation>表示設定変更</translation>
     </message>
     <message>
         <source>User info changed</source>
-        <translation type="unfinished" />
+        <translation>ユーザー情報変更</translation>
     </message>
     <message>
         <source>Camera configuration changed</source>
-        <translation type="unfinished" />
+        <translation>カメラ設定変更</translation>
     </message>
     <message>
         <source>Audio configuration changed</source>
-        <translation type="unfinished" />
+        <translation>オーディオ設定変更</translation>
     </message>
     <message>
         <source>Sensor configuration changed</source>
-        <translation type="unfinished" />
+        <translation>センサー設定変更</translation>
     </message>
     <message>
         <source>Camera alarm configuration changed</source>
-        <translation type="unfinished" />
+        <translation>カメラアラーム設定変更</translation>
     </message>
     <message>
         <source>Extra alarm configuration changed</source>
-        <translation type="unfinished" />
+        <translation>追加アラーム設定変更</translation>
     </message>
     <message>
         <source>PTZ configuration changed</source>
-        <translation type="unfinished" />
+        <translation>PTZ 設定変更</translation>
     </message>
     <message>
         <source>Recording option changed</source>
-        <translation type="unfinished" />
+        <translation>録画オプション変更</translation>
     </message>
     <message>
         <source>Recording schedule changed</source>
-        <translation type="unfinished" />
+        <translation>録画スケジュール変更</translation>
     </message>
     <message>
         <source>Auto delete option changed</source>
-        <translation type="unfinished" />
+        <translation>自動削除オプション変更</translation>
     </message>
     <message>
         <source>Network configuration chagned</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク設定変更</translation>
     </message>
     <message>
         <source>DDNS configuration changed</source>
-        <translation type="unfinished" />
+        <translation>DDNS 設定変更</translation>
     </message>
     <message>
         <source>Notification configuration changed</source>
-        <translation type="unfinished" />
+        <translation>通知設定変更</translation>
     </message>
     <message>
         <source>POS configuration changed</source>
-        <translation type="unfinished" />
+        <translation>POS 設定変更</translation>
     </message>
     <message>
         <source>Quick setup configuration changed</source>
-        <translation type="unfinished" />
+        <translation>クイック設定変更</translation>
     </message>
     <message>
         <source>Keyboard configuration changed</source>
-        <translation type="unfinished" />
+        <translation>キーボード設定変更</translation>
     </message>
     <message>
         <source>Mobile push configuration changed</source>
-        <translation type="unfinished" />
+        <translation>モバイルプッシュ設定変更</translation>
     </message>
     <message>
         <source>P2P Cloud configuration changed</source>
-        <translation type="unfinished" />
+        <translation>P2P クラウド設定変更</translation>
     </message>
     <message>
         <source>Product Registration</source>
-        <translation type="unfinished" />
+        <translation>製品登録</translation>
     </message>
     <message>
         <source>Emergency bell alarm configuration changed</source>
-        <translation type="unfinished" />
+        <translation>非常ベルアラーム設定変更</translation>
     </message>
     <message>
         <source>Net: System time changed</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク: システム時刻変更</translation>
     </message>
     <message>
         <source>Net: System reboot</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク: システム再起動</translation>
     </message>
     <message>
         <source>Net: Factory default</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク: 工場出荷時設定に初期化</translation>
     </message>
     <message>
         <source>Net: System info changed</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク: システム情報変更</translation>
     </message>
     <message>
         <source>Net: User info changed</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク: ユーザー情報変更</translation>
     </message>
     <message>
         <source>Net: Camera configuration changed</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク: カメラ設定変更</translation>
     </message>
     <message>
         <source>Net: Audio configuration change</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク: オーディオ設定変更</translation>
     </message>
     <message>
         <source>Net: Sensor configuration changed</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク: センサー設定変更</translation>
     </message>
     <message>
         <source>Net: Camera alarm configuration changed</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク: カメラアラーム設定変更</translation>
     </message>
     <message>
         <source>Net: Extra alarm configuration changed</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク: 追加アラーム設定変更</translation>
     </message>
     <message>
         <source>Net: PTZ configuration changed</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク: PTZ 設定変更</translation>
     </message>
     <message>
         <source>Net: Recording option changed</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク: 録画オプション変更</translation>
     </message>
     <message>
         <source>Net: Recording schedule changed</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク: 録画スケジュール変更</translation>
     </message>
     <message>
         <source>Net: Auto delete option changed</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク: 自動削除オプション変更</translation>
     </message>
     <message>
         <source>Net: Network configuration chagned</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク: ネットワーク設定変更</translation>
     </message>
     <message>
         <source>Net: DDNS configuration changed</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク: DDNS 設定変更</translation>
     </message>
     <message>
         <source>Net: Notification configuration changed</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク: 通知設定変更</translation>
     </message>
     <message>
         <source>Net: POS configuration changed</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク: POS 設定変更</translation>
     </message>
     <message>
         <source>Net: Quick setup configuration change</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク: クイック設定変更</translation>
     </message>
     <message>
         <source>Can not support protocal</source>
-        <translation type="unfinished" />
+        <translation>サポートされていないプロトコルです</translation>
     </message>
     <message>
         <source>Invalid data from the device</source>
-        <translation type="unfinished" />
+        <translation>デバイスから無効なデータを受信しました</translation>
     </message>
     <message>
         <source>failed login</source>
-        <translation type="unfinished" />
+        <translation>ログインに失敗しました</translation>
     </message>
     <message>
         <source>The two-way audio is not available.</source>
-        <translation type="unfinished" />
+        <translation>双方向音声は使用できません。</translation>
     </message>
     <message>
         <source>This model does not support logView.</source>
-        <translation type="unfinished" />
+        <translation>このモデルはログビューに対応していません。</translation>
     </message>
 </context>
 <context>
     <name>QClientSocketPellam</name>
     <message>
         <source>failed login</source>
-        <translation type="unfinished" />
+        <translation>ログインに失敗しました</translation>
     </message>
     <message>
         <source>Unknown User</source>
-        <translation type="unfinished" />
+        <translation>不明なユーザー</translation>
     </message>
     <message>
         <source>Password miss</source>
-        <translation type="unfinished" />
+        <translation>パスワードが違います</translation>
     </message>
     <message>
         <source>Bad record list</source>
-        <translation type="unfinished" />
+        <translation>録画リストが不正です</translation>
     </message>
     <message>
         <source>Backup incomplete</source>
-        <translation type="unfinished" />
+        <translation>バックアップ未完了</translation>
     </message>
 </context>
 <context>
     <name>QClientSocketVelmar</name>
     <message>
         <source>Invalid data from the device</source>
-        <translation type="unfinished" />
+        <translation>デバイスから無効なデータを受信しました</translation>
     </message>
     <message>
         <source>Client limit</source>
-        <translation type="unfinished" />
+        <translation>接続クライアント数の上限を超えました</translation>
     </message>
     <message>
         <source>Unknown User</source>
-        <translation type="unfinished" />
+        <translation>不明なユーザー</translation>
     </message>
     <message>
         <source>Password miss</source>
-        <translation type="unfinished" />
+        <translation>パスワードが違います</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished" />
+        <translation>不明なエラー</translation>
     </message>
     <message>
         <source>The two-way audio is not available.</source>
-        <translation type="unfinished" />
+        <translation>双方向音声は使用できません。</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished" />
+        <translation>モーション</translation>
     </message>
     <message>
         <source>Sensor</source>
@@ -1564,159 +1590,159 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished" />
+        <translation>ビデオロス</translation>
     </message>
     <message>
         <source>Video Loss recover</source>
-        <translation type="unfinished" />
+        <translation>ビデオロス復旧</translation>
     </message>
     <message>
         <source>Power on</source>
-        <translation type="unfinished" />
+        <translation>電源オン</translation>
     </message>
     <message>
         <source>Power off</source>
-        <translation type="unfinished" />
+        <translation>電源オフ</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished" />
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished" />
+        <translation>ログアウト</translation>
     </message>
     <message>
         <source>Setup open</source>
-        <translation type="unfinished" />
+        <translation>設定開始</translation>
     </message>
     <message>
         <source>Setup close</source>
-        <translation type="unfinished" />
+        <translation>設定終了</translation>
     </message>
     <message>
         <source>Backup start</source>
-        <translation type="unfinished" />
+        <translation>バックアップ開始</translation>
     </message>
     <message>
         <source>Backup end</source>
-        <translation type="unfinished" />
+        <translation>バックアップ終了</translation>
     </message>
     <message>
         <source>Error HDD</source>
-        <translation type="unfinished" />
+        <translation>HDD エラー</translation>
     </message>
     <message>
         <source>HDD full</source>
-        <translation type="unfinished" />
+        <translation>HDD 容量不足</translation>
     </message>
     <message>
         <source>HDD format</source>
-        <translation type="unfinished" />
+        <translation>HDD フォーマット</translation>
     </message>
     <message>
         <source>HDD recover</source>
-        <translation type="unfinished" />
+        <translation>HDD 復旧</translation>
     </message>
     <message>
         <source>Firmware upgrade</source>
-        <translation type="unfinished" />
+        <translation>ファームウェアアップグレード</translation>
     </message>
     <message>
         <source>Error RTC</source>
-        <translation type="unfinished" />
+        <translation>RTC エラー</translation>
     </message>
     <message>
         <source>Network Login</source>
-        <translation type="unfinished" />
+        <translation>ネットワークログイン</translation>
     </message>
     <message>
         <source>Network Disconnect</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク切断</translation>
     </message>
     <message>
         <source>Network Setup Change</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク設定変更</translation>
     </message>
     <message>
         <source>Emergency start</source>
-        <translation type="unfinished" />
+        <translation>緊急録画開始</translation>
     </message>
     <message>
         <source>Emergency end</source>
-        <translation type="unfinished" />
+        <translation>緊急録画終了</translation>
     </message>
     <message>
         <source>Setup change record info</source>
-        <translation type="unfinished" />
+        <translation>設定変更: 録画情報</translation>
     </message>
     <message>
         <source>Setup change motion info</source>
-        <translation type="unfinished" />
+        <translation>設定変更: モーション情報</translation>
     </message>
     <message>
         <source>Setup change user info</source>
-        <translation type="unfinished" />
+        <translation>設定変更: ユーザー情報</translation>
     </message>
     <message>
         <source>Setup change schedule info</source>
-        <translation type="unfinished" />
+        <translation>設定変更: スケジュール情報</translation>
     </message>
     <message>
         <source>Setup change HDD info</source>
-        <translation type="unfinished" />
+        <translation>設定変更: HDD 情報</translation>
     </message>
     <message>
         <source>Setup changed</source>
-        <translation type="unfinished" />
+        <translation>設定変更</translation>
     </message>
     <message>
         <source>System reboot</source>
-        <translation type="unfinished" />
+        <translation>システム再起動</translation>
     </message>
     <message>
         <source>Change time</source>
-        <translation type="unfinished" />
+        <translation>時刻変更</translation>
     </message>
     <message>
         <source>Initionalize</source>
-        <translation type="unfinished" />
+        <translation>初期化</translation>
     </message>
     <message>
         <source>Change PTZ info</source>
-        <translation type="unfinished" />
+        <translation>PTZ 情報変更</translation>
     </message>
     <message>
         <source>Change network info</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク情報変更</translation>
     </message>
     <message>
         <source>Change sequence info</source>
-        <translation type="unfinished" />
+        <translation>シーケンス情報変更</translation>
     </message>
     <message>
         <source>Change spot info</source>
-        <translation type="unfinished" />
+        <translation>スポット情報変更</translation>
     </message>
     <message>
         <source>Load from USB</source>
-        <translation type="unfinished" />
+        <translation>USB から読み込み</translation>
     </message>
     <message>
         <source>Save to USB</source>
-        <translation type="unfinished" />
+        <translation>USB に保存</translation>
     </message>
     <message>
         <source>Change network stream info</source>
-        <translation type="unfinished" />
+        <translation>ネットワークストリーム情報変更</translation>
     </message>
     <message>
         <source>Change resolution</source>
-        <translation type="unfinished" />
+        <translation>解像度変更</translation>
     </message>
     <message>
         <source>Change Email Info</source>
-        <translation type="unfinished" />
+        <translation>メール情報変更</translation>
     </message>
 </context>
 <context>
@@ -1746,86 +1772,86 @@ Please use only acknowledge serving the user like.</source>
     <name>ScreenRenderer</name>
     <message>
         <source>Video loss</source>
-        <translation type="unfinished" />
+        <translation>ビデオロス</translation>
     </message>
     <message>
         <source>Zoom X%1</source>
-        <translation type="unfinished" />
+        <translation>ズーム X%1</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished" />
+        <translation>フリーズ</translation>
     </message>
 </context>
 <context>
     <name>Ui_DialogDeviceEdit</name>
     <message>
         <source>Device Information</source>
-        <translation type="unfinished" />
+        <translation>デバイス情報</translation>
     </message>
     <message>
         <source>Group name :</source>
-        <translation type="unfinished" />
+        <translation>グループ名 :</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished" />
+        <translation>+</translation>
     </message>
     <message>
         <source>Device Type :</source>
-        <translation type="unfinished" />
+        <translation>デバイスの種類 :</translation>
     </message>
     <message>
         <source>Device name :</source>
-        <translation type="unfinished" />
+        <translation>デバイス名 :</translation>
     </message>
     <message>
         <source>Address(IP/Url) :</source>
-        <translation type="unfinished" />
+        <translation>アドレス(IP/URL) :</translation>
     </message>
     <message>
         <source>Live Port :</source>
-        <translation type="unfinished" />
+        <translation>ライブポート :</translation>
     </message>
     <message>
         <source>Web Port :</source>
-        <translation type="unfinished" />
+        <translation>Web ポート :</translation>
     </message>
     <message>
         <source>Stream Information</source>
-        <translation type="unfinished" />
+        <translation>ストリーム情報</translation>
     </message>
     <message>
         <source>DualStream :</source>
-        <translation type="unfinished" />
+        <translation>デュアルストリーム :</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished" />
+        <translation>メイン</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>自動</translation>
     </message>
     <message>
         <source>Enable Channels :</source>
-        <translation type="unfinished" />
+        <translation>有効チャンネル :</translation>
     </message>
     <message>
         <source>Check All</source>
-        <translation type="unfinished" />
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>Device account</source>
-        <translation type="unfinished" />
+        <translation>デバイスアカウント</translation>
     </message>
     <message>
         <source>ID :</source>
-        <translation type="unfinished" />
+        <translation>ID :</translation>
     </message>
     <message>
         <source>Password :</source>
@@ -1837,7 +1863,7 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Event view :</source>
-        <translation type="unfinished" />
+        <translation>イベントビュー :</translation>
     </message>
     <message>
         <source>On</source>
@@ -1864,11 +1890,11 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished" />
+        <translation>グループ</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished" />
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1888,7 +1914,7 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>適用</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1896,14 +1922,14 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Address Book</source>
-        <translation type="unfinished" />
+        <translation>アドレス帳</translation>
     </message>
 </context>
 <context>
     <name>Ui_MainWindow</name>
     <message>
         <source>Tessar</source>
-        <translation type="unfinished" />
+        <translation>Tessar</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -1931,11 +1957,11 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Device List</source>
-        <translation type="unfinished" />
+        <translation>デバイスリスト</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished" />
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>OSD</source>
@@ -1943,78 +1969,78 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>PTZ Speed</source>
-        <translation type="unfinished" />
+        <translation>PTZ 速度</translation>
     </message>
     <message>
         <source>Focus near</source>
-        <translation type="unfinished" />
+        <translation>フォーカス近</translation>
     </message>
     <message>
         <source>Focus far</source>
-        <translation type="unfinished" />
+        <translation>フォーカス遠</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>ズームアウト</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished" />
+        <translation>ズームイン</translation>
     </message>
     <message>
         <source>Iris close</source>
-        <translation type="unfinished" />
+        <translation>アイリス閉</translation>
     </message>
     <message>
         <source>Iris open</source>
-        <translation type="unfinished" />
+        <translation>アイリス開</translation>
     </message>
     <message>
         <source>Preset move</source>
-        <translation type="unfinished" />
+        <translation>プリセット移動</translation>
     </message>
     <message>
         <source>Preset set</source>
-        <translation type="unfinished" />
+        <translation>プリセット設定</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished" />
+        <translation>プリセット</translation>
     </message>
     <message>
         <source>Network Status</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク状態</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished" />
+        <translation>表示</translation>
     </message>
     <message>
         <source>Panel</source>
-        <translation type="unfinished" />
+        <translation>パネル</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished" />
+        <translation>レイアウト</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished" />
+        <translation>ツール</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>ヘルプ</translation>
     </message>
 </context>
 <context>
     <name>Ui_WidgetTabEmap</name>
     <message>
         <source>E-Map</source>
-        <translation type="unfinished" />
+        <translation>E-Map</translation>
     </message>
 </context>
 <context>
@@ -2029,23 +2055,23 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished" />
+        <translation>大</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished" />
+        <translation>標準</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished" />
+        <translation>小</translation>
     </message>
     <message>
         <source>Popup Fix</source>
-        <translation type="unfinished" />
+        <translation>ポップアップ固定</translation>
     </message>
     <message>
         <source>Popup Close</source>
-        <translation type="unfinished" />
+        <translation>ポップアップを閉じる</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -2057,50 +2083,50 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Search 10 seconds ago</source>
-        <translation type="unfinished" />
+        <translation>10 秒前から検索</translation>
     </message>
     <message>
         <source>Search 20 seconds ago</source>
-        <translation type="unfinished" />
+        <translation>20 秒前から検索</translation>
     </message>
     <message>
         <source>Search 30 seconds ago</source>
-        <translation type="unfinished" />
+        <translation>30 秒前から検索</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished" />
+        <translation>ファイルを開く</translation>
     </message>
     <message>
         <source>The path of the chosen file is too long.</source>
-        <translation type="unfinished" />
+        <translation>選択したファイルのパスが長すぎます。</translation>
     </message>
     <message>
         <source>Edit Mode</source>
-        <translation type="unfinished" />
+        <translation>編集モード</translation>
     </message>
     <message>
         <source>Popup Size</source>
-        <translation type="unfinished" />
+        <translation>ポップアップサイズ</translation>
     </message>
 </context>
 <context>
     <name>VMEventTable</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>時刻</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished" />
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>種類</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>説明</translation>
     </message>
     <message>
         <source>All</source>
@@ -2108,7 +2134,7 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished" />
+        <translation>モーション</translation>
     </message>
     <message>
         <source>Sensor</source>
@@ -2120,46 +2146,46 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished" />
+        <translation>ビデオロス</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished" />
+        <translation>カメラ</translation>
     </message>
     <message>
         <source> %1 Event released in %2 %3 </source>
-        <translation type="unfinished" />
+        <translation> %3 %2 の %1 イベントが解除されました </translation>
     </message>
     <message>
         <source> %1 Event occurred in %2 %3 </source>
-        <translation type="unfinished" />
+        <translation> %3 %2 で %1 イベントが発生しました </translation>
     </message>
 </context>
 <context>
     <name>VMSystemLogTable</name>
     <message>
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>システム</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished" />
+        <translation>ネットワーク</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished" />
+        <translation>デバイス</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>時刻</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>種類</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>説明</translation>
     </message>
     <message>
         <source>All</source>
@@ -2171,7 +2197,8 @@ Please use only acknowledge serving the user like.</source>
     <message>
         <source>Tab will be deleted.
 Are you sure you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>タブを削除します。
+続行しますか?</translation>
     </message>
 </context>
 <context>
@@ -2256,14 +2283,14 @@ Are you sure you want to continue?</source>
     <name>WidgetDockingTitle</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>フォーム</translation>
     </message>
 </context>
 <context>
     <name>WidgetSystemSetupAccount</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>フォーム</translation>
     </message>
     <message>
         <source>Account</source>
@@ -2330,7 +2357,7 @@ Are you sure you want to continue?</source>
     <name>WidgetSystemSetupOption</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>フォーム</translation>
     </message>
     <message>
         <source>Basic</source>
@@ -2394,7 +2421,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Beef</source>
-        <translation type="unfinished" />
+        <translation>ビープ音</translation>
     </message>
     <message>
         <source>Popup</source>
@@ -2425,7 +2452,7 @@ Are you sure you want to continue?</source>
     <name>WidgetSystemSetupStorage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>フォーム</translation>
     </message>
     <message>
         <source>Image</source>
@@ -2437,7 +2464,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished" />
+        <translation>...</translation>
     </message>
     <message>
         <source>Image Type :</source>
@@ -2464,11 +2491,11 @@ Are you sure you want to continue?</source>
     <name>WidgetTabBackup</name>
     <message>
         <source>This model does not support Backupes.</source>
-        <translation type="unfinished" />
+        <translation>このモデルはバックアップに対応していません。</translation>
     </message>
     <message>
         <source>You do not have the authority of the device user.</source>
-        <translation type="unfinished" />
+        <translation>このデバイスのユーザー権限がありません。</translation>
     </message>
     <message>
         <source>Open</source>
@@ -2476,37 +2503,43 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>The backup path is too long.</source>
-        <translation type="unfinished" />
+        <translation>バックアップパスが長すぎます。</translation>
     </message>
     <message>
         <source>The backup path is not inside the backup folder.</source>
-        <translation type="unfinished" />
+        <translation>バックアップパスがバックアップフォルダー内にありません。</translation>
     </message>
     <message>
         <source>The backup folder cannot be created.
 
 %1</source>
-        <translation type="unfinished" />
+        <translation>バックアップフォルダーを作成できません。
+
+%1</translation>
     </message>
     <message>
         <source>The backup player cannot be copied.
 
 %1</source>
-        <translation type="unfinished" />
+        <translation>バックアッププレーヤーをコピーできません。
+
+%1</translation>
     </message>
     <message>
         <source>%1 : "%2" error occurred.</source>
-        <translation type="unfinished" />
+        <translation>%1 : 「%2」エラーが発生しました。</translation>
     </message>
     <message>
         <source>The connection was lost.</source>
-        <translation type="unfinished" />
+        <translation>接続が切断されました。</translation>
     </message>
     <message>
         <source>Backup cancelled
 
 %1</source>
-        <translation type="unfinished" />
+        <translation>バックアップを中止しました
+
+%1</translation>
     </message>
     <message>
         <source>Backup interrupted
@@ -2514,33 +2547,43 @@ Are you sure you want to continue?</source>
 %1
 
 %2</source>
-        <translation type="unfinished" />
+        <translation>バックアップが中断されました
+
+%1
+
+%2</translation>
     </message>
     <message>
         <source>No data. 
 
 </source>
-        <translation type="unfinished" />
+        <translation>データがありません。 
+
+</translation>
     </message>
     <message>
         <source>Completed AVI Backup 
 
 %1</source>
-        <translation type="unfinished" />
+        <translation>AVI バックアップが完了しました 
+
+%1</translation>
     </message>
     <message>
         <source>Completed Local Backup 
 
 %1</source>
-        <translation type="unfinished" />
+        <translation>ローカルバックアップが完了しました 
+
+%1</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>フォーム</translation>
     </message>
     <message>
         <source>Device Name :</source>
-        <translation type="unfinished" />
+        <translation>デバイス名 :</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -2552,27 +2595,27 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Backup Information</source>
-        <translation type="unfinished" />
+        <translation>バックアップ情報</translation>
     </message>
     <message>
         <source>Select Time</source>
-        <translation type="unfinished" />
+        <translation>時刻選択</translation>
     </message>
     <message>
         <source>Backup Range :</source>
-        <translation type="unfinished" />
+        <translation>バックアップ範囲 :</translation>
     </message>
     <message>
         <source>Select Camera</source>
-        <translation type="unfinished" />
+        <translation>カメラ選択</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished" />
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished" />
+        <translation>オーディオ</translation>
     </message>
     <message>
         <source>Option</source>
@@ -2580,31 +2623,31 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Backup Type :</source>
-        <translation type="unfinished" />
+        <translation>バックアップ形式 :</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished" />
+        <translation>ローカル</translation>
     </message>
     <message>
         <source>AVI</source>
-        <translation type="unfinished" />
+        <translation>AVI</translation>
     </message>
     <message>
         <source>Backup Player :</source>
-        <translation type="unfinished" />
+        <translation>バックアッププレーヤー :</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished" />
+        <translation>含める</translation>
     </message>
     <message>
         <source>Backup Path :</source>
-        <translation type="unfinished" />
+        <translation>バックアップパス :</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>開始</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2612,26 +2655,26 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished" />
+        <translation>名前の変更</translation>
     </message>
     <message>
         <source>Unmap All</source>
-        <translation type="unfinished" />
+        <translation>すべて割り当て解除</translation>
     </message>
 </context>
 <context>
     <name>WidgetTabLive</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>フォーム</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished" />
+        <translation>ライブ</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished" />
+        <translation>名前の変更</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -2643,94 +2686,94 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Initialize Tab</source>
-        <translation type="unfinished" />
+        <translation>タブの初期化</translation>
     </message>
     <message>
         <source>Unmap All</source>
-        <translation type="unfinished" />
+        <translation>すべて割り当て解除</translation>
     </message>
 </context>
 <context>
     <name>WidgetTabSearch</name>
     <message>
         <source>PREVIOUS</source>
-        <translation type="unfinished" />
+        <translation>前へ</translation>
     </message>
     <message>
         <source>REWIND</source>
-        <translation type="unfinished" />
+        <translation>逆再生</translation>
     </message>
     <message>
         <source>FORWARD</source>
-        <translation type="unfinished" />
+        <translation>再生</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished" />
+        <translation>次へ</translation>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation type="unfinished" />
+        <translation>一時停止</translation>
     </message>
     <message>
         <source> X 128</source>
-        <translation type="unfinished" />
+        <translation> X 128</translation>
     </message>
     <message>
         <source> X 64</source>
-        <translation type="unfinished" />
+        <translation> X 64</translation>
     </message>
     <message>
         <source> X 32</source>
-        <translation type="unfinished" />
+        <translation> X 32</translation>
     </message>
     <message>
         <source> X 16</source>
-        <translation type="unfinished" />
+        <translation> X 16</translation>
     </message>
     <message>
         <source> X 8</source>
-        <translation type="unfinished" />
+        <translation> X 8</translation>
     </message>
     <message>
         <source> X 4</source>
-        <translation type="unfinished" />
+        <translation> X 4</translation>
     </message>
     <message>
         <source> X 2</source>
-        <translation type="unfinished" />
+        <translation> X 2</translation>
     </message>
     <message>
         <source> X 1</source>
-        <translation type="unfinished" />
+        <translation> X 1</translation>
     </message>
     <message>
         <source> X 1/2</source>
-        <translation type="unfinished" />
+        <translation> X 1/2</translation>
     </message>
     <message>
         <source> X 1/4</source>
-        <translation type="unfinished" />
+        <translation> X 1/4</translation>
     </message>
     <message>
         <source> X 1/8</source>
-        <translation type="unfinished" />
+        <translation> X 1/8</translation>
     </message>
     <message>
         <source> X 1/16</source>
-        <translation type="unfinished" />
+        <translation> X 1/16</translation>
     </message>
     <message>
         <source> X 1/32</source>
-        <translation type="unfinished" />
+        <translation> X 1/32</translation>
     </message>
     <message>
         <source> X 1/64</source>
-        <translation type="unfinished" />
+        <translation> X 1/64</translation>
     </message>
     <message>
         <source> X 1/128</source>
-        <translation type="unfinished" />
+        <translation> X 1/128</translation>
     </message>
     <message>
         <source>Audio Control</source>
@@ -2742,34 +2785,37 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Page %1~%2</source>
-        <translation type="unfinished" />
+        <translation>ページ %1~%2</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished" />
+        <translation>ページ %1</translation>
     </message>
     <message>
         <source>This model does not support searches.</source>
-        <translation type="unfinished" />
+        <translation>このモデルは検索に対応していません。</translation>
     </message>
     <message>
         <source>You do not have the authority of the device user.</source>
-        <translation type="unfinished" />
+        <translation>このデバイスのユーザー権限がありません。</translation>
     </message>
     <message>
         <source>There is no recorded data.</source>
-        <translation type="unfinished" />
+        <translation>録画データがありません。</translation>
     </message>
     <message>
         <source>%1 : "%2" error occurred.</source>
-        <translation type="unfinished" />
+        <translation>%1 : 「%2」エラーが発生しました。</translation>
     </message>
     <message>
         <source>Completed save image
 
 %1
 </source>
-        <translation type="unfinished" />
+        <translation>画像の保存が完了しました
+
+%1
+</translation>
     </message>
     <message>
         <source>Open</source>
@@ -2777,18 +2823,21 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Time( %1 )</source>
-        <translation type="unfinished" />
+        <translation>時刻( %1 )</translation>
     </message>
     <message>
         <source>The image name cannot be used.</source>
-        <translation type="unfinished" />
+        <translation>この画像名は使用できません。</translation>
     </message>
     <message>
         <source>The image could not be saved.
 
 %1
 </source>
-        <translation type="unfinished" />
+        <translation>画像を保存できませんでした。
+
+%1
+</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2796,15 +2845,15 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>60m</source>
-        <translation type="unfinished" />
+        <translation>60m</translation>
     </message>
     <message>
         <source>24h</source>
-        <translation type="unfinished" />
+        <translation>24h</translation>
     </message>
     <message>
         <source>Zoom mode x %1</source>
-        <translation type="unfinished" />
+        <translation>ズームモード x %1</translation>
     </message>
 </context>
 <context>
@@ -2875,7 +2924,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>Device Setup Manager</source>

@@ -4,19 +4,19 @@
     <name>BackupRecorder</name>
     <message>
         <source>The backup file could not be created (%1).</source>
-        <translation type="unfinished" />
+        <translation>백업 파일을 만들 수 없습니다 (%1).</translation>
     </message>
     <message>
         <source>AVI file was closed.(Disk full)</source>
-        <translation type="unfinished" />
+        <translation>AVI 파일을 닫았습니다.(디스크 공간 부족)</translation>
     </message>
     <message>
         <source>AVI file was closed.(Change Image size)</source>
-        <translation type="unfinished" />
+        <translation>AVI 파일을 닫았습니다.(이미지 크기 변경)</translation>
     </message>
     <message>
         <source>AVI file was closed.</source>
-        <translation type="unfinished" />
+        <translation>AVI 파일을 닫았습니다.</translation>
     </message>
 </context>
 <context>
@@ -34,15 +34,15 @@
     <name>DialogAddressBookCreate</name>
     <message>
         <source>Create account</source>
-        <translation type="unfinished" />
+        <translation>계정 만들기</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished" />
+        <translation>정보</translation>
     </message>
     <message>
         <source>User :</source>
-        <translation type="unfinished" />
+        <translation>사용자 :</translation>
     </message>
     <message>
         <source>Password :</source>
@@ -50,11 +50,11 @@
     </message>
     <message>
         <source>Password confirm:</source>
-        <translation type="unfinished" />
+        <translation>비밀번호 확인:</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished" />
+        <translation>만들기</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -66,26 +66,26 @@
     </message>
     <message>
         <source>Please, Insert Field</source>
-        <translation type="unfinished" />
+        <translation>항목을 입력하십시오</translation>
     </message>
     <message>
         <source>Different Password</source>
-        <translation type="unfinished" />
+        <translation>비밀번호가 일치하지 않습니다</translation>
     </message>
 </context>
 <context>
     <name>DialogAddressBookLogin</name>
     <message>
         <source>Addressbook Login</source>
-        <translation type="unfinished" />
+        <translation>주소록 로그인</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished" />
+        <translation>정보</translation>
     </message>
     <message>
         <source>User :</source>
-        <translation type="unfinished" />
+        <translation>사용자 :</translation>
     </message>
     <message>
         <source>Password :</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>ID Manager</source>
-        <translation type="unfinished" />
+        <translation>ID 관리</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -105,30 +105,30 @@
     </message>
     <message>
         <source>Please, Insert Field</source>
-        <translation type="unfinished" />
+        <translation>항목을 입력하십시오</translation>
     </message>
 </context>
 <context>
     <name>DialogAddressBookManager</name>
     <message>
         <source>No more than 128 groups can be kept.</source>
-        <translation type="unfinished" />
+        <translation>그룹은 최대 128개까지 유지할 수 있습니다.</translation>
     </message>
     <message>
         <source>AddressBook Manager</source>
-        <translation type="unfinished" />
+        <translation>주소록 관리</translation>
     </message>
     <message>
         <source>Tessar List</source>
-        <translation type="unfinished" />
+        <translation>Tessar 목록</translation>
     </message>
     <message>
         <source>AddressBook List</source>
-        <translation type="unfinished" />
+        <translation>주소록 목록</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>적용</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -140,77 +140,77 @@
     </message>
     <message>
         <source>No address-book server is set.</source>
-        <translation type="unfinished" />
+        <translation>주소록 서버가 설정되어 있지 않습니다.</translation>
     </message>
     <message>
         <source>Account creation is complete.</source>
-        <translation type="unfinished" />
+        <translation>계정 생성이 완료되었습니다.</translation>
     </message>
     <message>
         <source>Complete account deletion.</source>
-        <translation type="unfinished" />
+        <translation>계정 삭제가 완료되었습니다.</translation>
     </message>
     <message>
         <source>Uploaded Address Book</source>
-        <translation type="unfinished" />
+        <translation>주소록을 업로드했습니다</translation>
     </message>
     <message>
         <source>These devices do not fit the lists and were left out: %1</source>
-        <translation type="unfinished" />
+        <translation>다음 장치는 목록에 들어가지 않아 제외되었습니다: %1</translation>
     </message>
     <message>
         <source>Device passwords are sent to the address-book server unencrypted. Upload anyway?</source>
-        <translation type="unfinished" />
+        <translation>장치 비밀번호가 암호화되지 않은 채 주소록 서버로 전송됩니다. 그래도 업로드하시겠습니까?</translation>
     </message>
     <message>
         <source>These devices do not fit the address book and are left out: %1</source>
-        <translation type="unfinished" />
+        <translation>다음 장치는 주소록에 들어가지 않아 제외됩니다: %1</translation>
     </message>
     <message>
         <source>Do you want to save the changes to the Tessar?</source>
-        <translation type="unfinished" />
+        <translation>변경 내용을 Tessar에 저장하시겠습니까?</translation>
     </message>
     <message>
         <source>Do you want to save the changes to the Address Book?</source>
-        <translation type="unfinished" />
+        <translation>변경 내용을 주소록에 저장하시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>DialogDeviceEdit</name>
     <message>
         <source>Device Edit</source>
-        <translation type="unfinished" />
+        <translation>장치 편집</translation>
     </message>
     <message>
         <source>Device Add</source>
-        <translation type="unfinished" />
+        <translation>장치 추가</translation>
     </message>
     <message>
         <source>Event Port</source>
-        <translation type="unfinished" />
+        <translation>이벤트 포트</translation>
     </message>
     <message>
         <source>Web Port</source>
-        <translation type="unfinished" />
+        <translation>웹 포트</translation>
     </message>
     <message>
         <source>Please enter the required information</source>
-        <translation type="unfinished" />
+        <translation>필요한 정보를 입력하십시오</translation>
     </message>
     <message>
         <source>Device name has been duplicated.</source>
-        <translation type="unfinished" />
+        <translation>장치 이름이 중복되었습니다.</translation>
     </message>
 </context>
 <context>
     <name>DialogDeviceManager</name>
     <message>
         <source>Move Group</source>
-        <translation type="unfinished" />
+        <translation>그룹 이동</translation>
     </message>
     <message>
         <source>Group name</source>
-        <translation type="unfinished" />
+        <translation>그룹 이름</translation>
     </message>
     <message>
         <source>Device name</source>
@@ -218,11 +218,11 @@
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>주소</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished" />
+        <translation>포트</translation>
     </message>
     <message>
         <source>User ID</source>
@@ -230,35 +230,35 @@
     </message>
     <message>
         <source>Group Add</source>
-        <translation type="unfinished" />
+        <translation>그룹 추가</translation>
     </message>
     <message>
         <source>Group name is duplicated</source>
-        <translation type="unfinished" />
+        <translation>그룹 이름이 중복되었습니다</translation>
     </message>
     <message>
         <source>The maximum number of groups has been exceeded.</source>
-        <translation type="unfinished" />
+        <translation>최대 그룹 수를 초과했습니다.</translation>
     </message>
     <message>
         <source>Group Edit</source>
-        <translation type="unfinished" />
+        <translation>그룹 편집</translation>
     </message>
     <message>
         <source>Information of the Group will be deleted. Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>그룹 정보를 삭제합니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Device name is duplicated</source>
-        <translation type="unfinished" />
+        <translation>장치 이름이 중복되었습니다</translation>
     </message>
     <message>
         <source>The maximum number of devices has been exceeded.</source>
-        <translation type="unfinished" />
+        <translation>최대 장치 수를 초과했습니다.</translation>
     </message>
     <message>
         <source>Information of the Device will be deleted. Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>장치 정보를 삭제합니다. 계속하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -269,11 +269,11 @@
     </message>
     <message>
         <source>찾을 내용 :</source>
-        <translation type="unfinished" />
+        <translation>찾을 내용 :</translation>
     </message>
     <message>
         <source>찾을 대상</source>
-        <translation type="unfinished" />
+        <translation>찾을 대상</translation>
     </message>
     <message>
         <source>Device name</source>
@@ -289,39 +289,39 @@
     </message>
     <message>
         <source>다음 검색</source>
-        <translation type="unfinished" />
+        <translation>다음 검색</translation>
     </message>
     <message>
         <source>취소</source>
-        <translation type="unfinished" />
+        <translation>취소</translation>
     </message>
 </context>
 <context>
     <name>DialogEmapEditAlarm</name>
     <message>
         <source>%1 Alarm Icon Edit Mode</source>
-        <translation type="unfinished" />
+        <translation>%1 알람 아이콘 편집 모드</translation>
     </message>
 </context>
 <context>
     <name>DialogEmapEditCamera</name>
     <message>
         <source>%1 Camera Icon Edit Mode</source>
-        <translation type="unfinished" />
+        <translation>%1 카메라 아이콘 편집 모드</translation>
     </message>
 </context>
 <context>
     <name>DialogEmapEditSensor</name>
     <message>
         <source>%1 Sensor Icon Edit Mode</source>
-        <translation type="unfinished" />
+        <translation>%1 센서 아이콘 편집 모드</translation>
     </message>
 </context>
 <context>
     <name>DialogErrorMessage</name>
     <message>
         <source>Error Message</source>
-        <translation type="unfinished" />
+        <translation>오류 메시지</translation>
     </message>
     <message>
         <source>Device Name</source>
@@ -329,18 +329,18 @@
     </message>
     <message>
         <source>확인</source>
-        <translation type="unfinished" />
+        <translation>확인</translation>
     </message>
 </context>
 <context>
     <name>DialogGroupEdit</name>
     <message>
         <source>Group Information</source>
-        <translation type="unfinished" />
+        <translation>그룹 정보</translation>
     </message>
     <message>
         <source>Group name :</source>
-        <translation type="unfinished" />
+        <translation>그룹 이름 :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -359,11 +359,11 @@
     </message>
     <message>
         <source>Device name :</source>
-        <translation type="unfinished" />
+        <translation>장치 이름 :</translation>
     </message>
     <message>
         <source>Address(IP/Url) :</source>
-        <translation type="unfinished" />
+        <translation>주소(IP/URL) :</translation>
     </message>
     <message>
         <source>Search</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>검색 설정</source>
-        <translation type="unfinished" />
+        <translation>검색 설정</translation>
     </message>
     <message>
         <source>All</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>시스템</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -387,67 +387,75 @@
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished" />
+        <translation>네트워크</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished" />
+        <translation>이벤트</translation>
     </message>
     <message>
         <source>Num</source>
-        <translation type="unfinished" />
+        <translation>번호</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>시간</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished" />
+        <translation>사용자</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished" />
+        <translation>내용</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished" />
+        <translation>파일 저장</translation>
     </message>
     <message>
         <source>닫기</source>
-        <translation type="unfinished" />
+        <translation>닫기</translation>
     </message>
     <message>
         <source>This model does not support logView.</source>
-        <translation type="unfinished" />
+        <translation>이 모델은 로그 보기를 지원하지 않습니다.</translation>
     </message>
     <message>
         <source>No data. 
 
 </source>
-        <translation type="unfinished" />
+        <translation>데이터가 없습니다. 
+
+</translation>
     </message>
     <message>
         <source>No Data</source>
-        <translation type="unfinished" />
+        <translation>데이터 없음</translation>
     </message>
     <message>
         <source>Text File(*.txt);;All(*.*)</source>
-        <translation type="unfinished" />
+        <translation>텍스트 파일(*.txt);;전체(*.*)</translation>
     </message>
     <message>
         <source>The log could not be saved.
 
 %1
 </source>
-        <translation type="unfinished" />
+        <translation>로그를 저장할 수 없습니다.
+
+%1
+</translation>
     </message>
     <message>
         <source>Completed save log
 
 %1
 </source>
-        <translation type="unfinished" />
+        <translation>로그 저장 완료
+
+%1
+</translation>
     </message>
     <message>
         <source>Open</source>
@@ -458,19 +466,19 @@
     <name>DialogLogin</name>
     <message>
         <source>Login</source>
-        <translation type="unfinished" />
+        <translation>로그인</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished" />
+        <translation>로그아웃</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished" />
+        <translation>정보</translation>
     </message>
     <message>
         <source>User :</source>
-        <translation type="unfinished" />
+        <translation>사용자 :</translation>
     </message>
     <message>
         <source>Password :</source>
@@ -486,14 +494,14 @@
     </message>
     <message>
         <source>Authentification Failed</source>
-        <translation type="unfinished" />
+        <translation>인증에 실패했습니다</translation>
     </message>
 </context>
 <context>
     <name>DialogMessageBox</name>
     <message>
         <source>Message</source>
-        <translation type="unfinished" />
+        <translation>메시지</translation>
     </message>
     <message>
         <source>OK</source>
@@ -508,11 +516,11 @@
     <name>DialogMoveGroup</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>대화 상자</translation>
     </message>
     <message>
         <source>Group Name</source>
-        <translation type="unfinished" />
+        <translation>그룹 이름</translation>
     </message>
     <message>
         <source>OK</source>
@@ -531,7 +539,7 @@
     </message>
     <message>
         <source>Backup name</source>
-        <translation type="unfinished" />
+        <translation>백업 이름</translation>
     </message>
     <message>
         <source>Device name</source>
@@ -539,23 +547,23 @@
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>주소</translation>
     </message>
     <message>
         <source>Period of backup</source>
-        <translation type="unfinished" />
+        <translation>백업 주기</translation>
     </message>
     <message>
         <source>Shedule Time</source>
-        <translation type="unfinished" />
+        <translation>예약 시간</translation>
     </message>
     <message>
         <source>Backup Start</source>
-        <translation type="unfinished" />
+        <translation>백업 시작</translation>
     </message>
     <message>
         <source>Period of data</source>
-        <translation type="unfinished" />
+        <translation>데이터 기간</translation>
     </message>
     <message>
         <source>Add</source>
@@ -571,26 +579,26 @@
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
     <name>DialogSelectBackupTime</name>
     <message>
         <source>Select Date/Time</source>
-        <translation type="unfinished" />
+        <translation>날짜/시간 선택</translation>
     </message>
     <message>
         <source>Start Time :</source>
-        <translation type="unfinished" />
+        <translation>시작 시간 :</translation>
     </message>
     <message>
         <source>End Time :</source>
-        <translation type="unfinished" />
+        <translation>종료 시간 :</translation>
     </message>
     <message>
         <source>Clear Range</source>
-        <translation type="unfinished" />
+        <translation>범위 지우기</translation>
     </message>
     <message>
         <source>OK</source>
@@ -605,7 +613,7 @@
     <name>DialogSelectDate</name>
     <message>
         <source>Select Date</source>
-        <translation type="unfinished" />
+        <translation>날짜 선택</translation>
     </message>
     <message>
         <source>OK</source>
@@ -647,11 +655,11 @@
     <name>DialogTabAdd</name>
     <message>
         <source>Add Tab Dialog</source>
-        <translation type="unfinished" />
+        <translation>탭 추가</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished" />
+        <translation>이름 :</translation>
     </message>
     <message>
         <source>Slngle Live</source>
@@ -659,11 +667,11 @@
     </message>
     <message>
         <source>Multi Live</source>
-        <translation type="unfinished" />
+        <translation>멀티 라이브</translation>
     </message>
     <message>
         <source>E-Map</source>
-        <translation type="unfinished" />
+        <translation>E-Map</translation>
     </message>
     <message>
         <source>Event View</source>
@@ -682,11 +690,11 @@
     <name>DialogTabRename</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished" />
+        <translation>이름 변경</translation>
     </message>
     <message>
         <source>Name :</source>
-        <translation type="unfinished" />
+        <translation>이름 :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -701,77 +709,80 @@
     <name>DialogTutorial</name>
     <message>
         <source>Tutorial</source>
-        <translation type="unfinished" />
+        <translation>튜토리얼</translation>
     </message>
     <message>
         <source>When you double-click after you register the device, it attempts to connect.
 After becoming the connection
 drop and drag the device name or the camera name
 anywhere in the live screen it looks like the video comes out.</source>
-        <translation type="unfinished" />
+        <translation>장치를 등록한 후 더블 클릭하면 연결을 시도합니다.
+연결되면
+장치 이름 또는 카메라 이름을 드래그하여
+라이브 화면의 원하는 위치에 놓으면 영상이 표시됩니다.</translation>
     </message>
     <message>
         <source>Do not display again</source>
-        <translation type="unfinished" />
+        <translation>다시 표시하지 않음</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation type="unfinished" />
+        <translation>다시 재생</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished" />
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Click</source>
-        <translation type="unfinished" />
+        <translation>클릭</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished" />
+        <translation>드래그</translation>
     </message>
     <message>
         <source>Drop</source>
-        <translation type="unfinished" />
+        <translation>드롭</translation>
     </message>
 </context>
 <context>
     <name>DialogUpgrade</name>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished" />
+        <translation>업그레이드</translation>
     </message>
     <message>
         <source>파일 열기</source>
-        <translation type="unfinished" />
+        <translation>파일 열기</translation>
     </message>
     <message>
         <source>펌웨어 정보</source>
-        <translation type="unfinished" />
+        <translation>펌웨어 정보</translation>
     </message>
     <message>
         <source>Device Type :</source>
-        <translation type="unfinished" />
+        <translation>장치 종류 :</translation>
     </message>
     <message>
         <source>Channel Count :</source>
-        <translation type="unfinished" />
+        <translation>채널 수 :</translation>
     </message>
     <message>
         <source>Firmware Version :</source>
-        <translation type="unfinished" />
+        <translation>펌웨어 버전 :</translation>
     </message>
     <message>
         <source>버젼 체크</source>
-        <translation type="unfinished" />
+        <translation>버전 확인</translation>
     </message>
     <message>
         <source>업그레이드 시작</source>
-        <translation type="unfinished" />
+        <translation>업그레이드 시작</translation>
     </message>
     <message>
         <source>업그레이드 종료</source>
-        <translation type="unfinished" />
+        <translation>업그레이드 종료</translation>
     </message>
     <message>
         <source>Device Type</source>
@@ -783,99 +794,99 @@ anywhere in the live screen it looks like the video comes out.</source>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished" />
+        <translation>주소</translation>
     </message>
     <message>
         <source>S/W Version</source>
-        <translation type="unfinished" />
+        <translation>S/W 버전</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished" />
+        <translation>채널</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished" />
+        <translation>상태</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished" />
+        <translation>파일 열기</translation>
     </message>
     <message>
         <source>This firmware is not supported.</source>
-        <translation type="unfinished" />
+        <translation>지원하지 않는 펌웨어입니다.</translation>
     </message>
     <message>
         <source>Do you want to proceed it surely</source>
-        <translation type="unfinished" />
+        <translation>정말 진행하시겠습니까?</translation>
     </message>
     <message>
         <source>A recorder is writing the firmware to its memory. Ending the upgrade now can leave it unable to start. Do you want to end the upgrade?</source>
-        <translation type="unfinished" />
+        <translation>레코더가 펌웨어를 메모리에 기록하고 있습니다. 지금 업그레이드를 종료하면 레코더가 부팅되지 않을 수 있습니다. 업그레이드를 종료하시겠습니까?</translation>
     </message>
     <message>
         <source>The upgrade is still running. Do you want to end it?</source>
-        <translation type="unfinished" />
+        <translation>업그레이드가 아직 진행 중입니다. 종료하시겠습니까?</translation>
     </message>
     <message>
         <source>Version Check</source>
-        <translation type="unfinished" />
+        <translation>버전 확인</translation>
     </message>
     <message>
         <source>Version Check Success</source>
-        <translation type="unfinished" />
+        <translation>버전 확인 성공</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished" />
+        <translation>연결됨</translation>
     </message>
     <message>
         <source>Transferring files</source>
-        <translation type="unfinished" />
+        <translation>파일 전송 중</translation>
     </message>
     <message>
         <source>Writing to memory</source>
-        <translation type="unfinished" />
+        <translation>메모리 기록 중</translation>
     </message>
     <message>
         <source>Upgrade success</source>
-        <translation type="unfinished" />
+        <translation>업그레이드 성공</translation>
     </message>
     <message>
         <source>Restarted</source>
-        <translation type="unfinished" />
+        <translation>재시작됨</translation>
     </message>
     <message>
         <source>Write Error</source>
-        <translation type="unfinished" />
+        <translation>쓰기 오류</translation>
     </message>
     <message>
         <source>No Ready Error</source>
-        <translation type="unfinished" />
+        <translation>준비 안 됨 오류</translation>
     </message>
     <message>
         <source>Different Size Error</source>
-        <translation type="unfinished" />
+        <translation>크기 불일치 오류</translation>
     </message>
     <message>
         <source>CRC Check Error</source>
-        <translation type="unfinished" />
+        <translation>CRC 검사 오류</translation>
     </message>
     <message>
         <source>Already upgrade Error</source>
-        <translation type="unfinished" />
+        <translation>이미 업그레이드됨 오류</translation>
     </message>
     <message>
         <source>Different channels Error</source>
-        <translation type="unfinished" />
+        <translation>채널 수 불일치 오류</translation>
     </message>
     <message>
         <source>Different file Error</source>
-        <translation type="unfinished" />
+        <translation>파일 불일치 오류</translation>
     </message>
     <message>
         <source>Can not connect</source>
-        <translation type="unfinished" />
+        <translation>연결할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -949,14 +960,14 @@ anywhere in the live screen it looks like the video comes out.</source>
     <name>DialogWait</name>
     <message>
         <source>Wait </source>
-        <translation type="unfinished" />
+        <translation>잠시 기다려 주십시오 </translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Failed to make application folder</source>
-        <translation type="unfinished" />
+        <translation>응용 프로그램 폴더를 만들지 못했습니다</translation>
     </message>
     <message>
         <source>OSD</source>
@@ -968,53 +979,59 @@ anywhere in the live screen it looks like the video comes out.</source>
     </message>
     <message>
         <source>User ( %1 ) has logged in</source>
-        <translation type="unfinished" />
+        <translation>사용자 ( %1 )이(가) 로그인했습니다</translation>
     </message>
     <message>
         <source>The maximum number of groups has been exceeded.</source>
-        <translation type="unfinished" />
+        <translation>최대 그룹 수를 초과했습니다.</translation>
     </message>
     <message>
         <source>The maximum number of devices has been exceeded.</source>
-        <translation type="unfinished" />
+        <translation>최대 장치 수를 초과했습니다.</translation>
     </message>
     <message>
         <source>The maximum number of tabs has been exceeded.</source>
-        <translation type="unfinished" />
+        <translation>최대 탭 수를 초과했습니다.</translation>
     </message>
     <message>
         <source>It will be changed to list file of the device with which it is compatible. 
 Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>장치 목록 파일을 호환되는 형식으로 변환합니다. 
+계속하시겠습니까?</translation>
     </message>
     <message>
         <source>The device list file is not supported.
 The program will be terminated.</source>
-        <translation type="unfinished" />
+        <translation>지원하지 않는 장치 목록 파일입니다.
+프로그램을 종료합니다.</translation>
     </message>
     <message>
         <source>It will be changed to system setup info file with which it is compatible. 
 Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>시스템 설정 정보 파일을 호환되는 형식으로 변환합니다. 
+계속하시겠습니까?</translation>
     </message>
     <message>
         <source>The system setup info file is not supported.
 The program will be terminated.</source>
-        <translation type="unfinished" />
+        <translation>지원하지 않는 시스템 설정 정보 파일입니다.
+프로그램을 종료합니다.</translation>
     </message>
     <message>
         <source>It will be changed to Tab info file with which it is compatible. 
 Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>탭 정보 파일을 호환되는 형식으로 변환합니다. 
+계속하시겠습니까?</translation>
     </message>
     <message>
         <source>The Tab Info file is not supported.
 The program will be terminated.</source>
-        <translation type="unfinished" />
+        <translation>지원하지 않는 탭 정보 파일입니다.
+프로그램을 종료합니다.</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished" />
+        <translation>라이브</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -1022,78 +1039,81 @@ The program will be terminated.</source>
     </message>
     <message>
         <source>E-Map can be created only one.</source>
-        <translation type="unfinished" />
+        <translation>E-Map은 하나만 만들 수 있습니다.</translation>
     </message>
     <message>
         <source>Single view can be created only one.</source>
-        <translation type="unfinished" />
+        <translation>싱글 뷰는 하나만 만들 수 있습니다.</translation>
     </message>
     <message>
         <source>Event view can be created only one.</source>
-        <translation type="unfinished" />
+        <translation>이벤트 보기는 하나만 만들 수 있습니다.</translation>
     </message>
     <message>
         <source>Only connect devices that are mapped to the tab.</source>
-        <translation type="unfinished" />
+        <translation>탭에 매핑된 장치만 연결합니다.</translation>
     </message>
     <message>
         <source>Do not display again</source>
-        <translation type="unfinished" />
+        <translation>다시 표시하지 않음</translation>
     </message>
     <message>
         <source>%1 : disconnected</source>
-        <translation type="unfinished" />
+        <translation>%1 : 연결 해제됨</translation>
     </message>
     <message>
         <source>%1 : "%2" error occurred.</source>
-        <translation type="unfinished" />
+        <translation>%1 : "%2" 오류가 발생했습니다.</translation>
     </message>
     <message>
         <source>The address book does not have those long-term storage of address data.
 Please note that there is a thing you want to delete in the maintenance or the like.
 In addition, because we will not assume any responsibility relates to data that was lost when the
 Please use only acknowledge serving the user like.</source>
-        <translation type="unfinished" />
+        <translation>주소록 서버는 주소 데이터를 장기간 보관하지 않습니다.
+유지 보수 등으로 데이터가 삭제될 수 있으니 유의하십시오.
+또한 데이터 손실에 대해서는 어떠한 책임도 지지 않으므로
+이 점을 양해하신 후 사용하십시오.</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>적용</translation>
     </message>
     <message>
         <source>Device name is duplicated</source>
-        <translation type="unfinished" />
+        <translation>장치 이름이 중복되었습니다</translation>
     </message>
     <message>
         <source>Information of the connected device will be edited. Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>연결된 장치의 정보를 수정합니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Information of the Device will be deleted. Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>장치 정보를 삭제합니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Group Add</source>
-        <translation type="unfinished" />
+        <translation>그룹 추가</translation>
     </message>
     <message>
         <source>Group name is duplicated</source>
-        <translation type="unfinished" />
+        <translation>그룹 이름이 중복되었습니다</translation>
     </message>
     <message>
         <source>Group Edit</source>
-        <translation type="unfinished" />
+        <translation>그룹 편집</translation>
     </message>
     <message>
         <source>Information of the Group will be deleted. Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>그룹 정보를 삭제합니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>%1 : connected</source>
-        <translation type="unfinished" />
+        <translation>%1 : 연결됨</translation>
     </message>
     <message>
         <source>You do not have the authority of the device user.</source>
-        <translation type="unfinished" />
+        <translation>장치 사용자 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1104,26 +1124,32 @@ Please use only acknowledge serving the user like.</source>
 
 %1
 </source>
-        <translation type="unfinished" />
+        <translation>이미지를 저장하지 못했습니다
+
+%1
+</translation>
     </message>
     <message>
         <source>Completed save image
 
 %1
 </source>
-        <translation type="unfinished" />
+        <translation>이미지 저장 완료
+
+%1
+</translation>
     </message>
     <message>
         <source>AVI file was closed.(Disk full)</source>
-        <translation type="unfinished" />
+        <translation>AVI 파일을 닫았습니다.(디스크 공간 부족)</translation>
     </message>
     <message>
         <source>AVI file was closed.(Change Image size)</source>
-        <translation type="unfinished" />
+        <translation>AVI 파일을 닫았습니다.(이미지 크기 변경)</translation>
     </message>
     <message>
         <source>The setup program %1 could not be started.</source>
-        <translation type="unfinished" />
+        <translation>설정 프로그램 %1을(를) 시작할 수 없습니다.</translation>
     </message>
     <message>
         <source>RemoteSetup</source>
@@ -1131,7 +1157,7 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>The setup program %1 is not installed.</source>
-        <translation type="unfinished" />
+        <translation>설정 프로그램 %1이(가) 설치되어 있지 않습니다.</translation>
     </message>
     <message>
         <source>Search</source>
@@ -1143,22 +1169,22 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>It has exceeded the number of mapping equipment.</source>
-        <translation type="unfinished" />
+        <translation>매핑 가능한 장치 수를 초과했습니다.</translation>
     </message>
     <message>
         <source>Mapping information of the device will be deleted. Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>장치의 매핑 정보를 삭제합니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Mapping information of the group will be deleted. Do you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>그룹의 매핑 정보를 삭제합니다. 계속하시겠습니까?</translation>
     </message>
 </context>
 <context>
     <name>MainWindowRight</name>
     <message>
         <source>maindowRight</source>
-        <translation type="unfinished" />
+        <translation>메인 창(오른쪽)</translation>
     </message>
     <message>
         <source>Event View</source>
@@ -1173,390 +1199,390 @@ Please use only acknowledge serving the user like.</source>
     <name>QCalendar</name>
     <message>
         <source>Next Month</source>
-        <translation type="unfinished" />
+        <translation>다음 달</translation>
     </message>
     <message>
         <source>Previous Month</source>
-        <translation type="unfinished" />
+        <translation>이전 달</translation>
     </message>
 </context>
 <context>
     <name>QClientSocketAddressBook</name>
     <message>
         <source>No account exists.</source>
-        <translation type="unfinished" />
+        <translation>계정이 존재하지 않습니다.</translation>
     </message>
     <message>
         <source>Wrong password.</source>
-        <translation type="unfinished" />
+        <translation>비밀번호가 올바르지 않습니다.</translation>
     </message>
     <message>
         <source>Not logged in.</source>
-        <translation type="unfinished" />
+        <translation>로그인되어 있지 않습니다.</translation>
     </message>
     <message>
         <source>Account already exists.</source>
-        <translation type="unfinished" />
+        <translation>계정이 이미 존재합니다.</translation>
     </message>
     <message>
         <source>Account creation failed.</source>
-        <translation type="unfinished" />
+        <translation>계정 생성에 실패했습니다.</translation>
     </message>
     <message>
         <source>Delete account failed.</source>
-        <translation type="unfinished" />
+        <translation>계정 삭제에 실패했습니다.</translation>
     </message>
     <message>
         <source>Upload address book failed.</source>
-        <translation type="unfinished" />
+        <translation>주소록 업로드에 실패했습니다.</translation>
     </message>
     <message>
         <source>Add to Address Book fails.</source>
-        <translation type="unfinished" />
+        <translation>주소록 추가에 실패했습니다.</translation>
     </message>
     <message>
         <source>Deleting an address book failed.</source>
-        <translation type="unfinished" />
+        <translation>주소록 삭제에 실패했습니다.</translation>
     </message>
     <message>
         <source>Logged in already.</source>
-        <translation type="unfinished" />
+        <translation>이미 로그인되어 있습니다.</translation>
     </message>
     <message>
         <source>Address Book Download failed.</source>
-        <translation type="unfinished" />
+        <translation>주소록 다운로드에 실패했습니다.</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished" />
+        <translation>알 수 없는 오류</translation>
     </message>
 </context>
 <context>
     <name>QClientSocketBrenik</name>
     <message>
         <source>failed login</source>
-        <translation type="unfinished" />
+        <translation>로그인 실패</translation>
     </message>
     <message>
         <source>The two-way audio is not available.</source>
-        <translation type="unfinished" />
+        <translation>양방향 오디오를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Device is Busy</source>
-        <translation type="unfinished" />
+        <translation>장치가 사용 중입니다</translation>
     </message>
     <message>
         <source>You do not have the authority of the device user.</source>
-        <translation type="unfinished" />
+        <translation>장치 사용자 권한이 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>QClientSocketFocus</name>
     <message>
         <source>System Start</source>
-        <translation type="unfinished" />
+        <translation>시스템 시작</translation>
     </message>
     <message>
         <source>System Start(watchdog reboot)</source>
-        <translation type="unfinished" />
+        <translation>시스템 시작(워치독 재부팅)</translation>
     </message>
     <message>
         <source>System Start(watchdog reset)</source>
-        <translation type="unfinished" />
+        <translation>시스템 시작(워치독 리셋)</translation>
     </message>
     <message>
         <source>System shutdown</source>
-        <translation type="unfinished" />
+        <translation>시스템 종료</translation>
     </message>
     <message>
         <source>System reboot</source>
-        <translation type="unfinished" />
+        <translation>시스템 재부팅</translation>
     </message>
     <message>
         <source>User Login</source>
-        <translation type="unfinished" />
+        <translation>사용자 로그인</translation>
     </message>
     <message>
         <source>User Logout</source>
-        <translation type="unfinished" />
+        <translation>사용자 로그아웃</translation>
     </message>
     <message>
         <source>Start emergency recording</source>
-        <translation type="unfinished" />
+        <translation>긴급 녹화 시작</translation>
     </message>
     <message>
         <source>End emergency recording</source>
-        <translation type="unfinished" />
+        <translation>긴급 녹화 종료</translation>
     </message>
     <message>
         <source>System time changed</source>
-        <translation type="unfinished" />
+        <translation>시스템 시간 변경</translation>
     </message>
     <message>
         <source>Import setup configuration</source>
-        <translation type="unfinished" />
+        <translation>설정 가져오기</translation>
     </message>
     <message>
         <source>Export setup configuration</source>
-        <translation type="unfinished" />
+        <translation>설정 내보내기</translation>
     </message>
     <message>
         <source>HDD S.M.A.R.T warning</source>
-        <translation type="unfinished" />
+        <translation>HDD S.M.A.R.T 경고</translation>
     </message>
     <message>
         <source>Factory default</source>
-        <translation type="unfinished" />
+        <translation>공장 초기화</translation>
     </message>
     <message>
         <source>Startup wizard</source>
-        <translation type="unfinished" />
+        <translation>시작 마법사</translation>
     </message>
     <message>
         <source>Start system setup</source>
-        <translation type="unfinished" />
+        <translation>시스템 설정 시작</translation>
     </message>
     <message>
         <source>End system setup</source>
-        <translation type="unfinished" />
+        <translation>시스템 설정 종료</translation>
     </message>
     <message>
         <source>System info changed</source>
-        <translation type="unfinished" />
+        <translation>시스템 정보 변경</translation>
     </message>
     <message>
         <source>Display configuration changed</source>
-        <translation type="unfinished" />
+        <translation>디스플레이 설정 변경</translation>
     </message>
     <message>
         <source>User info changed</source>
-        <translation type="unfinished" />
+        <translation>사용자 정보 변경</translation>
     </message>
     <message>
         <source>Camera configuration changed</source>
-        <translation type="unfinished" />
+        <translation>카메라 설정 변경</translation>
     </message>
     <message>
         <source>Audio configuration changed</source>
-        <translation type="unfinished" />
+        <translation>오디오 설정 변경</translation>
     </message>
     <message>
         <source>Sensor configuration changed</source>
-        <translation type="unfinished" />
+        <translation>센서 설정 변경</translation>
     </message>
     <message>
         <source>Camera alarm configuration changed</source>
-        <translation type="unfinished" />
+        <translation>카메라 알람 설정 변경</translation>
     </message>
     <message>
         <source>Extra alarm configuration changed</source>
-        <translation type="unfinished" />
+        <translation>추가 알람 설정 변경</translation>
     </message>
     <message>
         <source>PTZ configuration changed</source>
-        <translation type="unfinished" />
+        <translation>PTZ 설정 변경</translation>
     </message>
     <message>
         <source>Recording option changed</source>
-        <translation type="unfinished" />
+        <translation>녹화 옵션 변경</translation>
     </message>
     <message>
         <source>Recording schedule changed</source>
-        <translation type="unfinished" />
+        <translation>녹화 스케줄 변경</translation>
     </message>
     <message>
         <source>Auto delete option changed</source>
-        <translation type="unfinished" />
+        <translation>자동 삭제 옵션 변경</translation>
     </message>
     <message>
         <source>Network configuration chagned</source>
-        <translation type="unfinished" />
+        <translation>네트워크 설정 변경</translation>
     </message>
     <message>
         <source>DDNS configuration changed</source>
-        <translation type="unfinished" />
+        <translation>DDNS 설정 변경</translation>
     </message>
     <message>
         <source>Notification configuration changed</source>
-        <translation type="unfinished" />
+        <translation>알림 설정 변경</translation>
     </message>
     <message>
         <source>POS configuration changed</source>
-        <translation type="unfinished" />
+        <translation>POS 설정 변경</translation>
     </message>
     <message>
         <source>Quick setup configuration changed</source>
-        <translation type="unfinished" />
+        <translation>빠른 설정 변경</translation>
     </message>
     <message>
         <source>Keyboard configuration changed</source>
-        <translation type="unfinished" />
+        <translation>키보드 설정 변경</translation>
     </message>
     <message>
         <source>Mobile push configuration changed</source>
-        <translation type="unfinished" />
+        <translation>모바일 푸시 설정 변경</translation>
     </message>
     <message>
         <source>P2P Cloud configuration changed</source>
-        <translation type="unfinished" />
+        <translation>P2P 클라우드 설정 변경</translation>
     </message>
     <message>
         <source>Product Registration</source>
-        <translation type="unfinished" />
+        <translation>제품 등록</translation>
     </message>
     <message>
         <source>Emergency bell alarm configuration changed</source>
-        <translation type="unfinished" />
+        <translation>비상벨 알람 설정 변경</translation>
     </message>
     <message>
         <source>Net: System time changed</source>
-        <translation type="unfinished" />
+        <translation>네트워크: 시스템 시간 변경</translation>
     </message>
     <message>
         <source>Net: System reboot</source>
-        <translation type="unfinished" />
+        <translation>네트워크: 시스템 재부팅</translation>
     </message>
     <message>
         <source>Net: Factory default</source>
-        <translation type="unfinished" />
+        <translation>네트워크: 공장 초기화</translation>
     </message>
     <message>
         <source>Net: System info changed</source>
-        <translation type="unfinished" />
+        <translation>네트워크: 시스템 정보 변경</translation>
     </message>
     <message>
         <source>Net: User info changed</source>
-        <translation type="unfinished" />
+        <translation>네트워크: 사용자 정보 변경</translation>
     </message>
     <message>
         <source>Net: Camera configuration changed</source>
-        <translation type="unfinished" />
+        <translation>네트워크: 카메라 설정 변경</translation>
     </message>
     <message>
         <source>Net: Audio configuration change</source>
-        <translation type="unfinished" />
+        <translation>네트워크: 오디오 설정 변경</translation>
     </message>
     <message>
         <source>Net: Sensor configuration changed</source>
-        <translation type="unfinished" />
+        <translation>네트워크: 센서 설정 변경</translation>
     </message>
     <message>
         <source>Net: Camera alarm configuration changed</source>
-        <translation type="unfinished" />
+        <translation>네트워크: 카메라 알람 설정 변경</translation>
     </message>
     <message>
         <source>Net: Extra alarm configuration changed</source>
-        <translation type="unfinished" />
+        <translation>네트워크: 추가 알람 설정 변경</translation>
     </message>
     <message>
         <source>Net: PTZ configuration changed</source>
-        <translation type="unfinished" />
+        <translation>네트워크: PTZ 설정 변경</translation>
     </message>
     <message>
         <source>Net: Recording option changed</source>
-        <translation type="unfinished" />
+        <translation>네트워크: 녹화 옵션 변경</translation>
     </message>
     <message>
         <source>Net: Recording schedule changed</source>
-        <translation type="unfinished" />
+        <translation>네트워크: 녹화 스케줄 변경</translation>
     </message>
     <message>
         <source>Net: Auto delete option changed</source>
-        <translation type="unfinished" />
+        <translation>네트워크: 자동 삭제 옵션 변경</translation>
     </message>
     <message>
         <source>Net: Network configuration chagned</source>
-        <translation type="unfinished" />
+        <translation>네트워크: 네트워크 설정 변경</translation>
     </message>
     <message>
         <source>Net: DDNS configuration changed</source>
-        <translation type="unfinished" />
+        <translation>네트워크: DDNS 설정 변경</translation>
     </message>
     <message>
         <source>Net: Notification configuration changed</source>
-        <translation type="unfinished" />
+        <translation>네트워크: 알림 설정 변경</translation>
     </message>
     <message>
         <source>Net: POS configuration changed</source>
-        <translation type="unfinished" />
+        <translation>네트워크: POS 설정 변경</translation>
     </message>
     <message>
         <source>Net: Quick setup configuration change</source>
-        <translation type="unfinished" />
+        <translation>네트워크: 빠른 설정 변경</translation>
     </message>
     <message>
         <source>Can not support protocal</source>
-        <translation type="unfinished" />
+        <translation>지원하지 않는 프로토콜입니다</translation>
     </message>
     <message>
         <source>Invalid data from the device</source>
-        <translation type="unfinished" />
+        <translation>장치에서 잘못된 데이터를 받았습니다</translation>
     </message>
     <message>
         <source>failed login</source>
-        <translation type="unfinished" />
+        <translation>로그인 실패</translation>
     </message>
     <message>
         <source>The two-way audio is not available.</source>
-        <translation type="unfinished" />
+        <translation>양방향 오디오를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>This model does not support logView.</source>
-        <translation type="unfinished" />
+        <translation>이 모델은 로그 보기를 지원하지 않습니다.</translation>
     </message>
 </context>
 <context>
     <name>QClientSocketPellam</name>
     <message>
         <source>failed login</source>
-        <translation type="unfinished" />
+        <translation>로그인 실패</translation>
     </message>
     <message>
         <source>Unknown User</source>
-        <translation type="unfinished" />
+        <translation>알 수 없는 사용자</translation>
     </message>
     <message>
         <source>Password miss</source>
-        <translation type="unfinished" />
+        <translation>비밀번호가 틀렸습니다</translation>
     </message>
     <message>
         <source>Bad record list</source>
-        <translation type="unfinished" />
+        <translation>녹화 목록이 잘못되었습니다</translation>
     </message>
     <message>
         <source>Backup incomplete</source>
-        <translation type="unfinished" />
+        <translation>백업이 완료되지 않았습니다</translation>
     </message>
 </context>
 <context>
     <name>QClientSocketVelmar</name>
     <message>
         <source>Invalid data from the device</source>
-        <translation type="unfinished" />
+        <translation>장치에서 잘못된 데이터를 받았습니다</translation>
     </message>
     <message>
         <source>Client limit</source>
-        <translation type="unfinished" />
+        <translation>접속 클라이언트 수 제한을 초과했습니다</translation>
     </message>
     <message>
         <source>Unknown User</source>
-        <translation type="unfinished" />
+        <translation>알 수 없는 사용자</translation>
     </message>
     <message>
         <source>Password miss</source>
-        <translation type="unfinished" />
+        <translation>비밀번호가 틀렸습니다</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished" />
+        <translation>알 수 없는 오류</translation>
     </message>
     <message>
         <source>The two-way audio is not available.</source>
-        <translation type="unfinished" />
+        <translation>양방향 오디오를 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished" />
+        <translation>모션</translation>
     </message>
     <message>
         <source>Sensor</source>
@@ -1564,159 +1590,159 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished" />
+        <translation>비디오 손실</translation>
     </message>
     <message>
         <source>Video Loss recover</source>
-        <translation type="unfinished" />
+        <translation>비디오 손실 복구</translation>
     </message>
     <message>
         <source>Power on</source>
-        <translation type="unfinished" />
+        <translation>전원 켜짐</translation>
     </message>
     <message>
         <source>Power off</source>
-        <translation type="unfinished" />
+        <translation>전원 꺼짐</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished" />
+        <translation>로그인</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished" />
+        <translation>로그아웃</translation>
     </message>
     <message>
         <source>Setup open</source>
-        <translation type="unfinished" />
+        <translation>설정 시작</translation>
     </message>
     <message>
         <source>Setup close</source>
-        <translation type="unfinished" />
+        <translation>설정 종료</translation>
     </message>
     <message>
         <source>Backup start</source>
-        <translation type="unfinished" />
+        <translation>백업 시작</translation>
     </message>
     <message>
         <source>Backup end</source>
-        <translation type="unfinished" />
+        <translation>백업 종료</translation>
     </message>
     <message>
         <source>Error HDD</source>
-        <translation type="unfinished" />
+        <translation>HDD 오류</translation>
     </message>
     <message>
         <source>HDD full</source>
-        <translation type="unfinished" />
+        <translation>HDD 용량 부족</translation>
     </message>
     <message>
         <source>HDD format</source>
-        <translation type="unfinished" />
+        <translation>HDD 포맷</translation>
     </message>
     <message>
         <source>HDD recover</source>
-        <translation type="unfinished" />
+        <translation>HDD 복구</translation>
     </message>
     <message>
         <source>Firmware upgrade</source>
-        <translation type="unfinished" />
+        <translation>펌웨어 업그레이드</translation>
     </message>
     <message>
         <source>Error RTC</source>
-        <translation type="unfinished" />
+        <translation>RTC 오류</translation>
     </message>
     <message>
         <source>Network Login</source>
-        <translation type="unfinished" />
+        <translation>네트워크 로그인</translation>
     </message>
     <message>
         <source>Network Disconnect</source>
-        <translation type="unfinished" />
+        <translation>네트워크 연결 해제</translation>
     </message>
     <message>
         <source>Network Setup Change</source>
-        <translation type="unfinished" />
+        <translation>네트워크 설정 변경</translation>
     </message>
     <message>
         <source>Emergency start</source>
-        <translation type="unfinished" />
+        <translation>긴급 녹화 시작</translation>
     </message>
     <message>
         <source>Emergency end</source>
-        <translation type="unfinished" />
+        <translation>긴급 녹화 종료</translation>
     </message>
     <message>
         <source>Setup change record info</source>
-        <translation type="unfinished" />
+        <translation>설정 변경: 녹화 정보</translation>
     </message>
     <message>
         <source>Setup change motion info</source>
-        <translation type="unfinished" />
+        <translation>설정 변경: 모션 정보</translation>
     </message>
     <message>
         <source>Setup change user info</source>
-        <translation type="unfinished" />
+        <translation>설정 변경: 사용자 정보</translation>
     </message>
     <message>
         <source>Setup change schedule info</source>
-        <translation type="unfinished" />
+        <translation>설정 변경: 스케줄 정보</translation>
     </message>
     <message>
         <source>Setup change HDD info</source>
-        <translation type="unfinished" />
+        <translation>설정 변경: HDD 정보</translation>
     </message>
     <message>
         <source>Setup changed</source>
-        <translation type="unfinished" />
+        <translation>설정 변경</translation>
     </message>
     <message>
         <source>System reboot</source>
-        <translation type="unfinished" />
+        <translation>시스템 재부팅</translation>
     </message>
     <message>
         <source>Change time</source>
-        <translation type="unfinished" />
+        <translation>시간 변경</translation>
     </message>
     <message>
         <source>Initionalize</source>
-        <translation type="unfinished" />
+        <translation>초기화</translation>
     </message>
     <message>
         <source>Change PTZ info</source>
-        <translation type="unfinished" />
+        <translation>PTZ 정보 변경</translation>
     </message>
     <message>
         <source>Change network info</source>
-        <translation type="unfinished" />
+        <translation>네트워크 정보 변경</translation>
     </message>
     <message>
         <source>Change sequence info</source>
-        <translation type="unfinished" />
+        <translation>시퀀스 정보 변경</translation>
     </message>
     <message>
         <source>Change spot info</source>
-        <translation type="unfinished" />
+        <translation>스팟 정보 변경</translation>
     </message>
     <message>
         <source>Load from USB</source>
-        <translation type="unfinished" />
+        <translation>USB에서 불러오기</translation>
     </message>
     <message>
         <source>Save to USB</source>
-        <translation type="unfinished" />
+        <translation>USB에 저장</translation>
     </message>
     <message>
         <source>Change network stream info</source>
-        <translation type="unfinished" />
+        <translation>네트워크 스트림 정보 변경</translation>
     </message>
     <message>
         <source>Change resolution</source>
-        <translation type="unfinished" />
+        <translation>해상도 변경</translation>
     </message>
     <message>
         <source>Change Email Info</source>
-        <translation type="unfinished" />
+        <translation>이메일 정보 변경</translation>
     </message>
 </context>
 <context>
@@ -1746,86 +1772,86 @@ Please use only acknowledge serving the user like.</source>
     <name>ScreenRenderer</name>
     <message>
         <source>Video loss</source>
-        <translation type="unfinished" />
+        <translation>비디오 손실</translation>
     </message>
     <message>
         <source>Zoom X%1</source>
-        <translation type="unfinished" />
+        <translation>줌 X%1</translation>
     </message>
     <message>
         <source>Freeze</source>
-        <translation type="unfinished" />
+        <translation>정지</translation>
     </message>
 </context>
 <context>
     <name>Ui_DialogDeviceEdit</name>
     <message>
         <source>Device Information</source>
-        <translation type="unfinished" />
+        <translation>장치 정보</translation>
     </message>
     <message>
         <source>Group name :</source>
-        <translation type="unfinished" />
+        <translation>그룹 이름 :</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished" />
+        <translation>+</translation>
     </message>
     <message>
         <source>Device Type :</source>
-        <translation type="unfinished" />
+        <translation>장치 종류 :</translation>
     </message>
     <message>
         <source>Device name :</source>
-        <translation type="unfinished" />
+        <translation>장치 이름 :</translation>
     </message>
     <message>
         <source>Address(IP/Url) :</source>
-        <translation type="unfinished" />
+        <translation>주소(IP/URL) :</translation>
     </message>
     <message>
         <source>Live Port :</source>
-        <translation type="unfinished" />
+        <translation>라이브 포트 :</translation>
     </message>
     <message>
         <source>Web Port :</source>
-        <translation type="unfinished" />
+        <translation>웹 포트 :</translation>
     </message>
     <message>
         <source>Stream Information</source>
-        <translation type="unfinished" />
+        <translation>스트림 정보</translation>
     </message>
     <message>
         <source>DualStream :</source>
-        <translation type="unfinished" />
+        <translation>듀얼 스트림 :</translation>
     </message>
     <message>
         <source>Main</source>
-        <translation type="unfinished" />
+        <translation>메인</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished" />
+        <translation>네트워크</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished" />
+        <translation>자동</translation>
     </message>
     <message>
         <source>Enable Channels :</source>
-        <translation type="unfinished" />
+        <translation>사용 채널 :</translation>
     </message>
     <message>
         <source>Check All</source>
-        <translation type="unfinished" />
+        <translation>전체 선택</translation>
     </message>
     <message>
         <source>Device account</source>
-        <translation type="unfinished" />
+        <translation>장치 계정</translation>
     </message>
     <message>
         <source>ID :</source>
-        <translation type="unfinished" />
+        <translation>ID :</translation>
     </message>
     <message>
         <source>Password :</source>
@@ -1837,7 +1863,7 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Event view :</source>
-        <translation type="unfinished" />
+        <translation>이벤트 보기 :</translation>
     </message>
     <message>
         <source>On</source>
@@ -1864,11 +1890,11 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished" />
+        <translation>그룹</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished" />
+        <translation>장치</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1888,7 +1914,7 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished" />
+        <translation>적용</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1896,14 +1922,14 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Address Book</source>
-        <translation type="unfinished" />
+        <translation>주소록</translation>
     </message>
 </context>
 <context>
     <name>Ui_MainWindow</name>
     <message>
         <source>Tessar</source>
-        <translation type="unfinished" />
+        <translation>Tessar</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -1931,11 +1957,11 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Device List</source>
-        <translation type="unfinished" />
+        <translation>장치 목록</translation>
     </message>
     <message>
         <source>PTZ</source>
-        <translation type="unfinished" />
+        <translation>PTZ</translation>
     </message>
     <message>
         <source>OSD</source>
@@ -1943,78 +1969,78 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>PTZ Speed</source>
-        <translation type="unfinished" />
+        <translation>PTZ 속도</translation>
     </message>
     <message>
         <source>Focus near</source>
-        <translation type="unfinished" />
+        <translation>초점 가까이</translation>
     </message>
     <message>
         <source>Focus far</source>
-        <translation type="unfinished" />
+        <translation>초점 멀리</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished" />
+        <translation>줌 아웃</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished" />
+        <translation>줌 인</translation>
     </message>
     <message>
         <source>Iris close</source>
-        <translation type="unfinished" />
+        <translation>조리개 닫기</translation>
     </message>
     <message>
         <source>Iris open</source>
-        <translation type="unfinished" />
+        <translation>조리개 열기</translation>
     </message>
     <message>
         <source>Preset move</source>
-        <translation type="unfinished" />
+        <translation>프리셋 이동</translation>
     </message>
     <message>
         <source>Preset set</source>
-        <translation type="unfinished" />
+        <translation>프리셋 설정</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished" />
+        <translation>프리셋</translation>
     </message>
     <message>
         <source>Network Status</source>
-        <translation type="unfinished" />
+        <translation>네트워크 상태</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished" />
+        <translation>파일</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished" />
+        <translation>보기</translation>
     </message>
     <message>
         <source>Panel</source>
-        <translation type="unfinished" />
+        <translation>패널</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished" />
+        <translation>레이아웃</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished" />
+        <translation>도구</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished" />
+        <translation>도움말</translation>
     </message>
 </context>
 <context>
     <name>Ui_WidgetTabEmap</name>
     <message>
         <source>E-Map</source>
-        <translation type="unfinished" />
+        <translation>E-Map</translation>
     </message>
 </context>
 <context>
@@ -2029,23 +2055,23 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished" />
+        <translation>크게</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished" />
+        <translation>보통</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished" />
+        <translation>작게</translation>
     </message>
     <message>
         <source>Popup Fix</source>
-        <translation type="unfinished" />
+        <translation>팝업 고정</translation>
     </message>
     <message>
         <source>Popup Close</source>
-        <translation type="unfinished" />
+        <translation>팝업 닫기</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -2057,50 +2083,50 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Search 10 seconds ago</source>
-        <translation type="unfinished" />
+        <translation>10초 전부터 검색</translation>
     </message>
     <message>
         <source>Search 20 seconds ago</source>
-        <translation type="unfinished" />
+        <translation>20초 전부터 검색</translation>
     </message>
     <message>
         <source>Search 30 seconds ago</source>
-        <translation type="unfinished" />
+        <translation>30초 전부터 검색</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished" />
+        <translation>파일 열기</translation>
     </message>
     <message>
         <source>The path of the chosen file is too long.</source>
-        <translation type="unfinished" />
+        <translation>선택한 파일의 경로가 너무 깁니다.</translation>
     </message>
     <message>
         <source>Edit Mode</source>
-        <translation type="unfinished" />
+        <translation>편집 모드</translation>
     </message>
     <message>
         <source>Popup Size</source>
-        <translation type="unfinished" />
+        <translation>팝업 크기</translation>
     </message>
 </context>
 <context>
     <name>VMEventTable</name>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>시간</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished" />
+        <translation>장치</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>종류</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>설명</translation>
     </message>
     <message>
         <source>All</source>
@@ -2108,7 +2134,7 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Motion</source>
-        <translation type="unfinished" />
+        <translation>모션</translation>
     </message>
     <message>
         <source>Sensor</source>
@@ -2120,46 +2146,46 @@ Please use only acknowledge serving the user like.</source>
     </message>
     <message>
         <source>Video Loss</source>
-        <translation type="unfinished" />
+        <translation>비디오 손실</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished" />
+        <translation>카메라</translation>
     </message>
     <message>
         <source> %1 Event released in %2 %3 </source>
-        <translation type="unfinished" />
+        <translation> %3 %2의 %1 이벤트가 해제되었습니다 </translation>
     </message>
     <message>
         <source> %1 Event occurred in %2 %3 </source>
-        <translation type="unfinished" />
+        <translation> %3 %2에서 %1 이벤트가 발생했습니다 </translation>
     </message>
 </context>
 <context>
     <name>VMSystemLogTable</name>
     <message>
         <source>System</source>
-        <translation type="unfinished" />
+        <translation>시스템</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished" />
+        <translation>네트워크</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished" />
+        <translation>장치</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished" />
+        <translation>시간</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished" />
+        <translation>종류</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished" />
+        <translation>설명</translation>
     </message>
     <message>
         <source>All</source>
@@ -2171,7 +2197,8 @@ Please use only acknowledge serving the user like.</source>
     <message>
         <source>Tab will be deleted.
 Are you sure you want to continue?</source>
-        <translation type="unfinished" />
+        <translation>탭을 삭제합니다.
+계속하시겠습니까?</translation>
     </message>
 </context>
 <context>
@@ -2256,14 +2283,14 @@ Are you sure you want to continue?</source>
     <name>WidgetDockingTitle</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>폼</translation>
     </message>
 </context>
 <context>
     <name>WidgetSystemSetupAccount</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>폼</translation>
     </message>
     <message>
         <source>Account</source>
@@ -2330,7 +2357,7 @@ Are you sure you want to continue?</source>
     <name>WidgetSystemSetupOption</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>폼</translation>
     </message>
     <message>
         <source>Basic</source>
@@ -2394,7 +2421,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Beef</source>
-        <translation type="unfinished" />
+        <translation>비프음</translation>
     </message>
     <message>
         <source>Popup</source>
@@ -2425,7 +2452,7 @@ Are you sure you want to continue?</source>
     <name>WidgetSystemSetupStorage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>폼</translation>
     </message>
     <message>
         <source>Image</source>
@@ -2437,7 +2464,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished" />
+        <translation>...</translation>
     </message>
     <message>
         <source>Image Type :</source>
@@ -2464,11 +2491,11 @@ Are you sure you want to continue?</source>
     <name>WidgetTabBackup</name>
     <message>
         <source>This model does not support Backupes.</source>
-        <translation type="unfinished" />
+        <translation>이 모델은 백업을 지원하지 않습니다.</translation>
     </message>
     <message>
         <source>You do not have the authority of the device user.</source>
-        <translation type="unfinished" />
+        <translation>장치 사용자 권한이 없습니다.</translation>
     </message>
     <message>
         <source>Open</source>
@@ -2476,37 +2503,43 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>The backup path is too long.</source>
-        <translation type="unfinished" />
+        <translation>백업 경로가 너무 깁니다.</translation>
     </message>
     <message>
         <source>The backup path is not inside the backup folder.</source>
-        <translation type="unfinished" />
+        <translation>백업 경로가 백업 폴더 안에 있지 않습니다.</translation>
     </message>
     <message>
         <source>The backup folder cannot be created.
 
 %1</source>
-        <translation type="unfinished" />
+        <translation>백업 폴더를 만들 수 없습니다.
+
+%1</translation>
     </message>
     <message>
         <source>The backup player cannot be copied.
 
 %1</source>
-        <translation type="unfinished" />
+        <translation>백업 플레이어를 복사할 수 없습니다.
+
+%1</translation>
     </message>
     <message>
         <source>%1 : "%2" error occurred.</source>
-        <translation type="unfinished" />
+        <translation>%1 : "%2" 오류가 발생했습니다.</translation>
     </message>
     <message>
         <source>The connection was lost.</source>
-        <translation type="unfinished" />
+        <translation>연결이 끊어졌습니다.</translation>
     </message>
     <message>
         <source>Backup cancelled
 
 %1</source>
-        <translation type="unfinished" />
+        <translation>백업이 취소되었습니다
+
+%1</translation>
     </message>
     <message>
         <source>Backup interrupted
@@ -2514,33 +2547,43 @@ Are you sure you want to continue?</source>
 %1
 
 %2</source>
-        <translation type="unfinished" />
+        <translation>백업이 중단되었습니다
+
+%1
+
+%2</translation>
     </message>
     <message>
         <source>No data. 
 
 </source>
-        <translation type="unfinished" />
+        <translation>데이터가 없습니다. 
+
+</translation>
     </message>
     <message>
         <source>Completed AVI Backup 
 
 %1</source>
-        <translation type="unfinished" />
+        <translation>AVI 백업 완료 
+
+%1</translation>
     </message>
     <message>
         <source>Completed Local Backup 
 
 %1</source>
-        <translation type="unfinished" />
+        <translation>로컬 백업 완료 
+
+%1</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>폼</translation>
     </message>
     <message>
         <source>Device Name :</source>
-        <translation type="unfinished" />
+        <translation>장치 이름 :</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -2552,27 +2595,27 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Backup Information</source>
-        <translation type="unfinished" />
+        <translation>백업 정보</translation>
     </message>
     <message>
         <source>Select Time</source>
-        <translation type="unfinished" />
+        <translation>시간 선택</translation>
     </message>
     <message>
         <source>Backup Range :</source>
-        <translation type="unfinished" />
+        <translation>백업 범위 :</translation>
     </message>
     <message>
         <source>Select Camera</source>
-        <translation type="unfinished" />
+        <translation>카메라 선택</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished" />
+        <translation>전체 선택</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished" />
+        <translation>오디오</translation>
     </message>
     <message>
         <source>Option</source>
@@ -2580,31 +2623,31 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Backup Type :</source>
-        <translation type="unfinished" />
+        <translation>백업 형식 :</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished" />
+        <translation>로컬</translation>
     </message>
     <message>
         <source>AVI</source>
-        <translation type="unfinished" />
+        <translation>AVI</translation>
     </message>
     <message>
         <source>Backup Player :</source>
-        <translation type="unfinished" />
+        <translation>백업 플레이어 :</translation>
     </message>
     <message>
         <source>Include</source>
-        <translation type="unfinished" />
+        <translation>포함</translation>
     </message>
     <message>
         <source>Backup Path :</source>
-        <translation type="unfinished" />
+        <translation>백업 경로 :</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished" />
+        <translation>시작</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2612,26 +2655,26 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished" />
+        <translation>이름 변경</translation>
     </message>
     <message>
         <source>Unmap All</source>
-        <translation type="unfinished" />
+        <translation>전체 매핑 해제</translation>
     </message>
 </context>
 <context>
     <name>WidgetTabLive</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished" />
+        <translation>폼</translation>
     </message>
     <message>
         <source>Live</source>
-        <translation type="unfinished" />
+        <translation>라이브</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished" />
+        <translation>이름 변경</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -2643,94 +2686,94 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Initialize Tab</source>
-        <translation type="unfinished" />
+        <translation>탭 초기화</translation>
     </message>
     <message>
         <source>Unmap All</source>
-        <translation type="unfinished" />
+        <translation>전체 매핑 해제</translation>
     </message>
 </context>
 <context>
     <name>WidgetTabSearch</name>
     <message>
         <source>PREVIOUS</source>
-        <translation type="unfinished" />
+        <translation>이전</translation>
     </message>
     <message>
         <source>REWIND</source>
-        <translation type="unfinished" />
+        <translation>역재생</translation>
     </message>
     <message>
         <source>FORWARD</source>
-        <translation type="unfinished" />
+        <translation>재생</translation>
     </message>
     <message>
         <source>NEXT</source>
-        <translation type="unfinished" />
+        <translation>다음</translation>
     </message>
     <message>
         <source>PAUSE</source>
-        <translation type="unfinished" />
+        <translation>일시 정지</translation>
     </message>
     <message>
         <source> X 128</source>
-        <translation type="unfinished" />
+        <translation> X 128</translation>
     </message>
     <message>
         <source> X 64</source>
-        <translation type="unfinished" />
+        <translation> X 64</translation>
     </message>
     <message>
         <source> X 32</source>
-        <translation type="unfinished" />
+        <translation> X 32</translation>
     </message>
     <message>
         <source> X 16</source>
-        <translation type="unfinished" />
+        <translation> X 16</translation>
     </message>
     <message>
         <source> X 8</source>
-        <translation type="unfinished" />
+        <translation> X 8</translation>
     </message>
     <message>
         <source> X 4</source>
-        <translation type="unfinished" />
+        <translation> X 4</translation>
     </message>
     <message>
         <source> X 2</source>
-        <translation type="unfinished" />
+        <translation> X 2</translation>
     </message>
     <message>
         <source> X 1</source>
-        <translation type="unfinished" />
+        <translation> X 1</translation>
     </message>
     <message>
         <source> X 1/2</source>
-        <translation type="unfinished" />
+        <translation> X 1/2</translation>
     </message>
     <message>
         <source> X 1/4</source>
-        <translation type="unfinished" />
+        <translation> X 1/4</translation>
     </message>
     <message>
         <source> X 1/8</source>
-        <translation type="unfinished" />
+        <translation> X 1/8</translation>
     </message>
     <message>
         <source> X 1/16</source>
-        <translation type="unfinished" />
+        <translation> X 1/16</translation>
     </message>
     <message>
         <source> X 1/32</source>
-        <translation type="unfinished" />
+        <translation> X 1/32</translation>
     </message>
     <message>
         <source> X 1/64</source>
-        <translation type="unfinished" />
+        <translation> X 1/64</translation>
     </message>
     <message>
         <source> X 1/128</source>
-        <translation type="unfinished" />
+        <translation> X 1/128</translation>
     </message>
     <message>
         <source>Audio Control</source>
@@ -2742,34 +2785,37 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Page %1~%2</source>
-        <translation type="unfinished" />
+        <translation>%1~%2 페이지</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished" />
+        <translation>%1 페이지</translation>
     </message>
     <message>
         <source>This model does not support searches.</source>
-        <translation type="unfinished" />
+        <translation>이 모델은 검색을 지원하지 않습니다.</translation>
     </message>
     <message>
         <source>You do not have the authority of the device user.</source>
-        <translation type="unfinished" />
+        <translation>장치 사용자 권한이 없습니다.</translation>
     </message>
     <message>
         <source>There is no recorded data.</source>
-        <translation type="unfinished" />
+        <translation>녹화 데이터가 없습니다.</translation>
     </message>
     <message>
         <source>%1 : "%2" error occurred.</source>
-        <translation type="unfinished" />
+        <translation>%1 : "%2" 오류가 발생했습니다.</translation>
     </message>
     <message>
         <source>Completed save image
 
 %1
 </source>
-        <translation type="unfinished" />
+        <translation>이미지 저장 완료
+
+%1
+</translation>
     </message>
     <message>
         <source>Open</source>
@@ -2777,18 +2823,21 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Time( %1 )</source>
-        <translation type="unfinished" />
+        <translation>시간( %1 )</translation>
     </message>
     <message>
         <source>The image name cannot be used.</source>
-        <translation type="unfinished" />
+        <translation>이 이미지 이름은 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>The image could not be saved.
 
 %1
 </source>
-        <translation type="unfinished" />
+        <translation>이미지를 저장할 수 없습니다.
+
+%1
+</translation>
     </message>
     <message>
         <source>Search</source>
@@ -2796,15 +2845,15 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>60m</source>
-        <translation type="unfinished" />
+        <translation>60m</translation>
     </message>
     <message>
         <source>24h</source>
-        <translation type="unfinished" />
+        <translation>24h</translation>
     </message>
     <message>
         <source>Zoom mode x %1</source>
-        <translation type="unfinished" />
+        <translation>줌 모드 x %1</translation>
     </message>
 </context>
 <context>
@@ -2875,7 +2924,7 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished" />
+        <translation>대화 상자</translation>
     </message>
     <message>
         <source>Device Setup Manager</source>
