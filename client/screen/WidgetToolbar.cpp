@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 struct ButtonSpec {
@@ -46,6 +49,7 @@ const ButtonSpec kButtons[WidgetToolbar::ButtonCount] = {
 };
 
 constexpr int kMeterFullScale = 99;
+constexpr int kMeterWidth = 5;
 
 }  // namespace
 
@@ -90,9 +94,21 @@ QAudioDisplay *WidgetToolbar::AddMeter(QPushButton *button, int r, int g, int b)
   auto *meter = new QAudioDisplay(button);
   meter->SetBarColor(r, g, b);
   meter->SetMaxLevel(kMeterFullScale);
-  meter->move(55, 0);
-  meter->resize(5, 35);
+  // The meter stands at the button's right edge, in the padding the style sheet leaves there, whatever width the
+  // button's text gives it.
+  button->installEventFilter(this);
   return meter;
+}
+
+bool WidgetToolbar::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::Resize) {
+    for (auto [button, meter] : {std::pair{m_buttons[AudioControl], m_audioMeter}, std::pair{m_buttons[MicControl], m_micMeter}}) {
+      if (watched == button && meter) {
+        meter->setGeometry(button->width() - kMeterWidth - 3, 3, kMeterWidth, std::max(button->height() - 6, 1));
+      }
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 WidgetToolbar::Right WidgetToolbar::GoverningRight(Button b) { return kButtons[b].right; }
@@ -163,6 +179,11 @@ void WidgetToolbar::Retranslate(bool afterLanguageChange) {
   if (afterLanguageChange) {
     m_buttons[DeviceManager]->setToolTip(tr("Device Setup Manager"));
     m_buttons[DeviceManager]->setText(tr("Device Setup Manager"));
+  }
+  // Room for a meter on either side of the centred text, so that no style lets the text run under it.
+  for (Button b : {AudioControl, MicControl}) {
+    QPushButton *button = m_buttons[b];
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 2 * (kMeterWidth + 6));
   }
 }
 

@@ -95,6 +95,7 @@ public:
 protected:
   void changeEvent(QEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   void Retranslate(bool afterLanguageChange);

@@ -6,6 +6,7 @@
 #include "client/screen/WidgetDockingTitle.h"
 #include "client/screen/WidgetToolbar.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -37,7 +38,16 @@ TEST(WidgetToolbar, ConstructedStateAndObjectNames) {
   EXPECT_EQ(bar.GetBtnScheduleBackup()->toolTip(), "Schedule Backup");
   EXPECT_EQ(bar.GetBtnRemoteBackup()->text(), "Remote Backup Title");
   EXPECT_EQ(bar.AudioMeter()->parentWidget(), bar.GetBtnAudioControl());
-  EXPECT_EQ(bar.MicMeter()->geometry(), QRect(55, 0, 5, 35));
+  // The meters keep to their buttons' right edges, clear of the text, at whatever width the row gives them.
+  bar.resize(1400, 40);
+  bar.show();
+  QApplication::processEvents();
+  for (auto [button, meter] : {std::pair{bar.GetBtnAudioControl(), bar.AudioMeter()},
+                               std::pair{bar.GetBtnMicControl(), bar.MicMeter()}}) {
+    EXPECT_EQ(meter->geometry(), QRect(button->width() - 8, 3, 5, button->height() - 6));
+    EXPECT_GE(meter->x(), (button->width() + button->fontMetrics().horizontalAdvance(button->text())) / 2)
+        << button->text().toStdString();
+  }
 }
 
 // Every guarded setter acts only while the button's right is granted.
