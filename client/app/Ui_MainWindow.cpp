@@ -17,11 +17,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 QAction *makeAction(QMainWindow *w, const char *name, bool checkable = false)
 {
     auto *a = new QAction(w);
@@ -302,85 +297,86 @@ void Ui_MainWindow::setupUi(QMainWindow *w)
 
 void Ui_MainWindow::retranslateUi(QMainWindow *w)
 {
-    w->setWindowTitle(tr("Tessar"));
-    struct Text { QAction *action; const char *text; const char *tip; };
+    w->setWindowTitle(QCoreApplication::translate("MainWindow", "Tessar"));
+    struct Text { QAction *action; const char *text; bool tip; };
     const Text texts[] = {
-        {actionMenuSystemSetup, "System Setup", "System Setup"},
-        {actionExit, "Exit", nullptr},
-        {actionAbout, "About...", "About..."},
-        {actionReloadstylesheet, "reloadstylesheet", nullptr},
-        {actionFit_to_screen, "Fit to screen", "Fit to screen"},
-        {actionFit_to_video, "Fit to video", "Fit to video"},
-        {actionDevice_Manager, "Device Manager", nullptr},
-        {actionLog_Viewer, "Log Viewer", "Log Viewer"},
-        {actionMain_Toolbar, "Main Toolbar", nullptr},
-        {actionRemote_Toolbar, "Remote Toolbar", nullptr},
-        {actionFunction_Toolbar, "Function Toolbar", nullptr},
-        {actionControl_Panel, "Control Panel", nullptr},
-        {actionEvent_View_Panel, "Event View Panel", nullptr},
-        {actionLayout_1X1, "Layout 1X1", nullptr},
-        {actionLayout_2X2, "Layout 2X2", nullptr},
-        {actionLayout_3X3, "Layout 3X3", nullptr},
-        {actionLayout_4X4, "Layout 4X4", nullptr},
-        {actionLayout_5X5, "Layout 5X5", nullptr},
-        {actionLayout_6X6, "Layout 6X6", nullptr},
-        {actionLayout_8X8, "Layout 8X8", nullptr},
-        {actionLog_View_Panel, "Log View Panel", nullptr},
-        {actionUnmapping_Screen, "Unmap Camera", "Unmap Camera"},
-        {actionFreeze_Screen, "Freeze Screen", "Freeze Screen"},
-        {actionSaveImage, "Save Image", "Save Image"},
-        {actionSaveAvi, "Save AVI", "Save AVI"},
-        {actionSaveImageAs, "Save Image As...", "Save Image As..."},
-        {actionSaveAviAs, "Save AVI As...", "Save AVI As..."},
-        {actionSaveImageDefault, "Save Image ", "Save Image "},
-        {actionSaveAviDefault, "Save AVI", "Save AVI"},
-        {actionFull_Screen, "Full Screen", nullptr},
-        {actionUpgrade, "Upgrade...", nullptr},
-        {actionZoom_mode_x_1, "Zoom mode x 1", nullptr},
-        {actionZoom_mode_x_2, "Zoom mode x 2", nullptr},
-        {actionZoom_mode_x_3, "Zoom mode x 3", "Zoom mode x 3"},
-        {actionZoom_mode_x_4, "Zoom mode x 4", "Zoom mode x 4"},
-        {actionScreenPTZ, "ScreenPTZ", nullptr},
-        {actionConnect, "Connect", nullptr},
-        {actionDisconnect, "Disconnect", nullptr},
-        {actionLogout, "Logout", "Logout"},
-        {actionLogin, "Login", "Login"},
-        {actionSearch_1, "Search 10 seconds ago", "Search 10 seconds ago"},
-        {actionSearch_2, "Search 20 seconds ago", "Search 20 seconds ago"},
-        {actionSearch_3, "Search 30 seconds ago", "Search 30 seconds ago"},
+        {actionMenuSystemSetup, QT_TRANSLATE_NOOP("MainWindow", "System Setup"), true},
+        {actionExit, QT_TRANSLATE_NOOP("MainWindow", "Exit"), false},
+        {actionAbout, QT_TRANSLATE_NOOP("MainWindow", "About..."), true},
+        {actionReloadstylesheet, QT_TRANSLATE_NOOP("MainWindow", "reloadstylesheet"), false},
+        {actionFit_to_screen, QT_TRANSLATE_NOOP("MainWindow", "Fit to screen"), true},
+        {actionFit_to_video, QT_TRANSLATE_NOOP("MainWindow", "Fit to video"), true},
+        {actionDevice_Manager, QT_TRANSLATE_NOOP("MainWindow", "Device Manager"), false},
+        {actionLog_Viewer, QT_TRANSLATE_NOOP("MainWindow", "Log Viewer"), true},
+        {actionMain_Toolbar, QT_TRANSLATE_NOOP("MainWindow", "Main Toolbar"), false},
+        {actionRemote_Toolbar, QT_TRANSLATE_NOOP("MainWindow", "Remote Toolbar"), false},
+        {actionFunction_Toolbar, QT_TRANSLATE_NOOP("MainWindow", "Function Toolbar"), false},
+        {actionControl_Panel, QT_TRANSLATE_NOOP("MainWindow", "Control Panel"), false},
+        {actionEvent_View_Panel, QT_TRANSLATE_NOOP("MainWindow", "Event View Panel"), false},
+        {actionLayout_1X1, QT_TRANSLATE_NOOP("MainWindow", "Layout 1X1"), false},
+        {actionLayout_2X2, QT_TRANSLATE_NOOP("MainWindow", "Layout 2X2"), false},
+        {actionLayout_3X3, QT_TRANSLATE_NOOP("MainWindow", "Layout 3X3"), false},
+        {actionLayout_4X4, QT_TRANSLATE_NOOP("MainWindow", "Layout 4X4"), false},
+        {actionLayout_5X5, QT_TRANSLATE_NOOP("MainWindow", "Layout 5X5"), false},
+        {actionLayout_6X6, QT_TRANSLATE_NOOP("MainWindow", "Layout 6X6"), false},
+        {actionLayout_8X8, QT_TRANSLATE_NOOP("MainWindow", "Layout 8X8"), false},
+        {actionLog_View_Panel, QT_TRANSLATE_NOOP("MainWindow", "Log View Panel"), false},
+        {actionUnmapping_Screen, QT_TRANSLATE_NOOP("MainWindow", "Unmap Camera"), true},
+        {actionFreeze_Screen, QT_TRANSLATE_NOOP("MainWindow", "Freeze Screen"), true},
+        {actionSaveImage, QT_TRANSLATE_NOOP("MainWindow", "Save Image"), true},
+        {actionSaveAvi, QT_TRANSLATE_NOOP("MainWindow", "Save AVI"), true},
+        {actionSaveImageAs, QT_TRANSLATE_NOOP("MainWindow", "Save Image As..."), true},
+        {actionSaveAviAs, QT_TRANSLATE_NOOP("MainWindow", "Save AVI As..."), true},
+        {actionSaveImageDefault, QT_TRANSLATE_NOOP("MainWindow", "Save Image "), true},
+        {actionSaveAviDefault, QT_TRANSLATE_NOOP("MainWindow", "Save AVI"), true},
+        {actionFull_Screen, QT_TRANSLATE_NOOP("MainWindow", "Full Screen"), false},
+        {actionUpgrade, QT_TRANSLATE_NOOP("MainWindow", "Upgrade..."), false},
+        {actionZoom_mode_x_1, QT_TRANSLATE_NOOP("MainWindow", "Zoom mode x 1"), false},
+        {actionZoom_mode_x_2, QT_TRANSLATE_NOOP("MainWindow", "Zoom mode x 2"), false},
+        {actionZoom_mode_x_3, QT_TRANSLATE_NOOP("MainWindow", "Zoom mode x 3"), true},
+        {actionZoom_mode_x_4, QT_TRANSLATE_NOOP("MainWindow", "Zoom mode x 4"), true},
+        {actionScreenPTZ, QT_TRANSLATE_NOOP("MainWindow", "ScreenPTZ"), false},
+        {actionConnect, QT_TRANSLATE_NOOP("MainWindow", "Connect"), false},
+        {actionDisconnect, QT_TRANSLATE_NOOP("MainWindow", "Disconnect"), false},
+        {actionLogout, QT_TRANSLATE_NOOP("MainWindow", "Logout"), true},
+        {actionLogin, QT_TRANSLATE_NOOP("MainWindow", "Login"), true},
+        {actionSearch_1, QT_TRANSLATE_NOOP("MainWindow", "Search 10 seconds ago"), true},
+        {actionSearch_2, QT_TRANSLATE_NOOP("MainWindow", "Search 20 seconds ago"), true},
+        {actionSearch_3, QT_TRANSLATE_NOOP("MainWindow", "Search 30 seconds ago"), true},
     };
     for (const Text &t : texts) {
-        t.action->setText(tr(t.text));
+        t.action->setText(QCoreApplication::translate("MainWindow", t.text));
         // An action without its own tool tip shows its text, as Qt does for an empty one.
-        t.action->setToolTip(t.tip ? tr(t.tip) : QString());
+        t.action->setToolTip(t.tip ? QCoreApplication::translate("MainWindow", t.text) : QString());
     }
 
-    btnSelectItemConnect->setToolTip(tr("Connect"));
-    btnSelectItemDisconnect->setToolTip(tr("Disconnect"));
-    btnSearch->setToolTip(tr("Search"));
-    btnAdd->setToolTip(tr("Add"));
-    btnDel->setToolTip(tr("Delete"));
-    btnEdit->setToolTip(tr("Edit"));
-    toolBoxMain->setItemText(toolBoxMain->indexOf(page_DeviceList), tr("Device List"));
-    toolBoxMain->setItemText(toolBoxMain->indexOf(page_PTZ), tr("PTZ"));
-    pushButton_MenuOpen->setToolTip(tr("OSD"));
-    pushButton_MenuOpen->setText(tr("OSD"));
-    horizontalSlider_Speed->setToolTip(tr("PTZ Speed"));
-    pushButton_FocusNear->setToolTip(tr("Focus near"));
-    pushButton_FocusFar->setToolTip(tr("Focus far"));
-    pushButton_ZoomOut->setToolTip(tr("Zoom out"));
-    pushButton_ZoomIn->setToolTip(tr("Zoom in"));
+    btnSelectItemConnect->setToolTip(QCoreApplication::translate("MainWindow", "Connect"));
+    btnSelectItemDisconnect->setToolTip(QCoreApplication::translate("MainWindow", "Disconnect"));
+    btnSearch->setToolTip(QCoreApplication::translate("MainWindow", "Search"));
+    btnAdd->setToolTip(QCoreApplication::translate("MainWindow", "Add"));
+    btnDel->setToolTip(QCoreApplication::translate("MainWindow", "Delete"));
+    btnEdit->setToolTip(QCoreApplication::translate("MainWindow", "Edit"));
+    toolBoxMain->setItemText(toolBoxMain->indexOf(page_DeviceList),
+                             QCoreApplication::translate("MainWindow", "Device List"));
+    toolBoxMain->setItemText(toolBoxMain->indexOf(page_PTZ), QCoreApplication::translate("MainWindow", "PTZ"));
+    pushButton_MenuOpen->setToolTip(QCoreApplication::translate("MainWindow", "OSD"));
+    pushButton_MenuOpen->setText(QCoreApplication::translate("MainWindow", "OSD"));
+    horizontalSlider_Speed->setToolTip(QCoreApplication::translate("MainWindow", "PTZ Speed"));
+    pushButton_FocusNear->setToolTip(QCoreApplication::translate("MainWindow", "Focus near"));
+    pushButton_FocusFar->setToolTip(QCoreApplication::translate("MainWindow", "Focus far"));
+    pushButton_ZoomOut->setToolTip(QCoreApplication::translate("MainWindow", "Zoom out"));
+    pushButton_ZoomIn->setToolTip(QCoreApplication::translate("MainWindow", "Zoom in"));
     // The tips are crossed over on purpose: the button named for opening shows "Iris close" and the reverse.
-    pushButton_IrisOpen->setToolTip(tr("Iris close"));
-    pushButton_IrisClose->setToolTip(tr("Iris open"));
-    pushButton_PresetMove->setToolTip(tr("Preset move"));
-    pushButton_PresetSet->setToolTip(tr("Preset set"));
-    groupBox_Preset->setTitle(tr("Preset"));
-    pushButton_PageNetworkStatus->setText(tr("Network Status"));
-    menuFile->setTitle(tr("File"));
-    menuView->setTitle(tr("View"));
-    menuPanel->setTitle(tr("Panel"));
-    menuLayouts->setTitle(tr("Layout"));
-    menuTools->setTitle(tr("Tools"));
-    menuHelp->setTitle(tr("Help"));
+    pushButton_IrisOpen->setToolTip(QCoreApplication::translate("MainWindow", "Iris close"));
+    pushButton_IrisClose->setToolTip(QCoreApplication::translate("MainWindow", "Iris open"));
+    pushButton_PresetMove->setToolTip(QCoreApplication::translate("MainWindow", "Preset move"));
+    pushButton_PresetSet->setToolTip(QCoreApplication::translate("MainWindow", "Preset set"));
+    groupBox_Preset->setTitle(QCoreApplication::translate("MainWindow", "Preset"));
+    pushButton_PageNetworkStatus->setText(QCoreApplication::translate("MainWindow", "Network Status"));
+    menuFile->setTitle(QCoreApplication::translate("MainWindow", "File"));
+    menuView->setTitle(QCoreApplication::translate("MainWindow", "View"));
+    menuPanel->setTitle(QCoreApplication::translate("MainWindow", "Panel"));
+    menuLayouts->setTitle(QCoreApplication::translate("MainWindow", "Layout"));
+    menuTools->setTitle(QCoreApplication::translate("MainWindow", "Tools"));
+    menuHelp->setTitle(QCoreApplication::translate("MainWindow", "Help"));
 }

@@ -196,35 +196,34 @@ void Ui_DialogDeviceEdit::setupUi(QDialog *dialog) {
 }
 
 void Ui_DialogDeviceEdit::retranslateUi(QDialog *dialog) {
-  const auto tr = [](const char *text) { return QCoreApplication::translate("DialogDeviceEdit", text); };
-  dialog->setWindowTitle(tr("Device Information"));
-  label->setText(tr("Group name :"));
-  pushButton_AddGroup->setText(tr("+"));
-  groupBox->setTitle(tr("Device Information"));
-  label_3->setText(tr("Device Type :"));
-  label_2->setText(tr("Device name :"));
-  label_4->setText(tr("Address(IP/Url) :"));
-  label_Port1->setText(tr("Live Port :"));
-  label_Port2->setText(tr("Web Port :"));
-  groupBox_3->setTitle(tr("Stream Information"));
-  label_8->setText(tr("DualStream :"));
-  radioButton_DualStream_Main->setText(tr("Main"));
-  radioButton_DualStream_Network->setText(tr("Network"));
-  radioButton_DualStream_Auto->setText(tr("Auto"));
-  label_11->setText(tr("Enable Channels :"));
-  checkBox_CheckAll->setText(tr("Check All"));
+  dialog->setWindowTitle(QCoreApplication::translate("DialogDeviceEdit", "Device Information"));
+  label->setText(QCoreApplication::translate("DialogDeviceEdit", "Group name :"));
+  pushButton_AddGroup->setText(QCoreApplication::translate("DialogDeviceEdit", "+"));
+  groupBox->setTitle(QCoreApplication::translate("DialogDeviceEdit", "Device Information"));
+  label_3->setText(QCoreApplication::translate("DialogDeviceEdit", "Device Type :"));
+  label_2->setText(QCoreApplication::translate("DialogDeviceEdit", "Device name :"));
+  label_4->setText(QCoreApplication::translate("DialogDeviceEdit", "Address(IP/Url) :"));
+  label_Port1->setText(QCoreApplication::translate("DialogDeviceEdit", "Live Port :"));
+  label_Port2->setText(QCoreApplication::translate("DialogDeviceEdit", "Web Port :"));
+  groupBox_3->setTitle(QCoreApplication::translate("DialogDeviceEdit", "Stream Information"));
+  label_8->setText(QCoreApplication::translate("DialogDeviceEdit", "DualStream :"));
+  radioButton_DualStream_Main->setText(QCoreApplication::translate("DialogDeviceEdit", "Main"));
+  radioButton_DualStream_Network->setText(QCoreApplication::translate("DialogDeviceEdit", "Network"));
+  radioButton_DualStream_Auto->setText(QCoreApplication::translate("DialogDeviceEdit", "Auto"));
+  label_11->setText(QCoreApplication::translate("DialogDeviceEdit", "Enable Channels :"));
+  checkBox_CheckAll->setText(QCoreApplication::translate("DialogDeviceEdit", "Check All"));
   static const char *const kChannels[] = {"1", "2", "3", "4", "5", "6", "7", "8",
                                           "9", "10", "11", "12", "13", "14", "15", "16"};
   for (int i = 0; i < int(checkBox_Ch.size()); ++i) {
-    checkBox_Ch[i]->setText(tr(kChannels[i]));
+    checkBox_Ch[i]->setText(QCoreApplication::translate("DialogDeviceEdit", kChannels[i]));
   }
-  groupBox_2->setTitle(tr("Device account"));
-  label_7->setText(tr("ID :"));
-  label_6->setText(tr("Password :"));
-  groupBox_4->setTitle(tr("Other"));
-  label_9->setText(tr("Event view :"));
-  radioButton_EventView_On->setText(tr("On"));
-  radioButton_EventView_Off->setText(tr("Off"));
-  pushButton_OK->setText(tr("OK"));
-  pushButton_Cancel->setText(tr("Cancel"));
+  groupBox_2->setTitle(QCoreApplication::translate("DialogDeviceEdit", "Device account"));
+  label_7->setText(QCoreApplication::translate("DialogDeviceEdit", "ID :"));
+  label_6->setText(QCoreApplication::translate("DialogDeviceEdit", "Password :"));
+  groupBox_4->setTitle(QCoreApplication::translate("DialogDeviceEdit", "Other"));
+  label_9->setText(QCoreApplication::translate("DialogDeviceEdit", "Event view :"));
+  radioButton_EventView_On->setText(QCoreApplication::translate("DialogDeviceEdit", "On"));
+  radioButton_EventView_Off->setText(QCoreApplication::translate("DialogDeviceEdit", "Off"));
+  pushButton_OK->setText(QCoreApplication::translate("DialogDeviceEdit", "OK"));
+  pushButton_Cancel->setText(QCoreApplication::translate("DialogDeviceEdit", "Cancel"));
 }

@@ -118,21 +118,20 @@ void Ui_DialogDeviceManager::setupUi(QDialog *dialog)
 
 void Ui_DialogDeviceManager::retranslateUi(QDialog *dialog)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("DialogDeviceManager", text); };
-    dialog->setWindowTitle(tr("Device Manager"));
-    groupBox_Group->setTitle(tr("Group"));
-    groupBox_Device->setTitle(tr("Device"));
+    dialog->setWindowTitle(QCoreApplication::translate("DialogDeviceManager", "Device Manager"));
+    groupBox_Group->setTitle(QCoreApplication::translate("DialogDeviceManager", "Group"));
+    groupBox_Device->setTitle(QCoreApplication::translate("DialogDeviceManager", "Device"));
     for (QPushButton *b : {pushButton_Group_Add, pushButton_Device_Add})
-        b->setText(tr("Add"));
+        b->setText(QCoreApplication::translate("DialogDeviceManager", "Add"));
     for (QPushButton *b : {pushButton_Group_Edit, pushButton_Device_Edit})
-        b->setText(tr("Edit"));
+        b->setText(QCoreApplication::translate("DialogDeviceManager", "Edit"));
     for (QPushButton *b : {pushButton_Group_Delete, pushButton_Device_Delete})
-        b->setText(tr("Delete"));
+        b->setText(QCoreApplication::translate("DialogDeviceManager", "Delete"));
     for (QPushButton *b : {pushButton_Group_Up, pushButton_Group_Dn, pushButton_Device_Up, pushButton_Device_Dn})
         b->setText(QString());
     label->setText(QString());
-    pushButton_OK->setText(tr("OK"));
-    pushButton_Apply->setText(tr("Apply"));
-    pushButton_Cancel->setText(tr("Cancel"));
-    pushButton_AddressBook->setText(tr("Address Book"));
+    pushButton_OK->setText(QCoreApplication::translate("DialogDeviceManager", "OK"));
+    pushButton_Apply->setText(QCoreApplication::translate("DialogDeviceManager", "Apply"));
+    pushButton_Cancel->setText(QCoreApplication::translate("DialogDeviceManager", "Cancel"));
+    pushButton_AddressBook->setText(QCoreApplication::translate("DialogDeviceManager", "Address Book"));
 }

@@ -1,25 +1,6 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
-    <name>BackupRecorder</name>
-    <message>
-        <source>The backup file could not be created (%1).</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>AVI file was closed.(Disk full)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>AVI file was closed.(Change Image size)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>AVI file was closed.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
     <name>DialogAbout</name>
     <message>
         <source>About</source>
@@ -201,6 +182,102 @@
         <source>Device name has been duplicated.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Device Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Group name :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device Type :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device name :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Address(IP/Url) :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Live Port :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Web Port :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Stream Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>DualStream :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Main</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enable Channels :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Check All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device account</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ID :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Event view :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>DialogDeviceManager</name>
@@ -258,6 +335,46 @@
     </message>
     <message>
         <source>Information of the Device will be deleted. Do you want to continue?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device Manager</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Address Book</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -1158,6 +1275,262 @@ so please use it only if you accept this.</translation>
         <source>Mapping information of the group will be deleted. Do you want to continue?</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>System Setup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>About...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>reloadstylesheet</source>
+        <translation>Reload Style Sheet</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fit to video</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device Manager</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log Viewer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Main Toolbar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Remote Toolbar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Function Toolbar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Event View Panel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layout 1X1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layout 2X2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layout 3X3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layout 4X4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layout 5X5</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layout 6X6</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layout 8X8</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Log View Panel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unmap Camera</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Freeze Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save AVI</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Image As...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save AVI As...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save Image </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Upgrade...</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom mode x 1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom mode x 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom mode x 3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom mode x 4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ScreenPTZ</source>
+        <translation>Screen PTZ</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Login</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search 10 seconds ago</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search 20 seconds ago</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Search 30 seconds ago</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tessar</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Device List</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PTZ Speed</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Focus near</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Focus far</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Iris close</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Iris open</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preset move</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preset set</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Network Status</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>MainWindowRight</name>
@@ -1725,6 +2098,21 @@ so please use it only if you accept this.</translation>
     </message>
 </context>
 <context>
+    <name>QDrawScreen</name>
+    <message>
+        <source>Video loss</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom X%1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>QPTZControl</name>
     <message>
         <source>Direction Joy stick</source>
@@ -1744,281 +2132,6 @@ so please use it only if you accept this.</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>ScreenRenderer</name>
-    <message>
-        <source>Video loss</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Zoom X%1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Freeze</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Ui_DialogDeviceEdit</name>
-    <message>
-        <source>Device Information</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Group name :</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>+</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Device Type :</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Device name :</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Address(IP/Url) :</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Live Port :</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Web Port :</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Stream Information</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>DualStream :</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Main</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Network</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Enable Channels :</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Check All</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Device account</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>ID :</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Password :</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Other</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Event view :</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>On</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Off</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Ui_DialogDeviceManager</name>
-    <message>
-        <source>Device Manager</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Group</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Device</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Address Book</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Ui_MainWindow</name>
-    <message>
-        <source>Tessar</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Search</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Add</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Device List</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>PTZ</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>OSD</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>PTZ Speed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Focus near</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Focus far</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Zoom out</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Zoom in</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Iris close</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Iris open</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Preset move</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Preset set</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Network Status</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>File</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>View</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Panel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>Ui_WidgetTabEmap</name>
-    <message>
-        <source>E-Map</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2621,6 +2734,77 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>Unmap All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>There is no room left for the backup on the target disk.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The backup file could not be written.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The backup file could not be created (%1).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AVI file was closed.(Disk full)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AVI file was closed.(Change Image size)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AVI file was closed.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>WidgetTabEmap</name>
+    <message>
+        <source>Edit Map</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Exit Edit</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Change Base Image</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Popup Emap</source>
+        <translation>Popup E-Map</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MapScaleMode</source>
+        <translation>Map Scale Mode</translation>
+    </message>
+    <message>
+        <source>MapFitMode</source>
+        <translation>Map Fit Mode</translation>
+    </message>
+    <message>
+        <source>Unmap All</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>E-Map</source>
         <translation type="unfinished" />
     </message>
 </context>

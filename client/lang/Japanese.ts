@@ -1,25 +1,6 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
-    <name>BackupRecorder</name>
-    <message>
-        <source>The backup file could not be created (%1).</source>
-        <translation>バックアップファイルを作成できませんでした (%1)。</translation>
-    </message>
-    <message>
-        <source>AVI file was closed.(Disk full)</source>
-        <translation>AVI ファイルを閉じました。(ディスク容量不足)</translation>
-    </message>
-    <message>
-        <source>AVI file was closed.(Change Image size)</source>
-        <translation>AVI ファイルを閉じました。(画像サイズ変更)</translation>
-    </message>
-    <message>
-        <source>AVI file was closed.</source>
-        <translation>AVI ファイルを閉じました。</translation>
-    </message>
-</context>
-<context>
     <name>DialogAbout</name>
     <message>
         <source>About</source>
@@ -201,6 +182,102 @@
         <source>Device name has been duplicated.</source>
         <translation>デバイス名が重複しています。</translation>
     </message>
+    <message>
+        <source>Device Information</source>
+        <translation>デバイス情報</translation>
+    </message>
+    <message>
+        <source>Group name :</source>
+        <translation>グループ名 :</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Device Type :</source>
+        <translation>デバイスの種類 :</translation>
+    </message>
+    <message>
+        <source>Device name :</source>
+        <translation>デバイス名 :</translation>
+    </message>
+    <message>
+        <source>Address(IP/Url) :</source>
+        <translation>アドレス(IP/URL) :</translation>
+    </message>
+    <message>
+        <source>Live Port :</source>
+        <translation>ライブポート :</translation>
+    </message>
+    <message>
+        <source>Web Port :</source>
+        <translation>Web ポート :</translation>
+    </message>
+    <message>
+        <source>Stream Information</source>
+        <translation>ストリーム情報</translation>
+    </message>
+    <message>
+        <source>DualStream :</source>
+        <translation>デュアルストリーム :</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>メイン</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Enable Channels :</source>
+        <translation>有効チャンネル :</translation>
+    </message>
+    <message>
+        <source>Check All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Device account</source>
+        <translation>デバイスアカウント</translation>
+    </message>
+    <message>
+        <source>ID :</source>
+        <translation>ID :</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>パスワード :</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Event view :</source>
+        <translation>イベントビュー :</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>DialogDeviceManager</name>
@@ -259,6 +336,46 @@
     <message>
         <source>Information of the Device will be deleted. Do you want to continue?</source>
         <translation>デバイスの情報を削除します。続行しますか?</translation>
+    </message>
+    <message>
+        <source>Device Manager</source>
+        <translation>デバイス管理</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Address Book</source>
+        <translation>アドレス帳</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1295,262 @@ Please use only acknowledge serving the user like.</source>
         <source>Mapping information of the group will be deleted. Do you want to continue?</source>
         <translation>グループの割り当て情報を削除します。続行しますか?</translation>
     </message>
+    <message>
+        <source>System Setup</source>
+        <translation>システム設定</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>バージョン情報...</translation>
+    </message>
+    <message>
+        <source>reloadstylesheet</source>
+        <translation>スタイルシートの再読み込み</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>画面に合わせる</translation>
+    </message>
+    <message>
+        <source>Fit to video</source>
+        <translation>映像に合わせる</translation>
+    </message>
+    <message>
+        <source>Device Manager</source>
+        <translation>デバイス管理</translation>
+    </message>
+    <message>
+        <source>Log Viewer</source>
+        <translation>ログビューア</translation>
+    </message>
+    <message>
+        <source>Main Toolbar</source>
+        <translation>メインツールバー</translation>
+    </message>
+    <message>
+        <source>Remote Toolbar</source>
+        <translation>リモートツールバー</translation>
+    </message>
+    <message>
+        <source>Function Toolbar</source>
+        <translation>機能ツールバー</translation>
+    </message>
+    <message>
+        <source>Event View Panel</source>
+        <translation>イベントビューパネル</translation>
+    </message>
+    <message>
+        <source>Layout 1X1</source>
+        <translation>レイアウト 1X1</translation>
+    </message>
+    <message>
+        <source>Layout 2X2</source>
+        <translation>レイアウト 2X2</translation>
+    </message>
+    <message>
+        <source>Layout 3X3</source>
+        <translation>レイアウト 3X3</translation>
+    </message>
+    <message>
+        <source>Layout 4X4</source>
+        <translation>レイアウト 4X4</translation>
+    </message>
+    <message>
+        <source>Layout 5X5</source>
+        <translation>レイアウト 5X5</translation>
+    </message>
+    <message>
+        <source>Layout 6X6</source>
+        <translation>レイアウト 6X6</translation>
+    </message>
+    <message>
+        <source>Layout 8X8</source>
+        <translation>レイアウト 8X8</translation>
+    </message>
+    <message>
+        <source>Log View Panel</source>
+        <translation>ログビューパネル</translation>
+    </message>
+    <message>
+        <source>Unmap Camera</source>
+        <translation>カメラの割り当て解除</translation>
+    </message>
+    <message>
+        <source>Freeze Screen</source>
+        <translation>画面フリーズ</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>画像保存</translation>
+    </message>
+    <message>
+        <source>Save AVI</source>
+        <translation>AVI 保存</translation>
+    </message>
+    <message>
+        <source>Save Image As...</source>
+        <translation>名前を付けて画像保存...</translation>
+    </message>
+    <message>
+        <source>Save AVI As...</source>
+        <translation>名前を付けて AVI 保存...</translation>
+    </message>
+    <message>
+        <source>Save Image </source>
+        <translation>画像保存 </translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>全画面表示</translation>
+    </message>
+    <message>
+        <source>Upgrade...</source>
+        <translation>アップグレード...</translation>
+    </message>
+    <message>
+        <source>Zoom mode x 1</source>
+        <translation>ズームモード x 1</translation>
+    </message>
+    <message>
+        <source>Zoom mode x 2</source>
+        <translation>ズームモード x 2</translation>
+    </message>
+    <message>
+        <source>Zoom mode x 3</source>
+        <translation>ズームモード x 3</translation>
+    </message>
+    <message>
+        <source>Zoom mode x 4</source>
+        <translation>ズームモード x 4</translation>
+    </message>
+    <message>
+        <source>ScreenPTZ</source>
+        <translation>画面 PTZ</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>ログアウト</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Search 10 seconds ago</source>
+        <translation>10 秒前から検索</translation>
+    </message>
+    <message>
+        <source>Search 20 seconds ago</source>
+        <translation>20 秒前から検索</translation>
+    </message>
+    <message>
+        <source>Search 30 seconds ago</source>
+        <translation>30 秒前から検索</translation>
+    </message>
+    <message>
+        <source>Tessar</source>
+        <translation>Tessar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Device List</source>
+        <translation>デバイスリスト</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ Speed</source>
+        <translation>PTZ 速度</translation>
+    </message>
+    <message>
+        <source>Focus near</source>
+        <translation>フォーカス近</translation>
+    </message>
+    <message>
+        <source>Focus far</source>
+        <translation>フォーカス遠</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>ズームアウト</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>ズームイン</translation>
+    </message>
+    <message>
+        <source>Iris close</source>
+        <translation>アイリス閉</translation>
+    </message>
+    <message>
+        <source>Iris open</source>
+        <translation>アイリス開</translation>
+    </message>
+    <message>
+        <source>Preset move</source>
+        <translation>プリセット移動</translation>
+    </message>
+    <message>
+        <source>Preset set</source>
+        <translation>プリセット設定</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Network Status</source>
+        <translation>ネットワーク状態</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>パネル</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>レイアウト</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowRight</name>
@@ -1745,6 +2118,21 @@ Please use only acknowledge serving the user like.</source>
     </message>
 </context>
 <context>
+    <name>QDrawScreen</name>
+    <message>
+        <source>Video loss</source>
+        <translation>ビデオロス</translation>
+    </message>
+    <message>
+        <source>Zoom X%1</source>
+        <translation>ズーム X%1</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>フリーズ</translation>
+    </message>
+</context>
+<context>
     <name>QPTZControl</name>
     <message>
         <source>Direction Joy stick</source>
@@ -1765,281 +2153,6 @@ Please use only acknowledge serving the user like.</source>
     <message>
         <source>Right</source>
         <translation>右</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenRenderer</name>
-    <message>
-        <source>Video loss</source>
-        <translation>ビデオロス</translation>
-    </message>
-    <message>
-        <source>Zoom X%1</source>
-        <translation>ズーム X%1</translation>
-    </message>
-    <message>
-        <source>Freeze</source>
-        <translation>フリーズ</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_DialogDeviceEdit</name>
-    <message>
-        <source>Device Information</source>
-        <translation>デバイス情報</translation>
-    </message>
-    <message>
-        <source>Group name :</source>
-        <translation>グループ名 :</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>Device Type :</source>
-        <translation>デバイスの種類 :</translation>
-    </message>
-    <message>
-        <source>Device name :</source>
-        <translation>デバイス名 :</translation>
-    </message>
-    <message>
-        <source>Address(IP/Url) :</source>
-        <translation>アドレス(IP/URL) :</translation>
-    </message>
-    <message>
-        <source>Live Port :</source>
-        <translation>ライブポート :</translation>
-    </message>
-    <message>
-        <source>Web Port :</source>
-        <translation>Web ポート :</translation>
-    </message>
-    <message>
-        <source>Stream Information</source>
-        <translation>ストリーム情報</translation>
-    </message>
-    <message>
-        <source>DualStream :</source>
-        <translation>デュアルストリーム :</translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation>メイン</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>ネットワーク</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>自動</translation>
-    </message>
-    <message>
-        <source>Enable Channels :</source>
-        <translation>有効チャンネル :</translation>
-    </message>
-    <message>
-        <source>Check All</source>
-        <translation>すべて選択</translation>
-    </message>
-    <message>
-        <source>Device account</source>
-        <translation>デバイスアカウント</translation>
-    </message>
-    <message>
-        <source>ID :</source>
-        <translation>ID :</translation>
-    </message>
-    <message>
-        <source>Password :</source>
-        <translation>パスワード :</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>その他</translation>
-    </message>
-    <message>
-        <source>Event view :</source>
-        <translation>イベントビュー :</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>オン</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>オフ</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_DialogDeviceManager</name>
-    <message>
-        <source>Device Manager</source>
-        <translation>デバイス管理</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>グループ</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>デバイス</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>追加</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>編集</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>適用</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
-        <source>Address Book</source>
-        <translation>アドレス帳</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_MainWindow</name>
-    <message>
-        <source>Tessar</source>
-        <translation>Tessar</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>接続</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>切断</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>検索</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>追加</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>編集</translation>
-    </message>
-    <message>
-        <source>Device List</source>
-        <translation>デバイスリスト</translation>
-    </message>
-    <message>
-        <source>PTZ</source>
-        <translation>PTZ</translation>
-    </message>
-    <message>
-        <source>OSD</source>
-        <translation>OSD</translation>
-    </message>
-    <message>
-        <source>PTZ Speed</source>
-        <translation>PTZ 速度</translation>
-    </message>
-    <message>
-        <source>Focus near</source>
-        <translation>フォーカス近</translation>
-    </message>
-    <message>
-        <source>Focus far</source>
-        <translation>フォーカス遠</translation>
-    </message>
-    <message>
-        <source>Zoom out</source>
-        <translation>ズームアウト</translation>
-    </message>
-    <message>
-        <source>Zoom in</source>
-        <translation>ズームイン</translation>
-    </message>
-    <message>
-        <source>Iris close</source>
-        <translation>アイリス閉</translation>
-    </message>
-    <message>
-        <source>Iris open</source>
-        <translation>アイリス開</translation>
-    </message>
-    <message>
-        <source>Preset move</source>
-        <translation>プリセット移動</translation>
-    </message>
-    <message>
-        <source>Preset set</source>
-        <translation>プリセット設定</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>プリセット</translation>
-    </message>
-    <message>
-        <source>Network Status</source>
-        <translation>ネットワーク状態</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>表示</translation>
-    </message>
-    <message>
-        <source>Panel</source>
-        <translation>パネル</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>レイアウト</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>ツール</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>ヘルプ</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_WidgetTabEmap</name>
-    <message>
-        <source>E-Map</source>
-        <translation>E-Map</translation>
     </message>
 </context>
 <context>
@@ -2659,6 +2772,77 @@ Are you sure you want to continue?</source>
     <message>
         <source>Unmap All</source>
         <translation>すべて割り当て解除</translation>
+    </message>
+    <message>
+        <source>There is no room left for the backup on the target disk.</source>
+        <translation>保存先ディスクにバックアップ用の空き容量がありません。</translation>
+    </message>
+    <message>
+        <source>The backup file could not be written.</source>
+        <translation>バックアップファイルに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The backup file could not be created (%1).</source>
+        <translation>バックアップファイルを作成できませんでした (%1)。</translation>
+    </message>
+    <message>
+        <source>AVI file was closed.(Disk full)</source>
+        <translation>AVI ファイルを閉じました。(ディスク容量不足)</translation>
+    </message>
+    <message>
+        <source>AVI file was closed.(Change Image size)</source>
+        <translation>AVI ファイルを閉じました。(画像サイズ変更)</translation>
+    </message>
+    <message>
+        <source>AVI file was closed.</source>
+        <translation>AVI ファイルを閉じました。</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTabEmap</name>
+    <message>
+        <source>Edit Map</source>
+        <translation>マップ編集</translation>
+    </message>
+    <message>
+        <source>Exit Edit</source>
+        <translation>編集終了</translation>
+    </message>
+    <message>
+        <source>Change Base Image</source>
+        <translation>背景画像の変更</translation>
+    </message>
+    <message>
+        <source>Popup Emap</source>
+        <translation>E-Map をポップアップ</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>MapScaleMode</source>
+        <translation>マップ拡大縮小モード</translation>
+    </message>
+    <message>
+        <source>MapFitMode</source>
+        <translation>マップ全体表示モード</translation>
+    </message>
+    <message>
+        <source>Unmap All</source>
+        <translation>すべて割り当て解除</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>切断</translation>
+    </message>
+    <message>
+        <source>E-Map</source>
+        <translation>E-Map</translation>
     </message>
 </context>
 <context>

@@ -1,25 +1,6 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
-    <name>BackupRecorder</name>
-    <message>
-        <source>The backup file could not be created (%1).</source>
-        <translation>백업 파일을 만들 수 없습니다 (%1).</translation>
-    </message>
-    <message>
-        <source>AVI file was closed.(Disk full)</source>
-        <translation>AVI 파일을 닫았습니다.(디스크 공간 부족)</translation>
-    </message>
-    <message>
-        <source>AVI file was closed.(Change Image size)</source>
-        <translation>AVI 파일을 닫았습니다.(이미지 크기 변경)</translation>
-    </message>
-    <message>
-        <source>AVI file was closed.</source>
-        <translation>AVI 파일을 닫았습니다.</translation>
-    </message>
-</context>
-<context>
     <name>DialogAbout</name>
     <message>
         <source>About</source>
@@ -201,6 +182,102 @@
         <source>Device name has been duplicated.</source>
         <translation>장치 이름이 중복되었습니다.</translation>
     </message>
+    <message>
+        <source>Device Information</source>
+        <translation>장치 정보</translation>
+    </message>
+    <message>
+        <source>Group name :</source>
+        <translation>그룹 이름 :</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Device Type :</source>
+        <translation>장치 종류 :</translation>
+    </message>
+    <message>
+        <source>Device name :</source>
+        <translation>장치 이름 :</translation>
+    </message>
+    <message>
+        <source>Address(IP/Url) :</source>
+        <translation>주소(IP/URL) :</translation>
+    </message>
+    <message>
+        <source>Live Port :</source>
+        <translation>라이브 포트 :</translation>
+    </message>
+    <message>
+        <source>Web Port :</source>
+        <translation>웹 포트 :</translation>
+    </message>
+    <message>
+        <source>Stream Information</source>
+        <translation>스트림 정보</translation>
+    </message>
+    <message>
+        <source>DualStream :</source>
+        <translation>듀얼 스트림 :</translation>
+    </message>
+    <message>
+        <source>Main</source>
+        <translation>메인</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>네트워크</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Enable Channels :</source>
+        <translation>사용 채널 :</translation>
+    </message>
+    <message>
+        <source>Check All</source>
+        <translation>전체 선택</translation>
+    </message>
+    <message>
+        <source>Device account</source>
+        <translation>장치 계정</translation>
+    </message>
+    <message>
+        <source>ID :</source>
+        <translation>ID :</translation>
+    </message>
+    <message>
+        <source>Password :</source>
+        <translation>비밀번호 :</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>Event view :</source>
+        <translation>이벤트 보기 :</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
 </context>
 <context>
     <name>DialogDeviceManager</name>
@@ -259,6 +336,46 @@
     <message>
         <source>Information of the Device will be deleted. Do you want to continue?</source>
         <translation>장치 정보를 삭제합니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Device Manager</source>
+        <translation>장치 관리</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>그룹</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>장치</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Address Book</source>
+        <translation>주소록</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1295,262 @@ Please use only acknowledge serving the user like.</source>
         <source>Mapping information of the group will be deleted. Do you want to continue?</source>
         <translation>그룹의 매핑 정보를 삭제합니다. 계속하시겠습니까?</translation>
     </message>
+    <message>
+        <source>System Setup</source>
+        <translation>시스템 설정</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>정보...</translation>
+    </message>
+    <message>
+        <source>reloadstylesheet</source>
+        <translation>스타일시트 다시 불러오기</translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation>화면에 맞춤</translation>
+    </message>
+    <message>
+        <source>Fit to video</source>
+        <translation>영상에 맞춤</translation>
+    </message>
+    <message>
+        <source>Device Manager</source>
+        <translation>장치 관리</translation>
+    </message>
+    <message>
+        <source>Log Viewer</source>
+        <translation>로그 뷰어</translation>
+    </message>
+    <message>
+        <source>Main Toolbar</source>
+        <translation>메인 도구 모음</translation>
+    </message>
+    <message>
+        <source>Remote Toolbar</source>
+        <translation>원격 도구 모음</translation>
+    </message>
+    <message>
+        <source>Function Toolbar</source>
+        <translation>기능 도구 모음</translation>
+    </message>
+    <message>
+        <source>Event View Panel</source>
+        <translation>이벤트 보기 패널</translation>
+    </message>
+    <message>
+        <source>Layout 1X1</source>
+        <translation>레이아웃 1X1</translation>
+    </message>
+    <message>
+        <source>Layout 2X2</source>
+        <translation>레이아웃 2X2</translation>
+    </message>
+    <message>
+        <source>Layout 3X3</source>
+        <translation>레이아웃 3X3</translation>
+    </message>
+    <message>
+        <source>Layout 4X4</source>
+        <translation>레이아웃 4X4</translation>
+    </message>
+    <message>
+        <source>Layout 5X5</source>
+        <translation>레이아웃 5X5</translation>
+    </message>
+    <message>
+        <source>Layout 6X6</source>
+        <translation>레이아웃 6X6</translation>
+    </message>
+    <message>
+        <source>Layout 8X8</source>
+        <translation>레이아웃 8X8</translation>
+    </message>
+    <message>
+        <source>Log View Panel</source>
+        <translation>로그 보기 패널</translation>
+    </message>
+    <message>
+        <source>Unmap Camera</source>
+        <translation>카메라 매핑 해제</translation>
+    </message>
+    <message>
+        <source>Freeze Screen</source>
+        <translation>화면 정지</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>이미지 저장</translation>
+    </message>
+    <message>
+        <source>Save AVI</source>
+        <translation>AVI 저장</translation>
+    </message>
+    <message>
+        <source>Save Image As...</source>
+        <translation>다른 이름으로 이미지 저장...</translation>
+    </message>
+    <message>
+        <source>Save AVI As...</source>
+        <translation>다른 이름으로 AVI 저장...</translation>
+    </message>
+    <message>
+        <source>Save Image </source>
+        <translation>이미지 저장 </translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>전체 화면</translation>
+    </message>
+    <message>
+        <source>Upgrade...</source>
+        <translation>업그레이드...</translation>
+    </message>
+    <message>
+        <source>Zoom mode x 1</source>
+        <translation>줌 모드 x 1</translation>
+    </message>
+    <message>
+        <source>Zoom mode x 2</source>
+        <translation>줌 모드 x 2</translation>
+    </message>
+    <message>
+        <source>Zoom mode x 3</source>
+        <translation>줌 모드 x 3</translation>
+    </message>
+    <message>
+        <source>Zoom mode x 4</source>
+        <translation>줌 모드 x 4</translation>
+    </message>
+    <message>
+        <source>ScreenPTZ</source>
+        <translation>화면 PTZ</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>연결 해제</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>로그아웃</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>Search 10 seconds ago</source>
+        <translation>10초 전부터 검색</translation>
+    </message>
+    <message>
+        <source>Search 20 seconds ago</source>
+        <translation>20초 전부터 검색</translation>
+    </message>
+    <message>
+        <source>Search 30 seconds ago</source>
+        <translation>30초 전부터 검색</translation>
+    </message>
+    <message>
+        <source>Tessar</source>
+        <translation>Tessar</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Device List</source>
+        <translation>장치 목록</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ Speed</source>
+        <translation>PTZ 속도</translation>
+    </message>
+    <message>
+        <source>Focus near</source>
+        <translation>초점 가까이</translation>
+    </message>
+    <message>
+        <source>Focus far</source>
+        <translation>초점 멀리</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>줌 아웃</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>줌 인</translation>
+    </message>
+    <message>
+        <source>Iris close</source>
+        <translation>조리개 닫기</translation>
+    </message>
+    <message>
+        <source>Iris open</source>
+        <translation>조리개 열기</translation>
+    </message>
+    <message>
+        <source>Preset move</source>
+        <translation>프리셋 이동</translation>
+    </message>
+    <message>
+        <source>Preset set</source>
+        <translation>프리셋 설정</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>프리셋</translation>
+    </message>
+    <message>
+        <source>Network Status</source>
+        <translation>네트워크 상태</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>파일</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>패널</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>레이아웃</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowRight</name>
@@ -1745,6 +2118,21 @@ Please use only acknowledge serving the user like.</source>
     </message>
 </context>
 <context>
+    <name>QDrawScreen</name>
+    <message>
+        <source>Video loss</source>
+        <translation>비디오 손실</translation>
+    </message>
+    <message>
+        <source>Zoom X%1</source>
+        <translation>줌 X%1</translation>
+    </message>
+    <message>
+        <source>Freeze</source>
+        <translation>정지</translation>
+    </message>
+</context>
+<context>
     <name>QPTZControl</name>
     <message>
         <source>Direction Joy stick</source>
@@ -1765,281 +2153,6 @@ Please use only acknowledge serving the user like.</source>
     <message>
         <source>Right</source>
         <translation>오른쪽</translation>
-    </message>
-</context>
-<context>
-    <name>ScreenRenderer</name>
-    <message>
-        <source>Video loss</source>
-        <translation>비디오 손실</translation>
-    </message>
-    <message>
-        <source>Zoom X%1</source>
-        <translation>줌 X%1</translation>
-    </message>
-    <message>
-        <source>Freeze</source>
-        <translation>정지</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_DialogDeviceEdit</name>
-    <message>
-        <source>Device Information</source>
-        <translation>장치 정보</translation>
-    </message>
-    <message>
-        <source>Group name :</source>
-        <translation>그룹 이름 :</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>Device Type :</source>
-        <translation>장치 종류 :</translation>
-    </message>
-    <message>
-        <source>Device name :</source>
-        <translation>장치 이름 :</translation>
-    </message>
-    <message>
-        <source>Address(IP/Url) :</source>
-        <translation>주소(IP/URL) :</translation>
-    </message>
-    <message>
-        <source>Live Port :</source>
-        <translation>라이브 포트 :</translation>
-    </message>
-    <message>
-        <source>Web Port :</source>
-        <translation>웹 포트 :</translation>
-    </message>
-    <message>
-        <source>Stream Information</source>
-        <translation>스트림 정보</translation>
-    </message>
-    <message>
-        <source>DualStream :</source>
-        <translation>듀얼 스트림 :</translation>
-    </message>
-    <message>
-        <source>Main</source>
-        <translation>메인</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>네트워크</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>자동</translation>
-    </message>
-    <message>
-        <source>Enable Channels :</source>
-        <translation>사용 채널 :</translation>
-    </message>
-    <message>
-        <source>Check All</source>
-        <translation>전체 선택</translation>
-    </message>
-    <message>
-        <source>Device account</source>
-        <translation>장치 계정</translation>
-    </message>
-    <message>
-        <source>ID :</source>
-        <translation>ID :</translation>
-    </message>
-    <message>
-        <source>Password :</source>
-        <translation>비밀번호 :</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>기타</translation>
-    </message>
-    <message>
-        <source>Event view :</source>
-        <translation>이벤트 보기 :</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>켜기</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>끄기</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_DialogDeviceManager</name>
-    <message>
-        <source>Device Manager</source>
-        <translation>장치 관리</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>그룹</translation>
-    </message>
-    <message>
-        <source>Device</source>
-        <translation>장치</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>추가</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>편집</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>삭제</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>적용</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-    <message>
-        <source>Address Book</source>
-        <translation>주소록</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_MainWindow</name>
-    <message>
-        <source>Tessar</source>
-        <translation>Tessar</translation>
-    </message>
-    <message>
-        <source>Connect</source>
-        <translation>연결</translation>
-    </message>
-    <message>
-        <source>Disconnect</source>
-        <translation>연결 해제</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>검색</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>추가</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>삭제</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>편집</translation>
-    </message>
-    <message>
-        <source>Device List</source>
-        <translation>장치 목록</translation>
-    </message>
-    <message>
-        <source>PTZ</source>
-        <translation>PTZ</translation>
-    </message>
-    <message>
-        <source>OSD</source>
-        <translation>OSD</translation>
-    </message>
-    <message>
-        <source>PTZ Speed</source>
-        <translation>PTZ 속도</translation>
-    </message>
-    <message>
-        <source>Focus near</source>
-        <translation>초점 가까이</translation>
-    </message>
-    <message>
-        <source>Focus far</source>
-        <translation>초점 멀리</translation>
-    </message>
-    <message>
-        <source>Zoom out</source>
-        <translation>줌 아웃</translation>
-    </message>
-    <message>
-        <source>Zoom in</source>
-        <translation>줌 인</translation>
-    </message>
-    <message>
-        <source>Iris close</source>
-        <translation>조리개 닫기</translation>
-    </message>
-    <message>
-        <source>Iris open</source>
-        <translation>조리개 열기</translation>
-    </message>
-    <message>
-        <source>Preset move</source>
-        <translation>프리셋 이동</translation>
-    </message>
-    <message>
-        <source>Preset set</source>
-        <translation>프리셋 설정</translation>
-    </message>
-    <message>
-        <source>Preset</source>
-        <translation>프리셋</translation>
-    </message>
-    <message>
-        <source>Network Status</source>
-        <translation>네트워크 상태</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>파일</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>보기</translation>
-    </message>
-    <message>
-        <source>Panel</source>
-        <translation>패널</translation>
-    </message>
-    <message>
-        <source>Layout</source>
-        <translation>레이아웃</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>도구</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>도움말</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_WidgetTabEmap</name>
-    <message>
-        <source>E-Map</source>
-        <translation>E-Map</translation>
     </message>
 </context>
 <context>
@@ -2659,6 +2772,77 @@ Are you sure you want to continue?</source>
     <message>
         <source>Unmap All</source>
         <translation>전체 매핑 해제</translation>
+    </message>
+    <message>
+        <source>There is no room left for the backup on the target disk.</source>
+        <translation>대상 디스크에 백업할 공간이 남아 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The backup file could not be written.</source>
+        <translation>백업 파일을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The backup file could not be created (%1).</source>
+        <translation>백업 파일을 만들 수 없습니다 (%1).</translation>
+    </message>
+    <message>
+        <source>AVI file was closed.(Disk full)</source>
+        <translation>AVI 파일을 닫았습니다.(디스크 공간 부족)</translation>
+    </message>
+    <message>
+        <source>AVI file was closed.(Change Image size)</source>
+        <translation>AVI 파일을 닫았습니다.(이미지 크기 변경)</translation>
+    </message>
+    <message>
+        <source>AVI file was closed.</source>
+        <translation>AVI 파일을 닫았습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetTabEmap</name>
+    <message>
+        <source>Edit Map</source>
+        <translation>맵 편집</translation>
+    </message>
+    <message>
+        <source>Exit Edit</source>
+        <translation>편집 종료</translation>
+    </message>
+    <message>
+        <source>Change Base Image</source>
+        <translation>배경 이미지 변경</translation>
+    </message>
+    <message>
+        <source>Popup Emap</source>
+        <translation>E-Map 팝업</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 변경</translation>
+    </message>
+    <message>
+        <source>MapScaleMode</source>
+        <translation>맵 배율 모드</translation>
+    </message>
+    <message>
+        <source>MapFitMode</source>
+        <translation>맵 맞춤 모드</translation>
+    </message>
+    <message>
+        <source>Unmap All</source>
+        <translation>전체 매핑 해제</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>연결 해제</translation>
+    </message>
+    <message>
+        <source>E-Map</source>
+        <translation>E-Map</translation>
     </message>
 </context>
 <context>

@@ -15,8 +15,6 @@ namespace {
 // Pictures beyond this size would only come from a broken size; the off-screen picture stays bounded.
 constexpr int kMaxOffscreenSide = 8192;
 
-QString tr(const char *text) { return QCoreApplication::translate("QDrawScreen", text); }
-
 }  // namespace
 
 ScreenRenderer::ScreenRenderer(ScreenModel &model, const QString &applicationFolder) : m_model(model) {
@@ -107,7 +105,7 @@ void ScreenRenderer::DrawTiles(QPainter &p, const ScreenModel::PaintPass &pass) 
       p.fillRect(r, Qt::black);
       p.setFont(m_videoLossFont);
       p.setPen(QColor(255, 0, 0));
-      p.drawText(r, Qt::AlignCenter, tr("Video loss"));
+      p.drawText(r, Qt::AlignCenter, QCoreApplication::translate("QDrawScreen", "Video loss"));
       p.setFont(m_titleFont);
       continue;
     }
@@ -193,7 +191,7 @@ void ScreenRenderer::DrawPicture(QPainter &p, int t, const QRect &r) {
   p.drawImage(r, *picture, src);
   p.setFont(m_zoomFont);
   p.setPen(QColor(255, 0, 0, 64));
-  p.drawText(r, Qt::AlignCenter, tr("Zoom X%1").arg(z));
+  p.drawText(r, Qt::AlignCenter, QCoreApplication::translate("QDrawScreen", "Zoom X%1").arg(z));
   p.setFont(m_titleFont);
 }
 
@@ -313,7 +311,7 @@ void ScreenRenderer::DrawOsd(QPainter &p, int t, const TileGeometry &g, bool dir
     if (tile.audio) icon(m_icons[tile.audioPlaying ? ScreenIcons::AudioPlaying : ScreenIcons::Audio], g.audio);
     if (tile.dualStream) icon(m_icons[ScreenIcons::DualStream], g.dualStream);
     if (m.IsTileFrozen(t)) {
-      ShadowText(p, g.tile, Qt::AlignCenter, tr("Freeze"), QColor(255, 0, 0));
+      ShadowText(p, g.tile, Qt::AlignCenter, QCoreApplication::translate("QDrawScreen", "Freeze"), QColor(255, 0, 0));
     }
   }
   if (m.m_showTime && !tile.timeText.isEmpty()) {

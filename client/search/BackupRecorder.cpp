@@ -12,15 +12,13 @@
 namespace {
 constexpr int kAudioBufferSize = 64000;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WidgetTabBackup", text);
-}
-
 QString localWriteError(int result)
 {
-    return result == BackupFileWriter::NoRoom ? tr("There is no room left for the backup on the target disk.")
-                                              : tr("The backup file could not be written.");
+    const char *text =
+        result == BackupFileWriter::NoRoom
+            ? QT_TRANSLATE_NOOP("WidgetTabBackup", "There is no room left for the backup on the target disk.")
+            : QT_TRANSLATE_NOOP("WidgetTabBackup", "The backup file could not be written.");
+    return QCoreApplication::translate("WidgetTabBackup", text);
 }
 } // namespace
 
@@ -63,7 +61,8 @@ QString BackupRecorder::Start(const Setup &setup)
         const int result = m_local->Start(target, true);
         if (result != BackupFileWriter::Written && result != BackupFileWriter::DrivesReduced) {
             m_local.reset();
-            return tr("The backup file could not be created (%1).").arg(result);
+            return QCoreApplication::translate("WidgetTabBackup", "The backup file could not be created (%1).")
+                .arg(result);
         }
     }
     m_running = true;
@@ -102,11 +101,11 @@ void BackupRecorder::ReportAviError(int channel, bool fatal)
     const int state = m_avi->GetLastError(channel);
     QString message;
     if (state == 4)
-        message = tr("AVI file was closed.(Disk full)");
+        message = QCoreApplication::translate("WidgetTabBackup", "AVI file was closed.(Disk full)");
     else if (state == 6)
-        message = tr("AVI file was closed.(Change Image size)");
+        message = QCoreApplication::translate("WidgetTabBackup", "AVI file was closed.(Change Image size)");
     else
-        message = tr("AVI file was closed.");
+        message = QCoreApplication::translate("WidgetTabBackup", "AVI file was closed.");
     // A picture-size change goes on in new files; anything else ends the backup as failed.
     if (fatal || state != 6)
         Fail(message);

@@ -25,11 +25,6 @@ W *named(W *w, const char *name)
     return w;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("WidgetTabEmap", text);
-}
-
 } // namespace
 
 void Ui_WidgetTabEmap::setupUi(QWidget *page)
@@ -108,25 +103,25 @@ void Ui_WidgetTabEmap::setupUi(QWidget *page)
 
 void Ui_WidgetTabEmap::retranslateUi(QWidget *page)
 {
-    page->setWindowTitle(tr("E-Map"));
-    labelWindowTitle->setText(tr("E-Map"));
+    page->setWindowTitle(QCoreApplication::translate("WidgetTabEmap", "E-Map"));
+    labelWindowTitle->setText(QCoreApplication::translate("WidgetTabEmap", "E-Map"));
     for (QPushButton *b : {pushButton_Comback, pushButton_Minimize, pushButton_Restore, pushButton_Max,
                            pushButton_AppExit})
         b->setText(QString());
     label_Space->setText(QString());
     const auto text = [](QAction *a, const char *t, bool tip) {
-        a->setText(tr(t));
+        a->setText(QCoreApplication::translate("WidgetTabEmap", t));
         if (tip)
-            a->setToolTip(tr(t));
+            a->setToolTip(QCoreApplication::translate("WidgetTabEmap", t));
     };
-    text(actionEditMode, "Edit Map", true);
-    text(actionEditExit, "Exit Edit", false);
-    text(actionChangeBaseImage, "Change Base Image", false);
-    text(actionFloat, "Popup Emap", true);
-    text(actionRename, "Rename", true);
-    text(actionMapScaleMode, "MapScaleMode", true);
-    text(actionMapFitMode, "MapFitMode", true);
-    text(actionInitialize_Tab, "Unmap All", true);
-    text(actionConnect, "Connect", false);
-    text(actionDisconnect, "Disconnect", false);
+    text(actionEditMode, QT_TRANSLATE_NOOP("WidgetTabEmap", "Edit Map"), true);
+    text(actionEditExit, QT_TRANSLATE_NOOP("WidgetTabEmap", "Exit Edit"), false);
+    text(actionChangeBaseImage, QT_TRANSLATE_NOOP("WidgetTabEmap", "Change Base Image"), false);
+    text(actionFloat, QT_TRANSLATE_NOOP("WidgetTabEmap", "Popup Emap"), true);
+    text(actionRename, QT_TRANSLATE_NOOP("WidgetTabEmap", "Rename"), true);
+    text(actionMapScaleMode, QT_TRANSLATE_NOOP("WidgetTabEmap", "MapScaleMode"), true);
+    text(actionMapFitMode, QT_TRANSLATE_NOOP("WidgetTabEmap", "MapFitMode"), true);
+    text(actionInitialize_Tab, QT_TRANSLATE_NOOP("WidgetTabEmap", "Unmap All"), true);
+    text(actionConnect, QT_TRANSLATE_NOOP("WidgetTabEmap", "Connect"), false);
+    text(actionDisconnect, QT_TRANSLATE_NOOP("WidgetTabEmap", "Disconnect"), false);
 }

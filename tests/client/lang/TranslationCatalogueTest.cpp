@@ -1,10 +1,16 @@
+#include "client/app/Ui_MainWindow.h"
+#include "client/devices/DialogDeviceEdit.h"
 #include "client/devices/DialogDeviceSearch.h"
 #include "client/devices/Ui_DialogDeviceSearch.h"
 #include "client/screen/WidgetToolbar.h"
 #include "client/settings/LanguageCatalogues.h"
+#include "client/tabs/Ui_WidgetTabEmap.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -51,6 +57,28 @@ TEST(TranslationCatalogues, EnglishShowsTheKoreanSourceTextsInEnglish) {
     EXPECT_EQ(dialog.Form()->label->text(), QString::fromUtf8("찾을 내용 :"));  // the source is Korean already
     EXPECT_EQ(bar.GetBtnConnectAll()->text(), QString::fromUtf8("전체 연결"));
   }
+}
+
+// Forms whose texts are looked up under their window's context (not the form class's), some of them from tables:
+// lupdate must file them there too, or they stay in the source language.
+TEST(TranslationCatalogues, FormsFindTheirTextsUnderTheirWindowsContext) {
+  Installed japanese("Japanese");
+  DialogDeviceEdit edit;
+  EXPECT_EQ(edit.windowTitle(), QString::fromUtf8("デバイス情報"));
+  ASSERT_NE(edit.findChild<QLabel *>("label"), nullptr);
+  EXPECT_EQ(edit.findChild<QLabel *>("label")->text(), QString::fromUtf8("グループ名 :"));
+
+  QMainWindow window;
+  Ui_MainWindow mainForm;
+  mainForm.setupUi(&window);
+  EXPECT_EQ(mainForm.actionFull_Screen->text(), QString::fromUtf8("全画面表示"));
+  EXPECT_EQ(mainForm.actionLayout_1X1->text(), QString::fromUtf8("レイアウト 1X1"));
+
+  QWidget page;
+  Ui_WidgetTabEmap emapForm;
+  emapForm.setupUi(&page);
+  EXPECT_EQ(emapForm.actionFloat->text(), QString::fromUtf8("E-Map をポップアップ"));
+  EXPECT_EQ(emapForm.actionFloat->toolTip(), QString::fromUtf8("E-Map をポップアップ"));
 }
 
 }  // namespace
