@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -131,22 +132,27 @@ void Ui_DialogEmapEdit::fillFixed(QComboBox *box, const char *context, std::init
     box->clear();
     QStringList texts;
     for (const char *e : entries)
-        texts.append(text(context, e));
+        texts.append(QCoreApplication::translate(context, e));
     box->insertItems(0, texts);
 }
 
-void Ui_DialogEmapEdit::retranslateShared(QDialog *d, const char *context, const char *title)
+void Ui_DialogEmapEdit::retranslateShared(QDialog *d, const QString &title)
 {
-    d->setWindowTitle(text(context, title));
-    labelWindowTitle->setText(text(context, title));
-    groupIcon->setTitle(text(context, "Icon Setup"));
-    groupText->setTitle(text(context, "Text Setup"));
-    labTextSize->setText(text(context, "Text Size :"));
-    labTextFont->setText(text(context, "Text Font :"));
-    labTextType->setText(text(context, "Text Type :"));
-    labTextColor->setText(text(context, "Text Color :"));
-    pushButton_OK->setText(text(context, "OK"));
-    pushButton_Cancel->setText(text(context, "Cancel"));
-    fillFixed(cmbImageSize, context, {"16 x 16", "24 x 24", "32 x 32", "48 x 48", "64 x 64"});
-    fillFixed(cmbTextType, context, {"Normal", "Italic", "Bold", "Bold Italic"});
+    d->setWindowTitle(title);
+    labelWindowTitle->setText(title);
+    groupIcon->setTitle(QCoreApplication::translate("DialogEmapEdit", "Icon Setup"));
+    groupText->setTitle(QCoreApplication::translate("DialogEmapEdit", "Text Setup"));
+    labTextSize->setText(QCoreApplication::translate("DialogEmapEdit", "Text Size :"));
+    labTextFont->setText(QCoreApplication::translate("DialogEmapEdit", "Text Font :"));
+    labTextType->setText(QCoreApplication::translate("DialogEmapEdit", "Text Type :"));
+    labTextColor->setText(QCoreApplication::translate("DialogEmapEdit", "Text Color :"));
+    pushButton_OK->setText(QCoreApplication::translate("DialogEmapEdit", "OK"));
+    pushButton_Cancel->setText(QCoreApplication::translate("DialogEmapEdit", "Cancel"));
+    fillFixed(cmbImageSize, "DialogEmapEdit",
+              {QT_TRANSLATE_NOOP("DialogEmapEdit", "16 x 16"), QT_TRANSLATE_NOOP("DialogEmapEdit", "24 x 24"),
+               QT_TRANSLATE_NOOP("DialogEmapEdit", "32 x 32"), QT_TRANSLATE_NOOP("DialogEmapEdit", "48 x 48"),
+               QT_TRANSLATE_NOOP("DialogEmapEdit", "64 x 64")});
+    fillFixed(cmbTextType, "DialogEmapEdit",
+              {QT_TRANSLATE_NOOP("DialogEmapEdit", "Normal"), QT_TRANSLATE_NOOP("DialogEmapEdit", "Italic"),
+               QT_TRANSLATE_NOOP("DialogEmapEdit", "Bold"), QT_TRANSLATE_NOOP("DialogEmapEdit", "Bold Italic")});
 }

@@ -62,14 +62,11 @@ protected:
     void addButtonRow(QDialog *d, QHBoxLayout *row, const char *rowName);
     // retranslateUi, then the slots bound by name.
     void finishForm(QDialog *d);
-    // Title, groups, labels, buttons and the shared fixed lists, in the dialog's own translation context.
-    void retranslateShared(QDialog *d, const char *context, const char *title);
+    // The form's own title, then the groups, labels, buttons and fixed lists all three forms share: those are
+    // looked up (and filed by lupdate) under their common dialog's context, DialogEmapEdit.
+    void retranslateShared(QDialog *d, const QString &title);
     static QLabel *fieldLabel(QWidget *parent, const char *objectName);
     static QComboBox *combo(QWidget *parent, const char *objectName);
-    static QString text(const char *context, const char *source)
-    {
-        return QCoreApplication::translate(context, source);
-    }
     // Clears a fixed list and inserts its entries at position 0, as the translated texts.
     static void fillFixed(QComboBox *box, const char *context, std::initializer_list<const char *> entries);
 };

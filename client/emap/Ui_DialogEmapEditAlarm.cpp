@@ -1,6 +1,7 @@
 #include "client/emap/Ui_DialogEmapEditAlarm.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ void Ui_DialogEmapEditAlarm::setupUi(QDialog *d)
 
 void Ui_DialogEmapEditAlarm::retranslateUi(QDialog *d)
 {
-    retranslateShared(d, kContext, "Alarm Information");
-    labImageType->setText(text(kContext, "Icon Image :"));
-    labImageSize->setText(text(kContext, "Icon Size :"));
+    retranslateShared(d, QCoreApplication::translate("DialogEmapEditAlarm", "Alarm Information"));
+    labImageType->setText(QCoreApplication::translate("DialogEmapEditAlarm", "Icon Image :"));
+    labImageSize->setText(QCoreApplication::translate("DialogEmapEditAlarm", "Icon Size :"));
 }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -72,16 +73,25 @@ void Ui_DialogEmapEditCamera::setupUi(QDialog *d)
 
 void Ui_DialogEmapEditCamera::retranslateUi(QDialog *d)
 {
-    retranslateShared(d, kContext, "Camera Information");
-    label->setText(text(kContext, "Icon Image :"));
-    label_2->setText(text(kContext, "Icon Size :"));
-    labRotation->setText(text(kContext, "Icon Direction :"));
-    groupPopup->setTitle(text(kContext, "Event Popup Setup"));
-    chkEventPopup->setText(text(kContext, "Popup Event"));
-    groupPopupSize->setTitle(text(kContext, "Popup Setup"));
-    labPopupSize->setText(text(kContext, "Popup Size :"));
-    fillFixed(cmbRotation, kContext,
-              {"(\u2192) East", "(\u2198) South East", "(\u2193) South", "(\u2199) South West", "(\u2190) West",
-               "(\u2196) North West", "(\u2191) North", "(\u2197) North East"});
-    fillFixed(cmbPopupSize, kContext, {"Small", "Normal", "Large"});
+    retranslateShared(d, QCoreApplication::translate("DialogEmapEditCamera", "Camera Information"));
+    label->setText(QCoreApplication::translate("DialogEmapEditCamera", "Icon Image :"));
+    label_2->setText(QCoreApplication::translate("DialogEmapEditCamera", "Icon Size :"));
+    labRotation->setText(QCoreApplication::translate("DialogEmapEditCamera", "Icon Direction :"));
+    groupPopup->setTitle(QCoreApplication::translate("DialogEmapEditCamera", "Event Popup Setup"));
+    chkEventPopup->setText(QCoreApplication::translate("DialogEmapEditCamera", "Popup Event"));
+    groupPopupSize->setTitle(QCoreApplication::translate("DialogEmapEditCamera", "Popup Setup"));
+    labPopupSize->setText(QCoreApplication::translate("DialogEmapEditCamera", "Popup Size :"));
+    fillFixed(cmbRotation, "DialogEmapEditCamera",
+              {QT_TRANSLATE_NOOP("DialogEmapEditCamera", "(\u2192) East"),
+               QT_TRANSLATE_NOOP("DialogEmapEditCamera", "(\u2198) South East"),
+               QT_TRANSLATE_NOOP("DialogEmapEditCamera", "(\u2193) South"),
+               QT_TRANSLATE_NOOP("DialogEmapEditCamera", "(\u2199) South West"),
+               QT_TRANSLATE_NOOP("DialogEmapEditCamera", "(\u2190) West"),
+               QT_TRANSLATE_NOOP("DialogEmapEditCamera", "(\u2196) North West"),
+               QT_TRANSLATE_NOOP("DialogEmapEditCamera", "(\u2191) North"),
+               QT_TRANSLATE_NOOP("DialogEmapEditCamera", "(\u2197) North East")});
+    fillFixed(cmbPopupSize, "DialogEmapEditCamera",
+              {QT_TRANSLATE_NOOP("DialogEmapEditCamera", "Small"),
+               QT_TRANSLATE_NOOP("DialogEmapEditCamera", "Normal"),
+               QT_TRANSLATE_NOOP("DialogEmapEditCamera", "Large")});
 }

@@ -1,6 +1,7 @@
 #include "client/emap/Ui_DialogEmapEditSensor.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +24,7 @@ void Ui_DialogEmapEditSensor::setupUi(QDialog *d)
 
 void Ui_DialogEmapEditSensor::retranslateUi(QDialog *d)
 {
-    retranslateShared(d, kContext, "Sensor Imformation");
-    labImageType->setText(text(kContext, "Icon Image :"));
-    labImageSize->setText(text(kContext, "Icon Size :"));
+    retranslateShared(d, QCoreApplication::translate("DialogEmapEditSensor", "Sensor Imformation"));
+    labImageType->setText(QCoreApplication::translate("DialogEmapEditSensor", "Icon Image :"));
+    labImageSize->setText(QCoreApplication::translate("DialogEmapEditSensor", "Icon Size :"));
 }

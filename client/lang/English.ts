@@ -414,9 +414,92 @@
     </message>
 </context>
 <context>
+    <name>DialogEmapEdit</name>
+    <message>
+        <source>Icon Setup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text Setup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text Size :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text Font :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text Type :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Text Color :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>16 x 16</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>24 x 24</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>32 x 32</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>48 x 48</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>64 x 64</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bold Italic</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>DialogEmapEditAlarm</name>
     <message>
         <source>%1 Alarm Icon Edit Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Alarm Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Icon Image :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Icon Size :</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -426,11 +509,99 @@
         <source>%1 Camera Icon Edit Mode</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Camera Information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Icon Image :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Icon Size :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Icon Direction :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Event Popup Setup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Popup Event</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Popup Setup</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Popup Size :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(→) East</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(↘) South East</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(↓) South</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(↙) South West</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(←) West</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(↖) North West</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(↑) North</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(↗) North East</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Small</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Large</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>DialogEmapEditSensor</name>
     <message>
         <source>%1 Sensor Icon Edit Mode</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Sensor Imformation</source>
+        <translation>Sensor Information</translation>
+    </message>
+    <message>
+        <source>Icon Image :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Icon Size :</source>
         <translation type="unfinished" />
     </message>
 </context>

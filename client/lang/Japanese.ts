@@ -414,10 +414,93 @@
     </message>
 </context>
 <context>
+    <name>DialogEmapEdit</name>
+    <message>
+        <source>Icon Setup</source>
+        <translation>アイコン設定</translation>
+    </message>
+    <message>
+        <source>Text Setup</source>
+        <translation>テキスト設定</translation>
+    </message>
+    <message>
+        <source>Text Size :</source>
+        <translation>文字サイズ :</translation>
+    </message>
+    <message>
+        <source>Text Font :</source>
+        <translation>文字フォント :</translation>
+    </message>
+    <message>
+        <source>Text Type :</source>
+        <translation>文字スタイル :</translation>
+    </message>
+    <message>
+        <source>Text Color :</source>
+        <translation>文字色 :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>16 x 16</source>
+        <translation>16 x 16</translation>
+    </message>
+    <message>
+        <source>24 x 24</source>
+        <translation>24 x 24</translation>
+    </message>
+    <message>
+        <source>32 x 32</source>
+        <translation>32 x 32</translation>
+    </message>
+    <message>
+        <source>48 x 48</source>
+        <translation>48 x 48</translation>
+    </message>
+    <message>
+        <source>64 x 64</source>
+        <translation>64 x 64</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>Bold Italic</source>
+        <translation>太字斜体</translation>
+    </message>
+</context>
+<context>
     <name>DialogEmapEditAlarm</name>
     <message>
         <source>%1 Alarm Icon Edit Mode</source>
         <translation>%1 アラームアイコン編集モード</translation>
+    </message>
+    <message>
+        <source>Alarm Information</source>
+        <translation>アラーム情報</translation>
+    </message>
+    <message>
+        <source>Icon Image :</source>
+        <translation>アイコン画像 :</translation>
+    </message>
+    <message>
+        <source>Icon Size :</source>
+        <translation>アイコンサイズ :</translation>
     </message>
 </context>
 <context>
@@ -426,12 +509,100 @@
         <source>%1 Camera Icon Edit Mode</source>
         <translation>%1 カメラアイコン編集モード</translation>
     </message>
+    <message>
+        <source>Camera Information</source>
+        <translation>カメラ情報</translation>
+    </message>
+    <message>
+        <source>Icon Image :</source>
+        <translation>アイコン画像 :</translation>
+    </message>
+    <message>
+        <source>Icon Size :</source>
+        <translation>アイコンサイズ :</translation>
+    </message>
+    <message>
+        <source>Icon Direction :</source>
+        <translation>アイコンの向き :</translation>
+    </message>
+    <message>
+        <source>Event Popup Setup</source>
+        <translation>イベントポップアップ設定</translation>
+    </message>
+    <message>
+        <source>Popup Event</source>
+        <translation>イベントをポップアップ</translation>
+    </message>
+    <message>
+        <source>Popup Setup</source>
+        <translation>ポップアップ設定</translation>
+    </message>
+    <message>
+        <source>Popup Size :</source>
+        <translation>ポップアップサイズ :</translation>
+    </message>
+    <message>
+        <source>(→) East</source>
+        <translation>(→) 東</translation>
+    </message>
+    <message>
+        <source>(↘) South East</source>
+        <translation>(↘) 南東</translation>
+    </message>
+    <message>
+        <source>(↓) South</source>
+        <translation>(↓) 南</translation>
+    </message>
+    <message>
+        <source>(↙) South West</source>
+        <translation>(↙) 南西</translation>
+    </message>
+    <message>
+        <source>(←) West</source>
+        <translation>(←) 西</translation>
+    </message>
+    <message>
+        <source>(↖) North West</source>
+        <translation>(↖) 北西</translation>
+    </message>
+    <message>
+        <source>(↑) North</source>
+        <translation>(↑) 北</translation>
+    </message>
+    <message>
+        <source>(↗) North East</source>
+        <translation>(↗) 北東</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
 </context>
 <context>
     <name>DialogEmapEditSensor</name>
     <message>
         <source>%1 Sensor Icon Edit Mode</source>
         <translation>%1 センサーアイコン編集モード</translation>
+    </message>
+    <message>
+        <source>Sensor Imformation</source>
+        <translation>センサー情報</translation>
+    </message>
+    <message>
+        <source>Icon Image :</source>
+        <translation>アイコン画像 :</translation>
+    </message>
+    <message>
+        <source>Icon Size :</source>
+        <translation>アイコンサイズ :</translation>
     </message>
 </context>
 <context>

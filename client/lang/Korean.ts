@@ -414,10 +414,93 @@
     </message>
 </context>
 <context>
+    <name>DialogEmapEdit</name>
+    <message>
+        <source>Icon Setup</source>
+        <translation>아이콘 설정</translation>
+    </message>
+    <message>
+        <source>Text Setup</source>
+        <translation>텍스트 설정</translation>
+    </message>
+    <message>
+        <source>Text Size :</source>
+        <translation>글자 크기 :</translation>
+    </message>
+    <message>
+        <source>Text Font :</source>
+        <translation>글꼴 :</translation>
+    </message>
+    <message>
+        <source>Text Type :</source>
+        <translation>글자 스타일 :</translation>
+    </message>
+    <message>
+        <source>Text Color :</source>
+        <translation>글자 색 :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>16 x 16</source>
+        <translation>16 x 16</translation>
+    </message>
+    <message>
+        <source>24 x 24</source>
+        <translation>24 x 24</translation>
+    </message>
+    <message>
+        <source>32 x 32</source>
+        <translation>32 x 32</translation>
+    </message>
+    <message>
+        <source>48 x 48</source>
+        <translation>48 x 48</translation>
+    </message>
+    <message>
+        <source>64 x 64</source>
+        <translation>64 x 64</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>기울임꼴</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>굵게</translation>
+    </message>
+    <message>
+        <source>Bold Italic</source>
+        <translation>굵은 기울임꼴</translation>
+    </message>
+</context>
+<context>
     <name>DialogEmapEditAlarm</name>
     <message>
         <source>%1 Alarm Icon Edit Mode</source>
         <translation>%1 알람 아이콘 편집 모드</translation>
+    </message>
+    <message>
+        <source>Alarm Information</source>
+        <translation>알람 정보</translation>
+    </message>
+    <message>
+        <source>Icon Image :</source>
+        <translation>아이콘 이미지 :</translation>
+    </message>
+    <message>
+        <source>Icon Size :</source>
+        <translation>아이콘 크기 :</translation>
     </message>
 </context>
 <context>
@@ -426,12 +509,100 @@
         <source>%1 Camera Icon Edit Mode</source>
         <translation>%1 카메라 아이콘 편집 모드</translation>
     </message>
+    <message>
+        <source>Camera Information</source>
+        <translation>카메라 정보</translation>
+    </message>
+    <message>
+        <source>Icon Image :</source>
+        <translation>아이콘 이미지 :</translation>
+    </message>
+    <message>
+        <source>Icon Size :</source>
+        <translation>아이콘 크기 :</translation>
+    </message>
+    <message>
+        <source>Icon Direction :</source>
+        <translation>아이콘 방향 :</translation>
+    </message>
+    <message>
+        <source>Event Popup Setup</source>
+        <translation>이벤트 팝업 설정</translation>
+    </message>
+    <message>
+        <source>Popup Event</source>
+        <translation>이벤트 팝업</translation>
+    </message>
+    <message>
+        <source>Popup Setup</source>
+        <translation>팝업 설정</translation>
+    </message>
+    <message>
+        <source>Popup Size :</source>
+        <translation>팝업 크기 :</translation>
+    </message>
+    <message>
+        <source>(→) East</source>
+        <translation>(→) 동</translation>
+    </message>
+    <message>
+        <source>(↘) South East</source>
+        <translation>(↘) 남동</translation>
+    </message>
+    <message>
+        <source>(↓) South</source>
+        <translation>(↓) 남</translation>
+    </message>
+    <message>
+        <source>(↙) South West</source>
+        <translation>(↙) 남서</translation>
+    </message>
+    <message>
+        <source>(←) West</source>
+        <translation>(←) 서</translation>
+    </message>
+    <message>
+        <source>(↖) North West</source>
+        <translation>(↖) 북서</translation>
+    </message>
+    <message>
+        <source>(↑) North</source>
+        <translation>(↑) 북</translation>
+    </message>
+    <message>
+        <source>(↗) North East</source>
+        <translation>(↗) 북동</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>작게</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>크게</translation>
+    </message>
 </context>
 <context>
     <name>DialogEmapEditSensor</name>
     <message>
         <source>%1 Sensor Icon Edit Mode</source>
         <translation>%1 센서 아이콘 편집 모드</translation>
+    </message>
+    <message>
+        <source>Sensor Imformation</source>
+        <translation>센서 정보</translation>
+    </message>
+    <message>
+        <source>Icon Image :</source>
+        <translation>아이콘 이미지 :</translation>
+    </message>
+    <message>
+        <source>Icon Size :</source>
+        <translation>아이콘 크기 :</translation>
     </message>
 </context>
 <context>

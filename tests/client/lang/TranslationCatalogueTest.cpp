@@ -1,12 +1,14 @@
 #include "client/app/Ui_MainWindow.h"
 #include "client/devices/DialogDeviceEdit.h"
 #include "client/devices/DialogDeviceSearch.h"
+#include "client/emap/DialogEmapEditCamera.h"
 #include "client/devices/Ui_DialogDeviceSearch.h"
 #include "client/screen/WidgetToolbar.h"
 #include "client/settings/LanguageCatalogues.h"
 #include "client/tabs/Ui_WidgetTabEmap.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -79,6 +81,14 @@ TEST(TranslationCatalogues, FormsFindTheirTextsUnderTheirWindowsContext) {
   emapForm.setupUi(&page);
   EXPECT_EQ(emapForm.actionFloat->text(), QString::fromUtf8("E-Map をポップアップ"));
   EXPECT_EQ(emapForm.actionFloat->toolTip(), QString::fromUtf8("E-Map をポップアップ"));
+
+  // The item editors share part of their form, looked up under their common dialog's context.
+  DialogEmapEditCamera camera;
+  EXPECT_EQ(camera.windowTitle(), QString::fromUtf8("カメラ情報"));
+  ASSERT_NE(camera.findChild<QGroupBox *>("groupIcon"), nullptr);
+  EXPECT_EQ(camera.findChild<QGroupBox *>("groupIcon")->title(), QString::fromUtf8("アイコン設定"));
+  ASSERT_NE(camera.findChild<QComboBox *>("cmbRotation"), nullptr);
+  EXPECT_EQ(camera.findChild<QComboBox *>("cmbRotation")->itemText(0), QString::fromUtf8("(→) 東"));
 }
 
 }  // namespace
