@@ -59,6 +59,8 @@ struct Window {
             if (h.btChannel < videoFrames.size()) {
                 if (videoFrames[h.btChannel]++ == 0)
                     firstVideo[h.btChannel] = h;
+                if (h.wFrameIndex == 0)
+                    ++keyFrames[h.btChannel];
             }
         }, Qt::DirectConnection);
         QObject::connect(&c, &QClientSocket::sig_LiveReceiveNotifyAudio, &c, [this](unsigned short) {
@@ -77,6 +79,12 @@ struct Window {
         return videoFrames[std::size_t(channel)];
     }
 
+    int keyFrameCount(int channel)
+    {
+        std::lock_guard lock(mutex);
+        return keyFrames[std::size_t(channel)];
+    }
+
     ~Window() { owned.reset(); }
 
     std::unique_ptr<QClientSocketVelmar> owned;
@@ -90,6 +98,7 @@ struct Window {
 
     std::mutex mutex;
     std::array<int, 16> videoFrames {};
+    std::array<int, 16> keyFrames {};
     std::array<STREAM_FRAME_HEADER, 16> firstVideo {};
     STREAM_FRAME_HEADER lastAudio;
     int audioFrames = 0;
@@ -134,8 +143,10 @@ TEST_F(VelmarLive, LogsInAndStreamsEveryRequestedChannel)
     client.RequestLiveVideo(0, 0x0F);
     client.RequestLiveAudio(0x02);
     ASSERT_TRUE(TestLoop::waitFor([&] {
+        // A reader that falls behind skips to the newest frame, so under load the first frame read may not be the
+        // stream's first key frame; every channel must still deliver key frames.
         for (int c = 0; c < 4; ++c)
-            if (window.videoCount(c) < 10)
+            if (window.videoCount(c) < 10 || window.keyFrameCount(c) == 0)
                 return false;
         std::lock_guard lock(window.mutex);
         return window.audioFrames >= 10;
@@ -150,7 +161,6 @@ TEST_F(VelmarLive, LogsInAndStreamsEveryRequestedChannel)
         EXPECT_EQ(h.wWidth, 352);
         EXPECT_EQ(h.wHeight, 240);
         EXPECT_EQ(h.btVideoCodec, 2);
-        EXPECT_EQ(h.wFrameIndex, 0) << "a channel starts with a key frame";
         EXPECT_NEAR(double(h.dwSeconds), double(QDateTime::currentSecsSinceEpoch()), 30.0);
     }
     EXPECT_EQ(window.videoFrames[4], 0);
