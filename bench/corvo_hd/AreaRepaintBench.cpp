@@ -1,7 +1,6 @@
 #include "corvo_hd/camera/AreaGrid.h"
 #include "corvo_hd/camera/CameraAreaView.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -46,12 +45,3 @@ void BM_BareDrawPixmap(benchmark::State &state)
 BENCHMARK(BM_BareDrawPixmap);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,6 @@
 #include "corvo_hd/panel/ConfigModel.h"
 #include "corvo_hd/record/ScheduleGrid.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -40,12 +39,3 @@ void BM_Schedule192BareCells(benchmark::State &state)
 BENCHMARK(BM_Schedule192BareCells);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

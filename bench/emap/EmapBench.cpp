@@ -3,7 +3,6 @@
 #include "client/emap/DialogEmapPopup.h"
 #include "client/emap/EmapFrameRegistry.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -110,12 +109,3 @@ void BM_Paint16Popups(benchmark::State &state)
 BENCHMARK(BM_Paint16Popups);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,9 +1,9 @@
 #include "platform/ThreadMailbox.h"
+#include "tests/tools/EventLoop.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QThread>
 
 #include <array>
@@ -11,25 +11,12 @@
 #include <thread>
 #include <vector>
 
-namespace {
-
-void RunPostedUntil(const std::function<bool()>& done)
-{
-    static int argc = 1;
-    static char name[] = "test_platform_mailbox";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    const QDeadlineTimer deadline(10000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents();
-}
-
-} // namespace
 
 // Captures written on the posting threads are read on the owner's thread with nothing else ordering them:
 // under ThreadSanitizer this is the test that the hand-over itself is seen as synchronisation.
 TEST(ThreadMailbox, CallsFromOtherThreadsRunOnTheOwnersThreadInTheirOrder)
 {
+    TestLoop::ensureApp();
     QObject owner;
     auto* mailbox = new ThreadMailbox(&owner);
     constexpr int kPerThread = 300;
@@ -47,7 +34,7 @@ TEST(ThreadMailbox, CallsFromOtherThreadsRunOnTheOwnersThreadInTheirOrder)
                 });
             }
         });
-    RunPostedUntil([&] { return ran.size() == posters.size() * kPerThread; });
+    TestLoop::waitFor([&] { return ran.size() == posters.size() * kPerThread; });
     for (auto& p : posters)
         p.join();
 
@@ -62,19 +49,21 @@ TEST(ThreadMailbox, CallsFromOtherThreadsRunOnTheOwnersThreadInTheirOrder)
 // which requests that must leave in the order they were asked for rely on.
 TEST(ThreadMailbox, InterleavesWithQueuedCallsInPostingOrder)
 {
+    TestLoop::ensureApp();
     QObject owner;
     auto* mailbox = new ThreadMailbox(&owner);
     std::string order;
     mailbox->post([&] { order += 'a'; });
     QMetaObject::invokeMethod(&owner, [&] { order += 'q'; }, Qt::QueuedConnection);
     mailbox->post([&] { order += 'b'; });
-    RunPostedUntil([&] { return order.size() == 3; });
+    TestLoop::waitFor([&] { return order.size() == 3; });
     EXPECT_EQ(order, "aqb");
 }
 
 // Calls still waiting when the owner goes are dropped with it, not run on a dead object.
 TEST(ThreadMailbox, PendingCallsDieWithTheOwner)
 {
+    TestLoop::ensureApp();
     bool ran = false;
     {
         QObject owner;
