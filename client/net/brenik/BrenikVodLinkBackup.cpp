@@ -68,6 +68,11 @@ void BrenikVodLink::run(const BrenikPaging::Action& a)
     if (m_backupMode.load() != 2)
         return;
     sendAll(a.send);
+    if (a.failed) {
+        qCDebug(lcNet) << "Brenik backup: no data reply for" << BrenikPaging::kAbandonMs << "ms";
+        vodError(QString(), QClientSocketBrenik::tr("The device did not send the recorded data."));
+        return endBackup();
+    }
     if (a.finished) {
         // Everything fetched and read: closing ends the backup (see OnVodDisconnected).
         stopPaging();
