@@ -1817,6 +1817,10 @@ so please use it only if you accept this.</translation>
         <source>You do not have the authority of the device user.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>The device did not send the recorded data.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>QClientSocketFocus</name>
@@ -2284,6 +2288,13 @@ so please use it only if you accept this.</translation>
     </message>
     <message>
         <source>Change Email Info</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QClientSocketVision</name>
+    <message>
+        <source>failed login</source>
         <translation type="unfinished" />
     </message>
 </context>

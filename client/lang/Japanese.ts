@@ -1840,6 +1840,10 @@ Please use only acknowledge serving the user like.</source>
         <source>You do not have the authority of the device user.</source>
         <translation>このデバイスのユーザー権限がありません。</translation>
     </message>
+    <message>
+        <source>The device did not send the recorded data.</source>
+        <translation>デバイスから録画データが送られてきませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>QClientSocketFocus</name>
@@ -2308,6 +2312,13 @@ Please use only acknowledge serving the user like.</source>
     <message>
         <source>Change Email Info</source>
         <translation>メール情報変更</translation>
+    </message>
+</context>
+<context>
+    <name>QClientSocketVision</name>
+    <message>
+        <source>failed login</source>
+        <translation>ログインに失敗しました</translation>
     </message>
 </context>
 <context>

@@ -1840,6 +1840,10 @@ Please use only acknowledge serving the user like.</source>
         <source>You do not have the authority of the device user.</source>
         <translation>장치 사용자 권한이 없습니다.</translation>
     </message>
+    <message>
+        <source>The device did not send the recorded data.</source>
+        <translation>장치에서 녹화 데이터를 보내지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QClientSocketFocus</name>
@@ -2308,6 +2312,13 @@ Please use only acknowledge serving the user like.</source>
     <message>
         <source>Change Email Info</source>
         <translation>이메일 정보 변경</translation>
+    </message>
+</context>
+<context>
+    <name>QClientSocketVision</name>
+    <message>
+        <source>failed login</source>
+        <translation>로그인 실패</translation>
     </message>
 </context>
 <context>
