@@ -193,6 +193,9 @@ SMALL = {
     "SearchSound.png": ("Control/Search", [(either(SPEAKER, WAVES), WHITE)]),
     "SearchSaveImage.png": ("Control/Search", [(PHOTO, WHITE)]),
     "SearchCalendar.png": ("Control/Search", [(CALENDAR, WHITE)]),
+    # The calendar's month buttons.
+    "SearchPreviousMonth.png": ("Control/Search", [(triangle((13, 4), (13, 16), (6, 10)), WHITE)]),
+    "SearchNextMonth.png": ("Control/Search", [(triangle((7, 4), (7, 16), (14, 10)), WHITE)]),
 }
 # The time table's zoom buttons are 22 x 10: one small triangle each.
 SCALE = {"SearchScaleUp.png": triangle((11, 1.5), (16, 8.5), (6, 8.5)),
