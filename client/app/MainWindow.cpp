@@ -1545,13 +1545,10 @@ void MainWindow::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         setWindowTitle(QStringLiteral("Tessar"));
         ui->pushButton_MenuOpen->setText(tr("OSD"));
-<<<<<<< HEAD
-        // The tool bar takes its new captions after this window: measure them once it has.
-        QMetaObject::invokeMethod(this, &MainWindow::widenForToolBar, Qt::QueuedConnection);
-=======
         // Texts set outside the form: the dock's own title bar does not retranslate itself.
         m_pDockControlPanel->SetTitle(tr("Control Panel"));
->>>>>>> main
+        // The tool bar takes its new captions after this window: measure them once it has.
+        QMetaObject::invokeMethod(this, &MainWindow::widenForToolBar, Qt::QueuedConnection);
     }
     QMainWindow::changeEvent(event);
 }
