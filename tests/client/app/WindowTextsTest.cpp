@@ -1,18 +1,29 @@
 #include "client/app/AppPaths.h"
+#include "client/devices/DialogAddressBookCreate.h"
+#include "client/devices/DialogAddressBookLogin.h"
 #include "client/devices/DialogAddressBookManager.h"
 #include "client/devices/DialogDeviceEdit.h"
 #include "client/devices/DialogDeviceManager.h"
+#include "client/devices/DialogDeviceSearch.h"
 #include "client/devices/DialogGroupEdit.h"
+#include "client/devices/DialogMoveGroup.h"
+#include "client/emap/DialogEmapEditAlarm.h"
+#include "client/emap/DialogEmapEditCamera.h"
+#include "client/emap/DialogEmapEditSensor.h"
+#include "client/logs/DialogAbout.h"
+#include "client/logs/DialogErrorMessage.h"
 #include "client/logs/DialogMessageBox.h"
 #include "client/logs/upgrade/DialogUpgrade.h"
 #include "client/search/DialogLogView.h"
 #include "client/search/DialogScheduleBackup.h"
 #include "client/search/DialogSelectBackupTime.h"
+#include "client/search/DialogSelectDate.h"
 #include "client/search/WidgetTabSearch.h"
 #include "client/settings/dialogs/DialogLogin.h"
 #include "client/settings/dialogs/DialogSystemSetup.h"
 #include "client/settings/dialogs/DialogUserEdit.h"
 #include "client/tabs/DialogTabAdd.h"
+#include "client/tabs/WidgetTabBackup.h"
 #include "tests/client/CaptionFit.h"
 
 #include <QApplication>
@@ -55,6 +66,17 @@ const Window kWindows[] = {
     {"DialogScheduleBackup", Make<DialogScheduleBackup>()},
     {"DialogLogView", Make<DialogLogView>()},
     {"DialogUpgrade", Make<DialogUpgrade>()},
+    {"DialogAbout", Make<DialogAbout>()},
+    {"DialogErrorMessage", Make<DialogErrorMessage>()},
+    {"DialogAddressBookLogin", Make<DialogAddressBookLogin>()},
+    {"DialogAddressBookCreate", Make<DialogAddressBookCreate>()},
+    {"DialogDeviceSearch", Make<DialogDeviceSearch>()},
+    {"DialogMoveGroup", Make<DialogMoveGroup>()},
+    {"DialogSelectDate", Make<DialogSelectDate>()},
+    {"WidgetTabBackup", Make<WidgetTabBackup>()},
+    {"DialogEmapEditCamera", Make<DialogEmapEditCamera>()},
+    {"DialogEmapEditSensor", Make<DialogEmapEditSensor>()},
+    {"DialogEmapEditAlarm", Make<DialogEmapEditAlarm>()},
 };
 
 }  // namespace
