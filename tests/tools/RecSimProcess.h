@@ -53,12 +53,6 @@ public:
     }
 
     quint16 port() const { return m_port; }
-    // Ends the simulator at once: every link it holds drops as when a recorder loses power.
-    void kill()
-    {
-        m_process.kill();
-        m_process.waitForFinished(10000);
-    }
     // The line the simulator printed when it came up (some profiles name further ports in it).
     QString banner() const { return m_banner; }
     QString errors() { return QString::fromUtf8(m_process.readAllStandardError()); }
