@@ -92,7 +92,9 @@ TEST(SetupClientCore, RequestFramesMatchTheTable)
     QByteArray image(65536, '\x5A');
     h.core.sendSetup(image);
     h.core.receive(Frame {21, 0, 0, 1698796800u /* 2023-11-01 */, 1701388800u /* 2023-12-01 */}.bytes());
-    h.now += 21;
+    h.now += 20;
+    h.core.receive(Frame {36}.bytes()); // still there: the live request and the setup wait stay open
+    h.now += 1;
     h.core.tick();
     ASSERT_EQ(h.sent.size(), 6);
 
