@@ -1715,6 +1715,25 @@ so please use it only if you accept this.</translation>
         <translation type="unfinished" />
     </message>
     <message>
+        <source>The sound output could not be started, so live audio was stopped.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The microphone could not be opened, so two-way audio was closed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AVI file was closed.(Write error)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to save AVI
+
+%1
+</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
         <source>Please enter the required information</source>
         <translation type="unfinished" />
     </message>
@@ -1812,6 +1831,10 @@ so please use it only if you accept this.</translation>
     </message>
     <message>
         <source>You do not have the authority of the device user.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The device did not send the recorded data.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2281,6 +2304,13 @@ so please use it only if you accept this.</translation>
     </message>
     <message>
         <source>Change Email Info</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QClientSocketVision</name>
+    <message>
+        <source>failed login</source>
         <translation type="unfinished" />
     </message>
 </context>
