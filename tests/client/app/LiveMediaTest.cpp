@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -259,6 +260,9 @@ TEST_F(LiveMedia, SnapshotsWithHostileNamesStayInTheFolder)
 
 TEST_F(LiveMedia, AviRecordedFromTheLiveStreamPlays)
 {
+    // A recording starts at the first key frame of the next whole second; about a second of video and sound
+    // after that start is this many bytes.
+    constexpr qint64 kRecordedEnough = 20000;
     QTemporaryDir folder;
     window->on_AVISaveInfoChange(folder.path(), 1);
     select(0);
@@ -266,7 +270,14 @@ TEST_F(LiveMedia, AviRecordedFromTheLiveStreamPlays)
     EXPECT_EQ(window->RecordedCameraMask(0), 0x1u);
     QMetaObject::invokeMethod(window.get(), "OnMenuSave_AviShow");
     EXPECT_TRUE(window->findChild<QAction *>("actionSaveAvi")->isChecked());
-    TestLoop::waitFor([] { return false; }, 3000);
+    // Three seconds of recording, longer while the recording has not really started (a loaded machine).
+    QElapsedTimer recording;
+    recording.start();
+    auto recorded = [&] {
+        const QFileInfoList files = QDir(folder.path()).entryInfoList({"*.avi"});
+        return files.isEmpty() ? 0 : files.first().size();
+    };
+    TestLoop::waitFor([&] { return recording.elapsed() >= 3000 && recorded() > kRecordedEnough; }, 30000);
     QMetaObject::invokeMethod(window.get(), "on_actionSaveAvi_triggered");
     EXPECT_EQ(window->RecordedCameraMask(0), 0u);
 
