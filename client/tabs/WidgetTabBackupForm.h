@@ -144,8 +144,8 @@ struct WidgetTabBackup::Form
         row4->addWidget(checkBox_IncludePlayer);
         label_PlayerMissing = named(new QLabel(g3), "label_PlayerMissing");
         label_PlayerMissing->setVisible(false);
-        row4->addWidget(label_PlayerMissing);
-        row4->addStretch(1);
+        // The note takes the rest of the row; its text is long in some languages.
+        row4->addWidget(label_PlayerMissing, 1);
         g3Layout->addLayout(row4);
         auto *row5 = new QHBoxLayout;
         label_6 = fixedLabel(g3, "label_6");

@@ -9,6 +9,7 @@
 #include "client/search/DialogSelectBackupTime.h"
 #include "client/search/QTimeTable.h"
 #include "client/tabs/WidgetTabBackup.h"
+#include "tests/client/CaptionFit.h"
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/RecSimProcess.h"
 
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -330,7 +332,18 @@ TEST_F(BackupPage, IncludePlayerIsUntickedWithANoteWhenThereIsNoPlayer)
     auto *include = page->findChild<QCheckBox *>("checkBox_IncludePlayer");
     EXPECT_FALSE(include->isChecked());
     EXPECT_FALSE(include->isEnabled());
-    EXPECT_TRUE(page->findChild<QLabel *>("label_PlayerMissing")->isVisible());
-    if (const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR"); !shots.isEmpty())
-        page->grab().save(shots + QStringLiteral("/backup-page-no-player.png"));
+    QLabel *note = page->findChild<QLabel *>("label_PlayerMissing");
+    EXPECT_TRUE(note->isVisible());
+    // The note shows whole in every language.
+    for (const char *language : {"English", "Japanese", "Korean"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(qEnvironmentVariable("TESSAR_BINARY_DIR") + "/client/lang/rc/lang/" + language
+                                    + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(captionfit::Cut(page.get(), note), "") << language << ": " << note->text().toStdString();
+        if (const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR"); !shots.isEmpty())
+            page->grab().save(shots + QStringLiteral("/backup-page-no-player-%1.png").arg(language));
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
