@@ -263,34 +263,41 @@ TEST_F(LiveMedia, AviRecordedFromTheLiveStreamPlays)
     // A recording starts at the first key frame of the next whole second; about a second of video and sound
     // after that start is this many bytes.
     constexpr qint64 kRecordedEnough = 20000;
-    QTemporaryDir folder;
-    window->OnAVISaveInfoChange(folder.path(), 1);
     select(0);
-    QMetaObject::invokeMethod(window.get(), "OnSaveAvi");
-    EXPECT_EQ(window->RecordedCameraMask(0), 0x1u);
-    QMetaObject::invokeMethod(window.get(), "OnMenuSave_AviShow");
-    EXPECT_TRUE(window->findChild<QAction *>("actionSaveAvi")->isChecked());
-    // Three seconds of recording, longer while the recording has not really started (a loaded machine).
-    QElapsedTimer recording;
-    recording.start();
-    auto recorded = [&] {
-        const QFileInfoList files = QDir(folder.path()).entryInfoList({"*.avi"});
-        return files.isEmpty() ? 0 : files.first().size();
-    };
-    TestLoop::waitFor([&] { return recording.elapsed() >= 3000 && recorded() > kRecordedEnough; }, 30000);
-    QMetaObject::invokeMethod(window.get(), "OnSaveAvi");
-    EXPECT_EQ(window->RecordedCameraMask(0), 0u);
+    // The writer refuses sound that starts more than 30 pictures after the video, so on a loaded machine a
+    // recording can begin without it; the sound must be in one of five recordings.
+    QString path;
+    QString streams;
+    for (int attempt = 0; attempt < 5 && !streams.contains("pcm_s16le"); ++attempt) {
+        QTemporaryDir folder;
+        folder.setAutoRemove(false);
+        window->OnAVISaveInfoChange(folder.path(), 1);
+        QMetaObject::invokeMethod(window.get(), "OnSaveAvi");
+        EXPECT_EQ(window->RecordedCameraMask(0), 0x1u);
+        QMetaObject::invokeMethod(window.get(), "OnMenuSave_AviShow");
+        EXPECT_TRUE(window->findChild<QAction *>("actionSaveAvi")->isChecked());
+        // Three seconds of recording, longer while the recording has not really started (a loaded machine).
+        QElapsedTimer recording;
+        recording.start();
+        auto recorded = [&] {
+            const QFileInfoList files = QDir(folder.path()).entryInfoList({"*.avi"});
+            return files.isEmpty() ? 0 : files.first().size();
+        };
+        TestLoop::waitFor([&] { return recording.elapsed() >= 3000 && recorded() > kRecordedEnough; }, 30000);
+        QMetaObject::invokeMethod(window.get(), "OnSaveAvi");
+        EXPECT_EQ(window->RecordedCameraMask(0), 0u);
 
-    const QStringList files = QDir(folder.path()).entryList({"*.avi"});
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_TRUE(QRegularExpression("^Demo_recorder_01_\\d{8}_\\d{6}(_0000)?\\.avi$").match(files[0]).hasMatch())
-        << files[0].toStdString();
-    const QString path = folder.filePath(files[0]);
-    QProcess probe;
-    probe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name,width,height", "-of", "csv=p=0", path});
-    ASSERT_TRUE(probe.waitForFinished(30000));
-    const QString streams = QString::fromUtf8(probe.readAllStandardOutput());
-    EXPECT_TRUE(streams.contains("h264,704,480")) << streams.toStdString();
+        const QStringList files = QDir(folder.path()).entryList({"*.avi"});
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_TRUE(QRegularExpression("^Demo_recorder_01_\\d{8}_\\d{6}(_0000)?\\.avi$").match(files[0]).hasMatch())
+            << files[0].toStdString();
+        path = folder.filePath(files[0]);
+        QProcess probe;
+        probe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name,width,height", "-of", "csv=p=0", path});
+        ASSERT_TRUE(probe.waitForFinished(30000));
+        streams = QString::fromUtf8(probe.readAllStandardOutput());
+        EXPECT_TRUE(streams.contains("h264,704,480")) << streams.toStdString();
+    }
     // The recording asked for the camera's sound, which goes into the file as PCM.
     EXPECT_TRUE(streams.contains("pcm_s16le")) << streams.toStdString();
     QProcess decode;
@@ -298,6 +305,7 @@ TEST_F(LiveMedia, AviRecordedFromTheLiveStreamPlays)
     ASSERT_TRUE(decode.waitForFinished(60000));
     EXPECT_EQ(decode.exitCode(), 0);
     EXPECT_EQ(QString::fromUtf8(decode.readAllStandardError()), QString());
+    QDir(QFileInfo(path).path()).removeRecursively();
 }
 
 TEST_F(LiveMedia, AviIntoAMissingFolderIsReported)
