@@ -1,15 +1,24 @@
 # Helpers that keep every folder's CMakeLists short and alike.
 include_guard(GLOBAL)
 
+# With TESSAR_FUZZ the libraries also carry libFuzzer's coverage hooks (fuzzer-no-link), so one clang build with
+# TESSAR_SANITIZE=address;undefined serves both the sanitizer tests and the fuzz targets: the ASan runtime answers
+# the hooks in ordinary test programs, and only the fuzz targets link libFuzzer itself.
 function(tessar_apply_sanitizers)
-  if(TESSAR_SANITIZE)
-    string(REPLACE ";" "," _san "${TESSAR_SANITIZE}")
+  set(_san ${TESSAR_SANITIZE})
+  if(TESSAR_FUZZ)
+    if(NOT _san)
+      set(_san address undefined)
+    endif()
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      message(FATAL_ERROR "TESSAR_FUZZ needs clang: -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link)
+  endif()
+  if(_san)
+    string(REPLACE ";" "," _san "${_san}")
     add_compile_options(-fsanitize=${_san} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=${_san})
-  endif()
-  if(TESSAR_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
   endif()
 endfunction()
 
@@ -20,6 +29,14 @@ function(tessar_library name)
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_DEPS})
+  tessar_unity(${name})
+endfunction()
+
+# Libraries only: a program or test is one or two sources, where combining saves nothing.
+function(tessar_unity name)
+  if(TESSAR_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TESSAR_UNITY_BATCH})
+  endif()
 endfunction()
 
 # tessar_shared_library(<name> SOURCES ... DEPS ...): a library loaded by name at run time (lib<name>.so).
@@ -31,6 +48,7 @@ function(tessar_shared_library name)
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
     LINK_OPTIONS "-Wl,--exclude-libs,ALL")
+  tessar_unity(${name})
 endfunction()
 
 # tessar_test(<name> SOURCES ... DEPS ... LABELS ...)
