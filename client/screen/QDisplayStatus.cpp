@@ -18,6 +18,16 @@ QDisplayStatus::QDisplayStatus(const QString &programFolder, QWidget *parent)
   setAutoFillBackground(false);
 }
 
+QFont QDisplayStatus::LabelFont(int pointSize, int weight) {
+  QFont font;
+  font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
+                    QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSize(pointSize);
+  font.setWeight(QFont::Weight(weight));
+  return font;
+}
+
 void QDisplayStatus::AddBytesPerSecond(int bytesPerSecond) {
   m_history.AddBytesPerSecond(bytesPerSecond);
   update();
@@ -36,18 +46,25 @@ void QDisplayStatus::paintEvent(QPaintEvent *) {
     painter.drawLine(11, y, 251, y);
   }
 
-  // A digit whose picture is missing leaves its place empty.
+  // A digit whose picture is not installed is drawn as text in its place, so the number always shows.
   const auto digits = ThroughputHistory::Digits(m_history.Newest());
   const int imageAt[7] = {digits[0], digits[1], digits[2], digits[3], 10, digits[4], digits[5]};
+  QFont digitFont(font());
+  digitFont.setPixelSize(13);
+  digitFont.setBold(true);
+  painter.setFont(digitFont);
+  painter.setPen(QColor(51, 254, 255));
   for (int i = 0; i < 7; ++i) {
     if (!m_images[imageAt[i]].isNull()) {
       painter.drawImage(m_digitPos[i], m_images[imageAt[i]]);
+    } else {
+      const QString glyph = imageAt[i] == 10 ? QStringLiteral(".") : QString::number(imageAt[i]);
+      painter.drawText(QRect(m_digitPos[i], QSize(10, 14)), Qt::AlignCenter, glyph);
     }
   }
 
   painter.setPen(QColor(192, 192, 192));
-  QFont unitFont(QStringLiteral("Impact"), 11, QFont::Normal);
-  painter.setFont(unitFont);
+  painter.setFont(LabelFont(11, QFont::Normal));
   painter.drawText(QRect(QPoint(90, 0), QPoint(159, 17)), Qt::AlignHCenter | Qt::AlignTop,
                    QStringLiteral("Mbps"));
 
@@ -61,9 +78,7 @@ void QDisplayStatus::paintEvent(QPaintEvent *) {
   }
 
   painter.setPen(QColor(192, 192, 192));
-  QFont scaleFont(QStringLiteral("Impact"), 7);
-  scaleFont.setWeight(QFont::Medium);
-  painter.setFont(scaleFont);
+  painter.setFont(LabelFont(7, QFont::Medium));
   painter.drawText(QRect(QPoint(210, 6), QPoint(249, 15)), Qt::AlignCenter, QStringLiteral("%1 Mbps").arg(scale));
   painter.drawText(QRect(QPoint(210, 85), QPoint(249, 94)), Qt::AlignCenter, QStringLiteral("0 Mbps"));
 }

@@ -109,6 +109,33 @@ TEST_F(Transfer, DownloadKeepsTheRecordersBytesAndAddsTheDeviceFacts)
     EXPECT_EQ(panel.lastModel, 100);
     EXPECT_EQ(view.shown, (QStringList {"DownLoad Config Data : Please Wait...", "DownLoad Config Data : Success!!", "hide"}));
     EXPECT_EQ(transfer->downloadedNtpFlag(), 0) << "read without a disk too";
+    EXPECT_TRUE(view.panelEnabled);
+}
+
+// Each library call whose answer the tool would otherwise wait for, refused: the operator is told and
+// nothing waits for ever.
+TEST_F(Transfer, RefusedAnswersAreTold)
+{
+    view.panelEnabled = false;
+    panel.loadResult = 0;
+    download("[NTP]\r\nsyncFlag=0\r\n");
+    EXPECT_EQ(view.shown.mid(2), (QStringList {"hide", "message: config download fail..\nRetry Config Program"}));
+    EXPECT_EQ(net.calls, QStringList {"Disconnect 7"});
+    EXPECT_FALSE(view.panelEnabled) << "the panel still holds the offline defaults";
+
+    panel.loadResult = 1;
+    download("[NTP]\r\nsyncFlag=0\r\n");
+    view.shown.clear();
+    net.refused = {"SendConfigData"};
+    transfer->OnOkButton();
+    EXPECT_EQ(view.shown, QStringList {"message: config setting fail - step 1"});
+
+    net.calls.clear();
+    net.refused = {"RequestLogData"};
+    transfer->OnConfigHostRequest(4);
+    net.refused.clear();
+    transfer->OnConfigHostRequest(4);
+    EXPECT_EQ(net.calls.filter("RequestLogData").size(), 2) << "a refused request leaves no chain behind";
 }
 
 TEST_F(Transfer, DownloadFailuresDisconnect)
@@ -163,6 +190,7 @@ TEST_F(Transfer, DefaultIniIsLoadedAsItIsAndOtherSpellingsArePreprocessed)
     defaults.close();
     transfer->StartPanel();
     EXPECT_EQ(panel.calls, (QStringList {"CreateConfigDlg", "LoadConfig Default.ini", "ShowConfigDlg 5"}));
+    EXPECT_FALSE(view.panelEnabled) << "closed to the operator until a download";
     EXPECT_EQ(panel.lastModel, 101);
     EXPECT_EQ(panel.lastLanguages.first(), "ENGLISH");
     QFile::copy(folder + "Default.ini", folder + "default.ini");
@@ -220,6 +248,7 @@ TEST_F(Transfer, ResultsOfUploadAndApply)
         {2, 3, false, nullptr, "message: config setting fail - step 2"},
         {2, 0, false, "Disconnect 7", "Config Setting : Success!!"}, // after OK
     };
+    download("[NTP]\r\n");
     panel.saveText = "[NTP]\r\n";
     transfer->OnOkButton();
     for (const auto &c : cases) {
@@ -244,6 +273,9 @@ TEST_F(Transfer, NothingIsSentWhenTheUploadFileIsNotRight)
         transfer->OnOkButton();
         return net.calls.isEmpty() && view.shown.contains("message: Upload File Error!");
     };
+    EXPECT_TRUE(attempt()) << "before a download the panel holds the offline defaults";
+    EXPECT_TRUE(panel.calls.filter("SaveConfig").isEmpty());
+    download("[NTP]\r\nsyncFlag=0\r\n");
     panel.missing = {"SaveConfig"};
     EXPECT_TRUE(attempt());
     EXPECT_TRUE(view.shown.contains("error: Can not found function. 'SaveConfig'"));

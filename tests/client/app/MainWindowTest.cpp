@@ -6,6 +6,7 @@
 #include "client/logs/MessagePresenter.h"
 #include "client/net/TextField.h"
 #include "client/screen/VMDockWidget.h"
+#include "client/screen/WidgetDockingTitle.h"
 #include "client/screen/WidgetToolbar.h"
 #include "client/settings/UserAccounts.h"
 #include "client/settings/dialogs/DialogLogin.h"
@@ -13,6 +14,8 @@
 #include "client/screen/QDrawScreen.h"
 #include "client/tabs/VMTabPageEntry.h"
 #include "client/tabs/WidgetTabLive.h"
+#include "client/tabs/WidgetTabBackup.h"
+#include "client/settings/FixedText.h"
 #include "client/tabs/MainWindowRight.h"
 #include "client/tabs/VMTabWidget.h"
 
@@ -28,7 +31,9 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QToolBox>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 using namespace settings;
@@ -364,6 +369,63 @@ TEST_F(MainWindowFixture, SystemSetupWritesOnlyOnOkAndDisplayRatioReachesTheScre
     }
 }
 
+TEST_F(MainWindowFixture, ACancelledSetupLeavesSequenceTimeRecordAndPagesAgreeing)
+{
+    answerLogin("ADMIN", "482957");
+    ASSERT_TRUE(window->ShowLoginDialog({}, 1));
+    WidgetTabLive *page = window->GetMainWindowRight()->GetTabWidget()->GetTabPageEntry(0)->pWidgetTabLive;
+    ASSERT_NE(page, nullptr);
+    const int before = page->SequenceTime();
+    const int chosen = before == 30 ? 15 : 30;
+    QTimer::singleShot(0, [chosen] {
+        auto *dialog = qobject_cast<DialogSystemSetup *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *sequence = dialog->findChild<QComboBox *>("comboBox_SequenceTime");
+        sequence->setCurrentIndex(sequence->findData(chosen));
+        dialog->findChild<QPushButton *>("pushButton_Cancel")->click();
+    });
+    action("actionMenuSystemSetup")->trigger();
+    EXPECT_EQ(window->SystemSetupInfo().SequenceSeconds, page->SequenceTime());
+    EXPECT_EQ(page->SequenceTime(), chosen);
+}
+
+TEST_F(MainWindowFixture, TheDockTitleFollowsALanguageChange)
+{
+    QTranslator japanese;
+    ASSERT_TRUE(japanese.load(qEnvironmentVariable("TESSAR_BINARY_DIR") + "/client/lang/rc/lang/Japanese.qm"));
+    const WidgetDockingTitle *title = window->GetControlPanelDock()->TitleBar();
+    QCoreApplication::installTranslator(&japanese);
+    QApplication::processEvents();
+    EXPECT_EQ(title->Title(), QStringLiteral("コントロールパネル"));
+    QCoreApplication::removeTranslator(&japanese);
+    QApplication::processEvents();
+    EXPECT_EQ(title->Title(), QStringLiteral("Control Panel"));
+}
+
+TEST(MainWindowBackupTabs, ANewAviFolderReachesTheOpenBackupTabAtOnce)
+{
+    ScriptedMessages messages;
+    FakeFiles files;
+    app::ListFileIo io = files.io();
+    io.loadTabs = [](QList<VMTabInfo> &tabs, const DeviceGroupLists &, const QString &) {
+        VMTabInfo backup{};
+        backup.Type = TAB_TYPE_BACKUP;
+        backup.setName("Backup");
+        setFixedText(backup.BackupFolder, QByteArray("/old/"));
+        tabs = {backup};
+        return true;
+    };
+    MainWindow window(nullptr, io);
+    ASSERT_TRUE(window.IsInitOK());
+    const WidgetTabBackup *page = window.GetMainWindowRight()->GetTabWidget()->GetTabPageEntry(0)->pWidgetTabBackup;
+    ASSERT_NE(page, nullptr);
+    QTemporaryDir folder;
+    // What the storage page reports while the system setup runs.
+    window.on_AVISaveInfoChange(folder.path(), 5);
+    EXPECT_TRUE(page->GetBackupPath().startsWith(folder.path())) << page->GetBackupPath().toStdString();
+    EXPECT_EQ(fixedText(window.TabInfoList()[0].BackupFolder), folder.path().toUtf8());
+}
+
 TEST(UserRights, SwitchesFollowTheAuthorityBitsInApplyingOrder)
 {
     using app::Right;
@@ -408,6 +470,42 @@ TEST(StyleSheet, ProgramFolderReplacesEveryPlaceholder)
               QString("a { image: url(%1rc/a.png); } b { width: 50%; image: url(%1rc/b.png); }").replace("%1", folder));
     EXPECT_TRUE(app::ProgramFolder().endsWith('/'));
     EXPECT_FALSE(app::ProgramFolder().contains('\\'));
+}
+
+// An operator reads every tool-bar caption whole at the window's default size, in each interface language: in
+// a window built in the language, and in one whose language changes while it is open (Device Manager then
+// takes its longer caption).
+TEST_F(MainWindowFixture, ToolBarCaptionsFitAtTheDefaultSizeInEveryLanguage)
+{
+    qApp->setStyleSheet(app::StyleSheetText(qEnvironmentVariable("TESSAR_SOURCE_DIR") + QStringLiteral("/client/")));
+    const QString catalogues = qEnvironmentVariable("TESSAR_BINARY_DIR") + QStringLiteral("/client/lang/rc/lang/");
+    const QString grabs = qEnvironmentVariable("TESSAR_GRAB_DIR");   // set it to look at the windows
+    for (const char *language : {"English", "Japanese", "Korean"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(catalogues + QLatin1String(language) + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        MainWindow built(nullptr, files.io());
+        for (MainWindow *w : {&built, window.get()}) {
+            w->show();
+            QCoreApplication::processEvents();
+            const bool changed = w == window.get();
+            if (!grabs.isEmpty())
+                w->grab().save(QStringLiteral("%1/Tessar-%2%3.png").arg(grabs, QLatin1String(language),
+                                                                       changed ? QStringLiteral("-changed") : QString()));
+            for (QPushButton *b : w->GetMainWindowRight()->GetToolbar()->findChildren<QPushButton *>()) {
+                if (!b->isVisibleTo(w))
+                    continue;
+                const std::string where = std::string(language) + (changed ? " after a change: " : ": ")
+                    + b->text().toStdString();
+                EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->contentsRect().width()) << where;
+                EXPECT_GE(b->width(), b->sizeHint().width()) << where;
+                EXPECT_LE(b->mapTo(w, QPoint(b->width(), 0)).x(), w->width()) << where;
+            }
+            w->hide();
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+    qApp->setStyleSheet(QString());
 }
 
 } // namespace
