@@ -1,24 +1,15 @@
 # Helpers that keep every folder's CMakeLists short and alike.
 include_guard(GLOBAL)
 
-# With TESSAR_FUZZ the libraries also carry libFuzzer's coverage hooks (fuzzer-no-link), so one clang build with
-# TESSAR_SANITIZE=address;undefined serves both the sanitizer tests and the fuzz targets: the ASan runtime answers
-# the hooks in ordinary test programs, and only the fuzz targets link libFuzzer itself.
 function(tessar_apply_sanitizers)
-  set(_san ${TESSAR_SANITIZE})
-  if(TESSAR_FUZZ)
-    if(NOT _san)
-      set(_san address undefined)
-    endif()
-    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-      message(FATAL_ERROR "TESSAR_FUZZ needs clang: -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++")
-    endif()
-    add_compile_options(-fsanitize=fuzzer-no-link)
-  endif()
-  if(_san)
-    string(REPLACE ";" "," _san "${_san}")
+  if(TESSAR_SANITIZE)
+    string(REPLACE ";" "," _san "${TESSAR_SANITIZE}")
     add_compile_options(-fsanitize=${_san} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=${_san})
+  endif()
+  if(TESSAR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
   endif()
 endfunction()
 
