@@ -47,8 +47,9 @@ endfunction()
 # gui (needs a display; ctest runs under xvfb-run), e2e (talks to a simulator over loopback).
 function(tessar_test name)
   cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;DEPS;LABELS;ENV" ${ARGN})
-  add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Every test runs in a temporary home of its own and fails on a modal window it leaves unanswered.
+  add_executable(${name} ${A_SOURCES} ${PROJECT_SOURCE_DIR}/tests/tools/TestSandbox.cpp)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} Qt6::Core GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   add_test(NAME ${name} COMMAND ${name})
   set(_env "TESSAR_SOURCE_DIR=${PROJECT_SOURCE_DIR};TESSAR_BINARY_DIR=${PROJECT_BINARY_DIR}" ${A_ENV})
