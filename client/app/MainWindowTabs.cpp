@@ -268,7 +268,7 @@ void MainWindow::fillSingleView(int iIndex, ushort wDeviceID, bool treeSelection
         m_pMainWindowRight->GetToolbar()->SetMicEnabled(true);
 }
 
-void MainWindow::on_RequestSelectDevice(unsigned short wDeviceID, unsigned short)
+void MainWindow::OnRequestSelectDevice(unsigned short wDeviceID, unsigned short)
 {
     const int current = currentTabIndex();
     DEVICEINFO d{};
@@ -587,7 +587,7 @@ bool MainWindow::tileOfAction(const QAction *action, int *tab, VMCameoInfo *came
     return validCamera(cameo->DeviceID, cameo->CameraID);
 }
 
-void MainWindow::on_actionUnmapping_Screen()
+void MainWindow::OnUnmappingScreen()
 {
     int tab = -1;
     VMCameoInfo cameo{};

@@ -377,6 +377,10 @@
         <source>Address Book</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Please enter the required information</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>DialogDeviceSearch</name>
@@ -1234,6 +1238,14 @@ and drop it anywhere on the live screen to show the video.</translation>
         <source>Cancel</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>The user name is too long.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The password is too long.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>DialogWait</name>
@@ -1719,6 +1731,10 @@ so please use it only if you accept this.</translation>
 
 %1
 </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter the required information</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2959,6 +2975,18 @@ Are you sure you want to continue?</source>
     </message>
     <message>
         <source>AVI file was closed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Select at least one camera to back up.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The recording ends at %1, before the end of the range (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(TessarPlayer is not installed beside this program)</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -377,6 +377,10 @@
         <source>Address Book</source>
         <translation>アドレス帳</translation>
     </message>
+    <message>
+        <source>Please enter the required information</source>
+        <translation>必要な情報を入力してください</translation>
+    </message>
 </context>
 <context>
     <name>DialogDeviceSearch</name>
@@ -1242,6 +1246,14 @@ anywhere in the live screen it looks like the video comes out.</source>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>The user name is too long.</source>
+        <translation>ユーザー名が長すぎます。</translation>
+    </message>
+    <message>
+        <source>The password is too long.</source>
+        <translation>パスワードが長すぎます。</translation>
+    </message>
 </context>
 <context>
     <name>DialogWait</name>
@@ -1743,6 +1755,10 @@ Please use only acknowledge serving the user like.</source>
 
 %1
 </translation>
+    </message>
+    <message>
+        <source>Please enter the required information</source>
+        <translation>必要な情報を入力してください</translation>
     </message>
 </context>
 <context>
@@ -3000,6 +3016,18 @@ Are you sure you want to continue?</source>
     <message>
         <source>AVI file was closed.</source>
         <translation>AVI ファイルを閉じました。</translation>
+    </message>
+    <message>
+        <source>Select at least one camera to back up.</source>
+        <translation>バックアップするカメラを1台以上選択してください。</translation>
+    </message>
+    <message>
+        <source>The recording ends at %1, before the end of the range (%2).</source>
+        <translation>録画は範囲の終わり (%2) より前の %1 で終わっています。</translation>
+    </message>
+    <message>
+        <source>(TessarPlayer is not installed beside this program)</source>
+        <translation>(このプログラムと同じ場所に TessarPlayer がありません)</translation>
     </message>
 </context>
 <context>

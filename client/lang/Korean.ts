@@ -377,6 +377,10 @@
         <source>Address Book</source>
         <translation>주소록</translation>
     </message>
+    <message>
+        <source>Please enter the required information</source>
+        <translation>필요한 정보를 입력하십시오</translation>
+    </message>
 </context>
 <context>
     <name>DialogDeviceSearch</name>
@@ -1242,6 +1246,14 @@ anywhere in the live screen it looks like the video comes out.</source>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>The user name is too long.</source>
+        <translation>사용자 이름이 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>The password is too long.</source>
+        <translation>비밀번호가 너무 깁니다.</translation>
+    </message>
 </context>
 <context>
     <name>DialogWait</name>
@@ -1743,6 +1755,10 @@ Please use only acknowledge serving the user like.</source>
 
 %1
 </translation>
+    </message>
+    <message>
+        <source>Please enter the required information</source>
+        <translation>필요한 정보를 입력하십시오</translation>
     </message>
 </context>
 <context>
@@ -3000,6 +3016,18 @@ Are you sure you want to continue?</source>
     <message>
         <source>AVI file was closed.</source>
         <translation>AVI 파일을 닫았습니다.</translation>
+    </message>
+    <message>
+        <source>Select at least one camera to back up.</source>
+        <translation>백업할 카메라를 하나 이상 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The recording ends at %1, before the end of the range (%2).</source>
+        <translation>녹화가 범위의 끝(%2)보다 이전인 %1에 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>(TessarPlayer is not installed beside this program)</source>
+        <translation>(이 프로그램과 같은 위치에 TessarPlayer가 없습니다)</translation>
     </message>
 </context>
 <context>

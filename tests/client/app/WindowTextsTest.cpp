@@ -1,25 +1,32 @@
 #include "client/app/AppPaths.h"
+#include "client/devices/DialogAddressBookCreate.h"
+#include "client/devices/DialogAddressBookLogin.h"
 #include "client/devices/DialogAddressBookManager.h"
 #include "client/devices/DialogDeviceEdit.h"
 #include "client/devices/DialogDeviceManager.h"
+#include "client/devices/DialogDeviceSearch.h"
 #include "client/devices/DialogGroupEdit.h"
+#include "client/devices/DialogMoveGroup.h"
+#include "client/emap/DialogEmapEditAlarm.h"
+#include "client/emap/DialogEmapEditCamera.h"
+#include "client/emap/DialogEmapEditSensor.h"
+#include "client/logs/DialogAbout.h"
+#include "client/logs/DialogErrorMessage.h"
 #include "client/logs/DialogMessageBox.h"
 #include "client/logs/upgrade/DialogUpgrade.h"
 #include "client/search/DialogLogView.h"
 #include "client/search/DialogScheduleBackup.h"
 #include "client/search/DialogSelectBackupTime.h"
+#include "client/search/DialogSelectDate.h"
 #include "client/search/WidgetTabSearch.h"
 #include "client/settings/dialogs/DialogLogin.h"
 #include "client/settings/dialogs/DialogSystemSetup.h"
 #include "client/settings/dialogs/DialogUserEdit.h"
 #include "client/tabs/DialogTabAdd.h"
+#include "client/tabs/WidgetTabBackup.h"
+#include "tests/client/CaptionFit.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
-#include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTranslator>
 #include <functional>
 #include <gtest/gtest.h>
@@ -59,50 +66,18 @@ const Window kWindows[] = {
     {"DialogScheduleBackup", Make<DialogScheduleBackup>()},
     {"DialogLogView", Make<DialogLogView>()},
     {"DialogUpgrade", Make<DialogUpgrade>()},
+    {"DialogAbout", Make<DialogAbout>()},
+    {"DialogErrorMessage", Make<DialogErrorMessage>()},
+    {"DialogAddressBookLogin", Make<DialogAddressBookLogin>()},
+    {"DialogAddressBookCreate", Make<DialogAddressBookCreate>()},
+    {"DialogDeviceSearch", Make<DialogDeviceSearch>()},
+    {"DialogMoveGroup", Make<DialogMoveGroup>()},
+    {"DialogSelectDate", Make<DialogSelectDate>()},
+    {"WidgetTabBackup", Make<WidgetTabBackup>()},
+    {"DialogEmapEditCamera", Make<DialogEmapEditCamera>()},
+    {"DialogEmapEditSensor", Make<DialogEmapEditSensor>()},
+    {"DialogEmapEditAlarm", Make<DialogEmapEditAlarm>()},
 };
-
-// What of a caption does not show: empty when it all does.
-std::string Cut(QWidget *top, QWidget *w)
-{
-    if (!w->isVisibleTo(top) || w->width() <= 1)
-        return {};
-    QString text;
-    int room = w->contentsRect().width();
-    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-        text = button->text();
-        if (text.isEmpty())
-            return {};
-        if (auto *push = qobject_cast<QPushButton *>(w)) {
-            // The room the style leaves inside the frame and padding, less the icon.
-            QStyleOptionButton option;
-            option.initFrom(push);
-            option.text = text;
-            option.icon = push->icon();
-            option.iconSize = push->iconSize();
-            room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
-            if (!push->icon().isNull())
-                room -= push->iconSize().width() + 4;
-        } else if (w->width() < w->sizeHint().width()) {   // box or radio: the mark needs room too
-            return "needs " + std::to_string(w->sizeHint().width()) + " has " + std::to_string(w->width());
-        }
-    } else if (auto *label = qobject_cast<QLabel *>(w)) {
-        if (label->wordWrap() || label->textFormat() == Qt::RichText || label->text().contains(QLatin1Char('<')))
-            return {};
-        text = label->text();
-        room -= 2 * std::max(label->margin(), 0) + std::max(label->indent(), 0);
-    } else {
-        return {};
-    }
-    int widest = 0;
-    for (const QString &line : text.split(QLatin1Char('\n')))
-        widest = std::max(widest, w->fontMetrics().horizontalAdvance(QString(line).remove(QLatin1Char('&'))));
-    if (widest > room)
-        return "needs " + std::to_string(widest) + " has " + std::to_string(room);
-    const QPoint right = w->mapTo(top, QPoint(w->width(), w->height()));
-    if (right.x() > top->width() + 1 || right.y() > top->height() + 1)
-        return "outside the window";
-    return {};
-}
 
 }  // namespace
 
@@ -121,16 +96,10 @@ TEST(WindowTexts, EveryCaptionShowsWholeAtTheDefaultSizeInEveryLanguage)
             QCoreApplication::processEvents();
             if (!grabs.isEmpty())
                 w->grab().save(QStringLiteral("%1/%2-%3.png").arg(grabs, QLatin1String(window.name), QLatin1String(language)));
-            for (QWidget *child : w->findChildren<QWidget *>()) {
-                const std::string cut = Cut(w.get(), child);
-                QString caption;
-                if (auto *b = qobject_cast<QAbstractButton *>(child))
-                    caption = b->text();
-                else if (auto *l = qobject_cast<QLabel *>(child))
-                    caption = l->text();
-                EXPECT_EQ(cut, "") << language << ", " << window.name << ", " << child->objectName().toStdString()
-                                   << ": \"" << caption.toStdString() << "\"";
-            }
+            for (QWidget *child : w->findChildren<QWidget *>())
+                EXPECT_EQ(captionfit::Cut(w.get(), child), "")
+                    << language << ", " << window.name << ", " << child->objectName().toStdString() << ": \""
+                    << captionfit::Caption(child).toStdString() << "\"";
             w->close();
         }
         QCoreApplication::removeTranslator(&translator);

@@ -16,11 +16,14 @@
 #include "tests/tools/RecSimProcess.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include "tests/client/CaptionFit.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +144,23 @@ TEST_F(PlumoDialog, LoginMenuApplyAndZones)
     ASSERT_TRUE(TestLoop::waitFor([&] { return sim.errors().contains("live video 0 audio 0"); }, 5000));
 }
 
+// A recorder that logs in and then falls silent: the image it never sends is not waited for for ever; the
+// status line says the recorder stopped answering. The client's clock runs ten times faster here.
+TEST(PlumoDialogStall, SilentRecorderIsNoticed)
+{
+    app();
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "prtc", "--channels", "4", "--fault", "stall@0"}, kPassword));
+    CPlumoSetupDlg dialog(target(sim.port()), kPassword);
+    dialog.SetAsk([](const QString&, bool) { return CPlumoSetupDlg::Answer::No; });
+    dialog.SetClientClock([] { return QDateTime::currentMSecsSinceEpoch() / 100; });
+    dialog.show();
+    dialog.Start();
+    const QString told = QStringLiteral("The recorder stopped answering: the connection was closed.");
+    ASSERT_TRUE(TestLoop::waitFor([&] { return dialog.StatusText() == told; }, 10000))
+        << dialog.StatusText().toStdString();
+}
+
 TEST_F(PlumoDialog, ClosingWithUnsentEditsAsks)
 {
     Session s(sim.port(), kPassword);
@@ -228,4 +248,21 @@ TEST_F(PlumoDialog, RightClickOnTheZoneEditorOpensOneMenu)
     ASSERT_EQ(menus.size(), 1);
     EXPECT_EQ(menus[0].size(), 4) << menus[0].join(QLatin1Char('|')).toStdString();
     s.notify(SetupMsg::NOTIFY_END);
+}
+
+// At the dialog's default size the menu shows every caption whole in English, Japanese and Korean.
+TEST_F(PlumoDialog, MenuCaptionsShowWholeInEveryLanguage)
+{
+    Session s(sim.port(), kPassword);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Menu() && s.dialog.Menu()->Parser().HasImage(); }));
+    const char* const names[] = {"English", "Japanese", "Korean"};
+    for (int language = 0; language < 3; ++language) {
+        s.dialog.Menu()->SetLanguage(language);
+        QCoreApplication::processEvents();
+        if (const QString grabs = qEnvironmentVariable("TESSAR_GRAB_DIR"); !grabs.isEmpty())
+            s.dialog.grab().save(grabs + QStringLiteral("/PlumoSetup-%1.png").arg(QLatin1String(names[language])));
+        for (QWidget* child : s.dialog.findChildren<QWidget*>())
+            EXPECT_EQ(captionfit::Cut(&s.dialog, child), "") << names[language] << ", " << child->objectName().toStdString()
+                                                             << ": \"" << captionfit::Caption(child).toStdString() << "\"";
+    }
 }
