@@ -46,9 +46,7 @@ CORVO_EXPORT int OnCloseConfigDlg()
 {
     if (!g_panel)
         return 0;
-    if (QDialog *open = g_panel->openCategoryDialog)
-        open->reject();
-    g_panel->openCategoryDialog = nullptr;
+    g_panel->CloseOpenCategory();
     return 1;
 }
 
@@ -69,6 +67,7 @@ CORVO_EXPORT int LoadConfig(const char *iniPath, const void *dvrInfo, int dvrInf
 {
     if (!g_panel)
         return 0;
+    g_panel->CloseOpenCategory();
     corvo::ConfigPanelState::LoadArguments args;
     args.iniPath = fromHost(iniPath);
     args.dvrInfo = dvrInfo;

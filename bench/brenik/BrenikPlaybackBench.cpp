@@ -1,6 +1,7 @@
-// One Brenik client playing 4 channels at normal speed from the recorder simulator, read as the search window
-// reads them. Reports how far from its due time each frame was handed out (p50 and p99 in milliseconds): the
-// due time is the frame's recorded time mapped onto the wall clock from the first frame on.
+// One Brenik client playing 8 and 16 channels at 30 pictures a second from the recorder simulator, read as the search
+// window reads them: one frame per notification. Reports how far from its due time each frame was handed out (p50
+// and p99 in milliseconds; the due time is the frame's recorded time mapped onto the wall clock from the first
+// frame on) and the played rate as a ratio to the recorded rate (1 is real time).
 #include "client/net/brenik/QClientSocketBrenik.h"
 #include "tests/client/net/TestDevice.h"
 #include "tests/tools/EventLoop.h"
@@ -16,12 +17,14 @@
 
 namespace {
 
-void BM_Brenik4ChannelsNormalSpeed(benchmark::State& state)
+void BM_BrenikNormalSpeed(benchmark::State& state)
 {
     TestLoop::ensureApp();
+    const QString channels = QString::number(state.range(0));
+    const QString fps = QString::number(state.range(1));
     for (auto _ : state) {
         RecSimProcess sim;
-        if (!sim.start({"--profile", "brenik", "--channels", "4", "--fps", "15", "--size", "352x240",
+        if (!sim.start({"--profile", "brenik", "--channels", channels, "--fps", fps, "--size", "352x240",
                         "--recorded-hours", "2"}, "4321")) {
             state.SkipWithError("the recorder simulator did not start");
             return;
@@ -29,7 +32,7 @@ void BM_Brenik4ChannelsNormalSpeed(benchmark::State& state)
         QClientSocketBrenik client;
         int logins = 0, hours = 0;
         QElapsedTimer wall;
-        qint64 firstMs = -1, firstWall = 0;
+        qint64 firstMs = -1, firstWall = 0, lastMs = 0, lastWall = 0;
         std::vector<double> errors;
         QObject::connect(&client, &QClientSocket::sig_VodLogInInfoEvent, &client,
                          [&](unsigned short, const SYSTEMINFO_HEADER*) { ++logins; });
@@ -37,15 +40,17 @@ void BM_Brenik4ChannelsNormalSpeed(benchmark::State& state)
                          [&](unsigned short, int, int, int) { ++hours; });
         QObject::connect(&client, &QClientSocket::sig_VodReceiveNotifyVideo, &client, [&](unsigned short) {
             STREAM_FRAME_HEADER h;
-            while (client.ReadVodVideoFrame(1, &h)) {
-                const qint64 ms = qint64(h.dwSeconds) * 1000 + h.wMilliseconds;
-                if (firstMs < 0) {
-                    firstMs = ms;
-                    firstWall = wall.elapsed();
-                    continue;
-                }
-                errors.push_back(double((wall.elapsed() - firstWall) - (ms - firstMs)));
+            if (!client.ReadVodVideoFrame(0, &h))
+                return;
+            const qint64 ms = qint64(h.dwSeconds) * 1000 + h.wMilliseconds;
+            if (firstMs < 0) {
+                firstMs = ms;
+                firstWall = wall.elapsed();
+                return;
             }
+            lastMs = std::max(lastMs, ms);
+            lastWall = wall.elapsed();
+            errors.push_back(double((lastWall - firstWall) - (ms - firstMs)));
         }, Qt::QueuedConnection);
         const DEVICEINFO d = TestDevice(1, 2, sim.port(), QStringLiteral("ADMIN"), QStringLiteral("4321"));
         client.ConnectToServerVod(&d, {}, {}, false);
@@ -68,10 +73,17 @@ void BM_Brenik4ChannelsNormalSpeed(benchmark::State& state)
         state.counters["frames"] = double(errors.size());
         state.counters["due_error_p50_ms"] = errors[errors.size() / 2];
         state.counters["due_error_p99_ms"] = errors[errors.size() * 99 / 100];
+        state.counters["played_to_recorded"] = double(lastMs - firstMs) / double(std::max<qint64>(1, lastWall - firstWall));
     }
 }
 
 }
 
-BENCHMARK(BM_Brenik4ChannelsNormalSpeed)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BrenikNormalSpeed)
+    ->Args({8, 30})
+    ->Args({16, 30})
+    ->ArgNames({"channels", "fps"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_MAIN();

@@ -29,6 +29,7 @@
 #include "client/screen/VMDockWidget.h"
 #include "client/screen/WidgetToolbar.h"
 #include "client/search/DialogScheduleBackup.h"
+#include "client/settings/FixedText.h"
 #include "client/settings/UserAccounts.h"
 #include "client/settings/dialogs/DialogLogin.h"
 #include "client/settings/dialogs/DialogSystemSetup.h"
@@ -86,20 +87,20 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     , m_io(std::move(io))
     , m_media(std::make_unique<app::LiveMediaState>())
 {
-    // Step 1-2: the form.
+    // The form, and the mailbox through which the clients' threads reach the window's widgets.
     ui->setupUi(this);
     m_media->guiCalls = new ThreadMailbox(this);
-    // Step 3: no context menus of the window's own.
+    // No context menus of the window's own; tiles and tree bring theirs.
     menuBar()->setContextMenuPolicy(Qt::NoContextMenu);
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    // Step 4: the largest monitor sizes the frame buffers of the pages.
+    // The largest monitor sizes the frame buffers of the pages.
     for (const QScreen *screen : QGuiApplication::screens()) {
         m_iScreenMaxWidth = std::max(m_iScreenMaxWidth, screen->geometry().width());
         m_iScreenMaxHeight = std::max(m_iScreenMaxHeight, screen->geometry().height());
     }
 
-    // Steps 5-7: defaults (the record's own), program folder, title.
+    // Default settings (the record's own), the program folder and the title.
     m_SystemSetupInfo = SYSTEMSETUPINFO{};
     m_strAppPath = app::ProgramFolder();
     if (!QDir(m_strAppPath).exists() && !QDir().mkpath(m_strAppPath))
@@ -108,10 +109,10 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     if (!m_io.loadSystemSetup)
         m_io = app::ListFileIo::documents({}, m_strAppPath, windowPrompts());
 
-    // Step 10: PTZ speed starts at its fastest.
+    // PTZ speed starts at its fastest.
     ui->horizontalSlider_Speed->setValue(5);
 
-    // Step 11: live client manager and speaker output. The decoder exists before any client thread can ask for
+    // Live client manager and speaker output. The decoder exists before any client thread can ask for
     // it: making it on the first frame would race between the threads of two devices.
     // Tiles take RGB32, so the decoder's scaler writes that format and nothing converts a picture twice. The
     // E-map's popups decode in slots of their own: tile k and item k come from different threads.
@@ -128,12 +129,12 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     m_pAudioOutputMgr = new CAudioOutputMgr(this);
     m_pSetupLauncher = new SetupLauncher(SetupLauncher::DefaultFolder(m_strAppPath), this);
 
-    // Step 12: PTZ panel.
+    // The PTZ direction panel.
     m_pPTZControl = new QPTZControl(m_strAppPath, ui->page_PTZ);
     m_pPTZControl->setFixedSize(191, 191);
     ui->horizontalLayout_PTZ_Direction->addWidget(m_pPTZControl);
 
-    // Step 13: device tree. The later, fixed minimum of the main window wins over the tree's own width rule.
+    // The device tree. The later, fixed minimum of the main window wins over the tree's own width rule.
     m_pVMTreeWidget = new VMTreeWidget(ui->page_DeviceList);
     m_pVMTreeWidget->setObjectName(QStringLiteral("m_pVMTreeWidget"));
     m_pVMTreeWidget->setMinimumWidth(200);
@@ -141,13 +142,13 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     m_pVMTreeWidget->setHeaderHidden(true);
     ui->horizontalLayout_DeviceTree->addWidget(m_pVMTreeWidget);
 
-    // Step 14: the right pane inside the central widget.
+    // The right pane inside the central widget.
     m_pMainWindowRight = new MainWindowRight(this);
     m_pMainWindowRight->setParent(ui->centralWidget, Qt::FramelessWindowHint);
     m_pMainWindowRight->show();
     ui->verticalLayout_Right->addWidget(m_pMainWindowRight);
 
-    // Steps 15-16: tool box pages and presets.
+    // Tool box pages, the preset list and one button per preset.
     ui->toolBoxMain->setCurrentIndex(0);
     ui->toolBoxMain->setItemEnabled(1, false);
     ui->pushButton_MenuOpen->setText(tr("OSD"));
@@ -167,10 +168,10 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
         m_apPushButtonPreset[i] = button;
     }
 
-    // Step 17: the connection watchdog ticks from now on; it is wired only once the files loaded.
+    // The connection watchdog ticks from now on; it is wired only once the files loaded.
     m_TimerConnectingStatus.start(1000);
 
-    // Step 18: the "Control Panel" dock takes the tool box and the network status page.
+    // The "Control Panel" dock takes the tool box and the network status page.
     m_pDockControlPanel = new VMDockWidget(this);
     m_pDockControlPanel->setObjectName(QStringLiteral("dockControlPanel"));
     m_pDockControlPanel->SetTitle(tr("Control Panel"));
@@ -183,13 +184,13 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     m_pDockControlPanel->AddWidget(ui->widgetNetworkStatus);
     connect(m_pDockControlPanel, &QDockWidget::dockLocationChanged, this, &MainWindow::on_dockLocationChanged);
 
-    // Step 19: throughput graph.
+    // The throughput graph.
     m_pDisplayStatus = new QDisplayStatus(m_strAppPath, ui->widgetNetworkStatus);
     m_pDisplayStatus->setObjectName(QStringLiteral("m_pDisplayStatus"));
     m_pDisplayStatus->setFixedSize(260, 120);
     ui->verticalLayout_Status->addWidget(m_pDisplayStatus);
 
-    // Step 20: rows 4 to 7 and the right pane's docks hidden.
+    // List, tutorial and limit notices reach the window queued; the right pane's event and log docks start hidden.
     connect(&m_TimerUpdateList, &QTimer::timeout, this, &MainWindow::OnCheckDisconnectForUpdateList);
     connect(this, &MainWindow::sig_ChangeDeviceList, this, &MainWindow::OnChangeDeviceList, Qt::QueuedConnection);
     connect(this, &MainWindow::sig_DisplayTutorial, this, &MainWindow::OnDisplayTutorial, Qt::QueuedConnection);
@@ -201,12 +202,12 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     connect(this, &MainWindow::sig_ErrorMaxDeviceListCount, this, &MainWindow::OnErrorMaxDeviceListCount,
             Qt::QueuedConnection);
 
-    // Step 21: the three list files, each only when the one before loaded.
+    // The three list files, each only when the one before loaded; without them the window stays unusable.
     if (!m_io.loadSystemSetup(m_SystemSetupInfo, m_listUserInfo) || !m_io.loadDeviceList(m_lists)
         || !m_io.loadTabs(m_listTabInfo, m_lists, m_SystemSetupInfo.SaveAviPath))
         return;
 
-    // Steps 22-28.
+    // Dock, tree and tabs from the loaded lists, no rights until a login, then the wiring of the window's parts.
     addDockWidget(m_SystemSetupInfo.PositionDockMain == 1 ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea,
                   m_pDockControlPanel);
     RefreshDeviceTree();
@@ -250,7 +251,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::makeLaterConnections()
 {
-    // Rows whose targets exist today; the rest join as their parts arrive.
+    // Menus, timers, the window's own queued requests, the tree's requests, the tool bar and the tab pages.
     connect(m_pMainWindowRight, &MainWindowRight::sig_NormalScreen, this,
             qOverload<>(&MainWindow::on_NormalScreen));
     connect(ui->menuLayouts, &QMenu::aboutToShow, this, &MainWindow::OnMenuLayoutShow);
@@ -401,6 +402,8 @@ void MainWindow::on_RequestConnectDevice(unsigned short wDeviceID)
             return;
     }
     m_liveClients[wDeviceID].store(d.pNetworkHandle, std::memory_order_release);
+    // Brenik clients number frames on their own terms; the frame order is not checked for them.
+    m_frameOrder.SetChecked(wDeviceID, DeviceModelType(d) != DEVICE_SERIES_BRENIK);
     d.btState &= quint8(~DeviceInfoBits::kErrorReported);
     if (m_SystemSetupInfo.flag(SYSTEMSETUPINFO::AutoConnection))
         d.btState |= DeviceInfoBits::kAutoReconnect;
@@ -430,6 +433,7 @@ void MainWindow::disconnectDevice(quint16 wDeviceID)
     if (d.pNetworkHandle)
         m_pClientMgr->DisconnectToServerLive(wDeviceID, d.pNetworkHandle);
     setLiveState(wDeviceID, 0);
+    resetDeviceTiles(wDeviceID);
 }
 
 bool MainWindow::wantsConnection(const DEVICEINFO &d) const
@@ -588,15 +592,30 @@ void MainWindow::endTalk(quint16 lost)
 
 void MainWindow::resetDeviceTiles(quint16 id)
 {
-    // The pictures go, the tiles keep their names so the operator sees what is missing.
+    // Nothing the lost recorder last reported may stay on its tiles: no picture, no time or size, no marks.
+    // The names stay, so the operator sees which cameras are missing.
     for (int i = 0; i < m_listTabInfo.size(); ++i) {
         WidgetTabLive *page = livePage(i);
         if (!page)
             continue;
+        const bool marks = tabType(i) == TAB_TYPE_MULTI_LIVE || tabType(i) == TAB_TYPE_SINGLE_LIVE;
         const std::shared_ptr<const VMTabInfoLive> live = page->GetLiveTabInfo();
-        for (int tile = 0; tile < LiveTargets::kMaxTiles; ++tile)
-            if (live->Cameo[tile].DeviceID == id)
-                page->ClearTileImage(tile);
+        for (int tile = 0; tile < LiveTargets::kMaxTiles; ++tile) {
+            if (live->Cameo[tile].DeviceID != id)
+                continue;
+            page->ClearTileImage(tile);
+            if (!marks)
+                continue;
+            QDrawScreen *screen = page->Screen();
+            screen->SetTileResolutionText(tile, QString());
+            screen->SetTileTimeText(tile, QString());
+            page->SetTileVideoLoss(tile, false);
+            page->SetTileMotion(tile, false);
+            page->SetTileDualStream(tile, false);
+            page->SetTileAudio(tile, false);
+            page->SetTileAudioPlaying(tile, false);
+            page->SetTilePTZ(tile, false);
+        }
     }
 }
 
@@ -848,8 +867,14 @@ void MainWindow::drawPopupFrames(const LiveTargets &targets, quint16 wDeviceID, 
     if (!picture)
         return;
     const bool trimBottom = (header.btFlags & 0x02) != 0;
-    if (!m_pEmapCodecMgr->DecodeVideo(target.item, wDeviceID, &header, reinterpret_cast<const uchar *>(data),
-                                      trimBottom, picture, target.size.width(), target.size.height(), false, false)) {
+    const int order = kPopupOrderTargets + target.item;
+    if (!m_frameOrder.Admit(order, wDeviceID, header.wFrameIndex, header.btGopID))
+        return;
+    const bool decoded = m_pEmapCodecMgr->DecodeVideo(target.item, wDeviceID, &header,
+                                                      reinterpret_cast<const uchar *>(data), trimBottom, picture,
+                                                      target.size.width(), target.size.height(), false, false);
+    m_frameOrder.Decoded(order, header.wFrameIndex, decoded);
+    if (!decoded) {
         qCDebug(lcApp) << "Decode Error " << target.item << wDeviceID << header.btChannel << header.wFrameIndex
                        << header.btGopID;
         return;
@@ -869,6 +894,7 @@ void MainWindow::OnEmapCameraItemFixed(int iIndex, int iItemIndex, VMEMapItemInf
 void MainWindow::OnChangeTabSelect(int, int iCurrent)
 {
     m_bTabSwitching = true;
+    m_frameOrder.Reset();
     const qint32 type = tabType(iCurrent);
     if (WidgetTabLive *page = livePage(iCurrent); page && type != TAB_TYPE_EVENT_VIEW)
         page->ClearAllTileImages();
@@ -914,9 +940,14 @@ void MainWindow::OnLiveReceiveDataNotifyVideo(unsigned short wDeviceID)
     thread_local std::vector<quint32> picture;
     const bool trimBottom = (header.btFlags & 0x02) != 0;
     picture.resize(size_t(size.width()) * size_t(size.height() + 5));
-    if (!m_pCodecMgr->DecodeVideo(tile, wDeviceID, &header, reinterpret_cast<const uchar *>(data), trimBottom,
-                                  reinterpret_cast<uchar *>(picture.data()), size.width(), size.height(), false,
-                                  false)) {
+    // After a lost frame the rest of its group would decode with artefacts: it waits for the next key frame.
+    if (!m_frameOrder.Admit(tile, wDeviceID, header.wFrameIndex, header.btGopID))
+        return;
+    const bool decoded = m_pCodecMgr->DecodeVideo(tile, wDeviceID, &header, reinterpret_cast<const uchar *>(data),
+                                                  trimBottom, reinterpret_cast<uchar *>(picture.data()), size.width(),
+                                                  size.height(), false, false);
+    m_frameOrder.Decoded(tile, header.wFrameIndex, decoded);
+    if (!decoded) {
         qCDebug(lcApp) << "Decode Error " << tile << wDeviceID << header.btChannel << header.wFrameIndex << header.btGopID;
         return;
     }
@@ -933,7 +964,9 @@ void MainWindow::on_ConnectingStatusCheck()
     int bytes = 0;
     for (int b : m_aiBytesPerSecond)
         bytes += b;
-    m_pDisplayStatus->AddBytesPerSecond(bytes);
+    // A folded or hidden graph is not fed: it starts afresh when shown.
+    if (m_pDisplayStatus->isVisible())
+        m_pDisplayStatus->AddBytesPerSecond(bytes);
     m_bBlinkPhase = !m_bBlinkPhase;
     m_pVMTreeWidget->UpdateDeviceConnectingIcon(m_bBlinkPhase);
     m_pVMTreeWidget->UpdateCameraEventIcon(m_bBlinkPhase);
@@ -1012,8 +1045,10 @@ void MainWindow::on_actionLogin_triggered()
 
 void MainWindow::on_actionLogout_triggered()
 {
-    applyRights(0);
+    // Media first: the tool bar only takes the unchecked Audio and Mic buttons while the user still has the
+    // live right, and nothing of the user's listening may outlive the rights.
     stopLiveForLogout();
+    applyRights(0);
     m_bLogin = false;
     m_strLoginUser.clear();
     m_dwUserAuthority = 0;
@@ -1036,6 +1071,7 @@ void MainWindow::stopLiveForLogout()
         m_pClientMgr->DisconnectToServerLive(d.wDeviceID, d.pNetworkHandle);
         d.btState &= quint8(~DeviceInfoBits::kAutoReconnect);
         setLiveState(d.wDeviceID, 0);
+        resetDeviceTiles(d.wDeviceID);
     }
     m_pAudioOutputMgr->stop();
 }
@@ -1443,6 +1479,16 @@ bool MainWindow::on_AVISaveInfoChange(QString strSaveAVIPath, int iSaveAVILimit)
 {
     m_SystemSetupInfo.SaveAviPath = strSaveAVIPath;
     m_SystemSetupInfo.SaveAviLimit = quint8(iSaveAVILimit);
+    // Open backup tabs write into the AVI folder too, and take the new one at once.
+    const VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
+    for (int i = 0; tabs && i < m_listTabInfo.size(); ++i) {
+        const VMTabPageEntry *entry = tabs->GetTabPageEntry(i);
+        if (m_listTabInfo[i].Type != TAB_TYPE_BACKUP || !entry || !entry->pWidgetTabBackup)
+            continue;
+        m_listTabInfo[i].BackupFolder.fill(0);
+        setFixedText(m_listTabInfo[i].BackupFolder, strSaveAVIPath.toUtf8());
+        entry->pWidgetTabBackup->EditTabBackupWidget(entry->NameText(), strSaveAVIPath, &m_lists.devices);
+    }
     return true;
 }
 
@@ -1464,15 +1510,20 @@ bool MainWindow::on_DateTimeOptionChange(QString strDateTimeOption)
 bool MainWindow::on_OtherOptionChange(uint uiOtherOption, uint uiSequenceTime)
 {
     m_SystemSetupInfo.setFlag(SYSTEMSETUPINFO::AutoConnection, uiOtherOption != 0);
-    if (uiSequenceTime != m_SystemSetupInfo.SequenceSeconds)
-        m_SystemSetupInfo.SequenceSeconds = quint8(uiSequenceTime);
+    if (uiSequenceTime == m_SystemSetupInfo.SequenceSeconds)
+        return true;
+    // The pages take the new time with the record, so a cancelled dialog leaves both agreeing.
+    m_SystemSetupInfo.SequenceSeconds = quint8(uiSequenceTime);
+    app::SystemSetupFlow::ApplyDisplayOptions(m_SystemSetupInfo, m_pMainWindowRight->GetTabWidget());
     return true;
 }
 
 bool MainWindow::on_EventViewOptionChange(uint uiEventDurationTime, uint)
 {
-    if (uiEventDurationTime != m_SystemSetupInfo.EventDurationSeconds)
-        m_SystemSetupInfo.EventDurationSeconds = quint8(uiEventDurationTime);
+    if (uiEventDurationTime == m_SystemSetupInfo.EventDurationSeconds)
+        return false;
+    m_SystemSetupInfo.EventDurationSeconds = quint8(uiEventDurationTime);
+    app::SystemSetupFlow::ApplyDisplayOptions(m_SystemSetupInfo, m_pMainWindowRight->GetTabWidget());
     return false;
 }
 
@@ -1503,6 +1554,8 @@ void MainWindow::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         setWindowTitle(QStringLiteral("Tessar"));
         ui->pushButton_MenuOpen->setText(tr("OSD"));
+        // Texts set outside the form: the dock's own title bar does not retranslate itself.
+        m_pDockControlPanel->SetTitle(tr("Control Panel"));
     }
     QMainWindow::changeEvent(event);
 }

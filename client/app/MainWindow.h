@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/app/FrameOrderGate.h"
 #include "client/app/ListFileIo.h"
 #include "client/app/LiveTargets.h"
 #include "client/app/UserRights.h"
@@ -406,6 +407,9 @@ private:
     }
     std::array<std::atomic<QClientSocket *>, DEVICEINFO::kMaxDevices> m_liveClients{};
     std::atomic<bool> m_bDisconnectingAll{false};
+    // Tiles are targets 0-63, E-map popup slots 64 onwards.
+    static constexpr int kPopupOrderTargets = 64;
+    app::FrameOrderGate m_frameOrder;
     // Set while the current tab changes: the live road drops frames until the new tab's streams are asked for.
     std::atomic<bool> m_bTabSwitching{false};
     DialogErrorMessage *m_pDialogErrorMessage = nullptr;
@@ -422,7 +426,8 @@ private:
     // ---- Live audio and talk, PTZ, snapshots and live AVI recording (MainWindowMedia.cpp) ----
 public:
     void ToggleLiveAudio(unsigned char tile);
-    void StartAudioInput(unsigned short wDeviceID);
+    // False when no microphone opened in the recorder's format.
+    bool StartAudioInput(unsigned short wDeviceID);
     bool StartAVISave(unsigned short wDeviceID, int iCh, const QString &strFolder, const QString &strName);
     void StopAVISave(unsigned short wDeviceID, int iCh);
     // The sound card the window plays and captures with; tests give fake devices before connecting.
@@ -479,6 +484,8 @@ private:
     void saveSnapshot(bool chooseFolder);
     void saveAvi(bool chooseFolder);
     void markAviTiles(unsigned short wDeviceID, int iCh, bool on);
+    // Live audio that cannot play: switched off and reported.
+    void failLiveAudio();
     // Client thread: hands a live video frame to the camera's recording, if any; call before any display work.
     void recordVideoFrame(unsigned short wDeviceID, const STREAM_FRAME_HEADER &header, const char *data);
     int speedSlider() const;

@@ -5,6 +5,7 @@
 #include "client/app/TabMapping.h"
 #include "client/app/Ui_MainWindow.h"
 #include "client/devices/VMTreeWidget.h"
+#include "client/screen/QDrawScreen.h"
 #include "client/screen/WidgetToolbar.h"
 #include "client/settings/FixedText.h"
 #include "client/settings/UserInfo.h"
@@ -147,12 +148,32 @@ void MainWindow::refreshLoggedInDevice(quint16 id)
             page->SetTileCameraName(tile, QString::fromUtf8(title));
             if (camera.btPTZ)
                 page->SetTilePTZ(tile, true);
+            // The camera's 9-byte attribute block, from its valid flag on, shapes the tile's mask.
+            page->Screen()->SetTileCameraInfo(tile, &camera.btStatusValid);
             page->SetTileAudio(tile, camera.btAudio != 0);
         }
         if (changed) {
             writeTab(i, record);
             m_io.saveTabs(m_listTabInfo);
         }
+    }
+    // E-map icons carry the camera titles too; the page's copy takes them (the tab file is not written for
+    // them) and its canvas redraws the device's items from it.
+    const VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
+    for (int i = 0; tabs && cameras > 0 && i < tabs->GetTabCount(); ++i) {
+        const VMTabPageEntry *entry = tabs->GetTabPageEntry(i);
+        if (!entry || !entry->pWidgetTabEmap)
+            continue;
+        VMTabInfoEMap *emap = entry->pWidgetTabEmap->GetEmapTabInfo();
+        for (int c = 0; c < cameras; ++c) {
+            const quint8 item = emap->CameraIndex[id][c];
+            if (item >= emap->ItemCount || item >= kMaxEMapItems)
+                continue;
+            const SYSTEMINFO_CAMERA_ENTRY &camera = d.stSystemInfo.astCamera[c];
+            emap->Items[item].ItemName.fill(0);
+            setFixedText(emap->Items[item].ItemName, QByteArray(camera.szTitle, int(qstrnlen(camera.szTitle, 63))));
+        }
+        entry->pWidgetTabEmap->SetDeviceConnectState(id, 2);
     }
     m_pMainWindowRight->AppendSystemLog(
         id, 2, tr("%1 : connected").arg(QString::fromUtf8(d.szDeviceName, int(qstrnlen(d.szDeviceName, 63)))));

@@ -261,11 +261,27 @@ void MainWindow::OnAudioOutputStart(unsigned char btAudioChannels, unsigned char
     if (!app::IsPlayableFormat(btAudioChannels, btBitsPerSample, wSamplesPerSec)) {
         qCWarning(lcApp) << "live audio format refused:" << btAudioChannels << "channels" << btBitsPerSample
                          << "bits" << wSamplesPerSec << "Hz";
+        failLiveAudio();
         return;
     }
     m_pAudioOutputMgr->stop();
     m_pAudioOutputMgr->initialize(btAudioChannels, btBitsPerSample, wSamplesPerSec, wAudioBufferSize, btSampleType);
     m_media->outputRunning = m_pAudioOutputMgr->start() != nullptr;
+    if (!m_media->outputRunning.load()) {
+        qCWarning(lcApp) << "no sound output for live audio";
+        failLiveAudio();
+    }
+}
+
+void MainWindow::failLiveAudio()
+{
+    // Audio Control must not stay checked over silence: the sound is switched off as the button would, the
+    // recorder is asked for none, and the operator is told once.
+    if (m_media->liveAudioOn.load())
+        ToggleLiveAudio(kNoSelectedTile);
+    if (m_media->liveAudioOn.load())
+        StopLiveAudio();
+    showMessage(this, tr("The sound output could not be started, so live audio was stopped."));
 }
 
 void MainWindow::OnLiveReceiveDataNotifyAudio(unsigned short wDeviceID)
@@ -349,7 +365,19 @@ void MainWindow::OnLiveTwoWayAudioConnectedEvent(unsigned short wDeviceID)
     // One talk at a time: a recorder talked to before is told the talk ended.
     if (m_bTwoWayAudioOn && m_media->talkDevice != wDeviceID)
         endTalk(wDeviceID);
-    StartAudioInput(wDeviceID);
+    if (!StartAudioInput(wDeviceID)) {
+        // A talk nobody can speak into is closed on the recorder again, and the operator is told why.
+        if (d.pNetworkHandle)
+            m_pClientMgr->RequestLiveTwoWayAudioDisconnect(wDeviceID, d.pNetworkHandle);
+        d.btState &= quint8(~(3 << DeviceInfoBits::kTalkStateShift));
+        SetDeviceInfo(wDeviceID, &d);
+        m_bTwoWayAudioOn = false;
+        m_media->talkDevice = -1;
+        m_pMainWindowRight->GetToolbar()->SetMicChecked(false);
+        m_pMainWindowRight->GetToolbar()->SetMicLevel(0);
+        showMessage(this, tr("The microphone could not be opened, so two-way audio was closed."));
+        return;
+    }
     d.btState = quint8((d.btState & ~(3 << DeviceInfoBits::kTalkStateShift)) | (2 << DeviceInfoBits::kTalkStateShift));
     SetDeviceInfo(wDeviceID, &d);
     m_media->talkDevice = wDeviceID;
@@ -358,17 +386,17 @@ void MainWindow::OnLiveTwoWayAudioConnectedEvent(unsigned short wDeviceID)
     m_pMainWindowRight->GetToolbar()->SetMicChecked(true);
 }
 
-void MainWindow::StartAudioInput(unsigned short wDeviceID)
+bool MainWindow::StartAudioInput(unsigned short wDeviceID)
 {
     DEVICEINFO d{};
     if (!GetDeviceInfo(wDeviceID, &d))
-        return;
+        return false;
     StopMicrophone();
     const SYSTEMINFO_HEADER &s = d.stSystemInfo;
     if (!app::IsPlayableFormat(s.btAudioChannels, s.btBitsPerSample, s.wSamplesPerSec)) {
         qCWarning(lcApp) << "two-way audio format refused:" << s.btAudioChannels << "channels" << s.btBitsPerSample
                          << "bits" << s.wSamplesPerSec << "Hz";
-        return;
+        return false;
     }
     PcmFormat format;
     format.channels = s.btAudioChannels;
@@ -383,13 +411,14 @@ void MainWindow::StartAudioInput(unsigned short wDeviceID)
     auto source = m_media->devices->createSource(microphone->deviceFormat());
     if (!source) {
         qCWarning(lcApp) << "no microphone for two-way audio";
-        return;
+        return false;
     }
     connect(microphone.get(), &QAudioInputMgr::update, this, &MainWindow::On_AudioInputRead, Qt::DirectConnection);
     microphone->start();
     source->start(microphone.get());
     m_media->microphone = std::move(microphone);
     m_media->microphoneSource = std::move(source);
+    return true;
 }
 
 void MainWindow::StopMicrophone()
@@ -633,6 +662,8 @@ void MainWindow::recordVideoFrame(unsigned short wDeviceID, const STREAM_FRAME_H
         emit sig_AVISaveErrorMessage(wDeviceID, channel, tr("AVI file was closed.(Disk full)"));
     else if (state == 6)
         emit sig_AVISaveErrorMessage(wDeviceID, channel, tr("AVI file was closed.(Change Image size)"));
+    else if (state == 5)
+        emit sig_AVISaveErrorMessage(wDeviceID, channel, tr("AVI file was closed.(Write error)"));
     // The file stops here, under the writer's lock; the tiles are the GUI thread's.
     m_media->avi.Stop(wDeviceID, channel);
     m_media->guiCalls->post([this, wDeviceID, channel] { StopAVISave(wDeviceID, channel); });
@@ -651,10 +682,13 @@ bool MainWindow::StartAVISave(unsigned short wDeviceID, int iCh, const QString &
     name.replace(QLatin1Char(' '), QLatin1Char('_'));
     const int state = m_media->avi.Start(wDeviceID, iCh, strFolder, name, limit);
     if (state != 0) {
+        // Every failed start is reported, a missing or read-only folder as much as a full disk.
         if (state == 4)
             emit sig_AVISaveErrorMessage(wDeviceID, iCh, tr("AVI file was closed.(Disk full)"));
         else if (state == 6)
             emit sig_AVISaveErrorMessage(wDeviceID, iCh, tr("AVI file was closed.(Change Image size)"));
+        else
+            emit sig_AVISaveErrorMessage(wDeviceID, iCh, tr("Failed to save AVI\n\n%1\n").arg(strFolder));
         StopAVISave(wDeviceID, iCh);
         return false;
     }

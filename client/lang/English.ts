@@ -1702,6 +1702,25 @@ so please use it only if you accept this.</translation>
         <source>Help</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>The sound output could not be started, so live audio was stopped.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The microphone could not be opened, so two-way audio was closed.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>AVI file was closed.(Write error)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Failed to save AVI
+
+%1
+</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>MainWindowRight</name>
@@ -1796,6 +1815,10 @@ so please use it only if you accept this.</translation>
     </message>
     <message>
         <source>You do not have the authority of the device user.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The device did not send the recorded data.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2265,6 +2288,13 @@ so please use it only if you accept this.</translation>
     </message>
     <message>
         <source>Change Email Info</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>QClientSocketVision</name>
+    <message>
+        <source>failed login</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1722,6 +1722,28 @@ Please use only acknowledge serving the user like.</source>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
+    <message>
+        <source>The sound output could not be started, so live audio was stopped.</source>
+        <translation>サウンド出力を開始できなかったため、ライブ音声を停止しました。</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened, so two-way audio was closed.</source>
+        <translation>マイクを開けなかったため、双方向音声を閉じました。</translation>
+    </message>
+    <message>
+        <source>AVI file was closed.(Write error)</source>
+        <translation>AVI ファイルを閉じました。(書き込みエラー)</translation>
+    </message>
+    <message>
+        <source>Failed to save AVI
+
+%1
+</source>
+        <translation>AVI を保存できませんでした
+
+%1
+</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowRight</name>
@@ -1817,6 +1839,10 @@ Please use only acknowledge serving the user like.</source>
     <message>
         <source>You do not have the authority of the device user.</source>
         <translation>このデバイスのユーザー権限がありません。</translation>
+    </message>
+    <message>
+        <source>The device did not send the recorded data.</source>
+        <translation>デバイスから録画データが送られてきませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2286,6 +2312,13 @@ Please use only acknowledge serving the user like.</source>
     <message>
         <source>Change Email Info</source>
         <translation>メール情報変更</translation>
+    </message>
+</context>
+<context>
+    <name>QClientSocketVision</name>
+    <message>
+        <source>failed login</source>
+        <translation>ログインに失敗しました</translation>
     </message>
 </context>
 <context>

@@ -1722,6 +1722,28 @@ Please use only acknowledge serving the user like.</source>
         <source>Help</source>
         <translation>도움말</translation>
     </message>
+    <message>
+        <source>The sound output could not be started, so live audio was stopped.</source>
+        <translation>사운드 출력을 시작할 수 없어 라이브 오디오를 중지했습니다.</translation>
+    </message>
+    <message>
+        <source>The microphone could not be opened, so two-way audio was closed.</source>
+        <translation>마이크를 열 수 없어 양방향 오디오를 닫았습니다.</translation>
+    </message>
+    <message>
+        <source>AVI file was closed.(Write error)</source>
+        <translation>AVI 파일을 닫았습니다.(쓰기 오류)</translation>
+    </message>
+    <message>
+        <source>Failed to save AVI
+
+%1
+</source>
+        <translation>AVI를 저장하지 못했습니다
+
+%1
+</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowRight</name>
@@ -1817,6 +1839,10 @@ Please use only acknowledge serving the user like.</source>
     <message>
         <source>You do not have the authority of the device user.</source>
         <translation>장치 사용자 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The device did not send the recorded data.</source>
+        <translation>장치에서 녹화 데이터를 보내지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -2286,6 +2312,13 @@ Please use only acknowledge serving the user like.</source>
     <message>
         <source>Change Email Info</source>
         <translation>이메일 정보 변경</translation>
+    </message>
+</context>
+<context>
+    <name>QClientSocketVision</name>
+    <message>
+        <source>failed login</source>
+        <translation>로그인 실패</translation>
     </message>
 </context>
 <context>

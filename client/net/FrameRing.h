@@ -7,7 +7,13 @@
 #include <memory>
 
 // A byte ring of compressed frames with one writer (the client's receive slots on the GUI thread) and up to two
-// readers on other threads (reader 0 the main window, reader 1 the search or backup window), without a lock.
+// readers on other threads, without a lock.
+//
+// Readers: every window reads reader 0 (kWindowReader) of the client it reads: the main window its live client,
+// the search and backup windows (and the probe) the playback client they create for themselves, so no two
+// windows share a ring. A client paces its notifications, resets its readers at a seek or channel change and
+// throttles the recorder by kWindowReader, never by another index: a client that follows a reader nobody reads
+// sees a ring that never drains and a seek that never takes effect. Reader 1 is spare (tests, tools).
 //
 // Storage: entries follow each other from offset 0: a 48-byte STREAM_FRAME_HEADER, the frame data, the frame's
 // closing bytes (trailerBytes, stored but never read). 0xEEEEEEEE marks where the next entry will start,
@@ -23,6 +29,7 @@ class FrameRing
 {
 public:
     static constexpr int kReaders = 2;
+    static constexpr int kWindowReader = 0;
     static constexpr int kHeaderSize = STREAM_FRAME_HEADER::kWireSize;
     static constexpr std::uint32_t kEmptyMarker = 0xEEEEEEEE;
     static constexpr std::uint32_t kWrapMarker = 0xFFFFFFFF;

@@ -36,12 +36,20 @@ void QDisplayStatus::paintEvent(QPaintEvent *) {
     painter.drawLine(11, y, 251, y);
   }
 
-  // A digit whose picture is missing leaves its place empty.
+  // A digit whose picture is not installed is drawn as text in its place, so the number always shows.
   const auto digits = ThroughputHistory::Digits(m_history.Newest());
   const int imageAt[7] = {digits[0], digits[1], digits[2], digits[3], 10, digits[4], digits[5]};
+  QFont digitFont(font());
+  digitFont.setPixelSize(13);
+  digitFont.setBold(true);
+  painter.setFont(digitFont);
+  painter.setPen(QColor(51, 254, 255));
   for (int i = 0; i < 7; ++i) {
     if (!m_images[imageAt[i]].isNull()) {
       painter.drawImage(m_digitPos[i], m_images[imageAt[i]]);
+    } else {
+      const QString glyph = imageAt[i] == 10 ? QStringLiteral(".") : QString::number(imageAt[i]);
+      painter.drawText(QRect(m_digitPos[i], QSize(10, 14)), Qt::AlignCenter, glyph);
     }
   }
 

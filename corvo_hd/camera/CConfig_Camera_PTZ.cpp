@@ -1,5 +1,6 @@
 #include "corvo_hd/camera/CConfig_Camera_PTZ.h"
 
+#include "corvo_hd/panel/ConfigDefaultLists.h"
 #include "corvo_hd/panel/ConfigPanelState.h"
 #include "corvo_hd/widgets/CConfig_Combo.h"
 #include "corvo_hd/widgets/CConfig_Number.h"
@@ -22,6 +23,9 @@ constexpr int X = 20, Y = 62, LW = 53, VW = 125, TW = 110, H = 25;
 
 CConfig_Camera_PTZ::CConfig_Camera_PTZ(ConfigPanelState &state, QWidget *parent) : CameraPage(state, parent)
 {
+    // A recorder that sent no protocol names still has the common ones; the panel keeps them from now on.
+    if (state.lists.ptzProtocols.isEmpty())
+        state.lists.ptzProtocols = DefaultPtzProtocols().mid(0, 16);
     const auto header = [this](int id, const char *text, int x, int w) {
         CImageButton *h = CellStyle::Make(this, id, tr(text), QRect(x, Y, w, H), CellStyle::Header);
         h->SetCorners(0, 0, 0, 0, 0);

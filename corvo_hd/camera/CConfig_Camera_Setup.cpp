@@ -14,7 +14,8 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 74, Y = 62, LW = 53, NW = 129, VW = 100, H = 25;
+// The grid and its scroll bar within the 470-pixel page.
+constexpr int X = 60, Y = 62, LW = 53, NW = 129, VW = 100, H = 25;
 
 void toggleOnOff(CImageButton *b)
 {

@@ -3,7 +3,7 @@
 #include "corvo_hd/event/EventRules.h"
 #include "corvo_hd/panel/ConfigModel.h"
 #include "corvo_hd/widgets/CConfig_Number.h"
-#include "corvo_hd/widgets/CEditExt.h"
+#include "corvo_hd/widgets/LimitedEdit.h"
 #include "corvo_hd/widgets/CImageButton.h"
 #include "corvo_hd/widgets/CellStyle.h"
 
@@ -37,9 +37,9 @@ EventInputPage::EventInputPage(ConfigModel &model, QWidget *parent, Kind kind)
         nameHead->SetCorners(0, 0, 0, 0, 0);
         m_x += 129;
         for (int r = 0; r < 4; ++r) {
-            name[size_t(r)] = new CEditExt(this);
+            // Sensor names are plain text to the recorder: any character, eight of them typed at most.
+            name[size_t(r)] = new LimitedEdit(NameLength, this);
             name[size_t(r)]->setObjectName(QStringLiteral("control%1").arg(4254 + r));
-            name[size_t(r)]->typedLimit = NameLength;
             name[size_t(r)]->setGeometry(nameX + 2, m_y + (r + 1) * 25 + 2, 125, 21);
         }
         addColumn(4203, tr("TYPE +"), Type, 108);
@@ -60,7 +60,7 @@ void EventInputPage::showRow(int r, int c)
     if (m_kind == Motion)
         columns[1][r]->setText(EventRules::Level(ch.motionLevel));
     if (m_kind == AlarmIn) {
-        name[size_t(r)]->setText(ch.sensorName);
+        name[size_t(r)]->setStoredText(ch.sensorName);
         columns[1][r]->setText(ch.sensorInitialState == 1 ? QStringLiteral("NO") : QStringLiteral("NC"));
     }
 }

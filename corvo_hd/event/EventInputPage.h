@@ -6,7 +6,7 @@
 
 namespace corvo {
 
-class CEditExt;
+class LimitedEdit;
 
 // What counts as an event of one kind, channel by channel: motion (active, level), alarm input (active,
 // name, contact type) or video loss (active).
@@ -23,7 +23,7 @@ public:
     void FillRows(int first) override;
 
     Kind kind() const { return m_kind; }
-    std::array<CEditExt *, 4> name{}; // alarm input only
+    std::array<LimitedEdit *, 4> name{}; // alarm input only
 
     void OnCell(int column, int row) override;
     void OnHeader(int column) override;

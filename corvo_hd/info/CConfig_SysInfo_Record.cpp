@@ -13,7 +13,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 14, Y = 40, H = 25;
+constexpr int X = 10, Y = 40, H = 25;
 constexpr int ColX[CConfig_SysInfo_Record::Columns] = {X, X + 70, X + 190, X + 315};
 constexpr int ColW[CConfig_SysInfo_Record::Columns] = {70, 120, 125, 125};
 
@@ -46,7 +46,7 @@ CConfig_SysInfo_Record::CConfig_SysInfo_Record(ConfigPanelState &state, QWidget 
         }
     }
     cell[ChannelPager::Rows - 1][0]->SetCorners(0, 1, 0, 0, 0);
-    makeChannelBar(QRect(X + 444, y0, 17, H * 5));
+    makeChannelBar(QRect(X + 442, y0, 17, H * 5)); // beside the grid, inside the page
 }
 
 bool CConfig_SysInfo_Record::hasDisk() const

@@ -14,7 +14,8 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 74, Y = 60, CW = 116, VW = 149, H = 25;
+// Three columns and the scroll bar within the 470-pixel page.
+constexpr int X = 74, Y = 60, CW = 100, VW = 130, H = 25;
 
 } // namespace
 

@@ -3,6 +3,9 @@
 #include "corvo_hd/panel/CategoryRegistry.h"
 #include "corvo_hd/panel/HostRequest.h"
 #include "corvo_hd/widgets/CImageButton.h"
+#include "corvo_hd/widgets/PickerRunner.h"
+
+#include <QApplication>
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -97,7 +100,30 @@ void CConfig_STDlg::OpenCategory(int id)
         return;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->move(mapToGlobal(QPoint(10, 10)));
+    openCategoryDialog = dialog;
+    const QPointer<QDialog> shown = dialog;
     dialog->exec();
+    if (openCategoryDialog == shown)
+        openCategoryDialog = nullptr;
+}
+
+void CConfig_STDlg::CloseOpenCategory()
+{
+    QPointer<QDialog> open = openCategoryDialog;
+    openCategoryDialog = nullptr;
+    if (!open || !open->isVisible())
+        return;
+    // Pickers run without a parent, questions inside the category: both sit above it in the modal stack.
+    while (QWidget *top = QApplication::activeModalWidget()) {
+        auto *modal = qobject_cast<QDialog *>(top);
+        if (!modal || modal == open || !(qobject_cast<PickerDialog *>(modal) || open->isAncestorOf(modal)))
+            break;
+        modal->reject();
+        if (QApplication::activeModalWidget() == top)
+            break;
+    }
+    if (open)
+        open->reject();
 }
 
 void CConfig_STDlg::paintEvent(QPaintEvent *)

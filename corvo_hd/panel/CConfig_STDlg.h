@@ -37,6 +37,10 @@ public:
 
     CImageButton *button(int id) const;
     void OpenCategory(int id);
+    // Ends the open category dialog as its CLOSE does (its unsaved edits dropped, its sections read back),
+    // together with the pickers and questions it has open. A new configuration is loaded only after this:
+    // a category left open would later save the values it read before over the new ones.
+    void CloseOpenCategory();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -33,8 +33,9 @@ template <typename IO> void walk(ConfigModel &m, IO &io)
     io.i("CLIENT_NETWORK", "csWebServerPort", n.csWebServerPort, 0);
     io.i("CLIENT_NETWORK", "csReboot", n.csReboot, 0);
     io.i("CLIENT_NETWORK", "csConfig", n.csConfig, 0);
-    if constexpr (!IO::Reading)
-        io.ini.writeInt("GENERAL", "unitId", m.general.unitId);
+    // The unit address belongs to the System category too; read here as well, so that a Network save
+    // writes back the file's value and never the model's value from before this category opened.
+    io.i("GENERAL", "unitId", m.general.unitId, 0);
     io.i("SERIAL", "rs232Mode", n.rs232Mode, 0);
     io.i("SERIAL", "ctlrModel232", n.ctlrModel232, 0);
     io.ic("SERIAL", "baudRate232", n.baudRate232, serial);

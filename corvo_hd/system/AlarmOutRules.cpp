@@ -10,10 +10,14 @@ int AlarmOutRules::Shown(const ConfigModel &model) { return qBound(0, model.alar
 QStringList AlarmOutRules::Load(const ConfigModel &model)
 {
     QStringList captions;
-    for (int i = 0; i < Shown(model); ++i)
-        captions << Captions::OnOff(model.alarm[size_t(i)].power);
+    for (int i = 0; i < Shown(model); ++i) {
+        const int power = model.alarm[size_t(i)].power;
+        captions << (power == -1 ? Absent() : Captions::OnOff(power));
+    }
     return captions;
 }
+
+QString AlarmOutRules::Absent() { return QStringLiteral("-"); }
 
 void AlarmOutRules::Commit(const QStringList &captions, ConfigModel &model)
 {
@@ -30,13 +34,15 @@ QStringList AlarmOutRules::SignalAll(const QStringList &captions)
 {
     const QString to = captions.contains(QStringLiteral("OFF")) ? QStringLiteral("ON") : QStringLiteral("OFF");
     QStringList result;
-    for (qsizetype i = 0; i < captions.size(); ++i)
-        result << to;
+    for (const QString &caption : captions)
+        result << (caption == Absent() ? caption : to);
     return result;
 }
 
 QString AlarmOutRules::Toggled(const QString &caption)
 {
+    if (caption == Absent())
+        return caption;
     return caption == QLatin1String("OFF") ? QStringLiteral("ON") : QStringLiteral("OFF");
 }
 

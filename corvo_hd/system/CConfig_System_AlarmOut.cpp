@@ -52,6 +52,7 @@ void CConfig_System_AlarmOut::RefreshFromModel()
         value[size_t(i)]->setVisible(shown);
         if (shown)
             value[size_t(i)]->setText(captions[i]);
+        value[size_t(i)]->setEnabled(shown && captions[i] != AlarmOutRules::Absent());
     }
 }
 

@@ -52,6 +52,8 @@ CDlgNetworkConfig::CDlgNetworkConfig(std::unique_ptr<IDeviceNet> net, std::uniqu
     m_ok->setDefault(true);
     m_apply->hide();
     m_apply->setEnabled(false);
+    // Nothing can reach the recorder before the login; the device information enables it (or not).
+    m_firmware->setEnabled(false);
     m_status->hide();
     connect(m_cancel, &QPushButton::clicked, this, &CDlgNetworkConfig::reject);
     // Until start-up made the conversation there is no recorder for the buttons to act on.
@@ -180,6 +182,13 @@ void CDlgNetworkConfig::disableDialog()
 {
     setEnabled(false);
     setFocus();
+}
+
+void CDlgNetworkConfig::setPanelEnabled(bool enabled)
+{
+    // The panel is the library's child window in this dialog, known by the name the library gives it.
+    if (auto *panel = findChild<QWidget *>(QStringLiteral("CConfig_STDlg"), Qt::FindDirectChildrenOnly))
+        panel->setEnabled(enabled);
 }
 
 bool CDlgNetworkConfig::networkChecked() const

@@ -56,6 +56,7 @@ private:
     void showError(const QString &text) override { messageBox(QStringLiteral("error"), text); }
     bool networkChecked() const override;
     QWidget *panelParent() override { return this; }
+    void setPanelEnabled(bool enabled) override;
     void firmwareUpgrade() override;
     void setFirmwareButtonEnabled(bool enabled) override;
     void disableDialog() override;

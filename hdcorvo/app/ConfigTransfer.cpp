@@ -44,6 +44,7 @@ void ConfigTransfer::StartPanel()
         missing("CreateConfigDlg");
         return;
     }
+    m_view.setPanelEnabled(false);
     QString defaults = m_workFolder + QStringLiteral("Default.ini");
     if (!QFile::exists(defaults) && !m_programFolder.isEmpty())
         defaults = m_programFolder + QStringLiteral("Default.ini");
@@ -52,28 +53,34 @@ void ConfigTransfer::StartPanel()
         missing("ShowConfigDlg");
 }
 
-void ConfigTransfer::LoadConfigFile(const QString &path)
+bool ConfigTransfer::LoadConfigFile(const QString &path)
 {
     IniFile ini;
     ini.load(path);
     const int model = ConfigDownload::ModelOf(ini) + 100;
     QByteArray storage = m_conversation.storageBlock();
-    std::optional<int> loaded;
     if (path.endsWith(QLatin1String("Default.ini"), Qt::CaseSensitive)) {
         storage[21] = 0;
-        loaded = m_panel.LoadConfig(path, m_conversation.dvrInfoBlock(), storage, ConfigDownload::BuiltInLists(), model);
-    } else {
-        const int ntp = ConfigDownload::Preprocess(ini, storage.at(21), m_net.GetDate(m_conversation.connectionHandle()),
-                                                   m_net.GetTime(m_conversation.connectionHandle()));
-        m_downloadedNtp = ntp;
-        if (!ini.save(path)) {
-            m_view.showMessage(tr("config download fail..\nRetry Config Program"));
-            return;
-        }
-        loaded = m_panel.LoadConfig(path, m_conversation.dvrInfoBlock(), storage, m_conversation.recorderLists(), model);
+        if (!m_panel.LoadConfig(path, m_conversation.dvrInfoBlock(), storage, ConfigDownload::BuiltInLists(), model))
+            missing("LoadConfig");
+        return true;
     }
-    if (!loaded)
+    const int ntp = ConfigDownload::Preprocess(ini, storage.at(21), m_net.GetDate(m_conversation.connectionHandle()),
+                                               m_net.GetTime(m_conversation.connectionHandle()));
+    m_downloadedNtp = ntp;
+    if (!ini.save(path))
+        return false;
+    const std::optional<int> loaded =
+        m_panel.LoadConfig(path, m_conversation.dvrInfoBlock(), storage, m_conversation.recorderLists(), model);
+    if (!loaded) {
         missing("LoadConfig");
+        return true;
+    }
+    // A panel that did not take the file still shows the offline defaults: nothing of it may be uploaded.
+    if (*loaded == 0)
+        return false;
+    m_view.setPanelEnabled(true);
+    return true;
 }
 
 void ConfigTransfer::onTransfer(const NetEvent &event)
@@ -100,32 +107,31 @@ void ConfigTransfer::onTransfer(const NetEvent &event)
     }
 }
 
+void ConfigTransfer::downloadFailed()
+{
+    m_view.hideStatus();
+    m_view.showMessage(tr("config download fail..\nRetry Config Program"));
+    if (const int h = m_conversation.connectionHandle(); h > -1)
+        m_net.Disconnect(h);
+}
+
 void ConfigTransfer::onDownload(int result, int length, int audioChannels)
 {
     const int h = m_conversation.connectionHandle();
     const std::span<char> buffer = m_conversation.transferBuffer();
     // A length the buffer cannot hold is as much a failed download as a refusal.
-    if (result != 0 || length < 0 || length > ConfigDownload::TransferLimit || size_t(length) > buffer.size()) {
-        m_view.hideStatus();
-        m_view.showMessage(tr("config download fail..\nRetry Config Program"));
-        if (h > -1)
-            m_net.Disconnect(h);
-        return;
-    }
+    if (result != 0 || length < 0 || length > ConfigDownload::TransferLimit || size_t(length) > buffer.size())
+        return downloadFailed();
     m_view.showStatus(tr("DownLoad Config Data : Please Wait..."));
     const QString path = m_workFolder + QStringLiteral("Download.ini");
     IniFile ini;
     ini.setText(QByteArray(buffer.data(), length));
     ConfigDownload::AddDeviceFacts(ini, m_net, h, audioChannels, m_workFolder);
-    if (!ConfigDownload::WriteRaw(path, ini.text())) {
-        m_view.hideStatus();
-        m_view.showMessage(tr("config download fail..\nRetry Config Program"));
-        if (h > -1)
-            m_net.Disconnect(h);
-        return;
-    }
+    if (!ConfigDownload::WriteRaw(path, ini.text()))
+        return downloadFailed();
     m_view.showStatus(tr("DownLoad Config Data : Success!!"));
-    LoadConfigFile(path);
+    if (!LoadConfigFile(path))
+        return downloadFailed();
     m_view.hideStatus();
 }
 
@@ -160,11 +166,14 @@ void ConfigTransfer::UploadConfig()
     ini.setText(text);
     const int newFlag = ini.readInt("NTP", "syncFlag", -1);
     const int h = m_conversation.connectionHandle();
+    // A request the library refused gets no answer: say so instead of waiting for one.
     if (m_downloadedNtp == 0 && newFlag == 1) {
-        m_net.SendNTPSync(h, m_ntpServer);
+        if (m_net.SendNTPSync(h, m_ntpServer) < 0)
+            return m_view.showMessage(tr("config setting fail - step 1"));
         m_view.showStatus(tr("NTP Sync : Please Wait..."));
     } else {
-        m_net.SendConfigData(h, text);
+        if (m_net.SendConfigData(h, text) < 0)
+            return m_view.showMessage(tr("config setting fail - step 1"));
         m_view.showStatus(tr("Config Upload : Please Wait..."));
     }
 }
@@ -172,7 +181,10 @@ void ConfigTransfer::UploadConfig()
 void ConfigTransfer::ApplyConfig()
 {
     m_view.showStatus(tr("Config Apply : Please Wait..."));
-    m_net.SendAction(m_conversation.connectionHandle(), m_view.networkChecked() ? 1 : 0);
+    if (m_net.SendAction(m_conversation.connectionHandle(), m_view.networkChecked() ? 1 : 0) < 0) {
+        m_view.hideStatus();
+        m_view.showMessage(tr("config setting fail - step 2"));
+    }
 }
 
 QString ConfigTransfer::logPath(int index) const
@@ -192,11 +204,15 @@ void ConfigTransfer::OnConfigHostRequest(int code)
             QFile::setPermissions(logPath(i), QFile::ReadOwner | QFile::WriteOwner);
             QFile::remove(logPath(i));
         }
-        m_net.RequestLogData(m_conversation.connectionHandle(), 0, logPath(0));
+        // Refused: no file will come, and the next request must be free to start.
+        if (m_net.RequestLogData(m_conversation.connectionHandle(), 0, logPath(0)) < 0)
+            m_logChain = false;
         break;
     case Restart:
         m_conversation.setRestartRequested(true);
-        m_net.SendAction(m_conversation.connectionHandle(), 2);
+        // A refused restart must not turn a later, unrelated disconnect into "System Reboot".
+        if (m_net.SendAction(m_conversation.connectionHandle(), 2) < 0)
+            m_conversation.setRestartRequested(false);
         break;
     case FirmwareUpgrade:
         m_view.firmwareUpgrade();
@@ -210,10 +226,10 @@ void ConfigTransfer::onLogFile(const NetEvent &event)
 {
     const int index = i32(event.data, 0);
     const int status = i32(event.data, 4);
-    if (status != -1 && index >= 0 && index < 4) {
-        m_net.RequestLogData(event.handle, index + 1, logPath(index + 1));
+    // A refused request for the next file ends the chain as a recorder without it would: with the files
+    // that arrived.
+    if (status != -1 && index >= 0 && index < 4 && m_net.RequestLogData(event.handle, index + 1, logPath(index + 1)) >= 0)
         return;
-    }
     m_logTimer.start();
 }
 

@@ -26,6 +26,9 @@ public:
         virtual void showError(const QString &text) = 0;
         virtual bool networkChecked() const = 0;
         virtual QWidget *panelParent() = 0;
+        // The panel's categories are closed to the operator until the recorder's configuration is in it:
+        // what they would save before that are the offline defaults.
+        virtual void setPanelEnabled(bool enabled) = 0;
         virtual void firmwareUpgrade() = 0;
     };
 
@@ -38,7 +41,8 @@ public:
     void setProgramFolder(const QString &folder) { m_programFolder = folder; }
 
     void StartPanel();
-    void LoadConfigFile(const QString &path);
+    // False when a downloaded file could not be prepared or the panel refused it.
+    bool LoadConfigFile(const QString &path);
     void OnOkButton();
     void OnApplyButton();
     // A request the panel posted to the tool's window.
@@ -52,6 +56,7 @@ public:
 private:
     void onTransfer(const NetEvent &event);
     void onDownload(int result, int length, int audioChannels);
+    void downloadFailed();
     void UploadConfig();
     void ApplyConfig();
     void onLogFile(const NetEvent &event);

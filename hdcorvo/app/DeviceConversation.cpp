@@ -76,7 +76,7 @@ void DeviceConversation::onLogin(const NetEvent &event)
     m_dvrType = 0;
     m_configRequested = false;
     m_view.showStatus(tr("Request Model Information : Please Wait..."));
-    m_net.RequestDVRInfo(m_handle, 0);
+    checkRequest(m_net.RequestDVRInfo(m_handle, 0));
 }
 
 void DeviceConversation::onDvrInfo(const NetEvent &event)
@@ -92,7 +92,7 @@ void DeviceConversation::onDvrInfo(const NetEvent &event)
     m_dvrInfoBlock[98] = char(info->blockBytes[2]);
     m_view.setFirmwareButtonEnabled(info->firmwareButtonEnabled);
     if (m_dvrType >= 1)
-        m_net.RequestListName(m_handle, 1);
+        checkRequest(m_net.RequestListName(m_handle, 1));
 }
 
 void DeviceConversation::onNameList(const NetEvent &event)
@@ -102,9 +102,9 @@ void DeviceConversation::onNameList(const NetEvent &event)
         return;
     m_recorderLists[size_t(list->kind - 1)] = list->names;
     if (list->kind < 5)
-        m_net.RequestListName(m_handle, list->kind + 1);
+        checkRequest(m_net.RequestListName(m_handle, list->kind + 1));
     else
-        m_net.RequestStorageInfo(m_handle);
+        checkRequest(m_net.RequestStorageInfo(m_handle));
 }
 
 void DeviceConversation::onStorage(const NetEvent &event)
@@ -113,7 +113,7 @@ void DeviceConversation::onStorage(const NetEvent &event)
     if (!block || m_handle == -1)
         return;
     m_storageBlock = *block;
-    m_net.RequestDVRStatus(m_handle);
+    checkRequest(m_net.RequestDVRStatus(m_handle));
 }
 
 void DeviceConversation::onStatus(const NetEvent &event)
@@ -124,10 +124,10 @@ void DeviceConversation::onStatus(const NetEvent &event)
     bool requested = false;
     for (int n = 0; n < Channels; ++n) {
         m_snapshotDone[size_t(n)] = true;
-        if (*present & (1u << n)) {
+        // A camera whose live request was refused sends no frame: no snapshot to wait for.
+        if ((*present & (1u << n)) && m_net.RequestLiveVideo(m_handle, n, 1, m_frameBuffers[size_t(n)], 3) >= 0) {
             m_snapshotDone[size_t(n)] = false;
             requested = true;
-            m_net.RequestLiveVideo(m_handle, n, 1, m_frameBuffers[size_t(n)], 3);
         }
     }
     if (requested)
@@ -193,7 +193,19 @@ void DeviceConversation::requestConfiguration()
         return;
     m_configRequested = true;
     m_snapshotWait.stop();
-    m_net.RequestConfigData(m_handle, m_transferBuffer);
+    checkRequest(m_net.RequestConfigData(m_handle, m_transferBuffer));
+}
+
+void DeviceConversation::checkRequest(int result)
+{
+    // The chain waits for the answer to each request; one the library refused never comes, and the
+    // window would wait for ever. It ends as a failed download does.
+    if (result >= 0 || m_handle == -1)
+        return;
+    m_view.hideStatus();
+    m_view.showMessage(tr("config download fail..\nRetry Config Program"));
+    if (m_net.Disconnect(m_handle) < 0)
+        onDisconnected();
 }
 
 void DeviceConversation::onDisconnected()

@@ -79,6 +79,7 @@ private:
     void takeSnapshot(int channel, int length);
     bool allSnapshotsDone() const;
     void requestConfiguration();
+    void checkRequest(int result);
 
     IDeviceNet &m_net;
     DeviceDecoder &m_decoder;

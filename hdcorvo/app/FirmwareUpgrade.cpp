@@ -17,7 +17,14 @@ FirmwareUpgrade::FirmwareUpgrade(IDeviceNet &net, DeviceConversation &conversati
     : QObject(parent), m_net(net), m_conversation(conversation), m_progress(progress), m_workFolder(workFolder)
 {
     connect(&conversation, &DeviceConversation::firmwareEvent, this, &FirmwareUpgrade::onEvent);
-    m_progress.onCancel = [this] { m_net.SendUpgradeStop(m_conversation.connectionHandle()); };
+    m_progress.onCancel = [this] {
+        // The window waits for the recorder's confirmation; a stop that could not be sent gets none, so
+        // the upgrade ends here.
+        if (m_net.SendUpgradeStop(m_conversation.connectionHandle()) < 0) {
+            message(tr("Firmware Upgrade Cancel"));
+            m_progress.SetProgress(-1, 0);
+        }
+    };
 }
 
 void FirmwareUpgrade::fileError()
@@ -39,7 +46,13 @@ void FirmwareUpgrade::OnFirmwareUpgradeButton()
     }
     m_image.clear();
     const int h = m_conversation.connectionHandle();
-    if (m_net.SendUpgradeData(h, {}, 1, AskRepack) != 1) {
+    // Below 0 the library could not ask (no login, link down): nothing is sent after it either.
+    const int repack = m_net.SendUpgradeData(h, {}, 1, AskRepack);
+    if (repack < 0) {
+        fileError();
+        return;
+    }
+    if (repack != 1) {
         m_image = file.readAll();
     } else {
         file.close();
@@ -55,7 +68,11 @@ void FirmwareUpgrade::OnFirmwareUpgradeButton()
         }
         m_image = repacked.readAll();
     }
-    m_net.SendUpgradeData(h, m_image, int(m_image.size()), SendPackage);
+    // Progress is shown only for a package that went out: a refused send has no events to end it.
+    if (m_net.SendUpgradeData(h, m_image, int(m_image.size()), SendPackage) < 0) {
+        fileError();
+        return;
+    }
     hideStatus();
     m_progress.SetProgress(0, 0);
 }

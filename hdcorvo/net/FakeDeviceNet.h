@@ -3,6 +3,7 @@
 #include "hdcorvo/net/IDeviceNet.h"
 #include "hdcorvo/net/NetEventQueue.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <array>
@@ -20,6 +21,8 @@ public:
     std::array<std::span<char>, 16> frameBuffers {};
     std::span<char> transferBuffer;
     bool released = false;
+    // Operations (by name, e.g. "SendUpgradeData") the library refuses with -1, as it does without a link.
+    QSet<QString> refused;
 
     // Posts an event for the callback (delivered from the event loop).
     void post(const NetEvent &event) { m_queue.post(event); }
@@ -67,7 +70,7 @@ private:
     int note(const QString &call)
     {
         calls << call;
-        return 0;
+        return refused.contains(call.section(QLatin1Char(' '), 0, 0)) ? -1 : 0;
     }
 
     NetEventQueue m_queue;

@@ -102,6 +102,19 @@ TEST(CameraPages, PortTextKeepsUnknownCodes)
     EXPECT_NE(page->codes(8).baud, 13);
 }
 
+TEST(CameraPages, AnEmptyProtocolListGetsTheCommonNamesOnce)
+{
+    PanelFixture fx;
+    fx.state.lists.ptzProtocols.clear(); // a recorder list with no names
+    {
+        CConfig_Camera dialog(fx.state);
+        ASSERT_EQ(dialog.ptz->type[0]->count(), 16);
+        EXPECT_EQ(dialog.ptz->type[0]->itemText(15), QStringLiteral("ERNA Tech"));
+    }
+    EXPECT_EQ(fx.state.lists.ptzProtocols.size(), 16) << "the panel keeps them";
+    EXPECT_EQ(fx.state.lists.ptzProtocols.first(), QStringLiteral("None"));
+}
+
 TEST(CameraPages, SetupNamesTogglesAndPaging)
 {
     PanelFixture fx;

@@ -30,16 +30,22 @@ QStringList diffLines(const QString &a, const QString &b)
 } // namespace
 
 // Every category read and written through the working copy changes nothing but what is meant to change.
+// Each is saved alone, on a fresh model, as an operator who opens only that one: a key it writes without
+// having read it would show here with the model's empty value.
 TEST(ConfigRoundTrip, EveryCategoryWritesBackWhatItRead)
 {
-    ConfigFixture f;
-    f.model.modelCode = 1;
-    ASSERT_TRUE(f.copy.LoadConfigFile(f.model, ConfigFixture::sample()));
+    QStringList got;
     for (ConfigCategory c : AllCategories) {
+        ConfigFixture f;
+        f.model.modelCode = 1;
+        ASSERT_TRUE(f.copy.LoadConfigFile(f.model, ConfigFixture::sample()));
         f.copy.Open(f.model, c);
         ASSERT_TRUE(f.copy.Commit(f.model, c));
+        ASSERT_TRUE(f.copy.SaveConfig(f.model, f.path("Upload.ini")));
+        got << diffLines(ConfigFixture::sample(), f.path("Upload.ini"));
+        EXPECT_EQ(QFile(f.path("Upload.ini")).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+                  QFile::Permissions());
     }
-    ASSERT_TRUE(f.copy.SaveConfig(f.model, f.path("Upload.ini")));
 
     QStringList want;
     for (int a = 0; a < 4; ++a)
@@ -50,11 +56,9 @@ TEST(ConfigRoundTrip, EveryCategoryWritesBackWhatItRead)
     want << QStringLiteral("> setupMode=1") << QStringLiteral("> userName=dvr@site.example")
          << QStringLiteral("> [PLAYBACK]") << QStringLiteral("> selectChannel=0") << QStringLiteral("> startingPoint=0")
          << QStringLiteral("> audioOnOff=0");
-    QStringList got = diffLines(ConfigFixture::sample(), f.path("Upload.ini"));
     got.sort();
     want.sort();
     EXPECT_EQ(got, want);
-    EXPECT_EQ(QFile(f.path("Upload.ini")).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 }
 
 TEST(ConfigRoundTrip, ModelHoldsTheFileValues)

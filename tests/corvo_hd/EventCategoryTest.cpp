@@ -8,12 +8,14 @@
 #include "corvo_hd/widgets/CConfig_Channel.h"
 #include "corvo_hd/widgets/CConfig_Number.h"
 #include "corvo_hd/widgets/CEditExt.h"
+#include "corvo_hd/widgets/LimitedEdit.h"
 #include "corvo_hd/widgets/CImageButton.h"
 
 #include "PanelFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace corvo;
@@ -92,6 +94,20 @@ TEST(EventPages, AlarmNamesSavedOrLost)
         ASSERT_TRUE(dialog.OnSave());
     }
     EXPECT_EQ(fx.diffSince(base), (QStringList{"<name0=Door 1", ">name0=Gate"}));
+
+    // Names are typed as they are, any character, eight at most; a longer stored one is shown whole.
+    CConfig_Event dialog(fx.state);
+    dialog.OnCategory(CConfig_Event::AlarmIn);
+    LimitedEdit *typed = dialog.input[CConfig_Event::AlarmIn]->name[1];
+    typed->selectAll();
+    QTest::keyClicks(typed, QStringLiteral("Lot B-2/x"));
+    EXPECT_EQ(typed->text(), QStringLiteral("Lot B-2/"));
+    fx.state.model.event.channel[4].sensorName = QStringLiteral("Loading dock 12");
+    dialog.input[CConfig_Event::AlarmIn]->scrollChannels(ChannelPager::LineDown);
+    EXPECT_EQ(dialog.input[CConfig_Event::AlarmIn]->name[3]->text(), QStringLiteral("Loading dock 12"));
+    ASSERT_TRUE(dialog.OnSave());
+    EXPECT_TRUE(fx.temp().contains("name1=Lot B-2/\r\n"));
+    EXPECT_TRUE(fx.temp().contains("name4=Loading dock 12\r\n"));
 }
 
 TEST(EventPages, ActionPickers)

@@ -239,6 +239,12 @@ TEST(NetworkPages, NetFrameChangesAreDroppedOnReshow)
     dialog.OnSide(CConfig_Network::Network);
     dialog.OnSide(CConfig_Network::NetFrame);
     EXPECT_EQ(page->fps[0]->text(), QStringLiteral("23"));
+    page->scrollChannels(ChannelPager::PageDown, 0);
+    page->scrollChannels(ChannelPager::PageDown, 0);
+    page->scrollChannels(ChannelPager::PageDown, 0);
+    EXPECT_EQ(page->camera[3]->text(), QStringLiteral("16")) << "the last cameras are reached";
+    if (const QString dir = qEnvironmentVariable("CORVO_SHOT_DIR"); !dir.isEmpty())
+        dialog.grab().save(dir + QStringLiteral("/network-netframe.png"));
 
     fx.state.model.sysinfo.maxChan = 0;
     script.then([&opened](PickerDialog &d) {

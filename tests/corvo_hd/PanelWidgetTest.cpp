@@ -1,15 +1,19 @@
 #include "corvo_hd/CorvoHdExports.h"
 #include "corvo_hd/panel/CConfig_STDlg.h"
+#include "corvo_hd/panel/ConfigPage.h"
 #include "corvo_hd/panel/HostRequest.h"
 #include "corvo_hd/widgets/CEditExt.h"
 #include "corvo_hd/widgets/CImageButton.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLibrary>
 #include <QPoint>
+#include <QPointer>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -183,6 +187,39 @@ TEST(PanelWidgets, EditTakesLettersAndDigitsOnly)
 }
 
 // The exports as a host sees them: the library loaded by file name, every function resolved by name.
+// Every page that lists channels four at a time, in every category: its scroll bar and its cells lie inside
+// the page, so that every channel can be reached and every column read.
+TEST(PanelWindow, PagedPagesKeepTheirBarAndCellsInside)
+{
+    QWidget host;
+    QTemporaryDir work;
+    CConfig_STDlg panel(&host, work.path() + QLatin1Char('/'));
+    ConfigPanelState::LoadArguments args;
+    args.iniPath = qEnvironmentVariable("TESSAR_SOURCE_DIR") + QStringLiteral("/tests/corvo_hd/data/Config16.ini");
+    args.model = 101;
+    ASSERT_TRUE(panel.state.LoadConfig(args));
+    int paged = 0;
+    for (const auto &[id, factory] : CConfig_STDlg::Categories()) {
+        std::unique_ptr<QDialog> category(factory(&panel));
+        ASSERT_TRUE(category) << id;
+        for (ConfigPage *page : category->findChildren<ConfigPage *>()) {
+            if (!page->channelBar())
+                continue;
+            ++paged;
+            const QString name = QString::fromLatin1(page->metaObject()->className());
+            EXPECT_TRUE(QRect(QPoint(), page->size()).contains(page->channelBar()->geometry()))
+                << name.toStdString() << " bar " << page->channelBar()->geometry().right();
+            EXPECT_TRUE(category->rect().contains(page->geometry())) << name.toStdString();
+            for (CImageButton *cell : page->findChildren<CImageButton *>(Qt::FindDirectChildrenOnly)) {
+                EXPECT_TRUE(QRect(QPoint(), page->size()).contains(cell->geometry()))
+                    << name.toStdString() << " cell " << cell->property("controlId").toInt() << " "
+                    << cell->text().toStdString() << " right " << cell->geometry().right();
+            }
+        }
+    }
+    EXPECT_GE(paged, 8);
+}
+
 TEST(PanelExports, ExportTable)
 {
     QLibrary library(qEnvironmentVariable("TESSAR_BINARY_DIR") + QStringLiteral("/corvo_hd/libCorvo_HD.so"));
@@ -258,6 +295,78 @@ TEST(PanelExports, ExportTable)
     EXPECT_EQ(show(5), 1);
     EXPECT_EQ(close(), 1);
     EXPECT_EQ(release(), 1);
+}
+
+// A download that arrives while the operator has a category open: that category read the offline values
+// when it opened, and its SAVE would write them over the recorder's.
+TEST(PanelExports, ADownloadEndsTheOpenCategoryBeforeItLoads)
+{
+    QLibrary library(qEnvironmentVariable("TESSAR_BINARY_DIR") + QStringLiteral("/corvo_hd/libCorvo_HD.so"));
+    ASSERT_TRUE(library.load()) << library.errorString().toStdString();
+    const auto create = reinterpret_cast<CreateConfigDlgFn>(library.resolve("CreateConfigDlg"));
+    const auto load = reinterpret_cast<LoadConfigFn>(library.resolve("LoadConfig"));
+    const auto save = reinterpret_cast<SaveConfigFn>(library.resolve("SaveConfig"));
+    ASSERT_TRUE(create && load && save);
+
+    QTemporaryDir work;
+    const auto file = [&](const char *name, const QByteArray &text) {
+        QFile f(work.filePath(QString::fromLatin1(name)));
+        f.open(QIODevice::WriteOnly);
+        f.write(text);
+        return f.fileName().toUtf8();
+    };
+    const QByteArray offline = file("Default.ini", "[SYSINFO]\r\nmaxChan=4\r\n");
+    const QByteArray download = file("Download.ini", "[SYSINFO]\r\nmaxChan=4\r\n[GENERAL]\r\nunitId=7\r\n"
+                                                     "[PASSWORD]\r\nid0=ADMIN\r\npasswd0=4f2a\r\nperm0=1\r\n");
+    const auto loadIni = [&](const QByteArray &path) {
+        return load(path.constData(), nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr,
+                    0, 0, 0, 101);
+    };
+    QWidget host;
+    host.resize(720, 430);
+    const QPoint at(10, 10);
+    ASSERT_EQ(create(&host, &at, (work.path() + QLatin1Char('/')).toUtf8().constData()), 1);
+    ASSERT_EQ(loadIni(offline), 1);
+    host.show();
+    auto *panel = host.findChild<QWidget *>(QStringLiteral("CConfig_STDlg"));
+    ASSERT_TRUE(panel);
+    auto *system = panel->findChild<QAbstractButton *>(QStringLiteral("button1547"));
+    ASSERT_TRUE(system);
+    // SAVE of the open category; a missing one fails the test without leaving a modal loop running.
+    const auto saveOpenCategory = [] {
+        QWidget *category = QApplication::activeModalWidget();
+        auto *button = category ? category->findChild<QAbstractButton *>(QStringLiteral("button1")) : nullptr;
+        if (!button) {
+            ADD_FAILURE() << "no category open";
+            if (category)
+                category->close();
+            return;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+
+    // The System category is open when the download arrives; whatever is still open afterwards gets SAVE.
+    bool leftOpen = true;
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> category = QApplication::activeModalWidget();
+        EXPECT_EQ(loadIni(download), 1);
+        leftOpen = category && category->isVisible();
+        if (leftOpen)
+            saveOpenCategory();
+    });
+    QTest::mouseClick(system, Qt::LeftButton);
+    EXPECT_FALSE(leftOpen);
+
+    // Opened again after the download, it shows and saves the recorder's accounts.
+    QTimer::singleShot(0, saveOpenCategory);
+    QTest::mouseClick(system, Qt::LeftButton);
+    const QByteArray upload = file("Upload.ini", {});
+    ASSERT_EQ(save(upload.constData()), 1);
+    QFile sent(QString::fromUtf8(upload));
+    ASSERT_TRUE(sent.open(QIODevice::ReadOnly));
+    const QByteArray text = sent.readAll();
+    EXPECT_TRUE(text.contains("id0=ADMIN\r\npasswd0=4f2a\r\nperm0=1\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("unitId=7\r\n"));
 }
 
 TEST(PanelExports, PanelDrawsInsideAHostThatLoadedTheLibrary)

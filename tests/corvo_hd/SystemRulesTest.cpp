@@ -168,4 +168,16 @@ TEST(AlarmOutRulesTest, ShownOutputsAndSignalAll)
     EXPECT_EQ(captions, (QStringList{"ON", "ON"}));
     EXPECT_EQ(AlarmOutRules::SignalAll(captions), (QStringList{"OFF", "OFF"}));
     EXPECT_EQ(AlarmOutRules::Toggled(QStringLiteral("5")), QStringLiteral("OFF"));
+
+    // An output missing below the count is shown as absent, never switched, and stays absent.
+    m.alarmOutCount = 3;
+    m.alarm[1].power = -1;
+    m.alarm[2].power = 0;
+    captions = AlarmOutRules::Load(m);
+    EXPECT_EQ(captions, (QStringList{"ON", "-", "OFF"}));
+    EXPECT_EQ(AlarmOutRules::SignalAll(captions), (QStringList{"ON", "-", "ON"}));
+    EXPECT_EQ(AlarmOutRules::Toggled(QStringLiteral("-")), QStringLiteral("-"));
+    AlarmOutRules::Commit(AlarmOutRules::SignalAll(captions), m);
+    EXPECT_EQ(m.alarm[1].power, -1);
+    EXPECT_EQ(m.alarm[2].power, 1);
 }

@@ -87,7 +87,7 @@ TEST(HdCorvoDialog, ControlsAndCancel)
     auto *apply = d.dialog->findChild<QPushButton *>("1000");
     auto *network = d.dialog->findChild<QCheckBox *>("1002");
     ASSERT_TRUE(firmware && apply && network && d.dialog->findChild<QPushButton *>("1"));
-    EXPECT_TRUE(firmware->isEnabled());
+    EXPECT_FALSE(firmware->isEnabled()) << "nothing to upgrade before the login";
     EXPECT_FALSE(apply->isEnabled());
     EXPECT_FALSE(network->isChecked());
 
@@ -123,6 +123,38 @@ TEST(HdCorvoDialog, ControlsAndCancel)
     EXPECT_EQ(other.net->calls, QStringList {"SendAction 3 2"});
 
     d.dialog->grab().save(qEnvironmentVariable("TESSAR_BINARY_DIR") + "/hdcorvo-dialog.png");
+}
+
+// The panel's upgrade request reaches the tool before the login: the library refuses to send, and the
+// operator is told so instead of watching a progress window that nothing will move.
+TEST(HdCorvoDialog, AFailedFirmwareSendShowsNoProgress)
+{
+    Dialog d;
+    QFile package(d.folder + "dvr_upgrade_a.zip");
+    ASSERT_TRUE(package.open(QIODevice::WriteOnly));
+    package.write("PK");
+    package.close();
+    d.dialog->choosePackage = [&] { return package.fileName(); };
+    d.dialog->OnInitDialog({"127.0.0.1", "9000", "admin"}, "pw", d.folder);
+    EXPECT_FALSE(d.dialog->findChild<QPushButton *>("1003")->isEnabled());
+    for (const char *refused : {"SendUpgradeData", ""}) {
+        d.messages.clear();
+        d.net->refused = {refused};
+        QCoreApplication::postEvent(d.dialog.get(), new corvo::HostRequestEvent(9, 0));
+        QCoreApplication::processEvents();
+        if (*refused) {
+            EXPECT_EQ(d.messages, QStringList {"Upgrade File Error!"});
+            EXPECT_FALSE(d.dialog->firmwareDialog().isVisible());
+            continue;
+        }
+        EXPECT_TRUE(d.messages.isEmpty());
+        ASSERT_TRUE(d.dialog->firmwareDialog().isVisible()) << "a package that went out shows its progress";
+        // A stop the library cannot send gets no confirmation: Cancel ends the upgrade itself.
+        d.net->refused = {"SendUpgradeStop"};
+        d.dialog->firmwareDialog().findChild<QPushButton *>("2")->click();
+        EXPECT_EQ(d.messages, QStringList {"Firmware Upgrade Cancel"});
+        EXPECT_FALSE(d.dialog->firmwareDialog().isVisible());
+    }
 }
 
 TEST(HdCorvoDialog, FirmwareProgress)

@@ -76,7 +76,9 @@ TEST(HdCorvoPanelEndToEnd, DownloadIntoThePanelThenOkUploadsAppliesAndCloses)
     ASSERT_TRUE(panel.isLoaded()) << panel.errorString().toStdString();
     Tool tool(folder, panel);
     tool.transfer.StartPanel();
+    EXPECT_FALSE(tool.view.panelEnabled) << "the offline defaults are not for editing";
     ASSERT_TRUE(tool.connectAndDownload(sim.port())) << tool.view.shown.join(" | ").toStdString();
+    EXPECT_TRUE(tool.view.panelEnabled);
     EXPECT_TRUE(QFile::exists(folder + "TEMP.ini")) << "the panel took the download";
 
     tool.transfer.OnOkButton();
@@ -244,6 +246,14 @@ TEST(HdCorvoFirmwareEndToEnd, RefusalAndCancel)
     upgrade.road.OnFirmwareUpgradeButton();
     EXPECT_EQ(upgrade.told, QStringList {"Upgrade File Error!"});
     EXPECT_FALSE(upgrade.dialog.isVisible());
+
+    // Before the login the library sends nothing: told, and no progress window waits for events.
+    StubPanel idlePanel;
+    Tool idle(folder, idlePanel);
+    Upgrade early(idle, folder, folder + "dvr_upgrade_x.zip");
+    early.road.OnFirmwareUpgradeButton();
+    EXPECT_EQ(early.told, QStringList {"Upgrade File Error!"});
+    EXPECT_FALSE(early.dialog.isVisible());
 }
 
 int main(int argc, char **argv)

@@ -15,6 +15,7 @@ struct StubPanel : IPanelHost
     QStringList calls;
     QByteArray saveText = "[NTP]\r\nsyncFlag=0\r\n";
     int saveResult = 1;
+    int loadResult = 1;
     int lastModel = -1;
     QList<QByteArray> lastLanguages;
 
@@ -33,7 +34,7 @@ struct StubPanel : IPanelHost
             lastModel = model;
             lastLanguages = lists[1];
         }
-        return call("LoadConfig", path.section('/', -1), 1);
+        return call("LoadConfig", path.section('/', -1), loadResult);
     }
     std::optional<int> ShowConfigDlg(int c) override { return call("ShowConfigDlg", QString::number(c), 1); }
     std::optional<int> SaveConfig(const QString &path) override
@@ -59,5 +60,7 @@ struct TransferView : ConfigTransfer::View
     void showError(const QString &t) override { shown << "error: " + t; }
     bool networkChecked() const override { return network; }
     QWidget *panelParent() override { return nullptr; }
+    bool panelEnabled = true;
+    void setPanelEnabled(bool enabled) override { panelEnabled = enabled; }
     void firmwareUpgrade() override { shown << "firmware"; }
 };

@@ -109,6 +109,31 @@ TEST_F(Transfer, DownloadKeepsTheRecordersBytesAndAddsTheDeviceFacts)
     EXPECT_EQ(panel.lastModel, 100);
     EXPECT_EQ(view.shown, (QStringList {"DownLoad Config Data : Please Wait...", "DownLoad Config Data : Success!!", "hide"}));
     EXPECT_EQ(transfer->downloadedNtpFlag(), 0) << "read without a disk too";
+    EXPECT_TRUE(view.panelEnabled);
+}
+
+// Each library call whose answer the tool would otherwise wait for, refused: the operator is told and
+// nothing waits for ever.
+TEST_F(Transfer, RefusedAnswersAreTold)
+{
+    view.panelEnabled = false;
+    panel.loadResult = 0;
+    download("[NTP]\r\nsyncFlag=0\r\n");
+    EXPECT_EQ(view.shown.mid(2), (QStringList {"hide", "message: config download fail..\nRetry Config Program"}));
+    EXPECT_EQ(net.calls, QStringList {"Disconnect 7"});
+    EXPECT_FALSE(view.panelEnabled) << "the panel still holds the offline defaults";
+
+    view.shown.clear();
+    net.refused = {"SendConfigData"};
+    transfer->OnOkButton();
+    EXPECT_EQ(view.shown, QStringList {"message: config setting fail - step 1"});
+
+    net.calls.clear();
+    net.refused = {"RequestLogData"};
+    transfer->OnConfigHostRequest(4);
+    net.refused.clear();
+    transfer->OnConfigHostRequest(4);
+    EXPECT_EQ(net.calls.filter("RequestLogData").size(), 2) << "a refused request leaves no chain behind";
 }
 
 TEST_F(Transfer, DownloadFailuresDisconnect)
@@ -163,6 +188,7 @@ TEST_F(Transfer, DefaultIniIsLoadedAsItIsAndOtherSpellingsArePreprocessed)
     defaults.close();
     transfer->StartPanel();
     EXPECT_EQ(panel.calls, (QStringList {"CreateConfigDlg", "LoadConfig Default.ini", "ShowConfigDlg 5"}));
+    EXPECT_FALSE(view.panelEnabled) << "closed to the operator until a download";
     EXPECT_EQ(panel.lastModel, 101);
     EXPECT_EQ(panel.lastLanguages.first(), "ENGLISH");
     QFile::copy(folder + "Default.ini", folder + "default.ini");

@@ -344,38 +344,42 @@ TEST(ProbeEndToEnd, PellamLiveDeviceTypeAndBackup)
 }
 
 // Focus (ModelType 5): a backup of twenty recorded seconds that crosses from one recorded file into the next, with
-// its sound. The recorder's times are local times; each channel's file holds the 200 pictures the recorder sent
-// from the start of the range, decoded alike.
+// its sound, of two cameras and of one (whose ring drains at the end of each file). The recorder's times are local
+// times; each channel's file holds the 200 pictures the recorder sent from the start of the range, decoded alike.
 TEST(ProbeEndToEnd, FocusBackupAcrossAFileBoundary)
 {
-    QTemporaryDir simDir, probeDir;
-    RecSimProcess sim;
-    ASSERT_TRUE(sim.start({"--profile", "focus", "--channels", "4", "--fps", "10", "--size", "176x144",
-                           "--recorded-hours", "1", "--file-minutes", "1", "--audio-channels", "4", "--dump-dir",
-                           simDir.path()},
-                          "secret1"));
-    const QDateTime half = QDateTime::currentDateTime().addSecs(-1800);
-    const QDateTime start(half.date(), QTime(half.time().hour(), half.time().minute(), 50));
-    const ToolRun probe = run(probePath(), {"--model", "5", "--port", QString::number(sim.port()), "--channels",
-                                            "0x5", "--audio", "0x5", "--seconds", "60", "--out", probeDir.path(),
-                                            "--backup", start.toString(Qt::ISODate),
-                                            start.addSecs(20).toString(Qt::ISODate)},
-                              "secret1\n");
-    ASSERT_EQ(probe.exitCode, 0) << probe.out.toStdString();
-    const QJsonObject backup = eventOf(probe, "backup");
-    EXPECT_TRUE(backup.value("disconnected").toBool()) << "the client ends the backup itself";
-    const QJsonArray channels = backup.value("channels").toArray();
-    ASSERT_EQ(channels.size(), 2);
-    for (const QJsonValue& v : channels) {
-        const QJsonObject channel = v.toObject();
-        const int c = channel.value("channel").toInt();
-        SCOPED_TRACE(c);
-        EXPECT_EQ(channel.value("videoFrames").toInt(), 200);
-        EXPECT_GE(channel.value("audioFrames").toInt(), 100) << "sound of most of the twenty seconds";
-        const QStringList got = frameMd5(channel.value("videoFile").toString());
-        ASSERT_EQ(got.size(), 200);
-        const QString sent = QDir(simDir.path()).filePath(QStringLiteral("s1-ch%1.playback.h264").arg(c + 1, 2, 10, QChar('0')));
-        EXPECT_EQ(got, frameMd5(sent, 200));
+    for (const QString& cameras : {QStringLiteral("0x5"), QStringLiteral("0x1")}) {
+        SCOPED_TRACE(cameras.toStdString());
+        QTemporaryDir simDir, probeDir;
+        RecSimProcess sim;
+        ASSERT_TRUE(sim.start({"--profile", "focus", "--channels", "4", "--fps", "10", "--size", "176x144",
+                               "--recorded-hours", "1", "--file-minutes", "1", "--audio-channels", "4", "--dump-dir",
+                               simDir.path()},
+                              "secret1"));
+        const QDateTime half = QDateTime::currentDateTime().addSecs(-1800);
+        const QDateTime start(half.date(), QTime(half.time().hour(), half.time().minute(), 50));
+        const ToolRun probe = run(probePath(), {"--model", "5", "--port", QString::number(sim.port()), "--channels",
+                                                cameras, "--audio", cameras, "--seconds", "60", "--out",
+                                                probeDir.path(), "--backup", start.toString(Qt::ISODate),
+                                                start.addSecs(20).toString(Qt::ISODate)},
+                                  "secret1\n");
+        ASSERT_EQ(probe.exitCode, 0) << probe.out.toStdString();
+        const QJsonObject backup = eventOf(probe, "backup");
+        EXPECT_TRUE(backup.value("disconnected").toBool()) << "the client ends the backup itself";
+        const QJsonArray channels = backup.value("channels").toArray();
+        ASSERT_EQ(channels.size(), cameras == "0x5" ? 2 : 1);
+        for (const QJsonValue& v : channels) {
+            const QJsonObject channel = v.toObject();
+            const int c = channel.value("channel").toInt();
+            SCOPED_TRACE(c);
+            EXPECT_EQ(channel.value("videoFrames").toInt(), 200);
+            EXPECT_GE(channel.value("audioFrames").toInt(), 100) << "sound of most of the twenty seconds";
+            const QStringList got = frameMd5(channel.value("videoFile").toString());
+            ASSERT_EQ(got.size(), 200);
+            const QString sent =
+                QDir(simDir.path()).filePath(QStringLiteral("s1-ch%1.playback.h264").arg(c + 1, 2, 10, QChar('0')));
+            EXPECT_EQ(got, frameMd5(sent, 200));
+        }
     }
 }
 

@@ -45,6 +45,13 @@ public:
         return false;
     }
 
+    // The recorder dies the way a crashed or unplugged one does: at once, without closing anything.
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+
     quint16 port() const { return m_port; }
     // The line the simulator printed when it came up (some profiles name further ports in it).
     QString banner() const { return m_banner; }

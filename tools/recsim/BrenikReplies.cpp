@@ -21,7 +21,7 @@ QByteArray svcLevel(const BrenikProfile& profile, quint8 result)
 {
     if (result != BrenikWire::Success)
         return BrenikWire::frame(BrenikWire::SvcLevel, {}, result);
-    QByteArray p(16, '\0');
+    QByteArray p(at(30), '\0'); // up to the backup camera mask at 28
     WireWriter w(p.data(), Endian::Little);
     w.u8(at(20), profile.level);
     w.u8(at(21), profile.detail);

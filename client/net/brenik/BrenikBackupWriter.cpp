@@ -170,7 +170,8 @@ bool BrenikBackupWriter::writeAudio(FrameRing& ring, QByteArrayView record, QByt
     const bool normalOrder = startsWithWord(data, 0, 0, 1, 6);
     for (int c = 0; c < std::min(m_recorder.channels, 16); ++c) {
         const int block = m_recorder.audioMap[std::size_t(c)];
-        if (block == 0xFF || (model != 13 && !(m_recorder.audioMask & (1u << block))))
+        // The map byte comes from the recorder: one past the mask's width is simply not a chosen channel.
+        if (block == 0xFF || (model != 13 && (block >= 32 || !(m_recorder.audioMask & (1u << block)))))
             continue;
         const qsizetype at = layout.offset + qsizetype(block) * layout.stride;
         if (at + layout.block > data.size())

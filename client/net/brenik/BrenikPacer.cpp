@@ -45,7 +45,10 @@ BrenikPacer::Read BrenikPacer::due(qint64 frameMs, qint64 nowMs, Mode mode)
         if ((mode == Mode::Normal && gap <= 2) || (mode == Mode::Step && gap < 3))
             out.xmit = xmit(100);
     }
-    out.deliver = nowMs - m_wallBase.load() >= frameMs - m_mediaBase.load();
+    const qint64 dueAt = m_wallBase.load() + (frameMs - m_mediaBase.load());
+    out.deliver = nowMs >= dueAt;
+    if (!out.deliver)
+        out.dueAtMs = dueAt;
     return out;
 }
 

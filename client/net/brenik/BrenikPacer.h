@@ -18,6 +18,7 @@ public:
     struct Read {
         bool deliver = true;
         std::optional<int> xmit;
+        qint64 dueAtMs = 0;     // a frame held back: the wall-clock time at which it becomes due
     };
 
     void reset();

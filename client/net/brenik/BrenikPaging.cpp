@@ -244,7 +244,14 @@ BrenikPaging::Action BrenikPaging::dataStage(qint64 nowMs, bool loggedIn)
     }
     const int frames = int(m_order.size());
     if (m_received < m_sent) {
-        a.dataTimerMs = 30;
+        // Skipping the second would leave a hole in a backup reported as complete: a reply that stays away as
+        // long as a stage may take fails the backup instead.
+        if (m_stageMark == 0)
+            m_stageMark = nowMs;
+        if (nowMs - m_stageMark >= kAbandonMs)
+            a.failed = true;
+        else
+            a.dataTimerMs = 30;
         return a;
     }
     if (m_sent >= frames) {
@@ -286,6 +293,7 @@ BrenikPaging::Action BrenikPaging::onFrameDone(const Frame& frame, bool stored)
     if (stored)
         m_stored.insert(storedKey(frame.channel, frame.record));
     m_received = std::max(m_received, frame.position);
+    m_stageMark = 0; // the wait for the data counts from the last reply
     if (frame.position == frame.frames && frame.frames > 0)
         a.nextSecond = true;
     return a;

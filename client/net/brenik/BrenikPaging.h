@@ -41,6 +41,7 @@ public:
         int nextSecondTimerMs = -1;
         int dataTimerMs = -1;
         bool finished = false; // the range is fetched and read: close the connection
+        bool failed = false;   // data asked for never came: the backup cannot be completed
     };
 
     // A frame the data replies carry, checked against its request.

@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -121,7 +122,7 @@ void BrenikVodLink::connectTo(const DEVICEINFO& device, const TIMESTRUCT& start,
     m_backupStopped = false;
     m_receiver.setLenient(false);
     m_writer.reset();
-    m_pacer.reset();
+    resetPacing();
     m_stream.resetChannels();
     m_map.clear();
     m_play.reset();
@@ -213,7 +214,7 @@ void BrenikVodLink::OnTimerConnectVod()
     m_play.reset();
     m_confirmedCommand = 0;
     m_confirmedSpeed = BrenikPlayControl::kNormalSpeed;
-    m_pacer.reset();
+    resetPacing();
     m_stream.resetRings();
     m_stream.resetChannels();
     m_map.clear();
@@ -395,15 +396,46 @@ void BrenikVodLink::onConfirm()
     m_play.confirm();
     m_confirmedCommand = m_play.confirmedCommand();
     m_confirmedSpeed = m_play.confirmedSpeed();
-    m_pacer.reset();
+    resetPacing();
     sendXmit(100);
     resetReaders();
 }
 
+void BrenikVodLink::resetPacing()
+{
+    m_pacer.reset();
+    m_heldUntilMs = 0;
+}
+
 void BrenikVodLink::resetReaders()
 {
-    m_stream.videoRing().ResetReader(1);
-    m_stream.audioRing().ResetReader(1);
+    m_heldUntilMs = 0;
+    m_stream.videoRing().ResetReader(FrameRing::kWindowReader);
+    m_stream.audioRing().ResetReader(FrameRing::kWindowReader);
+}
+
+int BrenikVodLink::playbackPass(qint64 nowMs)
+{
+    const unsigned short id = m_id.load();
+    if (m_unanswered.load() > 0 && nowMs - m_lastNotifyMs > kUnansweredMs)
+        m_unanswered = 0; // notifications the window dropped unread
+    bool notified = false;
+    // A window reading on this thread answers each notification at once: the count bounds such a pass too.
+    for (int n = 0; n < 256 && m_unanswered.load() < kUnansweredLimit && pendingVideo() > 0
+                    && m_heldUntilMs.load() <= nowMs; ++n) {
+        ++m_unanswered;
+        m_lastNotifyMs = nowMs;
+        notified = true;
+        emit m_client.sig_VodReceiveNotifyVideo(id);
+    }
+    if (pendingAudio() > 0 && nowMs - m_lastAudioNotifyMs >= 5) {
+        m_lastAudioNotifyMs = nowMs;
+        emit m_client.sig_VodReceiveNotifyAudio(id);
+    }
+    if (notified)
+        return 1;
+    const qint64 held = m_heldUntilMs.load();
+    return held > nowMs ? int(std::clamp<qint64>(held - nowMs, 1, 5)) : 5;
 }
 
 // ---- requests ----
@@ -457,7 +489,7 @@ void BrenikVodLink::playNearTime(TIMESTRUCT t)
 void BrenikVodLink::playTime(const TIMESTRUCT& t)
 {
     m_start = t;
-    m_pacer.reset();
+    resetPacing();
     resetReaders();
     sendPlay(BrenikPlayControl::Forward, t, true);
 }
@@ -480,7 +512,7 @@ void BrenikVodLink::channels(quint32 mask)
     if (mask == m_play.channelMask())
         return;
     m_play.setChannelMask(mask);
-    m_pacer.reset();
+    resetPacing();
     const qint64 seconds = m_position.load();
     sendPlay(m_play.confirmedCommand(), seconds > 0 ? localTime(seconds) : m_start, false);
 }
@@ -555,6 +587,12 @@ BrenikPacer::Mode BrenikVodLink::paceMode() const
 
 const char* BrenikVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
 {
+    if (reader == FrameRing::kWindowReader) {
+        // This read answers one notification (never below none: the pass may have written them off).
+        int unanswered = m_unanswered.load();
+        while (unanswered > 0 && !m_unanswered.compare_exchange_weak(unanswered, unanswered - 1)) {
+        }
+    }
     if (!m_loggedIn || !header || reader < 0 || reader >= FrameRing::kReaders)
         return nullptr;
     FrameRing& ring = m_stream.videoRing();
@@ -589,9 +627,13 @@ const char* BrenikVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
     if (due.xmit)
         sendXmit(*due.xmit);
     if (!due.deliver) {
+        if (reader == FrameRing::kWindowReader)
+            m_heldUntilMs = due.dueAtMs;
         ring.ReleaseReader(reader);
         return nullptr;
     }
+    if (reader == FrameRing::kWindowReader)
+        m_heldUntilMs = 0;
     ring.Consume(reader, e);
     m_pacer.delivered(frameMs);
     m_position = header->dwSeconds;

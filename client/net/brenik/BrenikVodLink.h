@@ -45,7 +45,8 @@ public:
     static constexpr int kAudioRingBytes = 0x80000;
     static constexpr int kReconnectMs = 1000;
     static constexpr qint64 kKeepAliveMs = 3000;
-    static constexpr int kBackupReader = 0; // the reader of the backup tab
+    static constexpr int kUnansweredLimit = 8;   // notifications the window may have queued and not yet read
+    static constexpr qint64 kUnansweredMs = 200; // after this long without a read they count as lost
     static constexpr int kBackupCommand = 16;
     static constexpr int kEndReadTicks = 600; // 100 ms each: how long a tab that stopped reading is waited for
 
@@ -76,8 +77,14 @@ public:
     const char* readAudio(int reader, STREAM_FRAME_HEADER* header);
 
     bool loggedIn() const { return m_loggedIn.load(); }
-    int pendingVideo(int reader) const { return m_stream.videoRingConst().GetPendingBytes(reader); }
-    int pendingAudio(int reader) const { return m_stream.audioRingConst().GetPendingBytes(reader); }
+    // Unread bytes of the window's reader (FrameRing::kWindowReader): the notifications, the backup's
+    // backpressure and its end follow it.
+    int pendingVideo() const { return m_stream.videoRingConst().GetPendingBytes(FrameRing::kWindowReader); }
+    int pendingAudio() const { return m_stream.audioRingConst().GetPendingBytes(FrameRing::kWindowReader); }
+    // One pass of the client's thread for a search window: a video notification for every frame that is due (the
+    // window reads one frame per notification), at most kUnansweredLimit ahead of its reads, and an audio
+    // notification while sound waits. Returns the milliseconds to sleep before the next pass.
+    int playbackPass(qint64 nowMs);
 
     // Tests pace with their own clock (milliseconds since 1970).
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
@@ -111,6 +118,7 @@ private:
     void onInfoFile(QByteArrayView frame);
     void onConfirm();
     void resetReaders();
+    void resetPacing();
     void run(const BrenikPaging::Action& action);
     void onBackupFrame(QByteArrayView frame);
     void backupLost();
@@ -171,6 +179,10 @@ private:
     std::atomic<int> m_backupMode {0};
     std::atomic<bool> m_tabRead {false};
     std::atomic<int> m_audioType {0};
+    std::atomic<qint64> m_heldUntilMs {0};       // the frame the window was last refused is due then; 0 none
+    std::atomic<int> m_unanswered {0};           // notifications sent and not yet read
+    qint64 m_lastNotifyMs = 0;                   // the pass's own: when it last notified
+    qint64 m_lastAudioNotifyMs = 0;
     std::array<BrenikAudioGather, FrameRing::kReaders> m_gather {BrenikAudioGather(BrenikAudioGather::Mode::Played),
                                                                  BrenikAudioGather(BrenikAudioGather::Mode::Played)};
 };

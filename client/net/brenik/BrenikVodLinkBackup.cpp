@@ -68,6 +68,11 @@ void BrenikVodLink::run(const BrenikPaging::Action& a)
     if (m_backupMode.load() != 2)
         return;
     sendAll(a.send);
+    if (a.failed) {
+        qCDebug(lcNet) << "Brenik backup: no data reply for" << BrenikPaging::kAbandonMs << "ms";
+        vodError(QString(), QClientSocketBrenik::tr("The device did not send the recorded data."));
+        return endBackup();
+    }
     if (a.finished) {
         // Everything fetched and read: closing ends the backup (see OnVodDisconnected).
         stopPaging();
@@ -90,7 +95,7 @@ void BrenikVodLink::run(const BrenikPaging::Action& a)
 void BrenikVodLink::OnVodRequestNextOneSecIndex()
 {
     if (m_backupMode.load() == 2)
-        run(m_paging.nextSecond(m_stream.videoRingConst().GetPendingBytes(kBackupReader), m_tabRead.load()));
+        run(m_paging.nextSecond(pendingVideo(), m_tabRead.load()));
 }
 
 void BrenikVodLink::OnVodRequestOneSecFrameHeader()
@@ -156,7 +161,7 @@ void BrenikVodLink::endWhenRead(int ticks)
 {
     if (m_backupMode.load() != 2 || !m_backupStopped)
         return; // a new connection came in between
-    if (m_stream.videoRingConst().GetPendingBytes(kBackupReader) > 0 && ticks < kEndReadTicks) {
+    if (pendingVideo() > 0 && ticks < kEndReadTicks) {
         QTimer::singleShot(100, this, [this, ticks] { endWhenRead(ticks + 1); });
         return;
     }
@@ -193,7 +198,7 @@ void BrenikVodLink::OnTimerConnectBackup()
     m_receiver.reset();
     m_play.reset();
     m_confirmedSpeed = BrenikPlayControl::kNormalSpeed;
-    m_pacer.reset();
+    resetPacing();
     m_writer.forgetKeyFrames();
     m_readerFresh = true;
     m_socket->connectToHost(m_connection.address, m_connection.port, QIODevice::ReadWrite);

@@ -548,22 +548,14 @@ void QClientSocketBrenik::run()
         if (m_vod->loggedIn() && m_vod->backupMode() == 2) {
             // The backup tab reads here, on this thread, as fast as the frames come.
             const unsigned short id = m_notifyId.load();
-            for (int n = 0; n < 256 && m_vod->pendingVideo(BrenikVodLink::kBackupReader) > 0
+            for (int n = 0; n < 256 && m_vod->pendingVideo() > 0
                             && !isInterruptionRequested(); ++n)
                 emit sig_VodReceiveNotifyVideo(id);
             QThread::msleep(1);
             continue;
         }
         if (m_vod->loggedIn()) {
-            // The search window paces itself while it reads: a notification every few milliseconds is enough.
-            const unsigned short id = m_notifyId.load();
-            if (m_vod->pendingVideo(1) > 0) {
-                emit sig_VodReceiveNotifyVideo(id);
-                emitted = true;
-            }
-            if (m_vod->pendingAudio(1) > 0)
-                emit sig_VodReceiveNotifyAudio(id);
-            QThread::msleep(5);
+            QThread::msleep(m_vod->playbackPass(now));
             continue;
         }
         QThread::msleep(emitted ? 1 : 30);

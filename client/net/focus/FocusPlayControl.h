@@ -58,6 +58,7 @@ public:
     int requestedSpeed() const { return m_requestedSpeed; }
     quint32 openMask() const { return m_open; }
     quint32 playMask() const { return m_play; }
+    bool secondStream() const { return m_second; }
     quint32 videoLossMask() const { return m_videoLoss; }
     qint64 position() const { return m_position; }
     void setPosition(qint64 ms) { m_position = ms; }

@@ -266,17 +266,38 @@ void FocusVodLink::handleReply(quint32 code, quint32 returnCode, QByteArrayView 
         return;
     }
     case RSP_CHANNEL_OPEN: {
+        const int channel = u8(payload, 0);
         QList<FocusPlayControl::Command> resume;
-        for (const QByteArray& p : m_play.onOpen(returnCode, u8(payload, 0), &resume))
+        for (const QByteArray& p : m_play.onOpen(returnCode, channel, &resume))
             send(p);
-        if (returnCode != kSuccess && u8(payload, 0) < FocusPlayControl::kChannels)
-            dropFromBackup(1u << u8(payload, 0));
+        if (returnCode != kSuccess && channel < FocusPlayControl::kChannels)
+            dropFromBackup(1u << channel);
+        if (returnCode == kSuccess && channel < FocusPlayControl::kChannels) {
+            // A fresh open starts a file of its own: an end reported for the old one no longer applies.
+            m_endOfFile[size_t(channel)] = false;
+            m_nextFileAsked[size_t(channel)] = false;
+            // A backup reads from its first frame; the backup window may already be reading on another thread.
+            if (m_play.state() != FocusPlayControl::Backup)
+                resetWindowReader(channel);
+        }
         for (const FocusPlayControl::Command& c : resume)
             streamControl(c);
         return;
     }
     case RSP_CHANNEL_CLOSE:
-        return m_play.onClose(returnCode, u8(payload, 0));
+        m_play.onClose(returnCode, u8(payload, 0));
+        if (returnCode == kSuccess && m_play.state() != FocusPlayControl::Backup)
+            resetWindowReader(u8(payload, 0));
+        return;
+    case RSP_GOTO:
+        if (returnCode != kSuccess) {
+            qCDebug(lcNet) << "===== Received Error ParsingVODGotoTime Ch = " << u8(payload, 0);
+            return;
+        }
+        if (u8(payload, 0) < FocusPlayControl::kChannels && m_play.streamState(u8(payload, 0)) == 1)
+            streamControl({u8(payload, 0), FocusPlayControl::ResumeChannel, 0});
+        resetWindowReader(u8(payload, 0));
+        return;
     case RSP_PLAY:
         return m_play.onPlay(returnCode);
     case RSP_FAST_PLAY:
@@ -301,9 +322,24 @@ void FocusVodLink::handleReply(quint32 code, quint32 returnCode, QByteArrayView 
 
 void FocusVodLink::selectChannels(bool secondStream, quint32 bits)
 {
+    const quint32 openBefore = m_play.openMask();
+    const bool streamChanged = secondStream != m_play.secondStream();
     for (const QByteArray& p : m_play.selectChannels(secondStream, bits))
         send(p);
+    // The channels this call closes.
+    for (int c = 0; c < FocusPlayControl::kChannels; ++c)
+        if ((openBefore & (1u << c)) && (streamChanged || !(m_play.playMask() & (1u << c))))
+            resetWindowReader(c);
     publish();
+}
+
+void FocusVodLink::resetWindowReader(int channel)
+{
+    if (channel < 0 || channel >= FocusPlayControl::kChannels)
+        return;
+    qCDebug(lcNet) << "GetReadSequenceVodInitVideo CH = " << channel;
+    m_streams[size_t(channel)]->videoRing().ResetReader(FrameRing::kWindowReader);
+    m_streams[size_t(channel)]->audioRing().ResetReader(FrameRing::kWindowReader);
 }
 
 void FocusVodLink::playTime(const TIMESTRUCT& t)
@@ -311,6 +347,9 @@ void FocusVodLink::playTime(const TIMESTRUCT& t)
     ++m_commands;
     for (const QByteArray& p : m_play.playTime(t, m_clock()))
         send(p);
+    // Everything buffered belongs to the old position; the close and open replies drop what is still in flight.
+    for (int c = 0; c < FocusPlayControl::kChannels; ++c)
+        resetWindowReader(c);
     m_pacer.anchor(m_play.referencePosition(), m_play.referenceClock());
     played(m_play.position());
     publish();

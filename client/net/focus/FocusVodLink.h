@@ -58,6 +58,7 @@ public:
     const char* readVideo(int reader, STREAM_FRAME_HEADER* header);
     const char* readAudio(int reader, STREAM_FRAME_HEADER* header);
     // Pending bytes of the open channels' video rings for the window's reader, and of one channel's ring.
+    // Pacing, flow control and resets all follow FrameRing::kWindowReader.
     int pendingVideo() const;
     int pendingVideo(int channel) const;
     // One pass of the client thread: frame notifications in 20 ms slots of the current second (sentThisSecond
@@ -96,6 +97,9 @@ private:
     const char* readBackupVideo(int reader, STREAM_FRAME_HEADER* header);
     const char* takeAudio(int reader, STREAM_FRAME_HEADER* header);
     void askNextFileIfDrained(int channel);
+    // Moves the window's reader of the channel's video and audio rings to the newest point: what is stored
+    // belongs to a position the window has left.
+    void resetWindowReader(int channel);
     void dropFromBackup(quint32 bits);
     void endBackup();
     void played(qint64 ms) { m_playedMs = ms; }
@@ -143,7 +147,6 @@ private:
         std::atomic<quint32> play {0};
         std::array<std::atomic<int>, FocusPlayControl::kChannels> stream {};
     } m_shared;
-    std::atomic<int> m_reader {0};               // the window's reader: pacing and flow control follow it
     std::atomic<int> m_commands {0};             // transport commands since the last notification pass
     std::atomic<qint64> m_playedMs {0};          // time of the newest video frame handed out
     std::atomic<qint64> m_audioWaitMs {0};       // earliest audio entry found not yet due; 0 unknown

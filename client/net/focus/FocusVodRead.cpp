@@ -41,7 +41,7 @@ bool playing(int state)
 
 int FocusVodLink::pendingVideo() const
 {
-    const int reader = m_reader.load();
+    const int reader = FrameRing::kWindowReader;
     int pending = 0;
     for (int c = 0; c < FocusPlayControl::kChannels; ++c)
         if (m_shared.open.load() & (1u << c))
@@ -53,12 +53,12 @@ int FocusVodLink::pendingVideo(int channel) const
 {
     if (channel < 0 || channel >= FocusPlayControl::kChannels)
         return 0;
-    return m_streams[size_t(channel)]->videoRing().GetPendingBytes(m_reader.load());
+    return m_streams[size_t(channel)]->videoRing().GetPendingBytes(FrameRing::kWindowReader);
 }
 
 void FocusVodLink::flowControl()
 {
-    const int reader = m_reader.load();
+    const int reader = FrameRing::kWindowReader;
     for (int c = 0; c < m_cameras.load(); ++c) {
         FrameRing& ring = m_streams[size_t(c)]->videoRing();
         const int unread = ring.GetPendingBytes(reader);
@@ -77,6 +77,13 @@ int FocusVodLink::pacePass(qint64 nowMs, int* sentThisSecond)
     bool notified = false;
     const int state = m_shared.state.load();
     if (m_shared.play.load() != 0 && (state == FocusPlayControl::Backup || playing(state))) {
+        // Notifications come only while frames wait, so a drained channel whose file has ended would never be
+        // read again: the next file is asked for here. One camera is the plain case; several cameras that reach
+        // the end of their files together are another.
+        // The end flag is looked at before the ring: it is raised after the file's last frame is stored.
+        for (int c = 0; c < FocusPlayControl::kChannels; ++c)
+            if ((m_shared.open.load() & (1u << c)) && m_endOfFile[size_t(c)].load() && pendingVideo(c) <= 0)
+                askNextFileIfDrained(c);
         const int allowed = int(nowMs % 1000 / kSlotMs) * cameras;
         while (*sentThisSecond < allowed && pendingVideo() > 0) {
             // A transport command since the last pass: its effect is read first.
@@ -102,7 +109,6 @@ const char* FocusVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
 {
     if (!m_loggedIn || !header || reader < 0 || reader >= FrameRing::kReaders || m_shared.state.load() == FocusPlayControl::Paused)
         return nullptr;
-    m_reader = reader;
     if (m_shared.state.load() == FocusPlayControl::Backup)
         return readBackupVideo(reader, header);
     std::vector<FocusPlayPacer::Candidate> peeked;
@@ -278,7 +284,7 @@ bool FocusVodLink::audioDue() const
     const bool backup = state == FocusPlayControl::Backup;
     if (!(backup && m_backupAudio) && !(state == FocusPlayControl::Forward && m_shared.speed.load() == 7))
         return false;
-    const int reader = m_reader.load();
+    const int reader = FrameRing::kWindowReader;
     int pending = 0;
     for (int c = 0; c < m_cameras.load(); ++c)
         pending += m_streams[size_t(c)]->audioRing().GetPendingBytes(reader);

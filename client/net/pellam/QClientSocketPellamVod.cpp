@@ -130,6 +130,8 @@ void QClientSocketPellam::onVodVideoControl(std::uint8_t id, std::uint8_t type, 
         }
         return;
     }
+    // Taken before the login is announced: the window answers it with commands for this stream.
+    m_vodStreamId = id;
     if (!m_vodLoggedIn) {
         fillLogin(payload, true);
         m_vodChannelMask = int(m_systemInfo.dwCameraMask);
@@ -140,7 +142,6 @@ void QClientSocketPellam::onVodVideoControl(std::uint8_t id, std::uint8_t type, 
         if (m_backup)
             return;
     }
-    m_vodStreamId = id;
     ResetRing(m_videoRing);
     if (!isOpen(VodAudio))
         sendStream(VodAudio, PellamRequests::PlaybackAudio(target(), m_vodStreamId));

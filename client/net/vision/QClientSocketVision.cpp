@@ -91,7 +91,7 @@ void QClientSocketVision::onReply(std::uint32_t command, QByteArrayView payload)
             send(Request(STREAM_REQ_GETDEVICE_INFO));
         } else {
             // Other families report a refused login; the connection stays open as theirs do.
-            emit sig_LiveSocketErrorEvent(m_connection.deviceId, QString(), QStringLiteral("failed login"));
+            emit sig_LiveSocketErrorEvent(m_connection.deviceId, QString(), tr("failed login"));
         }
         break;
     case STREAM_RSP_GETDEVICE_INFO:

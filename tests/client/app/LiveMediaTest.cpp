@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -92,6 +93,14 @@ protected:
 
     virtual QStringList extraArgs() const { return {}; }
     void select(int tile) { screen->SetSelectedTile(tile); }
+    // As the operator selects a tile: the tool bar follows the selection.
+    void clickTile(int tile)
+    {
+        QTest::mouseClick(screen, Qt::LeftButton, {}, screen->GetTileRect(tile).center());
+        ASSERT_TRUE(TestLoop::waitFor([&] { return screen->GetSelectedTile() == tile
+                                                   && window->GetMainWindowRight()->GetToolbar()->GetBtnMicControl()->isEnabled(); },
+                                      5000));
+    }
 
     // What the simulator logged since the last call.
     QString simLog()
@@ -278,6 +287,97 @@ TEST_F(LiveMedia, AviRecordedFromTheLiveStreamPlays)
     ASSERT_TRUE(decode.waitForFinished(60000));
     EXPECT_EQ(decode.exitCode(), 0);
     EXPECT_EQ(QString::fromUtf8(decode.readAllStandardError()), QString());
+}
+
+TEST_F(LiveMedia, AviIntoAMissingFolderIsReported)
+{
+    QTemporaryDir folder;
+    const QString missing = folder.filePath("gone");
+    window->on_AVISaveInfoChange(missing, 1);
+    clickTile(0);
+    const qsizetype before = messages.shown().size();
+    window->GetMainWindowRight()->GetToolbar()->GetBtnAVISave()->click();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return messages.shown().size() > before; }, 5000));
+    EXPECT_EQ(messages.messages().mid(before), QStringList{QStringLiteral("Failed to save AVI\n\n%1\n").arg(missing)});
+    EXPECT_EQ(window->RecordedCameraMask(0), 0u);
+    EXPECT_FALSE(screen->Model().IsTileAviRecording(0));
+}
+
+TEST_F(LiveMedia, LogoutLeavesAudioAndMicUncheckedAndTheRecorderSilent)
+{
+    WidgetToolbar *toolbar = window->GetMainWindowRight()->GetToolbar();
+    clickTile(0);
+    toolbar->GetBtnAudioControl()->click();
+    toolbar->GetBtnMicControl()->click();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return window->LiveAudioDevice() == 0 && window->TwoWayAudioDevice() == 0; },
+                                  10000));
+    ASSERT_TRUE(toolbar->GetBtnAudioControl()->isChecked());
+    ASSERT_TRUE(toolbar->GetBtnMicControl()->isChecked());
+
+    window->findChild<QAction *>(QStringLiteral("actionLogout"))->trigger();
+    EXPECT_FALSE(toolbar->GetBtnAudioControl()->isChecked());
+    EXPECT_FALSE(toolbar->GetBtnMicControl()->isChecked());
+    EXPECT_EQ(devices->source, nullptr);
+    EXPECT_TRUE(TestLoop::waitFor([&] { return simLog().contains("talk-back closed"); }, 5000));
+
+    // Back in, the buttons still say what plays: nothing, and the recorder is asked for no sound.
+    ASSERT_TRUE(logIn(*window));
+    EXPECT_FALSE(toolbar->GetBtnAudioControl()->isChecked());
+    EXPECT_FALSE(toolbar->GetBtnMicControl()->isChecked());
+    const qsizetype before = simLog().size();
+    toolbar->GetBtnConnectAll()->click();
+    QString request;
+    ASSERT_TRUE(TestLoop::waitFor([&] {
+        static const QRegularExpression line("live video [0-9a-f]+ audio ([0-9a-f]+)");
+        const QRegularExpressionMatch m = line.match(simLog().mid(before));
+        request = m.hasMatch() ? m.captured(1) : QString();
+        return m.hasMatch();
+    }, 20000));
+    EXPECT_EQ(request, "0");
+    EXPECT_EQ(window->LiveAudioDevice(), -1);
+}
+
+// Motion toggles every two seconds, so the tiles carry every mark a recorder can set.
+class LiveMediaWithMotion : public LiveMedia
+{
+protected:
+    QStringList extraArgs() const override { return {"--motion-period", "2"}; }
+};
+
+TEST_F(LiveMediaWithMotion, AKilledRecorderLeavesNothingOnItsTiles)
+{
+    ScreenModel &model = screen->Model();
+    clickTile(0);
+    window->GetMainWindowRight()->GetToolbar()->GetBtnAudioControl()->click();
+    ASSERT_TRUE(TestLoop::waitFor([&] {
+        bool motion = false;
+        for (int tile = 0; tile < kCameras; ++tile)
+            motion = motion || model.IsTileMotion(tile);
+        return motion && model.IsTileAudioPlaying(0) && !model.GetTileTimeText(0).isEmpty();
+    }, 20000));
+    EXPECT_TRUE(model.IsTilePTZ(1));
+    EXPECT_FALSE(model.GetTileResolutionText(1).isEmpty());
+
+    sim.kill();
+    ASSERT_TRUE(TestLoop::waitFor([&] {
+        DEVICEINFO d{};
+        return window->GetDeviceInfo(0, &d) && DeviceLiveState(d) == 0;
+    }, 20000));
+    for (int tile = 0; tile < kCameras; ++tile) {
+        SCOPED_TRACE(tile);
+        EXPECT_TRUE(screen->GetTileImage(tile).isNull());
+        EXPECT_EQ(model.GetTileTimeText(tile), QString());
+        EXPECT_EQ(model.GetTileResolutionText(tile), QString());
+        EXPECT_FALSE(model.IsTileMotion(tile));
+        EXPECT_FALSE(model.IsTileVideoLoss(tile));
+        EXPECT_FALSE(model.IsTileDualStream(tile));
+        EXPECT_FALSE(model.IsTilePTZ(tile));
+        EXPECT_FALSE(model.IsTileAudio(tile));
+        EXPECT_FALSE(model.IsTileAudioPlaying(tile));
+        // The names stay, so the operator sees which cameras are missing.
+        EXPECT_EQ(model.GetTileDeviceName(tile), "Demo recorder");
+    }
+    EXPECT_FALSE(window->GetMainWindowRight()->GetToolbar()->GetBtnAudioControl()->isChecked());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "client/logs/MessagePresenter.h"
 #include "client/net/TextField.h"
 #include "client/screen/VMDockWidget.h"
+#include "client/screen/WidgetDockingTitle.h"
 #include "client/screen/WidgetToolbar.h"
 #include "client/settings/UserAccounts.h"
 #include "client/settings/dialogs/DialogLogin.h"
@@ -13,6 +14,8 @@
 #include "client/screen/QDrawScreen.h"
 #include "client/tabs/VMTabPageEntry.h"
 #include "client/tabs/WidgetTabLive.h"
+#include "client/tabs/WidgetTabBackup.h"
+#include "client/settings/FixedText.h"
 #include "client/tabs/MainWindowRight.h"
 #include "client/tabs/VMTabWidget.h"
 
@@ -28,6 +31,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QToolBox>
 #include <gtest/gtest.h>
 
@@ -362,6 +366,63 @@ TEST_F(MainWindowFixture, SystemSetupWritesOnlyOnOkAndDisplayRatioReachesTheScre
         action("actionMenuSystemSetup")->trigger();
         EXPECT_EQ(files.calls, ok ? (QStringList{"save settings", "load settings"}) : QStringList{}) << ok;
     }
+}
+
+TEST_F(MainWindowFixture, ACancelledSetupLeavesSequenceTimeRecordAndPagesAgreeing)
+{
+    answerLogin("ADMIN", "482957");
+    ASSERT_TRUE(window->ShowLoginDialog({}, 1));
+    WidgetTabLive *page = window->GetMainWindowRight()->GetTabWidget()->GetTabPageEntry(0)->pWidgetTabLive;
+    ASSERT_NE(page, nullptr);
+    const int before = page->SequenceTime();
+    const int chosen = before == 30 ? 15 : 30;
+    QTimer::singleShot(0, [chosen] {
+        auto *dialog = qobject_cast<DialogSystemSetup *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *sequence = dialog->findChild<QComboBox *>("comboBox_SequenceTime");
+        sequence->setCurrentIndex(sequence->findData(chosen));
+        dialog->findChild<QPushButton *>("pushButton_Cancel")->click();
+    });
+    action("actionMenuSystemSetup")->trigger();
+    EXPECT_EQ(window->SystemSetupInfo().SequenceSeconds, page->SequenceTime());
+    EXPECT_EQ(page->SequenceTime(), chosen);
+}
+
+TEST_F(MainWindowFixture, TheDockTitleFollowsALanguageChange)
+{
+    QTranslator japanese;
+    ASSERT_TRUE(japanese.load(qEnvironmentVariable("TESSAR_BINARY_DIR") + "/client/lang/rc/lang/Japanese.qm"));
+    const WidgetDockingTitle *title = window->GetControlPanelDock()->TitleBar();
+    QCoreApplication::installTranslator(&japanese);
+    QApplication::processEvents();
+    EXPECT_EQ(title->Title(), QStringLiteral("コントロールパネル"));
+    QCoreApplication::removeTranslator(&japanese);
+    QApplication::processEvents();
+    EXPECT_EQ(title->Title(), QStringLiteral("Control Panel"));
+}
+
+TEST(MainWindowBackupTabs, ANewAviFolderReachesTheOpenBackupTabAtOnce)
+{
+    ScriptedMessages messages;
+    FakeFiles files;
+    app::ListFileIo io = files.io();
+    io.loadTabs = [](QList<VMTabInfo> &tabs, const DeviceGroupLists &, const QString &) {
+        VMTabInfo backup{};
+        backup.Type = TAB_TYPE_BACKUP;
+        backup.setName("Backup");
+        setFixedText(backup.BackupFolder, QByteArray("/old/"));
+        tabs = {backup};
+        return true;
+    };
+    MainWindow window(nullptr, io);
+    ASSERT_TRUE(window.IsInitOK());
+    const WidgetTabBackup *page = window.GetMainWindowRight()->GetTabWidget()->GetTabPageEntry(0)->pWidgetTabBackup;
+    ASSERT_NE(page, nullptr);
+    QTemporaryDir folder;
+    // What the storage page reports while the system setup runs.
+    window.on_AVISaveInfoChange(folder.path(), 5);
+    EXPECT_TRUE(page->GetBackupPath().startsWith(folder.path())) << page->GetBackupPath().toStdString();
+    EXPECT_EQ(fixedText(window.TabInfoList()[0].BackupFolder), folder.path().toUtf8());
 }
 
 TEST(UserRights, SwitchesFollowTheAuthorityBitsInApplyingOrder)

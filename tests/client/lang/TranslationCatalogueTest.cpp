@@ -92,3 +92,10 @@ TEST(TranslationCatalogues, FormsFindTheirTextsUnderTheirWindowsContext) {
 }
 
 }  // namespace
+
+// A refused login is reported by each family's client under its own context.
+TEST(TranslationCatalogues, EveryFamilyReportsARefusedLoginTranslated) {
+  Installed japanese("Japanese");
+  for (const char *context : {"QClientSocketBrenik", "QClientSocketFocus", "QClientSocketPellam", "QClientSocketVision"})
+    EXPECT_EQ(QCoreApplication::translate(context, "failed login"), QString::fromUtf8("ログインに失敗しました")) << context;
+}

@@ -94,14 +94,18 @@ TEST(BrenikFrames, LoginChainRecords)
     profile.liveMask = 0x000F;
     profile.ptzMask = 0x0005;
     profile.ptzNoneMask = 0x0002;
+    profile.searchMask = 0x0007;
+    profile.backupMask = 0x0003;
 
     const QByteArray svc = BrenikReplies::svcLevel(profile, 0);
     expectHead(svc, 2);
-    ASSERT_GE(svc.size(), 26);
+    ASSERT_EQ(svc.size(), 30);
     EXPECT_EQ(u8(svc, 20), 0x0C);
     EXPECT_EQ(u8(svc, 21), 0x1B);
     EXPECT_EQ(le16(svc, 22), 0x000Fu);
     EXPECT_EQ(le16(svc, 24), 0x0005u);
+    EXPECT_EQ(le16(svc, 26), 0x0007u);
+    EXPECT_EQ(le16(svc, 28), 0x0003u);
     expectHead(BrenikReplies::svcLevel(profile, 1), 2, 1);
 
     const QByteArray model = BrenikReplies::modelInfo(profile);

@@ -220,6 +220,24 @@ TEST(BrenikPaging, TimeOrderInBatchesOfTen)
     EXPECT_TRUE(t.answer().nextSecond) << "the 24th reply ends the second";
 }
 
+TEST(BrenikPaging, DataThatNeverComesFailsTheBackup)
+{
+    Paging t;
+    t.start({frames(0, 12, 80), frames(1, 12, 80, 40)});
+    t.take(t.p.dataStage(1000, true));
+    ASSERT_EQ(t.sent.size(), 10);
+    // One reply of the batch arrives late; the wait counts from it.
+    const QList<QByteArray> batch = t.sent;
+    t.sent = {batch.first()};
+    t.answer();
+    EXPECT_EQ(t.p.dataStage(1000 + 100000, true).dataTimerMs, 30);
+    EXPECT_EQ(t.p.dataStage(1000 + 200000, true).dataTimerMs, 30) << "180 s have not passed since the last reply";
+    const BrenikPaging::Action a = t.p.dataStage(1000 + 100000 + BrenikPaging::kAbandonMs, true);
+    EXPECT_TRUE(a.failed);
+    EXPECT_FALSE(a.nextSecond) << "the second is not skipped";
+    EXPECT_EQ(a.dataTimerMs, -1);
+}
+
 TEST(BrenikPaging, EmptySecondsAbandonBackpressureAndTheEnd)
 {
     // Nothing recorded: the index stage finds no entry and the next second follows after 1 ms.
@@ -336,7 +354,8 @@ TEST(BrenikBackupWriter, VideoCountsKeyCutAndSoundPerChannel)
     BrenikBackupWriter::Recorder r;
     r.channels = 3;
     r.modelCode = 8;
-    r.audioMap = {0, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    // Channel 2's map byte names a block beyond any record (and beyond a 32-bit mask).
+    r.audioMap = {0, 2, 0x40, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     r.audioMask = 0x7;
     w.setRecorder(r);
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -39,12 +40,13 @@ protected:
         QObject::connect(c, &QClientSocket::sig_VodReceiveNotifyRecDates, c, [this](unsigned short) { ++dates; });
         QObject::connect(c, &QClientSocket::sig_VodReceiveNotifyRecHours, c,
                          [this](unsigned short, int, int, int) { ++hours; });
-        // The search window reads on its own thread, to which the notifications are queued.
+        // The search window reads on its own thread, to which the notifications are queued: one frame each.
         QObject::connect(c, &QClientSocket::sig_VodReceiveNotifyVideo, c, [this](unsigned short) {
             STREAM_FRAME_HEADER h;
-            while (const char* d = client->ReadVodVideoFrame(1, &h)) {
+            if (const char* d = client->ReadVodVideoFrame(0, &h)) {
                 ++frames;
                 lastFrame = h;
+                lateness.append(QDateTime::currentMSecsSinceEpoch() - (qint64(h.dwSeconds) * 1000 + h.wMilliseconds));
                 if (h.btChannel == 0)
                     channel0.append(d + h.wDataOffset, int(h.dwDataSize));
             }
@@ -62,6 +64,7 @@ protected:
     int connects = 0, logins = 0, dates = 0, hours = 0, frames = 0;
     QStringList errors;
     STREAM_FRAME_HEADER lastFrame;
+    QList<qint64> lateness; // wall clock minus recorded time of each frame shown
     QByteArray channel0;
 };
 
@@ -119,6 +122,31 @@ TEST_F(BrenikPlayback, DatesTablePlayAndTransport)
     QObject::connect(client.get(), &QClientSocket::sig_VodDisconnectedEvent, client.get(),
                      [&](unsigned short) { disconnected = true; });
     ASSERT_TRUE(TestLoop::waitFor([&] { return disconnected; }));
+}
+
+// Eight cameras at 30 frames a second keep up with the wall clock: the earliest a frame is shown, measured
+// against its recorded time, drifts by less than a frame interval over seconds of play.
+TEST_F(BrenikPlayback, EightCamerasAtThirtyFramesPlayAtNormalSpeed)
+{
+    start({"--channels", "8", "--fps", "30"});
+    const QDateTime from = QDateTime::currentDateTime().addSecs(-1800);
+    client->RequestVodRecHours(toTime(from));
+    ASSERT_TRUE(TestLoop::waitFor([this] { return hours == 1; }));
+    client->RequestVodPlayTime(toTime(from));
+    ASSERT_TRUE(TestLoop::waitFor([this] { return frames >= 240; }, 20000)) << frames;
+    const int settled = frames;
+    TestLoop::waitFor([] { return false; }, 1000);
+    const int firstEnd = frames;
+    TestLoop::waitFor([] { return false; }, 3000);
+    const int lastStart = frames;
+    TestLoop::waitFor([] { return false; }, 1000);
+    const QList<qint64> first = lateness.mid(settled, firstEnd - settled);
+    const QList<qint64> last = lateness.mid(lastStart);
+    ASSERT_FALSE(first.isEmpty());
+    ASSERT_FALSE(last.isEmpty());
+    const qint64 drift = *std::min_element(last.begin(), last.end()) - *std::min_element(first.begin(), first.end());
+    EXPECT_LE(drift, 1000 / 30) << "shown " << frames - settled << " frames in 5 s";
+    EXPECT_GE(last.size(), 8 * 30 * 9 / 10) << "frames shown in the last second";
 }
 
 TEST_F(BrenikPlayback, DroppedConnectionResumesQuietly)

@@ -161,7 +161,7 @@ TEST_F(FocusSim, PlaybackLoginDaysAndMinutes)
     QByteArray channel2;
     QObject::connect(vod.client.get(), &QClientSocket::sig_VodReceiveNotifyVideo, vod.client.get(), [&](unsigned short) {
         STREAM_FRAME_HEADER h;
-        while (const char* d = vod.client->ReadVodVideoFrame(1, &h)) {
+        if (const char* d = vod.client->ReadVodVideoFrame(0, &h)) {
             ++frames;
             if (h.btChannel == 2)
                 channel2.append(d + h.wDataOffset, int(h.dwDataSize));
@@ -210,7 +210,7 @@ TEST_F(FocusSim, PlaybackCrossesAFileBoundary)
     int frames = 0;
     QObject::connect(vod.client.get(), &QClientSocket::sig_VodReceiveNotifyVideo, vod.client.get(), [&](unsigned short) {
         STREAM_FRAME_HEADER h;
-        while (vod.client->ReadVodVideoFrame(1, &h)) {
+        if (vod.client->ReadVodVideoFrame(0, &h)) {
             ++frames;
             newest = std::max<qint64>(newest, h.dwSeconds);
         }

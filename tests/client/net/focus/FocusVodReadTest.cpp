@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -69,6 +70,15 @@ protected:
     }
 
     void streams(int channel) { vod.feedForTest(packet(kStream, properties({.channel = channel}))); }
+    // Channel 0 opened at 12:00:00 and playing forward.
+    void playChannel0()
+    {
+        vod.playControl(1);
+        vod.selectChannels(false, 0x1);
+        vod.playTime(at(0));
+        opened(0);
+        streams(0);
+    }
     void opened(int channel) { vod.feedForTest(packet(0xAA000002, QByteArray(1, char(channel)))); }
 
     // What the link has sent since the last call: the code and the channel byte of each packet.
@@ -192,11 +202,7 @@ TEST_F(FocusVod, PlaybackAudioTrailsThePicturesAndIsRegroupedApart)
 
 TEST_F(FocusVod, FlowControlThenEndOfFileToTheNextFile)
 {
-    vod.playControl(1);
-    vod.selectChannels(false, 0x1);
-    vod.playTime(at(0));
-    opened(0);
-    streams(0);
+    playChannel0();
     requests();
     // 22 pictures of 100,000 bytes: above two thirds of the 3 MiB ring.
     QByteArray burst;
@@ -273,4 +279,92 @@ TEST_F(FocusVod, BackupReadWhileFramesArriveOnAnotherThread)
     ASSERT_TRUE(ended);
     EXPECT_EQ(frames.load(), 2 * 380) << "seconds 2 to 40 of both channels";
     EXPECT_TRUE(ordered.load());
+}
+
+namespace {
+
+// The windows' loop: the client's pass notifies, and each notification reads one frame, as the search and backup
+// windows do. Frames shown are kept as milliseconds from the file start.
+class FocusVodWindow : public FocusVod
+{
+protected:
+    FocusVodWindow()
+    {
+        QObject::connect(&client, &QClientSocket::sig_VodReceiveNotifyVideo, &client, [this](unsigned short) {
+            STREAM_FRAME_HEADER h;
+            if (vod.readVideo(0, &h))
+                shown.append(qint64(h.dwSeconds) * 1000 + h.wMilliseconds - kFileStart);
+        });
+    }
+
+    // Passes of the client's thread over `ms` of the wall clock, 5 ms apart.
+    void run(int ms)
+    {
+        for (int t = 0; t < ms; t += 5) {
+            now += 5;
+            if (now / 1000 != second) {
+                second = now / 1000;
+                sentThisSecond = 0;
+            }
+            vod.pacePass(now, &sentThisSecond);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    static QByteArray pictures(int from, int to)
+    {
+        QByteArray out;
+        for (int i = from; i < to; ++i)
+            out += video(0, quint32(i * 100), 100, i % 10 == 0);
+        return out;
+    }
+
+    QList<qint64> shown;
+    qint64 second = -1;
+    int sentThisSecond = 0;
+};
+
+}
+
+TEST_F(FocusVodWindow, OneCameraBackupCrossesAFileBoundaryToTheRangeEnd)
+{
+    vod.backup(at(0), at(20), 0x1, false);
+    opened(0);
+    streams(0);
+    vod.feedForTest(pictures(0, 100) + packet(kStream, QByteArray::fromHex("0001"), 0xF00A0006));
+    requests();
+    run(3000);
+    ASSERT_EQ(shown.size(), 100);
+    EXPECT_TRUE(requests().contains("0a060008/0")) << "the drained channel asks for its next file";
+
+    streams(0);
+    vod.feedForTest(pictures(100, 201));
+    run(3000);
+    ASSERT_EQ(shown.size(), 200) << "the frame at the range end is not part of the backup";
+    EXPECT_EQ(shown.last(), 19900);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_TRUE(vod.backupEnded());
+}
+
+TEST_F(FocusVodWindow, SeekShowsNoFrameFromBeforeIt)
+{
+    playChannel0();
+    // 16 s buffered ahead of the picture.
+    vod.feedForTest(pictures(0, 160));
+    run(1000);
+    ASSERT_FALSE(shown.isEmpty());
+    ASSERT_LT(shown.last(), 2000);
+
+    shown.clear();
+    TIMESTRUCT later = at(0);
+    later.btMinute = 1;
+    vod.playTime(later);
+    // What the recorder sent before it took the seek, then its close and open replies and the new position.
+    vod.feedForTest(pictures(160, 170) + packet(0xAA090000, QByteArray(1, '\0')));
+    opened(0);
+    streams(0);
+    vod.feedForTest(pictures(600, 640));
+    run(3000);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_GE(*std::min_element(shown.begin(), shown.end()), 60000) << shown.size() << " frames, first " << shown.first();
 }

@@ -358,7 +358,15 @@ TEST_F(PellamClient, SearchPlaysFromTheLastDayAndTransportFollowsThePlayState)
 
     int vodNotes = 0;
     QObject::connect(&client, &QClientSocket::sig_VodReceiveNotifyVideo, [&] { ++vodNotes; });
+    // The search window answers the login with its first command: it goes to the stream the login opened.
+    QByteArray fromLogin;
+    const QMetaObject::Connection answer = QObject::connect(&client, &QClientSocket::sig_VodLogInInfoEvent, [&] {
+        client.RequestVodPlayControl(6);
+        fromLogin = SentOn(C::Command).last();
+    });
     Feed(C::VodVideo, Login(9, 4));
+    QObject::disconnect(answer);
+    EXPECT_TRUE(fromLogin.contains("MODE=5&CID=9&OP=8&")) << fromLogin.toStdString();
     EXPECT_TRUE(SentOn(C::VodAudio).value(0).contains("MODE=3&") && SentOn(C::VodAudio).value(0).contains("CID=109 "));
     Frame f;
     Feed(C::VodVideo, Record(9, 0x0B, Media(f)));
