@@ -35,7 +35,9 @@ bool SerialTransferLink::Busy() const
 
 bool SerialTransferLink::InputWaiting() const
 {
-    return m_assembler.InFrame() || (m_port->isOpen() && m_port->bytesAvailable() > 0);
+    // Only bytes not yet taken from the port count: a reply cut off mid-frame sits in the assembler for good, and
+    // counting it would keep the watch waiting for ever.
+    return m_port->isOpen() && m_port->bytesAvailable() > 0;
 }
 
 void SerialTransferLink::DiscardInput()

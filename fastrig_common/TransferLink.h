@@ -19,7 +19,7 @@ public:
     virtual void Send(const QByteArray &frames) = 0;
     // The previous frame has not yet left the port.
     virtual bool Busy() const { return false; }
-    // Received characters wait that form no whole reply yet.
+    // Received characters wait in the port, not yet read (a partial reply already read does not count).
     virtual bool InputWaiting() const { return false; }
     // Forgets what was received and not yet taken (a new transfer begins).
     virtual void DiscardInput() {}

@@ -1546,6 +1546,7 @@ void MainWindow::showEvent(QShowEvent *event)
 {
     m_pDockControlPanel->setMaximumWidth(65535);
     QMainWindow::showEvent(event);
+    widenForToolBar();
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -1556,8 +1557,26 @@ void MainWindow::changeEvent(QEvent *event)
         ui->pushButton_MenuOpen->setText(tr("OSD"));
         // Texts set outside the form: the dock's own title bar does not retranslate itself.
         m_pDockControlPanel->SetTitle(tr("Control Panel"));
+        // The tool bar takes its new captions after this window: measure them once it has.
+        QMetaObject::invokeMethod(this, &MainWindow::widenForToolBar, Qt::QueuedConnection);
     }
     QMainWindow::changeEvent(event);
+}
+
+// The tool-bar captions differ in width from language to language. Rather than squeezing them until they are
+// cut, the window grows (within the screen) until every caption shows whole.
+void MainWindow::widenForToolBar()
+{
+    if (!isVisible() || isMaximized() || isFullScreen())
+        return;
+    const WidgetToolbar *bar = m_pMainWindowRight->GetToolbar();
+    const int missing = bar->minimumSizeHint().width() - bar->width();
+    if (missing <= 0)
+        return;
+    int wanted = width() + missing;
+    if (const QScreen *where = screen())
+        wanted = std::min(wanted, where->availableGeometry().width() - (frameGeometry().width() - width()));
+    resize(std::max(wanted, width()), height());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -309,6 +309,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void widenForToolBar();
     void applyRights(quint32 authority);
     void setRight(app::Right right, bool on);
     void stopLiveForLogout();

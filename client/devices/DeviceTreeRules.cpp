@@ -109,15 +109,14 @@ Look ApplyCamera(VMTreeItemInfo &camera, const DEVICEINFO &device) {
 Look ApplySwitch(VMTreeItemInfo &item, bool active) {
   const bool sensor = item.Kind() == VMTreeItemInfo::KindSensor;
   const uint8_t bit = sensor ? kSensorActive : kAlarmActive;
-  const QString base = sensor ? QStringLiteral("SensorIcon") : QStringLiteral("AlarmIcon");
   item.btEnable = 1;
   if (active && !(item.btEventStatus & bit)) {
     item.btEventStatus |= bit;
-    return {base + QStringLiteral("Event.png"), false};
+    return {sensor ? QStringLiteral("SensorIconEvent.png") : QStringLiteral("AlarmIconEvent.png"), false};
   }
   if (!active && (item.btEventStatus & bit)) {
     item.btEventStatus &= uint8_t(~bit);
-    return {base + QStringLiteral(".png"), false};
+    return {sensor ? QStringLiteral("SensorIcon.png") : QStringLiteral("AlarmIcon.png"), false};
   }
   return {};
 }

@@ -15,18 +15,18 @@ def png(path, pixels):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0))
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", len(pixels[0]), len(pixels), 8, 6, 0, 0, 0))
     data += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
     with open(path, "wb") as f:
         f.write(data)
 
 
-def draw(coverage, colour):
+def draw(coverage, colour, width=None, height=None):
     """coverage(x, y) -> 0..1 at pixel centres, sampled 4x4 for smooth edges."""
     rows = []
-    for y in range(SIZE):
+    for y in range(height or SIZE):
         row = []
-        for x in range(SIZE):
+        for x in range(width or SIZE):
             hits = sum(coverage(x + (i + 0.5) / 4, y + (j + 0.5) / 4) for i in range(4) for j in range(4))
             row.append((*colour, int(255 * hits / 16)))
         rows.append(row)

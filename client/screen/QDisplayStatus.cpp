@@ -18,6 +18,16 @@ QDisplayStatus::QDisplayStatus(const QString &programFolder, QWidget *parent)
   setAutoFillBackground(false);
 }
 
+QFont QDisplayStatus::LabelFont(int pointSize, int weight) {
+  QFont font;
+  font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow"),
+                    QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSize(pointSize);
+  font.setWeight(QFont::Weight(weight));
+  return font;
+}
+
 void QDisplayStatus::AddBytesPerSecond(int bytesPerSecond) {
   m_history.AddBytesPerSecond(bytesPerSecond);
   update();
@@ -54,8 +64,7 @@ void QDisplayStatus::paintEvent(QPaintEvent *) {
   }
 
   painter.setPen(QColor(192, 192, 192));
-  QFont unitFont(QStringLiteral("Impact"), 11, QFont::Normal);
-  painter.setFont(unitFont);
+  painter.setFont(LabelFont(11, QFont::Normal));
   painter.drawText(QRect(QPoint(90, 0), QPoint(159, 17)), Qt::AlignHCenter | Qt::AlignTop,
                    QStringLiteral("Mbps"));
 
@@ -69,9 +78,7 @@ void QDisplayStatus::paintEvent(QPaintEvent *) {
   }
 
   painter.setPen(QColor(192, 192, 192));
-  QFont scaleFont(QStringLiteral("Impact"), 7);
-  scaleFont.setWeight(QFont::Medium);
-  painter.setFont(scaleFont);
+  painter.setFont(LabelFont(7, QFont::Medium));
   painter.drawText(QRect(QPoint(210, 6), QPoint(249, 15)), Qt::AlignCenter, QStringLiteral("%1 Mbps").arg(scale));
   painter.drawText(QRect(QPoint(210, 85), QPoint(249, 94)), Qt::AlignCenter, QStringLiteral("0 Mbps"));
 }

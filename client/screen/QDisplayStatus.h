@@ -19,6 +19,9 @@ public:
 
   void AddBytesPerSecond(int bytesPerSecond);
   const ThroughputHistory &History() const { return m_history; }
+  // The face of the unit and scale labels: a list of faces that draw Latin digits, ending in a plain sans.
+  // A single family missing on the system would be left to fontconfig, which may answer with a symbol font.
+  static QFont LabelFont(int pointSize, int weight);
 
 protected:
   void paintEvent(QPaintEvent *event) override;

@@ -183,7 +183,8 @@ void WidgetToolbar::Retranslate(bool afterLanguageChange) {
   // Room for a meter on either side of the centred text, so that no style lets the text run under it.
   for (Button b : {AudioControl, MicControl}) {
     QPushButton *button = m_buttons[b];
-    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 2 * (kMeterWidth + 6));
+    button->setMinimumWidth(std::max(button->sizeHint().width(),
+                                     button->fontMetrics().horizontalAdvance(button->text()) + 2 * (kMeterWidth + 6)));
   }
 }
 

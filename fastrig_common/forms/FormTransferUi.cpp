@@ -20,8 +20,15 @@ void FormTransferUi::SetLanguage(int languageId, bool loaded)
 
 TransmitForm *FormTransferUi::form()
 {
-    if (!m_form)
+    if (!m_form) {
         m_form = new TransmitForm(m_launchFlag, m_languageId, m_loaded, m_owner);
+        // The window manager can close the window although it has no close box; a transfer left running behind it
+        // would refuse every later Read and Write.
+        QObject::connect(m_form, &QDialog::finished, m_form, [this] {
+            if (m_onClosed)
+                m_onClosed();
+        });
+    }
     return m_form;
 }
 

@@ -19,6 +19,8 @@ public:
     void SetLanguage(int languageId, bool loaded);
     // Runs before a message of the transfer is shown (the main window refreshes its pages after a read).
     void SetBeforeMessage(std::function<void(int textId)> hook) { m_beforeMessage = std::move(hook); }
+    // Runs when the operator closes the transfer window (the transfer must end with it).
+    void SetOnClosed(std::function<void()> hook) { m_onClosed = std::move(hook); }
 
     // Opens the transfer window (modal to the program, not blocking the caller).
     void Open();
@@ -41,4 +43,5 @@ private:
     bool m_loaded = false;
     QPointer<TransmitForm> m_form;
     std::function<void(int)> m_beforeMessage;
+    std::function<void()> m_onClosed;
 };

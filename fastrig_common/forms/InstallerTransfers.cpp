@@ -14,6 +14,7 @@ InstallerTransfers::InstallerTransfers(const TransferProfile &profile, TransferI
       m_ui(owner, session.launchFlag), m_engine(profile, image, m_ui), m_serial(&m_port, profile.serialTrailer)
 {
     m_ui.SetLanguage(session.languageId, session.languageLoaded);
+    m_ui.SetOnClosed([this] { m_engine.End(); });
     runLogin = [](LoginForm &form) { return form.exec() == QDialog::Accepted; };
 }
 

@@ -135,9 +135,16 @@ void ScheduleSetup::paintCell(int row, int column)
 
 void ScheduleSetup::Menu_RecMode_Click(int mode)
 {
-    const int row = m_grid->currentRow();
-    const int column = m_grid->currentColumn();
-    m_model.PaintTo(row, column, mode);
+    // The current cell follows the mouse during a drag, so the rectangle is the grid's selection; without one it
+    // runs from the anchor to the current cell.
+    const QList<QTableWidgetSelectionRange> ranges = m_grid->selectedRanges();
+    if (!ranges.isEmpty()) {
+        const QTableWidgetSelectionRange &r = ranges.first();
+        m_model.SetAnchor(qMax(1, r.topRow()), qMax(1, r.leftColumn()));
+        m_model.PaintTo(r.bottomRow(), r.rightColumn(), mode);
+    } else {
+        m_model.PaintTo(m_grid->currentRow(), m_grid->currentColumn(), mode);
+    }
     for (int r = 1; r <= ScheduleGridModel::Hours; ++r)
         for (int c = 1; c <= ScheduleGridModel::Days; ++c)
             paintCell(r, c);

@@ -66,8 +66,9 @@ const QStringList &timezoneList()
 
 } // namespace
 
-QString H264Lists::ChannelItem(int number) { return QStringLiteral("CH %1").arg(number, 2); }
-QString H264Lists::SensorItem(int number) { return QStringLiteral("Sensor %1").arg(number, 2); }
+// The sign place of the number stays blank, so every item has two blanks before its digits, 10 to 16 included.
+QString H264Lists::ChannelItem(int number) { return QStringLiteral("CH  %1").arg(number); }
+QString H264Lists::SensorItem(int number) { return QStringLiteral("Sensor  %1").arg(number); }
 
 QList<int> H264Lists::FrameRateList(int videoType)
 {

@@ -470,7 +470,7 @@ void MainForm::Menu_Save_Click()
         FormMessages::Show(this, tr("The settings file could not be saved: %1").arg(r.error));
         return;
     }
-    showMessage(265);
+    FormMessages::Show(this, FormLanguage::Text(265, m_session.languageId), FormLanguage::Text(266, m_session.languageId));
 }
 
 void MainForm::Menu_Save_txt_Click()

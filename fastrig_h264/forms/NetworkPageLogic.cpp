@@ -10,7 +10,8 @@ constexpr int kNetworkTypes = 3;
 constexpr int kBandwidths = 10;
 constexpr int kQualities = 4;
 constexpr int kIdWidth = 32;
-constexpr int kPasswordWidth = 16;
+// 13 bytes; the three bytes after it up to the dual-codec fields are the recorder's and are never written.
+constexpr int kPasswordWidth = 13;
 constexpr int kServerWidth = 32;
 
 enum Kind { Port, Address, Name, Server };

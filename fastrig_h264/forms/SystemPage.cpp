@@ -88,13 +88,14 @@ SystemPage::SystemPage(SystemPageLogic &logic, QWidget *parent) : QGroupBox(tr("
     ag->addWidget(Label(account, tr("Password"), 201), 1, 0);
     m_password = box(account, "txtSystemPassword", 8, &KeyFilters::IsAlphaNumKey);
     m_password->setEchoMode(QLineEdit::Password);
-    ag->addWidget(m_password, 1, 1);
+    ag->addWidget(m_password, 1, 1, 1, 2);
     auto *channels = new QGroupBox(tr("Channel"), account);
     channels->setObjectName(QStringLiteral("UserAccountChannel"));
     FormLanguage::SetTag(channels, 110);
     m_channelFrame = channels;
     auto *cg = new QGridLayout(channels);
     cg->setSpacing(1);
+    cg->setHorizontalSpacing(0);
     for (int c = 0; c < 17; ++c) {
         auto *b = new QCheckBox(c < 16 ? QStringLiteral("CH%1").arg(c + 1) : QStringLiteral("ALL"), channels);
         b->setObjectName(QStringLiteral("UserAccount_Channel(%1)").arg(c));
@@ -115,7 +116,10 @@ SystemPage::SystemPage(SystemPageLogic &logic, QWidget *parent) : QGroupBox(tr("
         ag->addWidget(f, 3 + r, 1, 1, 3);
         connect(m_rights[r], &QButtonGroup::idClicked, this, [this, r](int i) { m_logic.ChooseRight(S::Option(r), i); });
     }
-    ag->addWidget(Label(account, QStringLiteral("Network Access"), 0), 8, 0);
+    // The sixteen channel boxes leave the captions no more room: the longest one takes two lines.
+    QLabel *networkAccess = Label(account, QStringLiteral("Network Access"), 0);
+    networkAccess->setWordWrap(true);
+    ag->addWidget(networkAccess, 8, 0);
     m_networkAccess = Combo(account, "Combo_Network_Access");
     ag->addWidget(m_networkAccess, 8, 1, 1, 3);
     ag->setColumnMinimumWidth(0, 100);
@@ -200,10 +204,20 @@ SystemPage::SystemPage(SystemPageLogic &logic, QWidget *parent) : QGroupBox(tr("
     kg->addWidget(Label(clock, tr("NTP server address"), 303), 3, 0);
     m_ntpServer = box(clock, "txtNTPServerAddress", 31, &KeyFilters::IsTextKey);
     kg->addWidget(m_ntpServer, 3, 1, 1, 3);
+    // The clock's lists size to a few characters, so the right-hand column leaves the user account frame room
+    // for its sixteen channel boxes.
+    for (QComboBox *list : {m_dateFormat, m_timezone}) {
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(10);
+    }
+    // Captions of the right-hand column may take two lines: its frames have height to spare, the left one not.
+    for (QGroupBox *frame : {buzzer, hdd, clock})
+        for (QLabel *caption : frame->findChildren<QLabel *>())
+            caption->setWordWrap(true);
     grid->addWidget(clock, 2, 1);
     grid->setRowStretch(3, 1);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 0);
     for (QGridLayout *g : findChildren<QGridLayout *>()) {
         g->setVerticalSpacing(1);
         g->setContentsMargins(4, 2, 4, 2);

@@ -79,6 +79,7 @@ bool ConfigTransfer::LoadConfigFile(const QString &path)
     // A panel that did not take the file still shows the offline defaults: nothing of it may be uploaded.
     if (*loaded == 0)
         return false;
+    m_downloaded = true;
     m_view.setPanelEnabled(true);
     return true;
 }
@@ -149,6 +150,11 @@ void ConfigTransfer::OnApplyButton()
 
 void ConfigTransfer::UploadConfig()
 {
+    // Before the recorder's configuration is in the panel, the working copy holds the offline defaults.
+    if (!m_downloaded) {
+        m_view.showMessage(tr("Upload File Error!"));
+        return;
+    }
     const QString path = m_workFolder + QStringLiteral("Upload.ini");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     QFile::remove(path);

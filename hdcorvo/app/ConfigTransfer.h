@@ -73,6 +73,7 @@ private:
     QString m_ntpServer;
     int m_downloadedNtp = 0;
     bool m_closeAfterApply = false;
+    bool m_downloaded = false;
     bool m_logChain = false;
     QTimer m_logTimer;
 };

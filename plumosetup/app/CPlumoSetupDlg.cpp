@@ -69,9 +69,14 @@ CPlumoSetupDlg::~CPlumoSetupDlg()
     m_video.reset();
 }
 
+namespace {
+// The status line has a strip of its own below the pages and the video, so it never covers either.
+constexpr int kStatusHeight = 22;
+}
+
 QRect CPlumoSetupDlg::contentRect() const
 {
-    return QRect(10, 10, width() - 20, height() - 20);
+    return QRect(10, 10, width() - 20, height() - 24 - kStatusHeight);
 }
 
 void CPlumoSetupDlg::Start()
@@ -95,13 +100,17 @@ void CPlumoSetupDlg::Start()
 
 QString CPlumoSetupDlg::StatusText() const
 {
-    return m_status->text();
+    return m_statusText;
 }
 
 void CPlumoSetupDlg::showStatus(const QString& text)
 {
-    m_status->setText(text);
-    m_status->setGeometry(24, height() - 34, std::max(width() / 2 - 140, 120), 22);
+    m_statusText = text;
+    m_status->setGeometry(12, height() - 8 - kStatusHeight, width() - 24, kStatusHeight);
+    // A text longer than the window is cut with an ellipsis; the whole of it is in the tool tip.
+    const QString shown = m_status->fontMetrics().elidedText(text, Qt::ElideRight, m_status->contentsRect().width());
+    m_status->setText(shown);
+    m_status->setToolTip(shown == text ? QString() : text);
     m_status->raise();
     m_status->show();
 }
@@ -250,6 +259,9 @@ void CPlumoSetupDlg::onNotify(int code, int high, int lParam)
         break;
     case SetupMsg::NOTIFY_MODIFIED:
         m_changed = true;
+        // What was applied is no longer what the pages show.
+        if (m_statusText == tr("Settings applied."))
+            showStatus(QString());
         break;
     case SetupMsg::NOTIFY_LEAVE:
         if (m_changed && m_menu)
@@ -304,7 +316,7 @@ void CPlumoSetupDlg::resizeEvent(QResizeEvent*)
     if (m_video && m_video->Window() && m_video->Window()->isVisible())
         m_video->MoveVideo(contentRect());
     if (m_status->isVisible())
-        showStatus(m_status->text());
+        showStatus(m_statusText);
 }
 
 void CPlumoSetupDlg::closeEvent(QCloseEvent* event)

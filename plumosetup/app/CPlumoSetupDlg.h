@@ -70,6 +70,7 @@ private:
     std::unique_ptr<CClientMgr> m_client;
     CDialogSetupMain* m_menu = nullptr;
     QLabel* m_status = nullptr;
+    QString m_statusText;
     AskFn m_ask;
     bool m_changed = false;
     bool m_connected = false;

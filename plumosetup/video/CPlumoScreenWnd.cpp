@@ -5,6 +5,7 @@
 #include "plumosetup/video/CVideoDispMgr.h"
 
 #include <QKeyEvent>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -145,6 +146,13 @@ void CPlumoScreenWnd::mouseReleaseEvent(QMouseEvent* event)
     m_justToggled = true;
     m_pressed = false;
     update();
+}
+
+// The right press already asked for the zone menu; the context menu event the window system sends after it stops
+// here, or the program's About menu would open behind the zone menu.
+void CPlumoScreenWnd::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
 }
 
 void CPlumoScreenWnd::mouseDoubleClickEvent(QMouseEvent* event)

@@ -345,16 +345,32 @@ TEST(PanelExports, ADownloadEndsTheOpenCategoryBeforeItLoads)
         QTest::mouseClick(button, Qt::LeftButton);
     };
 
-    // The System category is open when the download arrives; whatever is still open afterwards gets SAVE.
-    bool leftOpen = true;
+    // The System category is open, with the unit address picker over it, when the download arrives;
+    // whatever is still open afterwards is closed and the category gets SAVE.
+    bool pickerShown = false, leftOpen = true;
     QTimer::singleShot(0, [&] {
-        QPointer<QWidget> category = QApplication::activeModalWidget();
-        EXPECT_EQ(loadIni(download), 1);
-        leftOpen = category && category->isVisible();
-        if (leftOpen)
-            saveOpenCategory();
+        const QPointer<QWidget> category = QApplication::activeModalWidget();
+        auto *unit = category ? category->findChild<QAbstractButton *>(QStringLiteral("control1622")) : nullptr;
+        if (!unit) {
+            ADD_FAILURE() << "no System category with its unit address";
+            if (category)
+                category->close();
+            return;
+        }
+        QTimer::singleShot(0, [&, category] {
+            const QPointer<QWidget> picker = QApplication::activeModalWidget();
+            pickerShown = picker && picker != category;
+            EXPECT_EQ(loadIni(download), 1);
+            leftOpen = category && category->isVisible();
+            if (picker && picker->isVisible() && picker != category)
+                picker->close();
+            if (leftOpen)
+                QTimer::singleShot(0, saveOpenCategory);
+        });
+        QTest::mouseClick(unit, Qt::LeftButton);
     });
     QTest::mouseClick(system, Qt::LeftButton);
+    EXPECT_TRUE(pickerShown);
     EXPECT_FALSE(leftOpen);
 
     // Opened again after the download, it shows and saves the recorder's accounts.

@@ -123,6 +123,8 @@ TEST_F(Transfer, RefusedAnswersAreTold)
     EXPECT_EQ(net.calls, QStringList {"Disconnect 7"});
     EXPECT_FALSE(view.panelEnabled) << "the panel still holds the offline defaults";
 
+    panel.loadResult = 1;
+    download("[NTP]\r\nsyncFlag=0\r\n");
     view.shown.clear();
     net.refused = {"SendConfigData"};
     transfer->OnOkButton();
@@ -246,6 +248,7 @@ TEST_F(Transfer, ResultsOfUploadAndApply)
         {2, 3, false, nullptr, "message: config setting fail - step 2"},
         {2, 0, false, "Disconnect 7", "Config Setting : Success!!"}, // after OK
     };
+    download("[NTP]\r\n");
     panel.saveText = "[NTP]\r\n";
     transfer->OnOkButton();
     for (const auto &c : cases) {
@@ -270,6 +273,9 @@ TEST_F(Transfer, NothingIsSentWhenTheUploadFileIsNotRight)
         transfer->OnOkButton();
         return net.calls.isEmpty() && view.shown.contains("message: Upload File Error!");
     };
+    EXPECT_TRUE(attempt()) << "before a download the panel holds the offline defaults";
+    EXPECT_TRUE(panel.calls.filter("SaveConfig").isEmpty());
+    download("[NTP]\r\nsyncFlag=0\r\n");
     panel.missing = {"SaveConfig"};
     EXPECT_TRUE(attempt());
     EXPECT_TRUE(view.shown.contains("error: Can not found function. 'SaveConfig'"));

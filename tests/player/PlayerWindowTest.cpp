@@ -8,6 +8,7 @@
 #include "player/playThread.h"
 
 #include "PlayerFixtures.h"
+#include "tests/client/CaptionFit.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSet>
 #include <QSlider>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -244,4 +246,28 @@ TEST_F(PlayerWindow, StillImagesAreSavedOrTheFailureIsShown)
     EXPECT_EQ(answers.shown()[0].addedButtons, QStringList{"Open"});
     EXPECT_EQ(opened, QUrl::fromLocalFile(dir.path()));
     EXPECT_FALSE(answers.shown()[1].message.startsWith("Completed")) << "a failed save is reported";
+}
+
+// At its default size the player shows every caption whole, and every picture button draws a picture rather
+// than an empty face.
+TEST_F(PlayerWindow, EveryCaptionAndPictureShowsAtTheDefaultSize)
+{
+    auto w = makeWindow();
+    w->show();
+    QCoreApplication::processEvents();
+    if (const QString grabs = qEnvironmentVariable("TESSAR_GRAB_DIR"); !grabs.isEmpty())
+        w->grab().save(grabs + QStringLiteral("/TessarPlayer.png"));
+    for (QWidget *child : w->findChildren<QWidget *>())
+        EXPECT_EQ(captionfit::Cut(w.get(), child), "")
+            << child->objectName().toStdString() << ": \"" << captionfit::Caption(child).toStdString() << "\"";
+    for (QPushButton *button : w->findChildren<QPushButton *>()) {
+        if (!button->isVisibleTo(w.get()) || !button->text().isEmpty())
+            continue;
+        const QImage face = button->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                colours.insert(face.pixel(x, y));
+        EXPECT_GT(colours.size(), 1) << button->objectName().toStdString();   // an empty face is one colour
+    }
 }

@@ -224,7 +224,7 @@ int FastrigSim::Main(int argc, char **argv)
         {QStringLiteral("fault"),
          QStringLiteral("refuse-read=R, refuse-write=S, ready-status=S, bad-ready-sum, bad-end-sum, "
                         "bad-language-sum, drop-block=K, double-block=K, corrupt-block=K, wrong-count=N, "
-                        "silence-after=K, fail-write. Repeatable."),
+                        "silence-after=K, cut-after=K (the next reply stops half-way), fail-write. Repeatable."),
          QStringLiteral("fault")},
     });
     p.process(app);

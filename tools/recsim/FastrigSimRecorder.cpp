@@ -36,6 +36,7 @@ bool FastrigSimRecorder::Faults::Parse(const QString &text)
     else if (name == QLatin1String("corrupt-block")) corruptBlock = value;
     else if (name == QLatin1String("wrong-count")) wrongCount = value;
     else if (name == QLatin1String("silence-after")) silenceAfter = value;
+    else if (name == QLatin1String("cut-after")) cutAfter = value;
     else if (name == QLatin1String("fail-write")) failWrite = true;
     else return false;
     return true;
@@ -119,6 +120,17 @@ QList<QByteArray> FastrigSimRecorder::Receive(const QByteArray &frame)
     ++m_received;
     if (m_faults.silenceAfter >= 0 && m_received > m_faults.silenceAfter)
         return {};
+    if (m_faults.cutAfter >= 0 && m_received > m_faults.cutAfter) {
+        if (m_received > m_faults.cutAfter + 1)
+            return {};
+        const QList<QByteArray> whole = answer(frame);
+        return whole.isEmpty() ? whole : QList<QByteArray> {whole.first().left(whole.first().size() / 2)};
+    }
+    return answer(frame);
+}
+
+QList<QByteArray> FastrigSimRecorder::answer(const QByteArray &frame)
+{
     const auto bytes = FastrigSimWire::Decode(frame);
     if (!bytes || bytes->isEmpty() || !FastrigSimWire::SumOk(*bytes))
         return {};

@@ -28,6 +28,7 @@ public:
         int corruptBlock = -1; // block whose checksum is wrong
         int wrongCount = -1;  // block count announced in 0x02 and 0x12
         int silenceAfter = -1; // frames answered before the recorder falls silent
+        int cutAfter = -1;     // frames answered before one reply stops half-way and the recorder falls silent
         bool failWrite = false; // 0x18 after the data
 
         // "name" or "name=value"; false for an unknown fault.
@@ -54,6 +55,7 @@ private:
     struct Section { int address; int size; };
     QList<Section> sections() const;
     QByteArray readReplies();
+    QList<QByteArray> answer(const QByteArray &frame);
     QList<QByteArray> commandReplies(quint8 command, const QByteArray &bytes);
     QList<QByteArray> endReplies();
     void logFrame(const QByteArray &frame);

@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QToolBox>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 using namespace settings;
@@ -469,6 +470,42 @@ TEST(StyleSheet, ProgramFolderReplacesEveryPlaceholder)
               QString("a { image: url(%1rc/a.png); } b { width: 50%; image: url(%1rc/b.png); }").replace("%1", folder));
     EXPECT_TRUE(app::ProgramFolder().endsWith('/'));
     EXPECT_FALSE(app::ProgramFolder().contains('\\'));
+}
+
+// An operator reads every tool-bar caption whole at the window's default size, in each interface language: in
+// a window built in the language, and in one whose language changes while it is open (Device Manager then
+// takes its longer caption).
+TEST_F(MainWindowFixture, ToolBarCaptionsFitAtTheDefaultSizeInEveryLanguage)
+{
+    qApp->setStyleSheet(app::StyleSheetText(qEnvironmentVariable("TESSAR_SOURCE_DIR") + QStringLiteral("/client/")));
+    const QString catalogues = qEnvironmentVariable("TESSAR_BINARY_DIR") + QStringLiteral("/client/lang/rc/lang/");
+    const QString grabs = qEnvironmentVariable("TESSAR_GRAB_DIR");   // set it to look at the windows
+    for (const char *language : {"English", "Japanese", "Korean"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(catalogues + QLatin1String(language) + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        MainWindow built(nullptr, files.io());
+        for (MainWindow *w : {&built, window.get()}) {
+            w->show();
+            QCoreApplication::processEvents();
+            const bool changed = w == window.get();
+            if (!grabs.isEmpty())
+                w->grab().save(QStringLiteral("%1/Tessar-%2%3.png").arg(grabs, QLatin1String(language),
+                                                                       changed ? QStringLiteral("-changed") : QString()));
+            for (QPushButton *b : w->GetMainWindowRight()->GetToolbar()->findChildren<QPushButton *>()) {
+                if (!b->isVisibleTo(w))
+                    continue;
+                const std::string where = std::string(language) + (changed ? " after a change: " : ": ")
+                    + b->text().toStdString();
+                EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->contentsRect().width()) << where;
+                EXPECT_GE(b->width(), b->sizeHint().width()) << where;
+                EXPECT_LE(b->mapTo(w, QPoint(b->width(), 0)).x(), w->width()) << where;
+            }
+            w->hide();
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+    qApp->setStyleSheet(QString());
 }
 
 } // namespace

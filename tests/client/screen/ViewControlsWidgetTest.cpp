@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -243,6 +245,38 @@ TEST(QDisplayStatus, PaintsWithoutDigitPictures) {
   graph.render(&image);
   // The newest point of a 1,000,000 B/s sample on the 25 Mbit/s scale is drawn at (251, 61).
   EXPECT_EQ(image.pixelColor(251, 61), QColor(51, 254, 255));
+}
+
+// With the shipped digit pictures the newest figure shows: 1,000,000 B/s reads "0008.00".
+TEST(QDisplayStatus, DrawsTheFigureWithTheShippedDigits) {
+  QDisplayStatus graph(qEnvironmentVariable("TESSAR_SOURCE_DIR") + "/client", nullptr);
+  graph.setFixedSize(260, 120);
+  graph.AddBytesPerSecond(1000000);
+  QImage image(260, 120, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  graph.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  const auto lit = [&](int x0) {
+    int n = 0;
+    for (int y = 4; y < 18; ++y)
+      for (int x = x0; x < x0 + 10; ++x)
+        n += qRed(image.pixel(x, y)) < 128 && qGreen(image.pixel(x, y)) > 128 && qBlue(image.pixel(x, y)) > 128;
+    return n;
+  };
+  EXPECT_GT(lit(60), lit(30));  // the 8 lights more segments than the leading 0
+  EXPECT_GT(lit(30), 15);
+  EXPECT_GT(lit(70), 0);        // the point
+  EXPECT_LT(lit(70), lit(30));
+}
+
+// The unit and scale labels use a face of their own list that writes Latin: a family that is not installed
+// would be left to fontconfig, which may substitute a symbol font.
+TEST(QDisplayStatus, LabelFontIsOneOfItsOwnFamilies) {
+  for (int size : {7, 11}) {
+    const QFont font = QDisplayStatus::LabelFont(size, QFont::Normal);
+    const QString family = QFontInfo(font).family();
+    EXPECT_TRUE(font.families().contains(family)) << family.toStdString();
+    EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin)) << family.toStdString();
+  }
 }
 
 class PtzPanelTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "tests/fastrig_common/forms/FormsApp.h"
 #include "tests/fastrig_h264/forms/H264Window.h"
+#include "tests/fastrig_common/forms/FormChecks.h"
 
 #include "fastrig_common/forms/FormLanguage.h"
 #include "fastrig_common/forms/FormMessages.h"
@@ -305,6 +306,7 @@ TEST(FastrigH264Pages, FilesThroughTheWindow)
     w.chosen = w.dir.filePath("site.zvx");
     w.main->Menu_Save_Click();
     EXPECT_EQ(script.texts(), QStringList {w.text(265)});
+    EXPECT_EQ(script.titles(), QStringList {w.text(266)}); // the confirmation's own title
     QFile saved(w.chosen);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QByteArray bytes = saved.readAll();
@@ -356,30 +358,24 @@ TEST(FastrigH264Pages, FilesThroughTheWindow)
     EXPECT_EQ(scheduleDialogs, 1);
 }
 
-TEST(FastrigH264Pages, RecordPageScreenshot)
+// Every page at the window's own size shows its texts whole (the record page with its event frame shown).
+TEST(FastrigH264Pages, NoPageCutsItsTexts)
 {
     Window w(21, 0);
     MessageScript script;
-    w.main->Menu_Click(1);
-    w.main->recordLogic().ChooseMode(5); // CONT.+EVENT shows the event frame
-    w.main->recordPage()->ShowView();
     w.main->show();
-    QApplication::processEvents();
-    QDir().mkpath(QStringLiteral("/tmp/fastrig-shots"));
-    w.main->grab().save(QStringLiteral("/tmp/fastrig-shots/h264-record.png"));
-    w.main->Menu_Click(0);
-    QApplication::processEvents();
-    w.main->grab().save(QStringLiteral("/tmp/fastrig-shots/h264-camera.png"));
-    w.main->Menu_Click(5);
-    QApplication::processEvents();
-    w.main->grab().save(QStringLiteral("/tmp/fastrig-shots/h264-network.png"));
-    w.main->Menu_Click(2);
-    QApplication::processEvents();
-    w.main->grab().save(QStringLiteral("/tmp/fastrig-shots/h264-event.png"));
-    w.main->Menu_Click(6);
-    QApplication::processEvents();
-    w.main->grab().save(QStringLiteral("/tmp/fastrig-shots/h264-system.png"));
-    EXPECT_TRUE(w.main->recordPage()->ContEventRecordSetup()->isVisibleTo(w.main->recordPage()));
+    const char *names[] = {"camera", "record", "event", "playback", "display", "network", "system"};
+    for (int page = 0; page < 7; ++page) {
+        w.main->Menu_Click(page);
+        if (page == 1) {
+            w.main->recordLogic().ChooseMode(5); // CONT.+EVENT shows the event frame
+            w.main->recordPage()->ShowView();
+            EXPECT_TRUE(w.main->recordPage()->ContEventRecordSetup()->isVisibleTo(w.main->recordPage()));
+        }
+        QApplication::processEvents();
+        SaveShot(w.main.get(), QStringLiteral("h264-%1.png").arg(QLatin1String(names[page])));
+        EXPECT_EQ(ClippedTexts(w.main.get()).join(QLatin1String(" | ")).toStdString(), "") << names[page];
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/PtyPair.h"
 #include "tests/tools/RecSimProcess.h"
+#include "tests/fastrig_common/forms/FormChecks.h"
 
 #include "client/net/QSecretDefaults.h"
 #include "fastrig_common/ProgramSettings.h"
@@ -94,8 +95,7 @@ TEST(FastrigH264Shell, DirectLinkReadsOnceOnFirstActivation)
     EXPECT_EQ(SettingsFile::Serialize(main.Settings()), SettingsFile::Serialize(recorder));
     EXPECT_TRUE(main.Links()->Menu_Network()->isChecked());
 
-    QDir().mkpath(QStringLiteral("/tmp/fastrig-shots"));
-    main.grab().save(QStringLiteral("/tmp/fastrig-shots/h264-main.png"));
+    SaveShot(&main, QStringLiteral("h264-main.png"));
 
     main.Form_Activate(); // activating again reads nothing
     TestLoop::waitFor([] { return false; }, 300);

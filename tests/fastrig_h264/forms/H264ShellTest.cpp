@@ -190,8 +190,11 @@ TEST(FastrigH264Lists, FillListsByModel)
     }
     const H264Lists l = H264Lists::Fill(16, 21, 1);
     EXPECT_EQ(l.channels.first(), QStringLiteral("CH  1"));
-    EXPECT_EQ(l.channels.last(), QStringLiteral("CH 16"));
+    // Two blanks before the digits, 10 to 16 included, as Fastrig_M4 writes them.
+    EXPECT_EQ(l.channels.at(9), QStringLiteral("CH  10"));
+    EXPECT_EQ(l.channels.last(), QStringLiteral("CH  16"));
     EXPECT_EQ(l.sensors.first(), QStringLiteral("Sensor  1"));
+    EXPECT_EQ(l.sensors.last(), QStringLiteral("Sensor  16"));
     EXPECT_EQ(l.auxFunctions.last(), QStringLiteral("ALARM CH-16"));
     EXPECT_EQ(l.auxFunctions[7], QStringLiteral("VLOSS CH-01"));
     EXPECT_EQ(l.timezones.size(), 76);

@@ -1,4 +1,5 @@
 #include "tests/fastrig_common/forms/FormsApp.h"
+#include "tests/fastrig_common/forms/FormChecks.h"
 
 #include "fastrig_common/forms/ZoneGridWidget.h"
 #include "fastrig_h264/EventSection.h"
@@ -63,8 +64,7 @@ TEST(FastrigZone, DialogStoresOnlyItsChannel)
     MotionDetectionZoneForm direct(ev, 11, 1, true, 1);
     EXPECT_TRUE(direct.RequestedPicture().endsWith("/tmp/KestrinImage_CH11.jpg"));
     direct.show();
-    QDir().mkpath(QStringLiteral("/tmp/fastrig-shots"));
-    direct.grab().save(QStringLiteral("/tmp/fastrig-shots/zone.png"));
+    SaveShot(&direct, QStringLiteral("zone.png"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "tests/fastrig_common/forms/FormsApp.h"
 #include "tests/fastrig_m4/M4Fixture.h"
+#include "tests/fastrig_common/forms/FormChecks.h"
 
 #include "fastrig_common/ScheduleGridModel.h"
 #include "fastrig_common/forms/ScheduleSetup.h"
@@ -70,8 +71,7 @@ TEST(M4ZoneDialog, MarksByDoubleClickAndMenuAndStoresOnlyOnOk)
     d.Menu_Cancel_Click();
     EXPECT_EQ(markedCells(d), 142);
     d.show();
-    QDir().mkpath(QStringLiteral("/tmp/fastrig-shots"));
-    d.grab().save(QStringLiteral("/tmp/fastrig-shots/m4-zone.png"));
+    SaveShot(&d, QStringLiteral("m4-zone.png"));
     d.cmdDetectionSave_Click();
     EXPECT_EQ(ev.Bytes(ev.ZoneAt(2), 18), QByteArray(17, '\xFF') + QByteArray(1, '\x3F'));
     // The other seven channels are untouched.
@@ -105,8 +105,7 @@ TEST(M4EmailDialog, AddressesStayInTheDialogUntilOk)
     d.txtEmailAddress_Receive(0)->setText(QStringLiteral("one@x.org"));
     d.txtEmailAddress_Send()->clear();
     d.txtEmailAddress_Receive(0)->setFocus();
-    QDir().mkpath(QStringLiteral("/tmp/fastrig-shots"));
-    d.grab().save(QStringLiteral("/tmp/fastrig-shots/m4-email.png"));
+    SaveShot(&d, QStringLiteral("m4-email.png"));
     QTest::keyClick(d.txtEmailAddress_Receive(0), Qt::Key_Return); // Enter does what OK does
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(ev.Bytes(email + 4, 32), QByteArray("one@x.org") + QByteArray(23, '\0'));

@@ -1,4 +1,5 @@
 #include "M4Window.h"
+#include "tests/fastrig_common/forms/FormChecks.h"
 
 #include "fastrig_m4/forms/M4FrameRates.h"
 #include "fastrig_m4/forms/M4PagePlacement.h"
@@ -118,22 +119,27 @@ TEST(FastrigM4Layout, PagesAreCentredOverThePageArea)
     EXPECT_EQ(w.main->Page(5)->property("DesignHeight").toInt(), 6495);
 }
 
-TEST(FastrigM4Layout, Screenshots)
+// Every page of the 16-channel window, and the about box, show their texts whole at their own sizes.
+TEST(FastrigM4Layout, NoPageCutsItsTexts)
 {
-    QDir().mkpath(QStringLiteral("/tmp/fastrig-shots"));
-    M4Window w(M4Window::session(16, 1, 1033), QStringLiteral("0"), [](MainForm::Environment &env) {
-        env.runDialog = [](QDialog &d) {
+    QStringList aboutClipped {QStringLiteral("not shown")};
+    M4Window w(M4Window::session(16, 1, 1033), QStringLiteral("0"), [&](MainForm::Environment &env) {
+        env.runDialog = [&](QDialog &d) {
             d.show();
-            d.grab().save(QStringLiteral("/tmp/fastrig-shots/m4-about.png"));
+            SaveShot(&d, QStringLiteral("m4-about.png"));
+            aboutClipped = ClippedTexts(&d);
             return true;
         };
     });
     w.main->Menu_About_Click();
+    EXPECT_EQ(aboutClipped.join(QLatin1String(" | ")).toStdString(), "");
     w.main->show();
     const char *names[] = {"camera", "record", "event", "playback", "display", "network", "system"};
     for (int i = 0; i < MainForm::kPages; ++i) {
         w.main->Menu_Click(i);
-        w.main->grab().save(QStringLiteral("/tmp/fastrig-shots/m4-%1.png").arg(QLatin1String(names[i])));
+        QApplication::processEvents();
+        SaveShot(w.main.get(), QStringLiteral("m4-%1.png").arg(QLatin1String(names[i])));
+        EXPECT_EQ(ClippedTexts(w.main.get()).join(QLatin1String(" | ")).toStdString(), "") << names[i];
     }
 }
 

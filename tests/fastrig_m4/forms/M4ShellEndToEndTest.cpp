@@ -204,3 +204,57 @@ TEST(FastrigM4ShellLink, SerialReadWithLogin)
 }
 
 } // namespace
+
+namespace {
+
+// A recorder that answers half a frame and then nothing: the reply watch ends the read with "no answer" instead of
+// leaving the transfer window open for good. Closing the transfer window by hand ends a transfer too, so Read
+// starts again afterwards.
+TEST(FastrigM4ShellLink, SerialReplyCutMidFrame)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.start());
+    ensureFormsApp();
+    QTemporaryDir dir;
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "fastrig-m4", "--model-code", "5", "--serial", pty.ends[1], "--fault",
+                           "cut-after=0"}, "4321"));
+    ProgramSettings(QStringLiteral("Fastrig_M4"), dir.filePath("program.ini"))
+        .SetValue("Properties", "CommDevice1", pty.ends[0]);
+    M4Window w(M4Window::session(16, 0, 1033), QStringLiteral("1"), [&](MainForm::Environment &env) {
+        env.programIni = dir.filePath("program.ini");
+        env.runLogin = [](LoginForm &form) {
+            form.txtPassword()->setText(QStringLiteral("4321"));
+            form.cmd_ok_Click();
+            return true;
+        };
+    });
+    ASSERT_TRUE(w.main->Links()->Menu_Com(1)->isChecked());
+    {
+        MessageScript script;
+        w.main->Menu_UpLoad_Click();
+        ASSERT_TRUE(w.main->Transfers().Running());
+        ASSERT_TRUE(TestLoop::waitFor([&] { return !script.texts().isEmpty(); }, 20000));
+        EXPECT_EQ(script.texts(), QStringList {FormLanguage::Text(269, 1033)});
+        EXPECT_FALSE(w.main->Transfers().Running());
+        EXPECT_FALSE(w.main->Transfers().Ui().IsOpen());
+    }
+    {
+        // The recorder is silent now; the operator closes the transfer window before the watch runs out.
+        MessageScript script;
+        w.main->Menu_UpLoad_Click();
+        ASSERT_TRUE(w.main->Transfers().Running());
+        TransmitForm *window = w.main->Transfers().Ui().Window();
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(TestLoop::waitFor([window] { return window->isVisible(); }, 5000));
+        window->close();
+        EXPECT_FALSE(w.main->Transfers().Running());
+        TestLoop::waitFor([] { return false; }, 3500); // past the watch: no late "no answer"
+        EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(QLatin1Char('|')).toStdString();
+        w.main->Menu_UpLoad_Click();
+        EXPECT_TRUE(w.main->Transfers().Running());
+        w.main->Transfers().End();
+    }
+}
+
+} // namespace

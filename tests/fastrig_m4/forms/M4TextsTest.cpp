@@ -33,7 +33,7 @@ TEST(FastrigM4Texts, OwnWordingWhereTheMeaningDiffers)
         {274, "The DVR or the settings file does not match this model."},
         {275, "The DVR refused the transfer."},
         {278, "The transfer failed: the DVR stopped it, or the number of data blocks does not match."},
-        {286, "The system password must have exactly 6 letters or digits."},
+        {286, "The system password must have exactly 6 digits, each from 1 to 8."},
     };
     for (const Own &o : own) {
         EXPECT_EQ(FormLanguage::Text(o.id, 1033), QString::fromUtf8(o.text)) << o.id;

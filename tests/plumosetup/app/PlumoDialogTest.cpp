@@ -16,6 +16,11 @@
 #include "tests/tools/RecSimProcess.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +101,13 @@ TEST_F(PlumoDialog, LoginMenuApplyAndZones)
         << s.dialog.StatusText().toStdString();
     ASSERT_EQ(s.asked.size(), 1);
     EXPECT_EQ(s.asked[0], QStringLiteral("Settings have been changed. \nDo you want to apply?"));
+    // The status line stands below the pages, shows its text whole, and is cleared by the next edit.
+    auto* status = s.dialog.findChild<QLabel*>(QStringLiteral("statusText"));
+    ASSERT_TRUE(status);
+    EXPECT_FALSE(status->geometry().intersects(s.dialog.Menu()->geometry()));
+    EXPECT_EQ(status->text(), QStringLiteral("Settings applied."));
+    s.notify(SetupMsg::NOTIFY_MODIFIED);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText().isEmpty(); }, 2000));
     const int sent = s.setupData;
     s.notify(SetupMsg::NOTIFY_LEAVE);
     ASSERT_TRUE(TestLoop::waitFor([&] { return s.setupData > sent; }));
@@ -109,6 +121,7 @@ TEST_F(PlumoDialog, LoginMenuApplyAndZones)
     ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Video().DecodedCount() >= 10; }, 15000));
     CPlumoScreenWnd* window = s.dialog.Video().Window();
     EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(status->geometry().intersects(window->geometry()));
     EXPECT_FALSE(s.dialog.Menu()->isVisible());
     EXPECT_EQ(s.dialog.Video().GetShownChannel(), 2);
     EXPECT_EQ(s.dialog.Video().TargetSize(2), window->size());
@@ -179,4 +192,40 @@ TEST_F(PlumoDialog, ZoneTripThroughTheEventPage)
     EXPECT_EQ(s.dialog.Menu()->Parser().Image().mid(11008, 80), QByteArray(80, '\xFF'));
     EXPECT_TRUE(s.dialog.Menu()->Parser().IsModified());
     CDialogSetupMain::SetPageFactory({});
+}
+
+// A right-click on the zone editor, as the window system delivers it, opens the zone menu alone: the program's
+// About menu must not open behind it.
+TEST_F(PlumoDialog, RightClickOnTheZoneEditorOpensOneMenu)
+{
+    Session s(sim.port(), kPassword);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Menu() && s.dialog.Menu()->Parser().HasImage(); }));
+    s.dialog.resize(700, 470);
+    s.notify(SetupMsg::NOTIFY_ZONES, 1);
+    CPlumoScreenWnd* screen = s.dialog.Video().Window();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return screen && screen->isVisible(); }));
+
+    // Menus that open are noted and closed, also from inside a menu's own event loop.
+    QList<QStringList> menus;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* menu = qobject_cast<QMenu*>(w);
+            if (!menu || !menu->isVisible())
+                continue;
+            QStringList items;
+            for (QAction* a : menu->actions())
+                items.append(a->text());
+            menus.append(items);
+            menu->close();
+        }
+    });
+    watch.start(50);
+    const QPoint inside = screen->mapTo(&s.dialog, screen->rect().center());
+    QTest::mouseClick(s.dialog.windowHandle(), Qt::RightButton, {}, inside);
+    TestLoop::waitFor([] { return false; }, 600);
+    watch.stop();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0].size(), 4) << menus[0].join(QLatin1Char('|')).toStdString();
+    s.notify(SetupMsg::NOTIFY_END);
 }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+
+#include <algorithm>
+#include <string>
+
+// Window tests: what of a button's or label's caption does not show inside `top`; empty when all of it does.
+namespace captionfit {
+
+inline std::string Cut(QWidget *top, QWidget *w)
+{
+    if (!w->isVisibleTo(top) || w->width() <= 1)
+        return {};
+    QString text;
+    int room = w->contentsRect().width();
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        text = button->text();
+        if (text.isEmpty())
+            return {};
+        if (auto *push = qobject_cast<QPushButton *>(w)) {
+            // The room the style leaves inside the frame and padding, less the icon.
+            QStyleOptionButton option;
+            option.initFrom(push);
+            option.text = text;
+            option.icon = push->icon();
+            option.iconSize = push->iconSize();
+            room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
+            if (!push->icon().isNull())
+                room -= push->iconSize().width() + 4;
+        } else if (w->width() < w->sizeHint().width()) {   // box or radio: the mark needs room too
+            return "needs " + std::to_string(w->sizeHint().width()) + " has " + std::to_string(w->width());
+        }
+    } else if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (label->wordWrap() || label->textFormat() == Qt::RichText || label->text().contains(QLatin1Char('<')))
+            return {};
+        text = label->text();
+        room -= 2 * std::max(label->margin(), 0) + std::max(label->indent(), 0);
+    } else {
+        return {};
+    }
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, w->fontMetrics().horizontalAdvance(QString(line).remove(QLatin1Char('&'))));
+    if (widest > room)
+        return "needs " + std::to_string(widest) + " has " + std::to_string(room);
+    const QPoint corner = w->mapTo(top, QPoint(w->width(), w->height()));
+    if (corner.x() > top->width() + 1 || corner.y() > top->height() + 1)
+        return "outside the window";
+    return {};
+}
+
+inline QString Caption(QWidget *w)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        return b->text();
+    if (auto *l = qobject_cast<QLabel *>(w))
+        return l->text();
+    return {};
+}
+
+}  // namespace captionfit
