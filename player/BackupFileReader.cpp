@@ -75,14 +75,17 @@ BackupFileReader::Slot *BackupFileReader::find(QFile *file) const
 QFile *BackupFileReader::Open(const QString &path, qint64 startOffset)
 {
     auto free = std::find_if(m_slots.begin(), m_slots.end(), [](const auto &s) { return !s; });
+    m_refusal = Refusal::NoSlot;
     if (free == m_slots.end())
         return nullptr;
     m_codec5 = false;
     auto slot = std::make_unique<Slot>();
     slot->file = std::make_unique<QFile>(path);
     slot->startOffset = qMax<qint64>(0, startOffset);
+    m_refusal = Refusal::Unreadable;
     if (!slot->file->open(QIODevice::ReadOnly) || !parse(*slot))
         return nullptr;
+    m_refusal = Refusal::None;
     *free = std::move(slot);
     return (*free)->file.get();
 }
@@ -90,8 +93,27 @@ QFile *BackupFileReader::Open(const QString &path, qint64 startOffset)
 bool BackupFileReader::parse(Slot &s)
 {
     BackupBlockReader block;
-    if (!block.open(s.file.get()))
+    if (!block.open(s.file.get())) {
+        switch (block.error()) {
+        case BackupBlockReader::Error::NotABlock:
+            m_refusal = Refusal::NotABackup;
+            break;
+        case BackupBlockReader::Error::BadTrailer:
+            m_refusal = Refusal::BadTrailer;
+            break;
+        case BackupBlockReader::Error::BadIndex:
+            m_refusal = Refusal::BadIndex;
+            break;
+        default:
+            m_refusal = Refusal::Unreadable;
+            break;
+        }
         return false;
+    }
+    if (!block.hasTrailer()) {
+        m_refusal = Refusal::Unfinished;
+        return false;
+    }
     s.fileSize = s.file->size();
     s.header = block.header();
     s.endData = block.recordsEnd();

@@ -16,7 +16,8 @@
 
 // Moves through backup block files record by record for playback: forward from anywhere, to the first
 // or last key frame, to an index entry, and back by one frame or one group of pictures. Up to eight
-// files are open at once, each addressed by the handle Open returned. Header, trailer and index come
+// files are open at once, each addressed by the handle Open returned. A block without its closing trailer
+// (cut short or never finished) is refused like a damaged one: its record area cannot be told from garbage. Header, trailer and index come
 // from the shared block-file reader; the walks here only follow record headers, and every position
 // they reach is bounded by the end of the records and by the file size.
 //
@@ -35,7 +36,11 @@ public:
     BackupFileReader(const BackupFileReader &) = delete;
     BackupFileReader &operator=(const BackupFileReader &) = delete;
 
+    // Why the last Open failed (None after a successful one).
+    enum class Refusal { None, NoSlot, Unreadable, NotABackup, Unfinished, BadTrailer, BadIndex };
+
     QFile *Open(const QString &path, qint64 startOffset = 0);
+    Refusal LastRefusal() const { return m_refusal; }
     bool Close(QFile *file);
     bool CloseAll();
 
@@ -87,4 +92,5 @@ private:
 
     std::array<std::unique_ptr<Slot>, kSlots> m_slots;
     bool m_codec5 = false;
+    Refusal m_refusal = Refusal::None;
 };

@@ -753,6 +753,8 @@ void MainWindow::OnPlayCommandResult(int iPlayCommand, int iValue)
     case PC_FileOpen:
         if (iValue >= 1)
             FileOpened(iValue);
+        else
+            FileRefused();
         break;
     case PC_LAYOUT_1X1:
         m_pScreen->ChangeLayout(0, false, m_pScreen->GetNextPage(64));
@@ -775,6 +777,41 @@ void MainWindow::OnPlayCommandResult(int iPlayCommand, int iValue)
         m_labelPlaySpeed->setText(c.label);
         SetPlayButtons(c.forward, c.pause, c.backward);
     }
+}
+
+void MainWindow::FileRefused()
+{
+    const playThread::Refused refused = m_pPlayThread->getRefused();
+    if (refused.path.isEmpty())
+        return;
+    QString reason;
+    switch (refused.why) {
+    case BackupFileReader::Refusal::NoSlot:
+        reason = tr("Too many files are open.");
+        break;
+    case BackupFileReader::Refusal::NotABackup:
+        reason = tr("It is not a backup file.");
+        break;
+    case BackupFileReader::Refusal::Unfinished:
+        reason = tr("The file is incomplete: it was cut short or never finished.");
+        break;
+    case BackupFileReader::Refusal::BadTrailer:
+        reason = tr("The end of the file is damaged or of an unknown version.");
+        break;
+    case BackupFileReader::Refusal::BadIndex:
+        reason = tr("The index of the file is damaged.");
+        break;
+    default:
+        reason = tr("The file cannot be read.");
+        break;
+    }
+    qCWarning(lcPlayer) << "refused" << refused.path << reason;
+    if (m_pPlayList)
+        m_pPlayList->SetRefusedFile(refused.path, reason);
+    m_slider->setEnabled(false);
+    DialogMessageBox box(this);
+    box.SetMessage(tr("This file cannot be played.\n\n%1\n\n%2").arg(QDir::toNativeSeparators(refused.path), reason));
+    box.exec();
 }
 
 void MainWindow::FileOpened(int value)

@@ -123,6 +123,7 @@ private:
     void ClearScreen();
     void FollowPosition(int value);
     void FileOpened(int value);
+    void FileRefused();
     void RefreshTiles();
     void RedrawTile(int tile);
     void StopThread();

@@ -55,6 +55,17 @@ bool PlayListModel::SetPlayingFile(const QString &path)
     return true;
 }
 
+bool PlayListModel::SetRefused(const QString &path, const QString &reason)
+{
+    const QString n = Normalized(path);
+    if (!m_paths.contains(n))
+        return false;
+    m_refused.insert(n, reason);
+    if (m_playing == n)
+        m_playing.clear();
+    return true;
+}
+
 QString PlayListModel::GetNextFile() const
 {
     const int n = Count();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,10 @@ public:
     int MoveDown(int row);
     // Marks the row holding `path` as playing; false (and no change) when no row holds it.
     bool SetPlayingFile(const QString &path);
+    // Marks the row holding `path` as refused by the player, with the reason shown beside it.
+    bool SetRefused(const QString &path, const QString &reason);
+    bool IsRefused(int row) const { return m_refused.contains(m_paths.value(row)); }
+    QString RefusalReason(int row) const { return m_refused.value(m_paths.value(row)); }
     // The entry after the playing one, wrapping; the second entry when the playing file is not listed.
     QString GetNextFile() const;
 
@@ -32,4 +37,5 @@ public:
 private:
     QStringList m_paths;
     QString m_playing;
+    QHash<QString, QString> m_refused; // path -> reason
 };

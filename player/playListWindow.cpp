@@ -7,11 +7,13 @@
 #include "player/QListWidgetDrag.h"
 
 #include <QFileDialog>
+#include <QColor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
 #include <QSizeGrip>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -106,6 +108,12 @@ void playListWindow::Rebuild(int select)
     for (int row = 0; row < m_model.Count(); ++row) {
         auto *item = new QListWidgetItem(QIcon(m_model.IsPlaying(row) ? kConnected : kDisconnected), m_model.Name(row));
         item->setToolTip(m_model.Path(row));
+        if (m_model.IsRefused(row)) {
+            // A file the player cannot play says so in its own row.
+            item->setIcon(style()->standardIcon(QStyle::SP_MessageBoxWarning));
+            item->setForeground(QColor(0xE0, 0x40, 0x40));
+            item->setToolTip(tr("%1\nThis file cannot be played: %2").arg(m_model.Path(row), m_model.RefusalReason(row)));
+        }
         m_plistWidget->addItem(item);
     }
     if (select >= 0 && select < m_model.Count())
@@ -125,6 +133,13 @@ void playListWindow::SetPlayingFile(const QString &path)
     const int row = m_plistWidget->currentRow();
     m_model.SetPlayingFile(path);
     Rebuild(row);
+}
+
+void playListWindow::SetRefusedFile(const QString &path, const QString &reason)
+{
+    const int row = m_plistWidget->currentRow();
+    if (m_model.SetRefused(path, reason))
+        Rebuild(row);
 }
 
 void playListWindow::on_pushButton_PL_Add_clicked()

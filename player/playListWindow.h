@@ -24,6 +24,7 @@ public:
     void SetOpenDirectory(const QString *folder) { m_openDirectory = folder; }
     void SetFileList(const QStringList &paths);
     void SetPlayingFile(const QString &path);
+    void SetRefusedFile(const QString &path, const QString &reason);
     QString GetNextFile() const { return m_model.GetNextFile(); }
 
     const PlayListModel &Model() const { return m_model; }

@@ -114,6 +114,12 @@ bool playThread::isAudioOn(int channel) const
     return channel >= 0 && channel < kChannels && m_audio[channel].load();
 }
 
+playThread::Refused playThread::getRefused() const
+{
+    std::lock_guard lock(m_nameLock);
+    return m_refused;
+}
+
 QString playThread::getFileName() const
 {
     std::lock_guard lock(m_nameLock);
@@ -342,11 +348,17 @@ void playThread::openFile(const PlayCommandItem &item)
     {
         std::lock_guard lock(m_nameLock);
         m_fileName.clear();
+        m_refused = Refused();
     }
     if (item.ivalue1 == 0)
         return;
     m_file = item.paths.isEmpty() ? nullptr : m_reader.Open(item.paths.first(), item.ivalue2);
     if (!m_file) {
+        {
+            std::lock_guard lock(m_nameLock);
+            m_refused = {item.paths.value(0), item.paths.isEmpty() ? BackupFileReader::Refusal::Unreadable
+                                                                   : m_reader.LastRefusal()};
+        }
         result(PC_FileOpen, 0);
         return;
     }

@@ -46,6 +46,13 @@ public:
     int getIndexCount() const { return m_indexCount.load(); }
     quint32 getTrailerValue() const { return m_trailerValue.load(); }
     QString getFileName() const;
+    // The file the last open refused and why (empty path after a successful open).
+    struct Refused
+    {
+        QString path;
+        BackupFileReader::Refusal why = BackupFileReader::Refusal::None;
+    };
+    Refused getRefused() const;
     int getSpeed() const { return m_speedPublished.load(); }
     IPlayerSound *getAudioOutput() const { return m_sound.get(); }
     // The channel's last picture again, at width x height (-1: its own size), or at its own size.
@@ -114,6 +121,7 @@ private:
     std::atomic<quint32> m_trailerValue{0};
     mutable std::mutex m_nameLock;
     QString m_fileName;
+    Refused m_refused;
 
     // Playback thread only.
     PlayCommandItem m_current;

@@ -27,6 +27,8 @@ enum SetupEndState : int {
     END_FAILED = 4,
     END_NO_RIGHTS = 255,
     END_REFUSED = 256,
+    // An answer or live pictures were awaited and nothing came for SetupClientCore::kAnswerSeconds.
+    END_SILENT = 257,
 };
 
 // One event as it crosses threads: everything is a copy, nothing points back into the client.

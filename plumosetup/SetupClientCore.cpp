@@ -63,6 +63,11 @@ void SetupClientCore::start(const QString& address, int port, const QString& use
     m_endState = END_BY_CLIENT;
     m_connectionState = 1;
     m_live.clear();
+    m_setupPending = false;
+    m_liveMask = 0;
+    m_loginPending = true;
+    m_lastReceive = m_clock();
+    await();
 
     m_connectionRecord = eventRecord(CE_LOGIN_INFO, kConnectionRecordBytes, 4);
     WireWriter w(m_connectionRecord.data(), Endian::Little);
@@ -102,6 +107,8 @@ void SetupClientCore::stop(int endState)
         return;
     m_endState = endState;
     m_running = false;
+    m_loginPending = m_setupPending = false;
+    m_liveMask = 0;
     m_closedRaised = true;
     m_connectionState = 0;
     // Stop may come from inside the receiver (a reply that ends the connection): it goes once the
@@ -125,6 +132,8 @@ void SetupClientCore::receive(QByteArrayView bytes)
         pos += take;
         return take;
     };
+    if (!bytes.isEmpty())
+        m_lastReceive = m_clock();
     m_inReceive = true;
     while (m_running && m_receiver && pos < bytes.size()) {
         if (m_receiver->receive(read, bytes.size() - pos).consumed == 0)
@@ -140,19 +149,32 @@ void SetupClientCore::tick()
     if (!m_running)
         return;
     const qint64 now = m_clock();
+    if (awaiting() && now - std::max(m_lastReceive, m_awaitStart) > kAnswerSeconds)
+        return stop(END_SILENT);
     // A clock going backwards sends nothing.
     if (now - m_lastSend > kKeepAliveSeconds)
         send(m_requests.keepAlive());
 }
 
+void SetupClientCore::await()
+{
+    m_awaitStart = m_clock();
+}
+
 bool SetupClientCore::requestLive(quint32 channelMask)
 {
     const quint32 mask = channelMask & ~m_info.deniedMask();
+    if (mask && !m_liveMask)
+        await();
+    m_liveMask = mask;
     return send(m_requests.liveStream(mask, 0, mask));
 }
 
 bool SetupClientCore::requestSetup()
 {
+    if (!m_setupPending)
+        await();
+    m_setupPending = true;
     return send(m_requests.setupInfo());
 }
 
@@ -161,6 +183,9 @@ bool SetupClientCore::sendSetup(QByteArrayView image)
     if (image.size() != kImageBytes || !m_running)
         return false;
     std::memcpy(m_image.data(), image.data(), kImageBytes);
+    if (!m_setupPending)
+        await();
+    m_setupPending = true;
     return send(m_requests.setupWrite(m_image));
 }
 
@@ -210,6 +235,7 @@ void SetupClientCore::controlFrame(const PrtcHeader& header, QByteArrayView payl
     case VLM_COMM_RSP_SETUP_INFO:
         return onSetupData(header, payload);
     case VLM_COMM_RSP_SETUP_WRITE:
+        m_setupPending = false;
         return raise(CE_SETUP_RESULT, header.u32(12));
     case VLM_COMM_RSP_PLAY_LOGIN:
         return onClientLimit(header);
@@ -235,6 +261,7 @@ void SetupClientCore::onLogin(const PrtcHeader& header, QByteArrayView payload)
 void SetupClientCore::loginAccepted()
 {
     m_connectionState = 3;
+    m_loginPending = false;
     raise(CE_LOGIN_INFO, 0, m_connectionRecord);
     raise(CE_DEVICE_INFO, 0, m_info.bytes());
 }
@@ -328,5 +355,6 @@ void SetupClientCore::onSetupData(const PrtcHeader& header, QByteArrayView paylo
     else
         qCWarning(lcPlumoNet) << "setup client: setup image refused, result" << header.u32(12) << "length"
                               << payload.size();
+    m_setupPending = false;
     raise(CE_SETUP_DATA, 0, {}, m_image);
 }

@@ -29,6 +29,9 @@ public:
     static constexpr int kImageBytes = 65536;
     static constexpr int kDayMapBytes = 46080;
     static constexpr int kKeepAliveSeconds = 20;
+    // A recorder that leaves the login, a setup request or requested live pictures without any byte for this long
+    // has stopped: the connection ends instead of waiting for ever. An idle connection awaits nothing and stays.
+    static constexpr int kAnswerSeconds = 10;
     static constexpr int kMaxRecordedDays = 100000;
 
     struct RecordedDay {
@@ -45,7 +48,8 @@ public:
     void start(const QString& address, int port, const QString& user, QString password,
                const QByteArray& loginConstant);
     void receive(QByteArrayView bytes);
-    // Sends the keep-alive when more than 20 whole seconds passed since the last send.
+    // Sends the keep-alive when more than 20 whole seconds passed since the last send; ends a connection whose
+    // awaited answer has not come (END_SILENT).
     void tick();
     // Ends the connection with the given end state and reports CE_CLOSED, once.
     void stop(int endState);
@@ -83,6 +87,8 @@ private:
     void onSetupData(const PrtcHeader& header, QByteArrayView payload);
     void onClientLimit(const PrtcHeader& header);
     bool linkUp() const { return m_running; }
+    bool awaiting() const { return m_loginPending || m_setupPending || m_liveMask != 0; }
+    void await();
 
     SendFn m_send;
     EventFn m_events;
@@ -105,4 +111,9 @@ private:
     quint32 m_motion = 0;
     quint8 m_lastMonthSequence = 0;
     qint64 m_lastSend = 0;
+    qint64 m_lastReceive = 0;
+    qint64 m_awaitStart = 0;
+    bool m_loginPending = false;
+    bool m_setupPending = false;
+    quint32 m_liveMask = 0;
 };

@@ -182,7 +182,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     m_pDockControlPanel->SetSpacing(3);
     m_pDockControlPanel->AddWidget(ui->toolBoxMain);
     m_pDockControlPanel->AddWidget(ui->widgetNetworkStatus);
-    connect(m_pDockControlPanel, &QDockWidget::dockLocationChanged, this, &MainWindow::on_dockLocationChanged);
+    connect(m_pDockControlPanel, &QDockWidget::dockLocationChanged, this, &MainWindow::OnDockLocationChanged);
 
     // The throughput graph.
     m_pDisplayStatus = new QDisplayStatus(m_strAppPath, ui->widgetNetworkStatus);
@@ -253,34 +253,35 @@ void MainWindow::makeLaterConnections()
 {
     // Menus, timers, the window's own queued requests, the tree's requests, the tool bar and the tab pages.
     connect(m_pMainWindowRight, &MainWindowRight::sig_NormalScreen, this,
-            qOverload<>(&MainWindow::on_NormalScreen));
+            qOverload<>(&MainWindow::OnNormalScreen));
     connect(ui->menuLayouts, &QMenu::aboutToShow, this, &MainWindow::OnMenuLayoutShow);
     connect(ui->menuPanel, &QMenu::aboutToShow, this, &MainWindow::OnMenuViewPanelShow);
     connect(ui->menuPanel, &QMenu::triggered, this, &MainWindow::OnMenuViewPanelTriggered);
     connect(ui->actionExit, &QAction::triggered, this, &MainWindow::On_WindowClose);
-    connect(ui->actionFull_Screen, &QAction::triggered, this, &MainWindow::on_actionFull_Screen, Qt::QueuedConnection);
-    connect(&m_TimerConnectingStatus, &QTimer::timeout, this, &MainWindow::on_ConnectingStatusCheck);
-    connect(this, &MainWindow::sig_RequestDeviceConnect, this, &MainWindow::on_RequestConnectDevice,
+    connect(ui->actionFull_Screen, &QAction::triggered, this, &MainWindow::OnFullScreenAction, Qt::QueuedConnection);
+    connect(&m_TimerConnectingStatus, &QTimer::timeout, this, &MainWindow::OnConnectingStatusCheck);
+    connect(this, &MainWindow::sig_RequestDeviceConnect, this, &MainWindow::OnRequestConnectDevice,
             Qt::QueuedConnection);
-    connect(this, &MainWindow::sig_RequestDeviceDisconnect, this, &MainWindow::on_RequestDisconnectDevice,
+    connect(this, &MainWindow::sig_RequestDeviceDisconnect, this, &MainWindow::OnRequestDisconnectDevice,
             Qt::QueuedConnection);
-    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceConnect, this, &MainWindow::on_RequestConnectDevice);
-    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestGroupConnect, this, &MainWindow::on_RequestConnectGroup);
-    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestGroupDisconnect, this, &MainWindow::on_RequestDisconnectGroup);
-    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceDisconnect, this, &MainWindow::on_RequestDisconnectDevice);
-    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestGroupEdit, this, &MainWindow::on_actionGroupEdit);
-    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestGroupDelete, this, &MainWindow::on_actionGroupDelete);
-    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceEdit, this, &MainWindow::on_actionDeviceEdit);
-    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceDelete, this, &MainWindow::on_actionDeviceDelete);
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceConnect, this, &MainWindow::OnRequestConnectDevice);
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestGroupConnect, this, &MainWindow::OnRequestConnectGroup);
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestGroupDisconnect, this, &MainWindow::OnRequestDisconnectGroup);
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceDisconnect, this, &MainWindow::OnRequestDisconnectDevice);
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestGroupEdit, this, &MainWindow::OnGroupEdit);
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestGroupDelete, this, &MainWindow::OnGroupDelete);
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceEdit, this, &MainWindow::OnDeviceEdit);
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceDelete, this, &MainWindow::OnDeviceDelete);
     connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceCameraOnOff, this, &MainWindow::onDeviceCameraEnable);
     // The editor that asked for a new group has closed before the group editor opens.
-    connect(this, &MainWindow::sig_AddGroup, this, &MainWindow::on_Add_Group, Qt::QueuedConnection);
+    connect(this, &MainWindow::sig_AddGroup, this, &MainWindow::OnAddGroup, Qt::QueuedConnection);
     WidgetToolbar *toolbar = m_pMainWindowRight->GetToolbar();
-    connect(toolbar->GetBtnConnectAll(), &QPushButton::clicked, this, &MainWindow::on_btnConnect_clicked,
+    connect(toolbar->GetBtnConnectAll(), &QPushButton::clicked, this, &MainWindow::OnConnectAll,
             Qt::QueuedConnection);
-    connect(toolbar->GetBtnDisconnectAll(), &QPushButton::clicked, this, &MainWindow::on_btnDisconnect_clicked,
+    connect(toolbar->GetBtnDisconnectAll(), &QPushButton::clicked, this, &MainWindow::OnDisconnectAll,
             Qt::QueuedConnection);
-    connect(toolbar->GetBtnSystemSetup(), &QPushButton::clicked, this, &MainWindow::on_actionMenuSystemSetup_triggered,
+    connect(ui->actionMenuSystemSetup, &QAction::triggered, this, &MainWindow::OnMenuSystemSetup);
+    connect(toolbar->GetBtnSystemSetup(), &QPushButton::clicked, this, &MainWindow::OnMenuSystemSetup,
             Qt::QueuedConnection);
     connect(this, &MainWindow::sig_ChangeTabSelect, this, qOverload<>(&MainWindow::OnChangeTabSelect),
             Qt::QueuedConnection);
@@ -288,9 +289,9 @@ void MainWindow::makeLaterConnections()
             Qt::QueuedConnection);
     connect(this, &MainWindow::sig_RequestSelectDevice, m_pVMTreeWidget, &VMTreeWidget::sl_RequestSelectDevice,
             Qt::QueuedConnection);
-    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceSelect, this, &MainWindow::on_RequestSelectDevice,
+    connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceSelect, this, &MainWindow::OnRequestSelectDevice,
             Qt::QueuedConnection);
-    connect(ui->actionUnmapping_Screen, &QAction::triggered, this, &MainWindow::on_actionUnmapping_Screen,
+    connect(ui->actionUnmapping_Screen, &QAction::triggered, this, &MainWindow::OnUnmappingScreen,
             Qt::QueuedConnection);
     connectLiveActions();
     VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
@@ -389,7 +390,7 @@ void MainWindow::setLiveState(quint16 id, int state)
     m_pVMTreeWidget->UpdateDeviceItem(group.btGroupID, &d);
 }
 
-void MainWindow::on_RequestConnectDevice(unsigned short wDeviceID)
+void MainWindow::OnRequestConnectDevice(unsigned short wDeviceID)
 {
     DEVICEINFO d{};
     if (!GetDeviceInfo(wDeviceID, &d) || d.szDeviceName[0] == '\0' || DeviceLiveState(d) != 0)
@@ -415,7 +416,7 @@ void MainWindow::on_RequestConnectDevice(unsigned short wDeviceID)
     m_pClientMgr->ConnectToServerLive(wDeviceID, d.pNetworkHandle, &d);
 }
 
-void MainWindow::on_RequestDisconnectDevice(unsigned short wDeviceID)
+void MainWindow::OnRequestDisconnectDevice(unsigned short wDeviceID)
 {
     if (wDeviceID >= m_lists.devices.size())
         return;
@@ -444,7 +445,7 @@ bool MainWindow::wantsConnection(const DEVICEINFO &d) const
             || (d.btModel & DeviceInfoBits::kEventView));
 }
 
-void MainWindow::on_btnConnect_clicked()
+void MainWindow::OnConnectAll()
 {
     if (!(m_dwUserAuthority & settings::USER_PERMISSION_REMOTE_LIVE))
         return;
@@ -470,7 +471,7 @@ void MainWindow::on_btnConnect_clicked()
     }
 }
 
-void MainWindow::on_btnDisconnect_clicked()
+void MainWindow::OnDisconnectAll()
 {
     if (!(m_dwUserAuthority & settings::USER_PERMISSION_REMOTE_LIVE))
         return;
@@ -482,7 +483,7 @@ void MainWindow::on_btnDisconnect_clicked()
     }
 }
 
-void MainWindow::on_RequestConnectGroup(int iGroupID)
+void MainWindow::OnRequestConnectGroup(int iGroupID)
 {
     DialogMessageBox box(this);
     box.SetMessage(tr("Only connect devices that are mapped to the tab."));
@@ -494,35 +495,35 @@ void MainWindow::on_RequestConnectGroup(int iGroupID)
     for (int m = 0; m < std::min<int>(group.wDeviceCount, GROUPINFO::kMaxMembers); ++m) {
         const quint16 id = group.awDeviceID[m];
         if (id < m_lists.devices.size() && wantsConnection(m_lists.devices[id]))
-            on_RequestConnectDevice(id);
+            OnRequestConnectDevice(id);
     }
 }
 
-void MainWindow::on_RequestDisconnectGroup(int iGroupID)
+void MainWindow::OnRequestDisconnectGroup(int iGroupID)
 {
     if (iGroupID < 0 || iGroupID >= m_lists.groups.size() || m_lists.groups[iGroupID].btGroupID != iGroupID)
         return;
     const GROUPINFO &group = m_lists.groups[iGroupID];
     for (int m = 0; m < std::min<int>(group.wDeviceCount, GROUPINFO::kMaxMembers); ++m)
-        on_RequestDisconnectDevice(group.awDeviceID[m]);
+        OnRequestDisconnectDevice(group.awDeviceID[m]);
 }
 
 void MainWindow::on_btnSelectItemConnect_clicked()
 {
     const VMTreeItemInfo item = m_pVMTreeWidget->GetSelectedItemInfo();
     if ((item.btItemType & 0x0F) == VMTreeItemInfo::KindGroup)
-        on_RequestConnectGroup(item.btGroupID);
+        OnRequestConnectGroup(item.btGroupID);
     else
-        on_RequestConnectDevice(item.wDeviceID);
+        OnRequestConnectDevice(item.wDeviceID);
 }
 
 void MainWindow::on_btnSelectItemDisconnect_clicked()
 {
     const VMTreeItemInfo item = m_pVMTreeWidget->GetSelectedItemInfo();
     if ((item.btItemType & 0x0F) == VMTreeItemInfo::KindGroup)
-        on_RequestDisconnectGroup(item.btGroupID);
+        OnRequestDisconnectGroup(item.btGroupID);
     else
-        on_RequestDisconnectDevice(item.wDeviceID);
+        OnRequestDisconnectDevice(item.wDeviceID);
 }
 
 void MainWindow::OnLiveLogInInfoEvent(unsigned short wDeviceID, const SYSTEMINFO_HEADER *pSystemInfoHeader)
@@ -959,7 +960,7 @@ void MainWindow::OnLiveReceiveDataNotifyVideo(unsigned short wDeviceID)
     handToEmaps(*targets, wDeviceID, header.btChannel, reinterpret_cast<const uchar *>(picture.data()), size, header);
 }
 
-void MainWindow::on_ConnectingStatusCheck()
+void MainWindow::OnConnectingStatusCheck()
 {
     int bytes = 0;
     for (int b : m_aiBytesPerSecond)
@@ -980,7 +981,7 @@ void MainWindow::on_ConnectingStatusCheck()
                 continue;
             d.dwTimeStamp = t;
             qCDebug(lcApp) << "reconnect" << TextField::Get(d.szDeviceName, sizeof d.szDeviceName);
-            on_RequestConnectDevice(quint16(id));
+            OnRequestConnectDevice(quint16(id));
         }
     }
     // A resized page gets pictures of its new tile size from the next frame on.
@@ -1006,7 +1007,7 @@ bool MainWindow::ShowLoginDialog(const QString &strUser, uint mode)
     if (!m_bInitOK)
         return false;
     DialogLogin dialog(this);
-    connect(&dialog, &DialogLogin::sig_CheckUserAccount, this, &MainWindow::on_CheckUserAccount, Qt::DirectConnection);
+    connect(&dialog, &DialogLogin::sig_CheckUserAccount, this, &MainWindow::OnCheckUserAccount, Qt::DirectConnection);
     dialog.SetUserList(m_listUserInfo);
     dialog.SetLoginMode(mode == 1, strUser);
     if (dialog.exec() != QDialog::Accepted) {
@@ -1032,7 +1033,7 @@ bool MainWindow::ShowLoginDialog(const QString &strUser, uint mode)
     return m_bLogin;
 }
 
-bool MainWindow::on_CheckUserAccount(QString strUserID, QString strPassword)
+bool MainWindow::OnCheckUserAccount(QString strUserID, QString strPassword)
 {
     // Neither the password nor any code is ever traced.
     return UserAccounts().check(m_listUserInfo, strUserID.toLatin1(), strPassword.toLatin1());
@@ -1154,7 +1155,7 @@ void MainWindow::SetRecordDataAuthority(bool on)
     m_pMainWindowRight->SetRecordDataAuthority(on);
 }
 
-bool MainWindow::on_UserInfoAdd(DialogSystemSetup *dialog, USERINFO *user)
+bool MainWindow::OnUserInfoAdd(DialogSystemSetup *dialog, USERINFO *user)
 {
     user->ID = UserAccounts::nextId(m_listUserInfo);
     m_listUserInfo.append(*user);
@@ -1162,7 +1163,7 @@ bool MainWindow::on_UserInfoAdd(DialogSystemSetup *dialog, USERINFO *user)
     return true;
 }
 
-bool MainWindow::on_UserInfoEdit(DialogSystemSetup *dialog, USERINFO *user)
+bool MainWindow::OnUserInfoEdit(DialogSystemSetup *dialog, USERINFO *user)
 {
     for (USERINFO &u : m_listUserInfo)
         if (u.ID == user->ID) {
@@ -1173,7 +1174,7 @@ bool MainWindow::on_UserInfoEdit(DialogSystemSetup *dialog, USERINFO *user)
     return false;
 }
 
-bool MainWindow::on_UserInfoDelete(DialogSystemSetup *dialog, USERINFO *user)
+bool MainWindow::OnUserInfoDelete(DialogSystemSetup *dialog, USERINFO *user)
 {
     for (qsizetype i = 0; i < m_listUserInfo.size(); ++i)
         if (m_listUserInfo[i].ID == user->ID) {
@@ -1346,13 +1347,13 @@ void MainWindow::OnMenuLayoutShow()
         a->setEnabled(type == TAB_TYPE_MULTI_LIVE);
 }
 
-void MainWindow::on_dockLocationChanged(Qt::DockWidgetArea area)
+void MainWindow::OnDockLocationChanged(Qt::DockWidgetArea area)
 {
     if (m_bInitOK)
         m_SystemSetupInfo.PositionDockMain = quint8(area);
 }
 
-void MainWindow::on_FullScreen(int iIndex, FULLSCREEN_TYPE iType)
+void MainWindow::OnFullScreen(int iIndex, FULLSCREEN_TYPE iType)
 {
     if (m_bControlPanelVisible)
         m_pDockControlPanel->hide();
@@ -1362,7 +1363,7 @@ void MainWindow::on_FullScreen(int iIndex, FULLSCREEN_TYPE iType)
     m_iFullScreenTab = iIndex;
 }
 
-void MainWindow::on_NormalScreen(int iIndex)
+void MainWindow::OnNormalScreen(int iIndex)
 {
     showNormal();
     if (m_bControlPanelVisible)
@@ -1372,28 +1373,28 @@ void MainWindow::on_NormalScreen(int iIndex)
     m_iFullScreenTab = -1;
 }
 
-void MainWindow::on_NormalScreen()
+void MainWindow::OnNormalScreen()
 {
     if (m_iFullScreenTab != -1)
-        on_NormalScreen(m_iFullScreenTab);
+        OnNormalScreen(m_iFullScreenTab);
 }
 
-void MainWindow::on_actionFull_Screen()
+void MainWindow::OnFullScreenAction()
 {
     const QVariant data = ui->actionFull_Screen->data();
     const int index = data.typeId() == QMetaType::Int ? data.toInt() : 0;
     if (m_iFullScreenTab != -1)
-        on_NormalScreen(m_iFullScreenTab);
+        OnNormalScreen(m_iFullScreenTab);
     else
-        on_FullScreen(index, 0);
+        OnFullScreen(index, 0);
 }
 
 void MainWindow::OnLiveRequestTabFullScreen(int iIndex, int iValue)
 {
     if (m_iFullScreenTab != -1)
-        on_NormalScreen(m_iFullScreenTab);
+        OnNormalScreen(m_iFullScreenTab);
     else
-        on_FullScreen(iIndex, iValue);
+        OnFullScreen(iIndex, iValue);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)
@@ -1402,7 +1403,7 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Escape:
         if (m_iFullScreenTab != -1)
-            on_NormalScreen(m_iFullScreenTab);
+            OnNormalScreen(m_iFullScreenTab);
         break;
     case Qt::Key_F5:
         on_actionReloadstylesheet_triggered();
@@ -1437,21 +1438,21 @@ void MainWindow::on_actionFit_to_video_triggered()
     app::SystemSetupFlow::ApplyDisplayOptions(m_SystemSetupInfo, m_pMainWindowRight->GetTabWidget());
 }
 
-void MainWindow::on_actionMenuSystemSetup_triggered()
+void MainWindow::OnMenuSystemSetup()
 {
     if (!(m_dwUserAuthority & settings::USER_PERMISSION_SETUP))
         return;
     DialogSystemSetup dialog(nullptr, app::ProgramFolder());
-    connect(&dialog, &DialogSystemSetup::sig_UserInfoAdd, this, &MainWindow::on_UserInfoAdd);
-    connect(&dialog, &DialogSystemSetup::sig_UserInfoEdit, this, &MainWindow::on_UserInfoEdit);
-    connect(&dialog, &DialogSystemSetup::sig_UserInfoDelete, this, &MainWindow::on_UserInfoDelete);
-    connect(&dialog, &DialogSystemSetup::sig_ImageSaveInfoChange, this, &MainWindow::on_ImageSaveInfoChange);
-    connect(&dialog, &DialogSystemSetup::sig_AVISaveInfoChange, this, &MainWindow::on_AVISaveInfoChange);
-    connect(&dialog, &DialogSystemSetup::sig_LanguageChange, this, &MainWindow::on_LanguageChange);
-    connect(&dialog, &DialogSystemSetup::sig_OSDOptionChange, this, &MainWindow::on_OSDOptionChange);
-    connect(&dialog, &DialogSystemSetup::sig_DateTimeOptionChange, this, &MainWindow::on_DateTimeOptionChange);
-    connect(&dialog, &DialogSystemSetup::sig_OtherOptionChange, this, &MainWindow::on_OtherOptionChange);
-    connect(&dialog, &DialogSystemSetup::sig_EventViewChange, this, &MainWindow::on_EventViewOptionChange);
+    connect(&dialog, &DialogSystemSetup::sig_UserInfoAdd, this, &MainWindow::OnUserInfoAdd);
+    connect(&dialog, &DialogSystemSetup::sig_UserInfoEdit, this, &MainWindow::OnUserInfoEdit);
+    connect(&dialog, &DialogSystemSetup::sig_UserInfoDelete, this, &MainWindow::OnUserInfoDelete);
+    connect(&dialog, &DialogSystemSetup::sig_ImageSaveInfoChange, this, &MainWindow::OnImageSaveInfoChange);
+    connect(&dialog, &DialogSystemSetup::sig_AVISaveInfoChange, this, &MainWindow::OnAVISaveInfoChange);
+    connect(&dialog, &DialogSystemSetup::sig_LanguageChange, this, &MainWindow::OnLanguageChange);
+    connect(&dialog, &DialogSystemSetup::sig_OSDOptionChange, this, &MainWindow::OnOSDOptionChange);
+    connect(&dialog, &DialogSystemSetup::sig_DateTimeOptionChange, this, &MainWindow::OnDateTimeOptionChange);
+    connect(&dialog, &DialogSystemSetup::sig_OtherOptionChange, this, &MainWindow::OnOtherOptionChange);
+    connect(&dialog, &DialogSystemSetup::sig_EventViewChange, this, &MainWindow::OnEventViewOptionChange);
     app::SystemSetupFlow::Load(dialog, m_SystemSetupInfo, m_listUserInfo);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -1462,20 +1463,20 @@ void MainWindow::on_actionMenuSystemSetup_triggered()
     app::SystemSetupFlow::ApplyDisplayOptions(m_SystemSetupInfo, m_pMainWindowRight->GetTabWidget());
 }
 
-bool MainWindow::on_LanguageChange(QString strLanguage)
+bool MainWindow::OnLanguageChange(QString strLanguage)
 {
     m_SystemSetupInfo.Language = strLanguage;
     return true;
 }
 
-bool MainWindow::on_ImageSaveInfoChange(QString strSaveImagePath, QString strSaveImageType)
+bool MainWindow::OnImageSaveInfoChange(QString strSaveImagePath, QString strSaveImageType)
 {
     m_SystemSetupInfo.SaveImagePath = strSaveImagePath;
     m_SystemSetupInfo.SaveImageType = strSaveImageType;
     return true;
 }
 
-bool MainWindow::on_AVISaveInfoChange(QString strSaveAVIPath, int iSaveAVILimit)
+bool MainWindow::OnAVISaveInfoChange(QString strSaveAVIPath, int iSaveAVILimit)
 {
     m_SystemSetupInfo.SaveAviPath = strSaveAVIPath;
     m_SystemSetupInfo.SaveAviLimit = quint8(iSaveAVILimit);
@@ -1492,7 +1493,7 @@ bool MainWindow::on_AVISaveInfoChange(QString strSaveAVIPath, int iSaveAVILimit)
     return true;
 }
 
-bool MainWindow::on_OSDOptionChange(uint uiDisplayOSD, uint uiFontSize)
+bool MainWindow::OnOSDOptionChange(uint uiDisplayOSD, uint uiFontSize)
 {
     m_SystemSetupInfo.flags = quint8((m_SystemSetupInfo.flags & 0xF0) | (uiDisplayOSD & 0x0F));
     m_SystemSetupInfo.OSDFontSize = quint8(uiFontSize);
@@ -1500,14 +1501,14 @@ bool MainWindow::on_OSDOptionChange(uint uiDisplayOSD, uint uiFontSize)
     return true;
 }
 
-bool MainWindow::on_DateTimeOptionChange(QString strDateTimeOption)
+bool MainWindow::OnDateTimeOptionChange(QString strDateTimeOption)
 {
     m_SystemSetupInfo.DisplayTimeFormat = strDateTimeOption;
     app::SystemSetupFlow::ApplyDisplayOptions(m_SystemSetupInfo, m_pMainWindowRight->GetTabWidget());
     return true;
 }
 
-bool MainWindow::on_OtherOptionChange(uint uiOtherOption, uint uiSequenceTime)
+bool MainWindow::OnOtherOptionChange(uint uiOtherOption, uint uiSequenceTime)
 {
     m_SystemSetupInfo.setFlag(SYSTEMSETUPINFO::AutoConnection, uiOtherOption != 0);
     if (uiSequenceTime == m_SystemSetupInfo.SequenceSeconds)
@@ -1518,7 +1519,7 @@ bool MainWindow::on_OtherOptionChange(uint uiOtherOption, uint uiSequenceTime)
     return true;
 }
 
-bool MainWindow::on_EventViewOptionChange(uint uiEventDurationTime, uint)
+bool MainWindow::OnEventViewOptionChange(uint uiEventDurationTime, uint)
 {
     if (uiEventDurationTime == m_SystemSetupInfo.EventDurationSeconds)
         return false;

@@ -176,34 +176,34 @@ signals:
 
 public slots:
     void On_WindowClose();
-    bool on_CheckUserAccount(QString strUserID, QString strPassword);
-    bool on_UserInfoAdd(DialogSystemSetup *dialog, settings::USERINFO *user);
-    bool on_UserInfoEdit(DialogSystemSetup *dialog, settings::USERINFO *user);
-    bool on_UserInfoDelete(DialogSystemSetup *dialog, settings::USERINFO *user);
-    bool on_LanguageChange(QString strLanguage);
-    bool on_ImageSaveInfoChange(QString strSaveImagePath, QString strSaveImageType);
-    bool on_AVISaveInfoChange(QString strSaveAVIPath, int iSaveAVILimit);
-    bool on_OSDOptionChange(uint uiDisplayOSD, uint uiFontSize);
-    bool on_DateTimeOptionChange(QString strDateTimeOption);
-    bool on_OtherOptionChange(uint uiOtherOption, uint uiSequenceTime);
-    bool on_EventViewOptionChange(uint uiEventDurationTime, uint uiEventAlarmOption);
+    bool OnCheckUserAccount(QString strUserID, QString strPassword);
+    bool OnUserInfoAdd(DialogSystemSetup *dialog, settings::USERINFO *user);
+    bool OnUserInfoEdit(DialogSystemSetup *dialog, settings::USERINFO *user);
+    bool OnUserInfoDelete(DialogSystemSetup *dialog, settings::USERINFO *user);
+    bool OnLanguageChange(QString strLanguage);
+    bool OnImageSaveInfoChange(QString strSaveImagePath, QString strSaveImageType);
+    bool OnAVISaveInfoChange(QString strSaveAVIPath, int iSaveAVILimit);
+    bool OnOSDOptionChange(uint uiDisplayOSD, uint uiFontSize);
+    bool OnDateTimeOptionChange(QString strDateTimeOption);
+    bool OnOtherOptionChange(uint uiOtherOption, uint uiSequenceTime);
+    bool OnEventViewOptionChange(uint uiEventDurationTime, uint uiEventAlarmOption);
     void OnErrorMaxDeviceListCount(int iType);
     void OnMenuLayoutShow();
     void OnMenuViewPanelShow();
     void OnMenuViewPanelTriggered(QAction *action);
     void OnReceiveBytesPerSecondEventLive(unsigned short wDeviceID, int iBytesPerSecond, int iFramesPerSecond);
-    void on_FullScreen(int iIndex, FULLSCREEN_TYPE iType);
-    void on_NormalScreen(int iIndex);
-    void on_NormalScreen();
-    void on_actionFull_Screen();
+    void OnFullScreen(int iIndex, FULLSCREEN_TYPE iType);
+    void OnNormalScreen(int iIndex);
+    void OnNormalScreen();
+    void OnFullScreenAction();
     void OnLiveRequestTabFullScreen(int iIndex, int iValue);
     void OnChangeDeviceList();
     void OnDisplayTutorial();
-    void on_RequestConnectDevice(unsigned short wDeviceID);
-    void on_RequestDisconnectDevice(unsigned short wDeviceID);
-    void on_RequestConnectGroup(int iGroupID);
-    void on_RequestDisconnectGroup(int iGroupID);
-    void on_ConnectingStatusCheck();
+    void OnRequestConnectDevice(unsigned short wDeviceID);
+    void OnRequestDisconnectDevice(unsigned short wDeviceID);
+    void OnRequestConnectGroup(int iGroupID);
+    void OnRequestDisconnectGroup(int iGroupID);
+    void OnConnectingStatusCheck();
     void OnLiveConnectedEvent(unsigned short) {}
     void OnLiveLogInInfoEvent(unsigned short wDeviceID, const SYSTEMINFO_HEADER *pSystemInfoHeader);
     void OnLiveDisconnectedEvent(unsigned short wDeviceID);
@@ -244,30 +244,30 @@ public slots:
     void OnLiveRequestTabScreenEvent(int iIndex, int iEventType, int iValue1, int iValue2, int iValue3);
     void OnLiveRequestTabSequence(int iIndex, int iValue);
     void OnCameoContextMenu(int iIndex, int iCameo);
-    void on_actionUnmapping_Screen();
-    void on_actionFreeze_Screen();
-    void on_RequestSelectDevice(unsigned short wDeviceID, unsigned short wPreDeviceID);
+    void OnUnmappingScreen();
+    void OnFreezeScreen();
+    void OnRequestSelectDevice(unsigned short wDeviceID, unsigned short wPreDeviceID);
     void OnUpdateStreamRequest(unsigned short wDeviceID);
     void OnUpdateStreamRequestAll(int iStreamType = 10);
 
     // Adding, editing and deleting devices and groups, and switching cameras on and off.
     void OnDeviceSearch(int iSearchOption, QString strText, int iDeviceType);
-    void on_actionGroupEdit(int iGroupID);
-    void on_actionGroupDelete(int iGroupID);
-    void on_actionDeviceEdit(unsigned short wDeviceID);
-    void on_actionDeviceDelete(unsigned short wDeviceID);
+    void OnGroupEdit(int iGroupID);
+    void OnGroupDelete(int iGroupID);
+    void OnDeviceEdit(unsigned short wDeviceID);
+    void OnDeviceDelete(unsigned short wDeviceID);
     void onDeviceCameraEnable(unsigned short wDeviceID, int iCamera, bool bEnable);
-    void on_Add_Group();
-    void on_GroupInfoAdd(unsigned char btGroupID, QString strGroupName);
-    void on_GroupInfoEdit(unsigned char btGroupID, QString strGroupName);
-    void on_GroupInfoDelete(unsigned char btGroupID);
-    void on_DeviceInfoAdd(unsigned char btGroupID, unsigned short wDeviceID, QString strDeviceName, int iModelType,
+    void OnAddGroup();
+    void OnGroupInfoAdd(unsigned char btGroupID, QString strGroupName);
+    void OnGroupInfoEdit(unsigned char btGroupID, QString strGroupName);
+    void OnGroupInfoDelete(unsigned char btGroupID);
+    void OnDeviceInfoAdd(unsigned char btGroupID, unsigned short wDeviceID, QString strDeviceName, int iModelType,
                           QString strAddress, int iLivePort, int iEventPort, QString strUser, QString strPassword,
                           unsigned char btDualStreamMode, ulong dwEnableCameraMask, unsigned char btEnableEventView);
-    void on_DeviceInfoEdit(unsigned char btGroupID, unsigned short wDeviceID, QString strDeviceName, int iModelType,
+    void OnDeviceInfoEdit(unsigned char btGroupID, unsigned short wDeviceID, QString strDeviceName, int iModelType,
                            QString strAddress, int iLivePort, int iEventPort, QString strUser, QString strPassword,
                            unsigned char btDualStreamMode, ulong dwEnableCameraMask, unsigned char btEnableEventView);
-    void on_DeviceInfoDelete(unsigned short wDeviceID);
+    void OnDeviceInfoDelete(unsigned short wDeviceID);
 
 public:
     // Removal and unmapping used by the list take-over too; the caller writes the files and the tree.
@@ -284,13 +284,13 @@ private slots:
     void on_actionLogout_triggered();
     void on_actionReloadstylesheet_triggered();
     void on_actionAbout_triggered();
-    void on_actionMenuSystemSetup_triggered();
+    void OnMenuSystemSetup();
     void on_actionFit_to_screen_triggered();
     void on_actionFit_to_video_triggered();
     void on_pushButton_PageNetworkStatus_clicked();
-    void on_dockLocationChanged(Qt::DockWidgetArea area);
-    void on_btnConnect_clicked();
-    void on_btnDisconnect_clicked();
+    void OnDockLocationChanged(Qt::DockWidgetArea area);
+    void OnConnectAll();
+    void OnDisconnectAll();
     void on_btnSelectItemConnect_clicked();
     void on_btnSelectItemDisconnect_clicked();
     void on_btnAdd_clicked();
@@ -454,8 +454,8 @@ public slots:
                             unsigned short wAudioBufferSize, unsigned char btSampleType);
     void On_AudioInputRead(const char *data, qint64 len);
     void OnAVISaveErrorMessage(unsigned short wDeviceID, int iCh, QString strMessage);
-    void on_actionAudioControl_triggered();
-    void on_actionMicControl_triggered();
+    void OnAudioControl();
+    void OnMicControl();
     void on_pushButton_FocusNear_pressed();
     void on_pushButton_FocusNear_released();
     void on_pushButton_FocusFar_pressed();
@@ -469,14 +469,14 @@ public slots:
     void on_pushButton_IrisClose_pressed();
     void on_pushButton_IrisClose_released();
     void on_pushButton_PresetSet_clicked();
-    void on_pushButton_PresetMove_clicked();
+    void OnPresetMove();
     void on_pushButton_MenuOpen_clicked();
     void OnPTZControlClickEvent(unsigned short wDeviceID, int iDirection, bool bPressed);
     void OnPTZControlMoveEvent(unsigned short wDeviceID, int iDirection, int iMoveDistance, int iMoveDistanceMAX);
     void on_actionScreenPTZ_triggered();
-    void on_actionSaveImage_triggered();
+    void OnSaveImage();
     void on_actionSaveImageAs_triggered();
-    void on_actionSaveAvi_triggered();
+    void OnSaveAvi();
     void on_actionSaveAviAs_triggered();
     void OnMenuSave_AviShow();
 
@@ -501,10 +501,10 @@ public:
     DialogAddressBookManager *GetAddressBookManager() const { return m_pDialogAddressBookManager; }
 
 public slots:
-    void on_actionDevice_Manager_triggered();
-    void on_Device_Manager_Apply();
-    void on_AddressBook_Manager_Open();
-    void on_AddressBook_Manager_Apply();
+    void OnDeviceManager();
+    void OnDeviceManagerApply();
+    void OnAddressBookManagerOpen();
+    void OnAddressBookManagerApply();
 
 private:
     void makeDeviceListConnections();
@@ -533,17 +533,17 @@ public:
 
 public slots:
     void OnRequestRemoteSetupDevice(unsigned short wDeviceID);
-    void on_actionRemoteSetup_triggered();
+    void OnRemoteSetup();
     void OnReceivedDeviceType(unsigned short wDeviceID);
     void OnRequestRemoteSearchDevice(unsigned short wDeviceID);
     void OnRequestRemoteSearchDevice(unsigned short wDeviceID, uint uiTime);
     void sl_EventTableCellDoubleClicked(unsigned short wDeviceID, uint uiSec);
-    void on_actionRemoteSearch_triggered();
+    void OnRemoteSearch();
     void OnRequestRemoteBackupDevice(unsigned short wDeviceID);
-    void on_actionRemoteBackup_triggered();
+    void OnRemoteBackup();
     void OnRequestRemoteLogView(unsigned short wDeviceID);
     void on_actionUpgrade_triggered();
-    void on_actionScheduleBackup_triggered();
+    void OnScheduleBackup();
 
 private:
     void makeRemoteConnections();

@@ -12,23 +12,25 @@
 #include "client/settings/UserInfo.h"
 #include "client/tabs/MainWindowRight.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QSettings>
 
 void MainWindow::makeDeviceListConnections()
 {
     connect(m_pMainWindowRight->GetToolbar()->GetBtnDeviceManager(), &QPushButton::clicked, this,
-            &MainWindow::on_actionDevice_Manager_triggered, Qt::QueuedConnection);
+            &MainWindow::OnDeviceManager, Qt::QueuedConnection);
+    connect(ui->actionDevice_Manager, &QAction::triggered, this, &MainWindow::OnDeviceManager);
     connect(m_pDialogDeviceManager, &DialogDeviceManager::sig_DeviceManager_Apply, this,
-            &MainWindow::on_Device_Manager_Apply);
+            &MainWindow::OnDeviceManagerApply);
     connect(m_pDialogAddressBookManager, &DialogAddressBookManager::sig_AddressBook_Received_List, this,
-            &MainWindow::on_AddressBook_Manager_Open, Qt::QueuedConnection);
+            &MainWindow::OnAddressBookManagerOpen, Qt::QueuedConnection);
     connect(m_pDialogAddressBookManager, &DialogAddressBookManager::sig_AddressBook_Apply, this,
-            &MainWindow::on_AddressBook_Manager_Apply, Qt::QueuedConnection);
+            &MainWindow::OnAddressBookManagerApply, Qt::QueuedConnection);
     m_TimerUpdateList.setSingleShot(true);
 }
 
-void MainWindow::on_actionDevice_Manager_triggered()
+void MainWindow::OnDeviceManager()
 {
     if (!m_bLogin || !(m_dwUserAuthority & settings::USER_PERMISSION_SETUP) || !m_pDialogDeviceManager)
         return;
@@ -59,12 +61,12 @@ void MainWindow::on_actionDevice_Manager_triggered()
     }
 }
 
-void MainWindow::on_Device_Manager_Apply()
+void MainWindow::OnDeviceManagerApply()
 {
     startListApply(m_pDialogDeviceManager);
 }
 
-void MainWindow::on_AddressBook_Manager_Open()
+void MainWindow::OnAddressBookManagerOpen()
 {
     if (!m_pDialogAddressBookManager)
         return;
@@ -72,7 +74,7 @@ void MainWindow::on_AddressBook_Manager_Open()
     m_pDialogAddressBookManager->exec();
 }
 
-void MainWindow::on_AddressBook_Manager_Apply()
+void MainWindow::OnAddressBookManagerApply()
 {
     m_bApplyFromAddressBook = true;
     startListApply(m_pDialogAddressBookManager);
@@ -84,7 +86,7 @@ void MainWindow::startListApply(QWidget *waitParent)
     m_pDialogWait = new DialogWait(waitParent);
     m_pDialogWait->SetWaitText(tr("Apply"));
     m_pDialogWait->show();
-    on_btnDisconnect_clicked();
+    OnDisconnectAll();
     m_iUpdateListPolls = 0;
     m_TimerUpdateList.setSingleShot(true);
     m_TimerUpdateList.start(500);

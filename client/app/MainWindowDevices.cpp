@@ -51,7 +51,7 @@ void MainWindow::disconnectForEdit(quint16 id)
 {
     DEVICEINFO d{};
     if (GetDeviceInfo(id, &d) && d.pNetworkHandle)
-        on_RequestDisconnectDevice(id);
+        OnRequestDisconnectDevice(id);
 }
 
 void MainWindow::refreshSideLists()
@@ -88,7 +88,7 @@ void MainWindow::on_btnAdd_clicked()
         return;
     }
     const DeviceEditValues v = ValuesOf(dialog, dialog.GetGroupID(), quint16(id));
-    on_DeviceInfoAdd(v.groupId, v.deviceId, v.name, v.modelType, v.address, v.livePort, v.eventPort, v.user,
+    OnDeviceInfoAdd(v.groupId, v.deviceId, v.name, v.modelType, v.address, v.livePort, v.eventPort, v.user,
                      v.password, v.dualStreamMode, v.cameraMask, v.eventView);
 }
 
@@ -96,8 +96,8 @@ void MainWindow::on_btnEdit_clicked()
 {
     const VMTreeItemInfo selected = m_pVMTreeWidget->GetSelectedItemInfo();
     switch (selected.btItemType & 0x0F) {
-    case VMTreeItemInfo::KindGroup: on_actionGroupEdit(selected.btGroupID); break;
-    case VMTreeItemInfo::KindDevice: on_actionDeviceEdit(selected.wDeviceID); break;
+    case VMTreeItemInfo::KindGroup: OnGroupEdit(selected.btGroupID); break;
+    case VMTreeItemInfo::KindDevice: OnDeviceEdit(selected.wDeviceID); break;
     default: break;
     }
 }
@@ -106,8 +106,8 @@ void MainWindow::on_btnDel_clicked()
 {
     const VMTreeItemInfo selected = m_pVMTreeWidget->GetSelectedItemInfo();
     switch (selected.btItemType & 0x0F) {
-    case VMTreeItemInfo::KindGroup: on_actionGroupDelete(selected.btGroupID); break;
-    case VMTreeItemInfo::KindDevice: on_actionDeviceDelete(selected.wDeviceID); break;
+    case VMTreeItemInfo::KindGroup: OnGroupDelete(selected.btGroupID); break;
+    case VMTreeItemInfo::KindDevice: OnDeviceDelete(selected.wDeviceID); break;
     default: break;
     }
 }
@@ -128,7 +128,7 @@ void MainWindow::OnDeviceSearch(int iSearchOption, QString strText, int iDeviceT
 
 // ---- Devices ----
 
-void MainWindow::on_DeviceInfoAdd(unsigned char btGroupID, unsigned short wDeviceID, QString strDeviceName,
+void MainWindow::OnDeviceInfoAdd(unsigned char btGroupID, unsigned short wDeviceID, QString strDeviceName,
                                   int iModelType, QString strAddress, int iLivePort, int iEventPort, QString strUser,
                                   QString strPassword, unsigned char btDualStreamMode, ulong dwEnableCameraMask,
                                   unsigned char btEnableEventView)
@@ -149,7 +149,7 @@ void MainWindow::on_DeviceInfoAdd(unsigned char btGroupID, unsigned short wDevic
         emit sig_DisplayTutorial();
 }
 
-void MainWindow::on_actionDeviceEdit(unsigned short wDeviceID)
+void MainWindow::OnDeviceEdit(unsigned short wDeviceID)
 {
     DEVICEINFO d{};
     if (!GetDeviceInfo(wDeviceID, &d) || d.szDeviceName[0] == '\0')
@@ -172,11 +172,11 @@ void MainWindow::on_actionDeviceEdit(unsigned short wDeviceID)
         return;
     }
     const DeviceEditValues v = ValuesOf(dialog, dialog.GetGroupID(), wDeviceID);
-    on_DeviceInfoEdit(v.groupId, v.deviceId, v.name, v.modelType, v.address, v.livePort, v.eventPort, v.user,
+    OnDeviceInfoEdit(v.groupId, v.deviceId, v.name, v.modelType, v.address, v.livePort, v.eventPort, v.user,
                       v.password, v.dualStreamMode, v.cameraMask, v.eventView);
 }
 
-void MainWindow::on_DeviceInfoEdit(unsigned char btGroupID, unsigned short wDeviceID, QString strDeviceName,
+void MainWindow::OnDeviceInfoEdit(unsigned char btGroupID, unsigned short wDeviceID, QString strDeviceName,
                                    int iModelType, QString strAddress, int iLivePort, int iEventPort, QString strUser,
                                    QString strPassword, unsigned char btDualStreamMode, ulong dwEnableCameraMask,
                                    unsigned char btEnableEventView)
@@ -232,13 +232,13 @@ void MainWindow::on_DeviceInfoEdit(unsigned char btGroupID, unsigned short wDevi
     m_io.saveTabs(m_listTabInfo);
 }
 
-void MainWindow::on_actionDeviceDelete(unsigned short wDeviceID)
+void MainWindow::OnDeviceDelete(unsigned short wDeviceID)
 {
     if (ask(tr("Information of the Device will be deleted. Do you want to continue?")))
-        on_DeviceInfoDelete(wDeviceID);
+        OnDeviceInfoDelete(wDeviceID);
 }
 
-void MainWindow::on_DeviceInfoDelete(unsigned short wDeviceID)
+void MainWindow::OnDeviceInfoDelete(unsigned short wDeviceID)
 {
     DEVICEINFO d{};
     if (!GetDeviceInfo(wDeviceID, &d))
@@ -284,7 +284,7 @@ void MainWindow::onDeviceCameraEnable(unsigned short wDeviceID, int iCamera, boo
 
 // ---- Groups ----
 
-void MainWindow::on_Add_Group()
+void MainWindow::OnAddGroup()
 {
     DialogGroupEdit dialog(this);
     dialog.SetTitle(tr("Group Add"));
@@ -300,10 +300,10 @@ void MainWindow::on_Add_Group()
         emit sig_ErrorMaxDeviceListCount(0);
         return;
     }
-    on_GroupInfoAdd(uchar(id), name);
+    OnGroupInfoAdd(uchar(id), name);
 }
 
-void MainWindow::on_GroupInfoAdd(unsigned char btGroupID, QString strGroupName)
+void MainWindow::OnGroupInfoAdd(unsigned char btGroupID, QString strGroupName)
 {
     GROUPINFO group{};
     group.btGroupID = btGroupID;
@@ -315,7 +315,7 @@ void MainWindow::on_GroupInfoAdd(unsigned char btGroupID, QString strGroupName)
     m_io.saveDeviceList(m_lists);
 }
 
-void MainWindow::on_actionGroupEdit(int iGroupID)
+void MainWindow::OnGroupEdit(int iGroupID)
 {
     if (!usedGroup(m_lists.groups, iGroupID))
         return;
@@ -329,10 +329,10 @@ void MainWindow::on_actionGroupEdit(int iGroupID)
         notify(tr("Group name is duplicated"));
         return;
     }
-    on_GroupInfoEdit(uchar(iGroupID), name);
+    OnGroupInfoEdit(uchar(iGroupID), name);
 }
 
-void MainWindow::on_GroupInfoEdit(unsigned char btGroupID, QString strGroupName)
+void MainWindow::OnGroupInfoEdit(unsigned char btGroupID, QString strGroupName)
 {
     if (!usedGroup(m_lists.groups, btGroupID))
         return;
@@ -344,13 +344,13 @@ void MainWindow::on_GroupInfoEdit(unsigned char btGroupID, QString strGroupName)
     m_io.saveDeviceList(m_lists);
 }
 
-void MainWindow::on_actionGroupDelete(int iGroupID)
+void MainWindow::OnGroupDelete(int iGroupID)
 {
     if (ask(tr("Information of the Group will be deleted. Do you want to continue?")))
-        on_GroupInfoDelete(uchar(iGroupID));
+        OnGroupInfoDelete(uchar(iGroupID));
 }
 
-void MainWindow::on_GroupInfoDelete(unsigned char btGroupID)
+void MainWindow::OnGroupInfoDelete(unsigned char btGroupID)
 {
     if (!usedGroup(m_lists.groups, btGroupID))
         return;

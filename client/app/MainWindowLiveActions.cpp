@@ -31,7 +31,7 @@ void MainWindow::connectLiveActions()
                                  ui->actionZoom_mode_x_4};
     for (int i = 0; i < zooms.size(); ++i)
         connect(zooms[i], &QAction::triggered, this, [this, i] { ToggleZoom(i + 1); });
-    connect(ui->actionFreeze_Screen, &QAction::triggered, this, &MainWindow::on_actionFreeze_Screen,
+    connect(ui->actionFreeze_Screen, &QAction::triggered, this, &MainWindow::OnFreezeScreen,
             Qt::QueuedConnection);
     // The tile menu's Connect and Disconnect act on the device of the tile it was opened on.
     for (QAction *a : {ui->actionConnect, ui->actionDisconnect})
@@ -72,7 +72,7 @@ void MainWindow::ToggleZoom(int factor)
     page->SetZoomMode(factor <= 1 || page->GetZoomMode() == factor ? 0 : factor);
 }
 
-void MainWindow::on_actionFreeze_Screen()
+void MainWindow::OnFreezeScreen()
 {
     int tab = -1;
     VMCameoInfo cameo{};

@@ -113,13 +113,13 @@ void showMessage(QWidget *parent, const QString &text)
 void MainWindow::makeMediaConnections()
 {
     WidgetToolbar *toolbar = m_pMainWindowRight->GetToolbar();
-    connect(toolbar->GetBtnAudioControl(), &QPushButton::clicked, this, &MainWindow::on_actionAudioControl_triggered,
+    connect(toolbar->GetBtnAudioControl(), &QPushButton::clicked, this, &MainWindow::OnAudioControl,
             Qt::QueuedConnection);
-    connect(toolbar->GetBtnMicControl(), &QPushButton::clicked, this, &MainWindow::on_actionMicControl_triggered,
+    connect(toolbar->GetBtnMicControl(), &QPushButton::clicked, this, &MainWindow::OnMicControl,
             Qt::QueuedConnection);
-    connect(toolbar->GetBtnImageSave(), &QPushButton::clicked, this, &MainWindow::on_actionSaveImage_triggered,
+    connect(toolbar->GetBtnImageSave(), &QPushButton::clicked, this, &MainWindow::OnSaveImage,
             Qt::QueuedConnection);
-    connect(toolbar->GetBtnAVISave(), &QPushButton::clicked, this, &MainWindow::on_actionSaveAvi_triggered,
+    connect(toolbar->GetBtnAVISave(), &QPushButton::clicked, this, &MainWindow::OnSaveAvi,
             Qt::QueuedConnection);
     connect(this, &MainWindow::sig_AudioOutputStart, this, &MainWindow::OnAudioOutputStart);
     connect(this, &MainWindow::sig_AVISaveErrorMessage, this, &MainWindow::OnAVISaveErrorMessage,
@@ -128,7 +128,11 @@ void MainWindow::makeMediaConnections()
     connect(m_pPTZControl, &QPTZControl::ptzClickSignal, this, &MainWindow::OnPTZControlClickEvent);
     connect(m_pPTZControl, &QPTZControl::ptzMoveSignal, this, &MainWindow::OnPTZControlMoveEvent);
     for (QPushButton *button : m_apPushButtonPreset)
-        connect(button, &QPushButton::clicked, this, &MainWindow::on_pushButton_PresetMove_clicked);
+        connect(button, &QPushButton::clicked, this, &MainWindow::OnPresetMove);
+    // The menu's (and tile menu's) actions and the preset panel's Move button reach the same slots.
+    connect(ui->pushButton_PresetMove, &QPushButton::clicked, this, &MainWindow::OnPresetMove);
+    connect(ui->actionSaveImage, &QAction::triggered, this, &MainWindow::OnSaveImage);
+    connect(ui->actionSaveAvi, &QAction::triggered, this, &MainWindow::OnSaveAvi);
 }
 
 void MainWindow::SetAudioDevices(std::shared_ptr<IAudioDevices> devices)
@@ -244,7 +248,7 @@ void MainWindow::StopLiveAudio()
     m_pMainWindowRight->GetToolbar()->SetAudioLevel(0);
 }
 
-void MainWindow::on_actionAudioControl_triggered()
+void MainWindow::OnAudioControl()
 {
     ToggleLiveAudio(kNoSelectedTile);
 }
@@ -337,7 +341,7 @@ void MainWindow::OnLiveReceiveDataNotifyAudio(unsigned short wDeviceID)
 
 // ---- Two-way talk ----
 
-void MainWindow::on_actionMicControl_triggered()
+void MainWindow::OnMicControl()
 {
     if (m_bTwoWayAudioOn) {
         // The talk belongs to the recorder it was opened with, whatever tile is selected now.
@@ -537,7 +541,7 @@ void MainWindow::on_pushButton_PresetSet_clicked()
     SendPTZCommand(Ptz::PresetSet, speedSlider(), Ptz::kButtonScale, ui->comboBox_PresetPosition->currentIndex() + 1);
 }
 
-void MainWindow::on_pushButton_PresetMove_clicked()
+void MainWindow::OnPresetMove()
 {
     if (!(m_dwUserAuthority & settings::USER_PERMISSION_REMOTE_PTZ))
         return;
@@ -627,7 +631,7 @@ void MainWindow::saveSnapshot(bool chooseFolder)
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
-void MainWindow::on_actionSaveImage_triggered() { saveSnapshot(false); }
+void MainWindow::OnSaveImage() { saveSnapshot(false); }
 void MainWindow::on_actionSaveImageAs_triggered() { saveSnapshot(true); }
 
 void MainWindow::OnAVISaveErrorMessage(unsigned short, int, QString strMessage)
@@ -730,7 +734,7 @@ void MainWindow::saveAvi(bool chooseFolder)
     StartAVISave(cameo->DeviceID, cameo->CameraID, folder, name);
 }
 
-void MainWindow::on_actionSaveAvi_triggered() { saveAvi(false); }
+void MainWindow::OnSaveAvi() { saveAvi(false); }
 void MainWindow::on_actionSaveAviAs_triggered() { saveAvi(true); }
 
 void MainWindow::OnMenuSave_AviShow()

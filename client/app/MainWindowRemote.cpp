@@ -48,10 +48,10 @@ void MainWindow::makeRemoteConnections()
             &MainWindow::OnRequestRemoteBackupDevice);
     WidgetToolbar *toolbar = m_pMainWindowRight->GetToolbar();
     connect(toolbar->GetBtnScheduleBackup(), &QPushButton::clicked, this,
-            &MainWindow::on_actionScheduleBackup_triggered);
-    connect(toolbar->GetBtnRemoteSearch(), &QPushButton::clicked, this, &MainWindow::on_actionRemoteSearch_triggered);
-    connect(toolbar->GetBtnRemoteSetup(), &QPushButton::clicked, this, &MainWindow::on_actionRemoteSetup_triggered);
-    connect(toolbar->GetBtnRemoteBackup(), &QPushButton::clicked, this, &MainWindow::on_actionRemoteBackup_triggered);
+            &MainWindow::OnScheduleBackup);
+    connect(toolbar->GetBtnRemoteSearch(), &QPushButton::clicked, this, &MainWindow::OnRemoteSearch);
+    connect(toolbar->GetBtnRemoteSetup(), &QPushButton::clicked, this, &MainWindow::OnRemoteSetup);
+    connect(toolbar->GetBtnRemoteBackup(), &QPushButton::clicked, this, &MainWindow::OnRemoteBackup);
     connect(m_pMainWindowRight->GetEventTable(), &VMEventTable::sig_EventTableCellDoubleClicked, this,
             &MainWindow::sl_EventTableCellDoubleClicked);
     if (VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget())
@@ -67,7 +67,7 @@ quint16 MainWindow::selectedTreeDevice() const
 
 // ---- Setup programs ----
 
-void MainWindow::on_actionRemoteSetup_triggered()
+void MainWindow::OnRemoteSetup()
 {
     if (!(m_dwUserAuthority & settings::USER_PERMISSION_REMOTE_SETUP))
         return;
@@ -148,7 +148,7 @@ void MainWindow::sl_EventTableCellDoubleClicked(unsigned short wDeviceID, uint u
     OnRequestRemoteSearchDevice(wDeviceID, uiSec);
 }
 
-void MainWindow::on_actionRemoteSearch_triggered()
+void MainWindow::OnRemoteSearch()
 {
     if (!(m_dwUserAuthority & settings::USER_PERMISSION_REMOTE_SEARCH))
         return;
@@ -227,7 +227,7 @@ void MainWindow::SearchBeforeEventTile(int iTab, int iTile, int iOffsetSeconds)
 
 // ---- Backup, log, upgrade and schedule ----
 
-void MainWindow::on_actionRemoteBackup_triggered()
+void MainWindow::OnRemoteBackup()
 {
     if (!(m_dwUserAuthority & settings::USER_PERMISSION_REMOTE_BACKUP))
         return;
@@ -277,13 +277,13 @@ void MainWindow::on_actionUpgrade_triggered()
     if (!m_pDialogUpgrade) {
         m_pDialogUpgrade = new DialogUpgrade(this);
         connect(m_pDialogUpgrade, &DialogUpgrade::sig_RequestDisconnectDevice, this,
-                &MainWindow::on_RequestDisconnectDevice);
+                &MainWindow::OnRequestDisconnectDevice);
     }
     m_pDialogUpgrade->SetDeviceList(m_lists.groups, &m_lists.devices);
     m_pDialogUpgrade->show();
 }
 
-void MainWindow::on_actionScheduleBackup_triggered()
+void MainWindow::OnScheduleBackup()
 {
     if ((m_dwUserAuthority & settings::USER_PERMISSION_REMOTE_BACKUP) && m_pDialogScheduleBackup)
         m_pDialogScheduleBackup->show();

@@ -309,7 +309,7 @@ void MainWindow::selectBackupDevice(int iIndex, ushort wDeviceID)
         entry->pWidgetTabBackup->SelectDevice(TextField::Get(d.szDeviceName, sizeof d.szDeviceName));
 }
 
-void MainWindow::on_RequestSelectDevice(unsigned short wDeviceID, unsigned short)
+void MainWindow::OnRequestSelectDevice(unsigned short wDeviceID, unsigned short)
 {
     const int current = currentTabIndex();
     DEVICEINFO d{};
@@ -635,7 +635,7 @@ bool MainWindow::tileOfAction(const QAction *action, int *tab, VMCameoInfo *came
     return validCamera(cameo->DeviceID, cameo->CameraID);
 }
 
-void MainWindow::on_actionUnmapping_Screen()
+void MainWindow::OnUnmappingScreen()
 {
     int tab = -1;
     VMCameoInfo cameo{};

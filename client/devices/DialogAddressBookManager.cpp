@@ -37,15 +37,15 @@ DialogAddressBookManager::DialogAddressBookManager(QWidget *parent)
     setupUi();
     using A = QClientSocketAddressBook;
     using M = DialogAddressBookManager;
-    connect(m_client.get(), &A::sig_AddressBookConnectedEvent, this, &M::on_AddressBookConnectedEvent);
-    connect(m_client.get(), &A::sig_AddressBookLogInInfoEvent, this, &M::on_AddressBookLogInInfoEvent);
-    connect(m_client.get(), &A::sig_AddressBookRequestResult, this, &M::on_AddressBookRequestResult, Qt::QueuedConnection);
-    connect(m_client.get(), &A::sig_AddressBookDisconnectedEvent, this, &M::on_AddressBookDisconnectedEvent,
+    connect(m_client.get(), &A::sig_AddressBookConnectedEvent, this, &M::OnAddressBookConnectedEvent);
+    connect(m_client.get(), &A::sig_AddressBookLogInInfoEvent, this, &M::OnAddressBookLogInInfoEvent);
+    connect(m_client.get(), &A::sig_AddressBookRequestResult, this, &M::OnAddressBookRequestResult, Qt::QueuedConnection);
+    connect(m_client.get(), &A::sig_AddressBookDisconnectedEvent, this, &M::OnAddressBookDisconnectedEvent,
             Qt::QueuedConnection);
-    connect(m_client.get(), &A::sig_AddressBookSocketErrorEvent, this, &M::on_AddressBookSocketErrorEvent,
+    connect(m_client.get(), &A::sig_AddressBookSocketErrorEvent, this, &M::OnAddressBookSocketErrorEvent,
             Qt::QueuedConnection);
-    connect(this, &M::sig_AddressBook_Request_Login, this, &M::on_AddressBook_Request_Login, Qt::QueuedConnection);
-    connect(this, &M::sig_AddressBook_Request_Management, this, &M::on_AddressBook_Request_Management,
+    connect(this, &M::sig_AddressBook_Request_Login, this, &M::OnAddressBookRequestLogin, Qt::QueuedConnection);
+    connect(this, &M::sig_AddressBook_Request_Management, this, &M::OnAddressBookRequestManagement,
             Qt::QueuedConnection);
 }
 
@@ -194,7 +194,7 @@ void DialogAddressBookManager::connectTo(int kind)
     m_client->RequestConnectAddressBook(m_serverAddress, m_serverPort, m_account, m_password, uint(kind));
 }
 
-void DialogAddressBookManager::on_AddressBook_Request_Login()
+void DialogAddressBookManager::OnAddressBookRequestLogin()
 {
     int closeType = 0;
     int result = 0;
@@ -225,7 +225,7 @@ void DialogAddressBookManager::on_AddressBook_Request_Login()
     m_wait->show();
 }
 
-void DialogAddressBookManager::on_AddressBook_Request_Management()
+void DialogAddressBookManager::OnAddressBookRequestManagement()
 {
     int closeType = 0;
     {
@@ -251,9 +251,9 @@ void DialogAddressBookManager::hideWait()
         m_wait->hide();
 }
 
-void DialogAddressBookManager::on_AddressBookConnectedEvent() {}
+void DialogAddressBookManager::OnAddressBookConnectedEvent() {}
 
-void DialogAddressBookManager::on_AddressBookLogInInfoEvent(int iConnectType)
+void DialogAddressBookManager::OnAddressBookLogInInfoEvent(int iConnectType)
 {
     hideWait();
     switch (iConnectType) {
@@ -277,7 +277,7 @@ void DialogAddressBookManager::on_AddressBookLogInInfoEvent(int iConnectType)
     }
 }
 
-void DialogAddressBookManager::on_AddressBookRequestResult(int iRequestID)
+void DialogAddressBookManager::OnAddressBookRequestResult(int iRequestID)
 {
     if (iRequestID == 6) {
         m_client->RequestDisconnectAddressBook();
@@ -291,12 +291,12 @@ void DialogAddressBookManager::on_AddressBookRequestResult(int iRequestID)
     }
 }
 
-void DialogAddressBookManager::on_AddressBookDisconnectedEvent()
+void DialogAddressBookManager::OnAddressBookDisconnectedEvent()
 {
-    qCDebug(lcDevices) << "on_AddressBookDisconnectedEvent";
+    qCDebug(lcDevices) << "OnAddressBookDisconnectedEvent";
 }
 
-void DialogAddressBookManager::on_AddressBookSocketErrorEvent(QString strError)
+void DialogAddressBookManager::OnAddressBookSocketErrorEvent(QString strError)
 {
     hideWait();
     message(strError);

@@ -54,13 +54,13 @@ signals:
     void sig_AddressBook_Apply();
 
 public slots:
-    void on_AddressBookConnectedEvent();
-    void on_AddressBookLogInInfoEvent(int iConnectType);
-    void on_AddressBookRequestResult(int iRequestID);
-    void on_AddressBookDisconnectedEvent();
-    void on_AddressBookSocketErrorEvent(QString strError);
-    void on_AddressBook_Request_Login();
-    void on_AddressBook_Request_Management();
+    void OnAddressBookConnectedEvent();
+    void OnAddressBookLogInInfoEvent(int iConnectType);
+    void OnAddressBookRequestResult(int iRequestID);
+    void OnAddressBookDisconnectedEvent();
+    void OnAddressBookSocketErrorEvent(QString strError);
+    void OnAddressBookRequestLogin();
+    void OnAddressBookRequestManagement();
     void on_pushButton_To_Tessar_All_clicked();
     void on_pushButton_To_AddressBook_All_clicked();
     void on_pushButton_Address_Del_clicked();

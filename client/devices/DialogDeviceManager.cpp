@@ -79,27 +79,27 @@ DialogDeviceManager::DialogDeviceManager(QWidget *parent)
     const auto queued = [this](QPushButton *b, void (DialogDeviceManager::*slot)()) {
         connect(b, &QPushButton::clicked, this, slot, Qt::QueuedConnection);
     };
-    queued(ui->pushButton_OK, &DialogDeviceManager::on_OK_clicked);
-    queued(ui->pushButton_Apply, &DialogDeviceManager::on_Apply_clicked);
-    queued(ui->pushButton_Cancel, &DialogDeviceManager::on_Cancel_clicked);
-    queued(ui->pushButton_AddressBook, &DialogDeviceManager::on_AddressBook_clicked);
-    queued(ui->pushButton_Group_Add, &DialogDeviceManager::on_Group_Add_clicked);
-    queued(ui->pushButton_Group_Edit, &DialogDeviceManager::on_Group_Edit_clicked);
-    queued(ui->pushButton_Group_Delete, &DialogDeviceManager::on_Group_Delete_clicked);
-    queued(ui->pushButton_Group_Up, &DialogDeviceManager::on_Group_Up_clicked);
-    queued(ui->pushButton_Group_Dn, &DialogDeviceManager::on_Group_Dn_clicked);
-    queued(ui->pushButton_Device_Add, &DialogDeviceManager::on_Device_Add_clicked);
-    queued(ui->pushButton_Device_Edit, &DialogDeviceManager::on_Device_Edit_clicked);
-    queued(ui->pushButton_Device_Delete, &DialogDeviceManager::on_Device_Delete_clicked);
-    queued(ui->pushButton_Device_Up, &DialogDeviceManager::on_Device_Up_clicked);
-    queued(ui->pushButton_Device_Dn, &DialogDeviceManager::on_Device_Dn_clicked);
-    connect(m_pTableWidgetGroup, &WidgetTableDragAndDrop::sig_DropItems, this, &DialogDeviceManager::on_DropItemsDevices);
-    connect(m_pTableWidgetGroup, &QTableWidget::cellDoubleClicked, this, &DialogDeviceManager::on_GroupCellDoubleClicked);
+    queued(ui->pushButton_OK, &DialogDeviceManager::OnOK);
+    queued(ui->pushButton_Apply, &DialogDeviceManager::OnApply);
+    queued(ui->pushButton_Cancel, &DialogDeviceManager::OnCancel);
+    queued(ui->pushButton_AddressBook, &DialogDeviceManager::OnAddressBook);
+    queued(ui->pushButton_Group_Add, &DialogDeviceManager::OnGroupAdd);
+    queued(ui->pushButton_Group_Edit, &DialogDeviceManager::OnGroupEdit);
+    queued(ui->pushButton_Group_Delete, &DialogDeviceManager::OnGroupDelete);
+    queued(ui->pushButton_Group_Up, &DialogDeviceManager::OnGroupUp);
+    queued(ui->pushButton_Group_Dn, &DialogDeviceManager::OnGroupDn);
+    queued(ui->pushButton_Device_Add, &DialogDeviceManager::OnDeviceAdd);
+    queued(ui->pushButton_Device_Edit, &DialogDeviceManager::OnDeviceEdit);
+    queued(ui->pushButton_Device_Delete, &DialogDeviceManager::OnDeviceDelete);
+    queued(ui->pushButton_Device_Up, &DialogDeviceManager::OnDeviceUp);
+    queued(ui->pushButton_Device_Dn, &DialogDeviceManager::OnDeviceDn);
+    connect(m_pTableWidgetGroup, &WidgetTableDragAndDrop::sig_DropItems, this, &DialogDeviceManager::OnDropItemsDevices);
+    connect(m_pTableWidgetGroup, &QTableWidget::cellDoubleClicked, this, &DialogDeviceManager::OnGroupCellDoubleClicked);
     connect(m_pTableWidgetGroup, &QTableWidget::currentItemChanged, this,
-            &DialogDeviceManager::on_GroupCurrentItemChanged, Qt::DirectConnection);
+            &DialogDeviceManager::OnGroupCurrentItemChanged, Qt::DirectConnection);
     connect(m_pTableWidgetDevice, &WidgetTableDragAndDrop::sig_ContextMenu, this,
             &DialogDeviceManager::sl_CreateContextMenu);
-    connect(m_pTableWidgetDevice, &QTableWidget::cellDoubleClicked, this, &DialogDeviceManager::on_DeviceCellDoubleClicked);
+    connect(m_pTableWidgetDevice, &QTableWidget::cellDoubleClicked, this, &DialogDeviceManager::OnDeviceCellDoubleClicked);
     connect(m_pActionContextMenu, &QAction::triggered, this, &DialogDeviceManager::sl_MoveGroup);
 }
 
@@ -177,10 +177,10 @@ void DialogDeviceManager::selectGroupRow(int row)
     }
     const QSignalBlocker blocker(m_pTableWidgetGroup);
     m_pTableWidgetGroup->setCurrentItem(item);
-    on_GroupCurrentItemChanged(item, nullptr);
+    OnGroupCurrentItemChanged(item, nullptr);
 }
 
-void DialogDeviceManager::on_GroupCurrentItemChanged(QTableWidgetItem *current, QTableWidgetItem *previous)
+void DialogDeviceManager::OnGroupCurrentItemChanged(QTableWidgetItem *current, QTableWidgetItem *previous)
 {
     if (!current)
         return;
@@ -263,7 +263,7 @@ bool DialogDeviceManager::confirm(const QString &question)
 
 // ---- Groups ----
 
-void DialogDeviceManager::on_Group_Add_clicked()
+void DialogDeviceManager::OnGroupAdd()
 {
     DialogGroupEdit editor(this);
     editor.SetTitle(tr("Group Add"));
@@ -280,7 +280,7 @@ void DialogDeviceManager::on_Group_Add_clicked()
     selectGroupRow(groupRowOf(id));
 }
 
-void DialogDeviceManager::on_Group_Edit_clicked()
+void DialogDeviceManager::OnGroupEdit()
 {
     const QTableWidgetItem *item = m_pTableWidgetGroup->currentItem();
     const int group = currentGroupId();
@@ -299,9 +299,9 @@ void DialogDeviceManager::on_Group_Edit_clicked()
     m_pTableWidgetGroup->currentItem()->setText(m_model.GroupName(group));
 }
 
-void DialogDeviceManager::on_GroupCellDoubleClicked(int, int) { on_Group_Edit_clicked(); }
+void DialogDeviceManager::OnGroupCellDoubleClicked(int, int) { OnGroupEdit(); }
 
-void DialogDeviceManager::on_Group_Delete_clicked()
+void DialogDeviceManager::OnGroupDelete()
 {
     const int row = m_pTableWidgetGroup->currentRow();
     const int group = currentGroupId();
@@ -312,7 +312,7 @@ void DialogDeviceManager::on_Group_Delete_clicked()
     selectGroupRow(row > 0 ? row - 1 : 0);
 }
 
-void DialogDeviceManager::on_Group_Up_clicked()
+void DialogDeviceManager::OnGroupUp()
 {
     const int row = m_pTableWidgetGroup->currentRow();
     if (row <= 0 || currentGroupId() < 0)
@@ -323,7 +323,7 @@ void DialogDeviceManager::on_Group_Up_clicked()
     selectGroupRow(row - 1);
 }
 
-void DialogDeviceManager::on_Group_Dn_clicked()
+void DialogDeviceManager::OnGroupDn()
 {
     const int row = m_pTableWidgetGroup->currentRow();
     if (row < 0 || row + 1 >= m_pTableWidgetGroup->rowCount() || currentGroupId() < 0)
@@ -336,7 +336,7 @@ void DialogDeviceManager::on_Group_Dn_clicked()
 
 // ---- Devices ----
 
-void DialogDeviceManager::on_Device_Add_clicked()
+void DialogDeviceManager::OnDeviceAdd()
 {
     const int group = currentGroupId();
     if (group < 0)
@@ -349,7 +349,7 @@ void DialogDeviceManager::on_Device_Add_clicked()
     if (editor.exec() != 1)
         return;
     if (editor.GetCloseType() == DialogDeviceEdit::kCloseAddGroup) {
-        on_Group_Add_clicked();
+        OnGroupAdd();
         return;
     }
     const DEVICEINFO record = Rules::BuildRecord(Fill::ValuesOf(editor, group, 0));
@@ -365,7 +365,7 @@ void DialogDeviceManager::on_Device_Add_clicked()
     selectDeviceRow(m_pTableWidgetDevice->rowCount() - 1);
 }
 
-void DialogDeviceManager::on_Device_Edit_clicked()
+void DialogDeviceManager::OnDeviceEdit()
 {
     const int group = currentGroupId();
     const quint16 id = deviceOfRow(m_pTableWidgetDevice->currentRow());
@@ -381,7 +381,7 @@ void DialogDeviceManager::on_Device_Edit_clicked()
     if (editor.exec() != 1)
         return;
     if (editor.GetCloseType() == DialogDeviceEdit::kCloseAddGroup) {
-        on_Group_Add_clicked();
+        OnGroupAdd();
         return;
     }
     const DEVICEINFO record = Rules::BuildRecord(Fill::ValuesOf(editor, editor.GetGroupID(), id));
@@ -393,9 +393,9 @@ void DialogDeviceManager::on_Device_Edit_clicked()
     selectDeviceRow(m_pTableWidgetDevice->rowCount() - 1);
 }
 
-void DialogDeviceManager::on_DeviceCellDoubleClicked(int, int) { on_Device_Edit_clicked(); }
+void DialogDeviceManager::OnDeviceCellDoubleClicked(int, int) { OnDeviceEdit(); }
 
-void DialogDeviceManager::on_Device_Delete_clicked()
+void DialogDeviceManager::OnDeviceDelete()
 {
     const int group = currentGroupId();
     const int row = m_pTableWidgetDevice->currentRow();
@@ -408,7 +408,7 @@ void DialogDeviceManager::on_Device_Delete_clicked()
     selectDeviceRow(std::min(row, m_pTableWidgetDevice->rowCount() - 1));
 }
 
-void DialogDeviceManager::on_Device_Up_clicked()
+void DialogDeviceManager::OnDeviceUp()
 {
     const int row = m_pTableWidgetDevice->currentRow();
     const quint16 id = deviceOfRow(row);
@@ -418,7 +418,7 @@ void DialogDeviceManager::on_Device_Up_clicked()
     selectDeviceRow(row - 1);
 }
 
-void DialogDeviceManager::on_Device_Dn_clicked()
+void DialogDeviceManager::OnDeviceDn()
 {
     const int row = m_pTableWidgetDevice->currentRow();
     const quint16 id = deviceOfRow(row);
@@ -428,7 +428,7 @@ void DialogDeviceManager::on_Device_Dn_clicked()
     selectDeviceRow(row + 1);
 }
 
-void DialogDeviceManager::on_DropItemsDevices(int iDropRow)
+void DialogDeviceManager::OnDropItemsDevices(int iDropRow)
 {
     const QTableWidgetItem *target = m_pTableWidgetGroup->item(iDropRow, 0);
     if (iDropRow < 0 || !target)
@@ -466,26 +466,26 @@ void DialogDeviceManager::sl_MoveGroup()
 
 // ---- Closing ----
 
-void DialogDeviceManager::on_OK_clicked()
+void DialogDeviceManager::OnOK()
 {
     m_iCloseType = m_model.IsModified() ? CloseOK : CloseCancel;
     accept();
 }
 
-void DialogDeviceManager::on_Apply_clicked()
+void DialogDeviceManager::OnApply()
 {
     m_iCloseType = CloseApply;
     m_model.ClearModified();
     accept();
 }
 
-void DialogDeviceManager::on_Cancel_clicked()
+void DialogDeviceManager::OnCancel()
 {
     m_iCloseType = CloseCancel;
     reject();
 }
 
-void DialogDeviceManager::on_AddressBook_clicked()
+void DialogDeviceManager::OnAddressBook()
 {
     m_iCloseType = CloseAddressBook;
     accept();

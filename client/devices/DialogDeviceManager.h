@@ -44,26 +44,26 @@ signals:
     void sig_DeviceManager_Apply();
 
 public slots:
-    void on_DropItemsDevices(int iDropRow);
-    void on_GroupCurrentItemChanged(QTableWidgetItem *current, QTableWidgetItem *previous);
+    void OnDropItemsDevices(int iDropRow);
+    void OnGroupCurrentItemChanged(QTableWidgetItem *current, QTableWidgetItem *previous);
     void sl_MoveGroup();
     void sl_CreateContextMenu(QWidget *pWidget);
-    void on_DeviceCellDoubleClicked(int row, int column);
-    void on_GroupCellDoubleClicked(int row, int column);
-    void on_Device_Dn_clicked();
-    void on_Device_Up_clicked();
-    void on_Group_Dn_clicked();
-    void on_Group_Up_clicked();
-    void on_Apply_clicked();
-    void on_AddressBook_clicked();
-    void on_Device_Add_clicked();
-    void on_Device_Edit_clicked();
-    void on_Device_Delete_clicked();
-    void on_Group_Add_clicked();
-    void on_Group_Edit_clicked();
-    void on_Group_Delete_clicked();
-    void on_Cancel_clicked();
-    void on_OK_clicked();
+    void OnDeviceCellDoubleClicked(int row, int column);
+    void OnGroupCellDoubleClicked(int row, int column);
+    void OnDeviceDn();
+    void OnDeviceUp();
+    void OnGroupDn();
+    void OnGroupUp();
+    void OnApply();
+    void OnAddressBook();
+    void OnDeviceAdd();
+    void OnDeviceEdit();
+    void OnDeviceDelete();
+    void OnGroupAdd();
+    void OnGroupEdit();
+    void OnGroupDelete();
+    void OnCancel();
+    void OnOK();
 
 protected:
     void changeEvent(QEvent *event) override;

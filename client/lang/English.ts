@@ -2961,6 +2961,18 @@ Are you sure you want to continue?</source>
         <source>AVI file was closed.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Select at least one camera to back up.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The recording ends at %1, before the end of the range (%2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>(TessarPlayer is not installed beside this program)</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

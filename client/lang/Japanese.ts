@@ -3001,6 +3001,18 @@ Are you sure you want to continue?</source>
         <source>AVI file was closed.</source>
         <translation>AVI ファイルを閉じました。</translation>
     </message>
+    <message>
+        <source>Select at least one camera to back up.</source>
+        <translation>バックアップするカメラを1台以上選択してください。</translation>
+    </message>
+    <message>
+        <source>The recording ends at %1, before the end of the range (%2).</source>
+        <translation>録画は範囲の終わり (%2) より前の %1 で終わっています。</translation>
+    </message>
+    <message>
+        <source>(TessarPlayer is not installed beside this program)</source>
+        <translation>(このプログラムと同じ場所に TessarPlayer がありません)</translation>
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

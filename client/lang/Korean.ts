@@ -3001,6 +3001,18 @@ Are you sure you want to continue?</source>
         <source>AVI file was closed.</source>
         <translation>AVI 파일을 닫았습니다.</translation>
     </message>
+    <message>
+        <source>Select at least one camera to back up.</source>
+        <translation>백업할 카메라를 하나 이상 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The recording ends at %1, before the end of the range (%2).</source>
+        <translation>녹화가 범위의 끝(%2)보다 이전인 %1에 끝났습니다.</translation>
+    </message>
+    <message>
+        <source>(TessarPlayer is not installed beside this program)</source>
+        <translation>(이 프로그램과 같은 위치에 TessarPlayer가 없습니다)</translation>
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

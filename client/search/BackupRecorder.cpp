@@ -44,6 +44,11 @@ QString BackupRecorder::Start(const Setup &setup)
     m_local.reset();
     m_setup = setup;
     m_firstSeconds = 0;
+    m_lastVideoMs = 0;
+    m_firstVideoMs = 0;
+    m_channelLastMs.fill(0);
+    m_frameIntervalMs = 0;
+    m_completeSaid = false;
     m_aviStopped = false;
     m_wroteVideo = false;
     m_failure.clear();
@@ -136,8 +141,7 @@ void BackupRecorder::WriteAviVideo(const STREAM_FRAME_HEADER &header, const char
         return; // MJPEG and others have no AVI stream here
     if (m_avi->WriteVideo(channel, data + header.wDataOffset, int(header.dwDataSize), header.wWidth, header.wHeight, 30,
                           header.wFrameIndex, header.dwSeconds, header.wMilliseconds, codec)) {
-        m_wroteVideo = true;
-        Progress(header.dwSeconds);
+        VideoWritten(header);
     } else {
         ReportAviError(channel, false);
     }
@@ -192,8 +196,7 @@ void BackupRecorder::WriteLocalVideo(const STREAM_FRAME_HEADER &header, const ch
         Fail(localWriteError(result));
         return;
     }
-    m_wroteVideo = true;
-    Progress(header.dwSeconds);
+    VideoWritten(header);
 }
 
 void BackupRecorder::WriteLocalAudio(const STREAM_FRAME_HEADER &header, const char *data)
@@ -217,6 +220,40 @@ void BackupRecorder::WriteLocalAudio(const STREAM_FRAME_HEADER &header, const ch
     if (result == BackupFileWriter::WriteFailed || result == BackupFileWriter::NoRoom
         || result == BackupFileWriter::OpenFailed)
         Fail(localWriteError(result));
+}
+
+void BackupRecorder::VideoWritten(const STREAM_FRAME_HEADER &header)
+{
+    m_wroteVideo = true;
+    const qint64 ms = qint64(header.dwSeconds) * 1000 + header.wMilliseconds;
+    qint64 &last = m_channelLastMs[header.btChannel];
+    if (last > 0 && ms > last && (m_frameIntervalMs == 0 || ms - last < m_frameIntervalMs))
+        m_frameIntervalMs = ms - last;
+    last = ms;
+    m_lastVideoMs = qMax(m_lastVideoMs, ms);
+    if (m_firstVideoMs == 0 || ms < m_firstVideoMs)
+        m_firstVideoMs = ms;
+    Progress(header.dwSeconds);
+}
+
+bool BackupRecorder::ReachedRangeEnd() const
+{
+    // The clock whose range start lies closest before the first frame is the one the recorder stamps by.
+    int clock = -1;
+    for (int c = 0; c < 2; ++c) {
+        if (m_setup.rangeEndSeconds[c] == 0)
+            continue;
+        const qint64 lead = m_firstVideoMs - m_setup.rangeStartSeconds[c] * 1000;
+        const qint64 best = clock < 0 ? -1 : m_firstVideoMs - m_setup.rangeStartSeconds[clock] * 1000;
+        if (clock < 0 || (lead >= 0 && (best < 0 || lead < best)))
+            clock = c;
+    }
+    if (clock < 0)
+        return true;
+    // The range ends with its last whole second, and some clients stop at the first frame of that second:
+    // the video reached the end when no more than one frame interval (at least that second) is missing.
+    const qint64 slack = qMax<qint64>(m_frameIntervalMs, 1000);
+    return m_lastVideoMs + slack >= m_setup.rangeEndSeconds[clock] * 1000;
 }
 
 void BackupRecorder::Progress(quint32 seconds)
@@ -256,6 +293,7 @@ BackupRecorder::Result BackupRecorder::Finish()
     }
     if (m_local) {
         const int closed = m_local->Close();
+        result.file = m_local->currentBlockPath();
         if (closed == BackupFileWriter::Written)
             result.ending = Ending::Completed;
         else if (closed == BackupFileWriter::NotStarted)
@@ -266,9 +304,12 @@ BackupRecorder::Result BackupRecorder::Finish()
     }
     m_avi.reset();
     m_local.reset();
+    result.lastVideoMs = m_lastVideoMs;
     if (!m_failure.isEmpty()) {
         result.ending = Ending::Failed;
         result.error = m_failure;
+    } else if (result.ending == Ending::Completed && !m_completeSaid.load() && !ReachedRangeEnd()) {
+        result.ending = Ending::Interrupted;
     }
     return result;
 }

@@ -33,6 +33,11 @@ public:
         Type type = Type::Local;
         quint32 channelMask = 0;
         quint32 rangeSeconds = 59;
+        // The range's first and last second as the recorder may stamp its frames: its wall-clock fields read as
+        // UTC (most families) or as this computer's local time. The first written frame tells which applies.
+        // An end of 0 is not checked.
+        std::array<qint64, 2> rangeStartSeconds {};
+        std::array<qint64, 2> rangeEndSeconds {};
         QString aviFolder;   // AVI: folder of the per-channel files
         QString aviBaseName; // AVI: files are "<base>_<channel + 1>"
         BACKUP_TARGET target; // Local
@@ -40,11 +45,14 @@ public:
         qint64 blockBytes = 0;                      // Local: roll-over size of a block; 0 the writer's own
     };
 
-    enum class Ending { Completed, NoData, Failed };
+    // Interrupted: the files were closed cleanly, but the written video stops short of the range's end.
+    enum class Ending { Completed, NoData, Failed, Interrupted };
     struct Result
     {
         Ending ending = Ending::NoData;
         QString error; // the first write failure, when Failed
+        qint64 lastVideoMs = 0; // time of the last written video frame, on the frames' clock; 0: none
+        QString file;           // Local: the block file written last
     };
 
     BackupRecorder();
@@ -55,6 +63,8 @@ public:
     // Client thread. Drops frames of unticked channels (audio too), of bad bounds and after a failure.
     void WriteVideo(const STREAM_FRAME_HEADER &header, const char *data);
     void WriteAudio(const STREAM_FRAME_HEADER &header, const char *data);
+    // The recorder's client said the whole range was sent: the backup counts as complete wherever it ended.
+    void MarkComplete() { m_completeSaid = true; }
     // GUI thread: stops delivery, closes the writers and tells how the writing went.
     Result Finish();
 
@@ -73,6 +83,8 @@ private:
     void WriteLocalAudio(const STREAM_FRAME_HEADER &header, const char *data);
     void ReportAviError(int channel, bool fatal);
     void Progress(quint32 seconds);
+    void VideoWritten(const STREAM_FRAME_HEADER &header);
+    bool ReachedRangeEnd() const;
     void Fail(const QString &error);
 
     std::mutex m_lock; // the writers, the numbering and the conversion buffer
@@ -84,6 +96,11 @@ private:
     std::array<int, 16> m_gopNumber;
     std::array<int, 16> m_frameNumber;
     quint32 m_firstSeconds = 0;
+    qint64 m_lastVideoMs = 0;
+    qint64 m_firstVideoMs = 0;
+    std::array<qint64, 16> m_channelLastMs {};
+    qint64 m_frameIntervalMs = 0; // the shortest step seen between two video frames of one channel
+    std::atomic<bool> m_completeSaid {false};
     bool m_aviStopped = false;
     bool m_wroteVideo = false;
     QString m_failure;

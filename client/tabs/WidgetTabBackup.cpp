@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QThread>
+#include <QTimeZone>
 #include <QTimer>
 #include <QUuid>
 
@@ -51,6 +52,12 @@ QString rangeText(const TIMESTRUCT &t)
         .arg(t.btDay, 2, 10, QLatin1Char('0'))
         .arg(t.btHour, 2, 10, QLatin1Char('0'))
         .arg(t.btMinute, 2, 10, QLatin1Char('0'));
+}
+
+qint64 utcSeconds(const TIMESTRUCT &t)
+{
+    return QDateTime(QDate(t.wYear, t.btMonth, t.btDay), QTime(t.btHour, t.btMinute, t.btSecond), QTimeZone::utc())
+        .toSecsSinceEpoch();
 }
 
 qint64 localSeconds(const TIMESTRUCT &t)
@@ -371,6 +378,7 @@ void WidgetTabBackup::OnVodReceiveDataNotifyRecDates(unsigned short wDeviceID)
     m_form->pushButton_Start->setEnabled(false);
     m_form->pushButton_Cancel->setEnabled(false);
     m_form->comboBox_deviceList->setEnabled(false);
+    ShowPlayerPresence();
     m_form->lineEdit_BackupPath->clear();
     m_form->lineEdit_StartTime->clear();
     m_lstRecordDates.clear();
@@ -470,7 +478,25 @@ void WidgetTabBackup::on_radioButton_BackupType_local_clicked()
 {
     m_bBackupType = false;
     m_form->checkBox_IncludePlayer->setEnabled(true);
+    ShowPlayerPresence();
     ShowTargetPath();
+}
+
+bool WidgetTabBackup::PlayerPresent() const
+{
+    const QString source = playerSource ? playerSource() : QString();
+    return !source.isEmpty() && QFileInfo(source).isFile();
+}
+
+void WidgetTabBackup::ShowPlayerPresence()
+{
+    // Without a player to copy the box cannot be kept: it is unticked and the note says why.
+    const bool present = PlayerPresent();
+    m_form->label_PlayerMissing->setVisible(!present);
+    if (!present) {
+        m_form->checkBox_IncludePlayer->setChecked(false);
+        m_form->checkBox_IncludePlayer->setEnabled(false);
+    }
 }
 
 void WidgetTabBackup::on_pushButton_SearchBackupPath_clicked()
@@ -495,6 +521,16 @@ void WidgetTabBackup::on_pushButton_Start_clicked()
 {
     if (!m_pClient.load() || m_iConnectionState != 2 || m_stStartTime.wYear == 0xFFFF)
         return;
+    quint32 mask = 0;
+    for (int i = 0; i < 16; ++i)
+        if (m_apCheckBoxCamera[std::size_t(i)]->isChecked())
+            mask |= 1u << i;
+    // A backup of no camera would ask the recorder for nothing and end as an empty file.
+    if (mask == 0) {
+        ShowMessage(tr("Select at least one camera to back up."));
+        return;
+    }
+    const bool audio = m_form->checkBox_Audio->isChecked();
     const bool avi = m_form->radioButton_BackupType_avi->isChecked();
     const BackupPaths::Split split = BackupPaths::SplitTarget(m_strBackupFolder, m_form->lineEdit_BackupPath->text());
     if (!split.ok) {
@@ -519,14 +555,12 @@ void WidgetTabBackup::on_pushButton_Start_clicked()
         }
         QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
     }
-    quint32 mask = 0;
-    for (int i = 0; i < 16; ++i)
-        if (m_apCheckBoxCamera[std::size_t(i)]->isChecked())
-            mask |= 1u << i;
-    const bool audio = m_form->checkBox_Audio->isChecked();
+
     setup.channelMask = mask;
     const qint64 range = localSeconds(m_stEndTime) - localSeconds(m_stStartTime);
     setup.rangeSeconds = quint32(qMax<qint64>(1, range));
+    setup.rangeStartSeconds = {utcSeconds(m_stStartTime), localSeconds(m_stStartTime)};
+    setup.rangeEndSeconds = {utcSeconds(m_stEndTime), localSeconds(m_stEndTime)};
     setup.aviFolder = split.absoluteFolder;
     setup.aviBaseName = split.baseName;
     setup.target = BackupPaths::MakeTarget(m_strBackupFolder, split, CameraCount(),
@@ -582,9 +616,11 @@ void WidgetTabBackup::OnVodReceiveDataNotifyAudio(unsigned short wDeviceID)
         m_recorder.WriteAudio(header, data);
 }
 
-void WidgetTabBackup::OnVodCompleteBackup(unsigned short)
+void WidgetTabBackup::OnVodCompleteBackup(unsigned short wDeviceID)
 {
     qCDebug(lcTabs) << "OnVodCompleteBackup";
+    if (wDeviceID == m_stDeviceInfo.wDeviceID)
+        m_recorder.MarkComplete();
 }
 
 void WidgetTabBackup::on_SetPercentage(int iPercentage)
@@ -606,6 +642,9 @@ void WidgetTabBackup::OnVodSocketErrorEvent(unsigned short wDeviceID, QString st
     qCDebug(lcTabs) << "OnVodSocketErrorEvent";
     const QString error = !strClientError.isEmpty() ? strClientError : strSocketError;
     CloseWaitDialog();
+    // Recorded before the box opens: the disconnect that follows may end the backup while it is shown.
+    if (m_bBackupRunning && m_strEndError.isEmpty())
+        m_strEndError = error.isEmpty() ? tr("The connection was lost.") : error;
     if (!error.isEmpty())
         ShowMessage(tr("%1 : \"%2\" error occurred.").arg(DeviceName(), error));
     Ending(error.isEmpty() ? tr("The connection was lost.") : error);
@@ -660,12 +699,25 @@ void WidgetTabBackup::Ending(const QString &error)
 void WidgetTabBackup::ReportEnding(const BackupRecorder::Result &result)
 {
     const QString path = m_form->lineEdit_BackupPath->text();
+    const QString written = !result.file.isEmpty() ? result.file : path;
     QString text;
-    if (m_bCancelled)
-        text = tr("Backup cancelled\n\n%1").arg(path);
-    else if (!m_strEndError.isEmpty() || result.ending == BackupRecorder::Ending::Failed)
-        text = tr("Backup interrupted\n\n%1\n\n%2").arg(path, !result.error.isEmpty() ? result.error : m_strEndError);
-    else if (result.ending == BackupRecorder::Ending::NoData)
+    if (m_bCancelled) {
+        text = tr("Backup cancelled\n\n%1").arg(written);
+    } else if (result.ending == BackupRecorder::Ending::Failed || result.ending == BackupRecorder::Ending::Interrupted
+               || (result.ending == BackupRecorder::Ending::NoData && !m_strEndError.isEmpty())) {
+        // Whatever broke the link, the backup is complete only when its video reached the end of the range.
+        QString reason = !result.error.isEmpty() ? result.error : m_strEndError;
+        if (reason.isEmpty() || result.ending == BackupRecorder::Ending::Interrupted) {
+            const QString reached = result.lastVideoMs > 0
+                ? QDateTime::fromMSecsSinceEpoch(result.lastVideoMs, QTimeZone::utc())
+                      .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                : QStringLiteral("-");
+            const QString cut = tr("The recording ends at %1, before the end of the range (%2).")
+                                    .arg(reached, rangeText(m_stEndTime));
+            reason = reason.isEmpty() ? cut : reason + u'\n' + cut;
+        }
+        text = tr("Backup interrupted\n\n%1\n\n%2").arg(written, reason);
+    } else if (result.ending == BackupRecorder::Ending::NoData)
         text = tr("No data. \n\n");
     else
         text = Avi() ? tr("Completed AVI Backup \n\n%1").arg(path) : tr("Completed Local Backup \n\n%1").arg(path);

@@ -111,6 +111,8 @@ private:
     void RequestConnectDevice(unsigned short wDeviceID, const DEVICEINFO &record);
     void ResetBackupControls();
     void ShowTargetPath();
+    bool PlayerPresent() const;
+    void ShowPlayerPresence();
     void Ending(const QString &error);
     void ReportEnding(const BackupRecorder::Result &result);
     void ShowMessage(const QString &text);

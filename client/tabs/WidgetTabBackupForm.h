@@ -33,6 +33,7 @@ struct WidgetTabBackup::Form
     QRadioButton *radioButton_BackupType_local = nullptr;
     QRadioButton *radioButton_BackupType_avi = nullptr;
     QCheckBox *checkBox_IncludePlayer = nullptr;
+    QLabel *label_PlayerMissing = nullptr; // shown when there is no player beside the program to copy
     QLineEdit *lineEdit_BackupPath = nullptr;
     QPushButton *pushButton_SearchBackupPath = nullptr;
     QProgressBar *progressBar_Backup = nullptr;
@@ -141,7 +142,10 @@ struct WidgetTabBackup::Form
         checkBox_IncludePlayer->setMinimumSize(100, 17);
         row4->addWidget(label_7);
         row4->addWidget(checkBox_IncludePlayer);
-        row4->addStretch(1);
+        label_PlayerMissing = named(new QLabel(g3), "label_PlayerMissing");
+        label_PlayerMissing->setVisible(false);
+        // The note takes the rest of the row; its text is long in some languages.
+        row4->addWidget(label_PlayerMissing, 1);
         g3Layout->addLayout(row4);
         auto *row5 = new QHBoxLayout;
         label_6 = fixedLabel(g3, "label_6");
@@ -202,6 +206,7 @@ struct WidgetTabBackup::Form
         radioButton_BackupType_avi->setText(WidgetTabBackup::tr("AVI"));
         label_7->setText(WidgetTabBackup::tr("Backup Player :"));
         checkBox_IncludePlayer->setText(WidgetTabBackup::tr("Include"));
+        label_PlayerMissing->setText(WidgetTabBackup::tr("(TessarPlayer is not installed beside this program)"));
         label_6->setText(WidgetTabBackup::tr("Backup Path :"));
         pushButton_Start->setText(WidgetTabBackup::tr("Start"));
         pushButton_Cancel->setText(WidgetTabBackup::tr("Cancel"));

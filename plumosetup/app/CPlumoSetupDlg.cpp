@@ -84,7 +84,7 @@ void CPlumoSetupDlg::Start()
     m_video = std::make_unique<CVideoDispMgr>();
     m_video->CreateVideoWindow(contentRect(), this);
     m_video->ShowVideo(false);
-    m_client = std::make_unique<CClientMgr>();
+    m_client = std::make_unique<CClientMgr>(nullptr, m_clientClock);
     connect(m_client.get(), &CClientMgr::clientEvent, this, &CPlumoSetupDlg::onClientEvent);
     connect(m_client.get(), &CClientMgr::connectFinished, this, [this](bool ok) {
         if (!ok)
@@ -132,6 +132,8 @@ QString CPlumoSetupDlg::EndStateText(int endState)
         return tr("This user may not change the recorder's setup.");
     case END_REFUSED:
         return tr("The recorder refused the connection.");
+    case END_SILENT:
+        return tr("The recorder stopped answering: the connection was closed.");
     default:
         return tr("The connection ended (%1).").arg(endState);
     }

@@ -3,6 +3,7 @@
 #include "plumosetup/DeviceInfoBlock.h"
 #include "plumosetup/PlumoCommandLine.h"
 #include "plumosetup/ClientEvent.h"
+#include "plumosetup/SetupClientCore.h"
 
 #include <QDialog>
 #include <QTimer>
@@ -30,6 +31,8 @@ public:
     ~CPlumoSetupDlg() override;
 
     void SetAsk(AskFn ask) { m_ask = std::move(ask); }
+    // The client's clock (seconds), set before Start; tests run it faster to reach the answer limit sooner.
+    void SetClientClock(SetupClientCore::ClockFn clock) { m_clientClock = std::move(clock); }
     // Creates the video window and starts the connection; the login goes on asynchronously.
     void Start();
 
@@ -72,6 +75,7 @@ private:
     QLabel* m_status = nullptr;
     QString m_statusText;
     AskFn m_ask;
+    SetupClientCore::ClockFn m_clientClock;
     bool m_changed = false;
     bool m_connected = false;
     bool m_closeAfterResult = false;

@@ -47,6 +47,8 @@ void CDialogSetupSysSetPW::OnItemCommand(int rowId)
 
 bool CDialogSetupSysSetPW::ShowItem(int rowId)
 {
+    if (m_user && CurrentSubView() == kFirstRowId && rowId != kFirstRowId)
+        m_user->LeaveAccount();
     OnItemCommand(rowId);
     CDialogSetupBase* next = rowId == kFirstRowId ? m_user : nullptr;
     return SwitchSubView(CurrentSubView() == kFirstRowId ? m_user : nullptr, next,

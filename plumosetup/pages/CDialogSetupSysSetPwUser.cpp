@@ -7,7 +7,11 @@
 #include "plumosetup/ui/CControlButtonEx.h"
 #include "plumosetup/ui/CControlSetupItem.h"
 
+#include "plumosetup/ui/SetupGeometry.h"
+
 #include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -17,15 +21,35 @@ namespace {
 constexpr int kNameRow = 0, kPasswordRow = 1, kChannelRow = 2;
 // Rows 3..7: Setup, PTZ, Playback, Network, Backup.
 constexpr quint32 kRightBits[5] = {0x10, 0x01, 0x02, 0x04, 0x08};
+// The page's own notes, in the setup text tables of every language.
+constexpr int kTypedNote = 402, kMismatchNote = 403, kUnconfirmedNote = 404, kLeaveQuestion = 405,
+              kDroppedNote = 406, kEmptyAdminNote = 407, kStoredNote = 408, kAgainPrompt = 409;
+
+std::optional<QString> askAgain(QWidget* parent)
+{
+    bool ok = false;
+    auto* page = qobject_cast<CDialogSetupBase*>(parent);
+    const QString prompt = page ? page->GetSetupText(kAgainPrompt) : QStringLiteral("Enter the password again:");
+    const QString text = QInputDialog::getText(parent, QString(), prompt,
+                                               QLineEdit::Password, QString(), &ok);
+    return ok ? std::optional<QString>(text) : std::nullopt;
+}
+
+bool askYesNo(QWidget* parent, const QString& text)
+{
+    return QMessageBox::question(parent, QString(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
 
 CDialogSetupSysSetPwUser::ConfirmFn& confirmFn()
 {
-    static CDialogSetupSysSetPwUser::ConfirmFn fn = [](QWidget* parent) -> std::optional<QString> {
-        bool ok = false;
-        const QString text = QInputDialog::getText(parent, QString(), QObject::tr("Enter the password again:"),
-                                                   QLineEdit::Password, QString(), &ok);
-        return ok ? std::optional<QString>(text) : std::nullopt;
-    };
+    static CDialogSetupSysSetPwUser::ConfirmFn fn = askAgain;
+    return fn;
+}
+
+CDialogSetupSysSetPwUser::AskFn& askFn()
+{
+    static CDialogSetupSysSetPwUser::AskFn fn = askYesNo;
     return fn;
 }
 
@@ -33,7 +57,12 @@ CDialogSetupSysSetPwUser::ConfirmFn& confirmFn()
 
 void CDialogSetupSysSetPwUser::SetConfirm(ConfirmFn confirm)
 {
-    confirmFn() = std::move(confirm);
+    confirmFn() = confirm ? std::move(confirm) : ConfirmFn(askAgain);
+}
+
+void CDialogSetupSysSetPwUser::SetAsk(AskFn ask)
+{
+    askFn() = ask ? std::move(ask) : AskFn(askYesNo);
 }
 
 void CDialogSetupSysSetPwUser::CreateItems()
@@ -47,6 +76,21 @@ void CDialogSetupSysSetPwUser::CreateItems()
         CreateRowButton(row, false);
         CreateValueControl(row);
     }
+    m_noteLabel = new QLabel(this);
+    m_noteLabel->setObjectName(QStringLiteral("passwordNote"));
+    m_noteLabel->setWordWrap(true);
+    m_noteLabel->setStyleSheet(QStringLiteral("QLabel { color: #9A4D00; }"));
+    m_noteLabel->hide();
+}
+
+void CDialogSetupSysSetPwUser::showNote(const QString& note)
+{
+    m_note = note;
+    if (!m_noteLabel)
+        return;
+    m_noteLabel->setText(note);
+    m_noteLabel->setVisible(!note.isEmpty());
+    m_noteLabel->raise();
 }
 
 void CDialogSetupSysSetPwUser::RefreshTexts()
@@ -72,8 +116,10 @@ void CDialogSetupSysSetPwUser::LoadValues()
 void CDialogSetupSysSetPwUser::ShowUser(int account)
 {
     m_account = std::clamp(account, 0, kAccounts - 1);
+    m_pending.fill(QChar(0));
     m_pending.clear();
     m_edited = false;
+    showNote(QString());
     const bool rights = m_account != 0;
     for (int row = kChannelRow; row < kRows; ++row) {
         RowButton(row)->setVisible(rights);
@@ -91,8 +137,10 @@ void CDialogSetupSysSetPwUser::ShowUser(int account)
 
 void CDialogSetupSysSetPwUser::OnValueChanged(CControlSetupItem* item, int index)
 {
-    if (item == ValueControl(kNameRow))
+    if (item == ValueControl(kNameRow)) {
+        LeaveAccount();
         return ShowUser(index);
+    }
     CSetupParser* parser = Parser();
     for (int i = 0; parser && i < 5 && m_account != 0; ++i) {
         if (item != ValueControl(3 + i))
@@ -109,7 +157,26 @@ void CDialogSetupSysSetPwUser::OnTextChanged(CControlSetupItem* item)
     if (item == ValueControl(kPasswordRow)) {
         m_pending = item->GetText();
         m_edited = true;
+        showNote(GetSetupText(kTypedNote).arg(QStringLiteral("%1  %2").arg(GetSetupText(kFirstText + kPasswordRow), GetSetupText(1))));
     }
+}
+
+void CDialogSetupSysSetPwUser::LeaveAccount()
+{
+    if (!m_edited)
+        return;
+    CSetupParser* parser = Parser();
+    const QString name = parser ? ImageField::text(kNames + kFieldBytes * m_account, kFieldBytes).readText(*parser)
+                                : QString();
+    if (askFn()(this, GetSetupText(kLeaveQuestion).arg(name.trimmed()))) {
+        confirmPassword();
+        if (!m_edited)
+            return;
+    }
+    m_pending.fill(QChar(0));
+    m_pending.clear();
+    m_edited = false;
+    showNote(GetSetupText(kDroppedNote));
 }
 
 void CDialogSetupSysSetPwUser::confirmPassword()
@@ -118,19 +185,23 @@ void CDialogSetupSysSetPwUser::confirmPassword()
     if (!parser || !m_edited)
         return;
     if (m_account == 0 && m_pending.isEmpty()) {
-        m_note = tr("The administrator's password cannot be empty.");
+        showNote(GetSetupText(kEmptyAdminNote));
         return;
     }
     const std::optional<QString> again = confirmFn()(this);
-    if (!again || *again != m_pending) {
-        m_note = tr("The passwords do not match; nothing was stored.");
+    if (!again) {
+        showNote(GetSetupText(kUnconfirmedNote));
+        return;
+    }
+    if (*again != m_pending) {
+        showNote(GetSetupText(kMismatchNote));
         return;
     }
     ImageField::text(kPasswords + kFieldBytes * m_account, kFieldBytes).writeText(*parser, m_pending);
     m_pending.fill(QChar(0));
     m_pending.clear();
     m_edited = false;
-    m_note = tr("Password stored.");
+    showNote(GetSetupText(kStoredNote));
 }
 
 void CDialogSetupSysSetPwUser::OnItemCommand(int rowId)
@@ -165,6 +236,11 @@ bool CDialogSetupSysSetPwUser::ShowItem(int rowId)
 
 void CDialogSetupSysSetPwUser::ResizeSubPages(int, int width, int height)
 {
+    if (m_noteLabel) {
+        // Below the last row, across the page.
+        const QRect last = SetupGeometry::rowButton(kRows, width, height);
+        m_noteLabel->setGeometry(last.left(), last.top(), width - 2 * last.left(), 2 * last.height());
+    }
     if (m_channels)
         m_channels->setGeometry(0, 0, width, height);
 }

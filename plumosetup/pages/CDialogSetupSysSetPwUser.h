@@ -6,6 +6,7 @@
 #include <optional>
 
 class CDialogSetupSysSetPwUserCh;
+class QLabel;
 
 // One of the recorder's 16 accounts: its password and rights. A typed password is stored only once
 // the "Enter password" row has confirmed it with a second masked entry; account 0 (the
@@ -27,13 +28,20 @@ public:
     // Asks for the password again (masked); returns the text, or nothing when cancelled. Tests script it.
     using ConfirmFn = std::function<std::optional<QString>(QWidget* parent)>;
     static void SetConfirm(ConfirmFn confirm);
+    // Asks a Yes/No question; true for Yes. Tests script it.
+    using AskFn = std::function<bool(QWidget* parent, const QString& text)>;
+    static void SetAsk(AskFn ask);
 
     CDialogSetupSysSetPwUser() : CDialogSetupBase(kFirstText) {}
     void ShowUser(int account);
     int Account() const { return m_account; }
     CDialogSetupSysSetPwUserCh* ChannelPage() const { return m_channels; }
-    // What the confirmation decided, for the page to show.
+    // What the page tells about the password: that a typed one waits for "Enter password", or what its
+    // confirmation decided.
     QString LastPasswordNote() const { return m_note; }
+    // The account page is being left (back to the password page, or another account chosen): a typed password
+    // not yet confirmed is either confirmed now, if the operator says so, or dropped, and the page says which.
+    void LeaveAccount();
 
     void RefreshTexts() override;
     void CreateItems() override;
@@ -46,10 +54,12 @@ public:
 
 private:
     void confirmPassword();
+    void showNote(const QString& note);
 
     CDialogSetupSysSetPwUserCh* m_channels = nullptr;
     int m_account = 0;
     QString m_pending;
     bool m_edited = false;
     QString m_note;
+    QLabel* m_noteLabel = nullptr;
 };

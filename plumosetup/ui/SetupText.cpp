@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kMaxId = 401;
+constexpr int kMaxId = 415;
 
 using Table = std::array<QString, kMaxId + 1>;
 

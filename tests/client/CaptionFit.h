@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -34,8 +36,15 @@ inline std::string Cut(QWidget *top, QWidget *w)
             room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push).width();
             if (!push->icon().isNull())
                 room -= push->iconSize().width() + 4;
-        } else if (w->width() < w->sizeHint().width()) {   // box or radio: the mark needs room too
-            return "needs " + std::to_string(w->sizeHint().width()) + " has " + std::to_string(w->width());
+        } else if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+            // The room right of the mark.
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = text;
+            const bool box = qobject_cast<QCheckBox *>(w);
+            room = button->style()
+                       ->subElementRect(box ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button)
+                       .width();
         }
     } else if (auto *label = qobject_cast<QLabel *>(w)) {
         if (label->wordWrap() || label->textFormat() == Qt::RichText || label->text().contains(QLatin1Char('<')))

@@ -5,6 +5,7 @@
 #include "corvo_hd/panel/HostRequest.h"
 #include "hdcorvo/net/FakeDeviceNet.h"
 #include "StubPanel.h"
+#include "tests/client/CaptionFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -220,4 +221,17 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// At its default size the transfer window shows every caption whole.
+TEST(HdCorvoDialog, EveryCaptionShowsWholeAtTheDefaultSize)
+{
+    Dialog d;
+    d.dialog->show();
+    QCoreApplication::processEvents();
+    if (const QString grabs = qEnvironmentVariable("TESSAR_GRAB_DIR"); !grabs.isEmpty())
+        d.dialog->grab().save(grabs + QStringLiteral("/HDCorvo.png"));
+    for (QWidget *child : d.dialog->findChildren<QWidget *>())
+        EXPECT_EQ(captionfit::Cut(d.dialog.get(), child), "")
+            << child->objectName().toStdString() << ": \"" << captionfit::Caption(child).toStdString() << "\"";
 }

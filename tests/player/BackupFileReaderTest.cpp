@@ -63,6 +63,11 @@ TEST_F(Reader, VariantsOpenWithTheirTimesIndexAndKeyFrames)
     cut.chop(1000);
     QByteArray badMagic = block.bytes;
     badMagic[0] = 'X';
+    QByteArray badTrailerMagic = block.bytes;
+    badTrailerMagic[badTrailerMagic.size() - BACKUP_FILE_TRAILER::Size] = 'X';
+    // Never finished: the records and no trailer behind them.
+    const QByteArray unfinished = block.bytes.left(block.records.back().offset + 24 + block.records.back().payload.size());
+    using R = BackupFileReader::Refusal;
 
     struct Case
     {
@@ -72,6 +77,7 @@ TEST_F(Reader, VariantsOpenWithTheirTimesIndexAndKeyFrames)
         qint64 start, end;
         int entries;
         bool keys; // first and last key frame found (else both 0)
+        R refusal = R::None;
     };
     Rewrite none;
     none.index = false;
@@ -92,16 +98,22 @@ TEST_F(Reader, VariantsOpenWithTheirTimesIndexAndKeyFrames)
         {"no index", RewriteBlock(block, none), true, startMs, endMs, 0, false},
         {"garbage between records", RewriteBlock(block, garbage), true, startMs, endMs, 6, true},
         {"0xABBC record", RewriteBlock(block, other), true, startMs, endMs, 6, true},
-        {"cut short", cut, true, 0, 0, 0, false},
-        {"not a block", badMagic, false, 0, 0, 0, false},
-        {"version 259", RewriteBlock(block, v259), false, 0, 0, 0, false},
+        // Damaged files are refused with their reason rather than played in part: without the trailer
+        // the end of the records cannot be told from a cut through one.
+        {"cut short", cut, false, 0, 0, 0, false, R::Unfinished},
+        {"never finished", unfinished, false, 0, 0, 0, false, R::Unfinished},
+        {"trailer magic damaged", badTrailerMagic, false, 0, 0, 0, false, R::Unfinished},
+        {"not a block", badMagic, false, 0, 0, 0, false, R::NotABackup},
+        {"version 259", RewriteBlock(block, v259), false, 0, 0, 0, false, R::BadTrailer},
+        {"no such file", QByteArray(), false, 0, 0, 0, false, R::Unreadable},
     };
     int n = 0;
     for (const Case &c : cases) {
-        const QString p = variant(QString("v%1.vqb").arg(n++), c.bytes);
+        const QString p = c.bytes.isNull() ? dir.filePath("missing.vqb") : variant(QString("v%1.vqb").arg(n++), c.bytes);
         BackupFileReader r;
         QFile *f = r.Open(p);
         ASSERT_EQ(f != nullptr, c.opens) << c.what;
+        EXPECT_EQ(r.LastRefusal(), c.refusal) << c.what;
         if (!f)
             continue;
         EXPECT_EQ(r.GetStartTimeMs(f), c.start) << c.what;

@@ -248,6 +248,65 @@ TEST_F(PlayerWindow, StillImagesAreSavedOrTheFailureIsShown)
     EXPECT_FALSE(answers.shown()[1].message.startsWith("Completed")) << "a failed save is reported";
 }
 
+// A file the player refuses says why, in a message naming it and in its row of the play list; damaged files
+// (cut short, never finished, trailer broken) are refused rather than shown as nothing.
+TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
+{
+    Recording r;
+    r.channels = 1;
+    r.frames = 10;
+    const QString good = WriteRecording(dir.path(), r);
+    ASSERT_FALSE(good.isEmpty());
+    QFile in(good);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    QByteArray cut = bytes;
+    cut.chop(1000);
+    QByteArray badTrailer = bytes;
+    badTrailer[badTrailer.size() - BACKUP_FILE_TRAILER::Size + 1] = 'Y';
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"cut.vqb", cut, "The file is incomplete: it was cut short or never finished."},
+        {"trailer.vqb", badTrailer, "The file is incomplete: it was cut short or never finished."},
+        {"notes.vqb", QByteArray("these are not pictures"), "It is not a backup file."},
+    };
+    auto w = makeWindow();
+    w->show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        ASSERT_TRUE(WriteFile(path, c.bytes));
+        ScriptedMessages messages;
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        static_cast<QObject *>(w.get())->event(&drop);
+        ASSERT_TRUE(spin([&] { return !messages.shown().isEmpty(); }));
+        EXPECT_EQ(messages.shown()[0].message, "This file cannot be played.\n\n" + path + "\n\n" + c.reason);
+        const PlayListModel &list = w->PlayList()->Model();
+        const int row = int(list.Paths().indexOf(path));
+        ASSERT_GE(row, 0);
+        EXPECT_TRUE(list.IsRefused(row));
+        EXPECT_FALSE(list.IsPlaying(row));
+        EXPECT_EQ(list.RefusalReason(row), c.reason);
+        const QListWidgetItem *item = w->PlayList()->List()->item(row);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->text(), QString(c.name));
+        EXPECT_EQ(item->toolTip(), path + "\nThis file cannot be played: " + c.reason);
+        EXPECT_NE(item->foreground().color(), w->PlayList()->List()->palette().color(QPalette::Text));
+        EXPECT_FALSE(w->findChild<QSlider *>("horizontalSliderPos")->isEnabled());
+    }
+    if (const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+        w->PlayList()->show();
+        w->PlayList()->grab().save(shots + "/player-refused-list.png");
+    }
+}
+
 // At its default size the player shows every caption whole, and every picture button draws a picture rather
 // than an empty face.
 TEST_F(PlayerWindow, EveryCaptionAndPictureShowsAtTheDefaultSize)

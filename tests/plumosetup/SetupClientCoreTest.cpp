@@ -92,7 +92,9 @@ TEST(SetupClientCore, RequestFramesMatchTheTable)
     QByteArray image(65536, '\x5A');
     h.core.sendSetup(image);
     h.core.receive(Frame {21, 0, 0, 1698796800u /* 2023-11-01 */, 1701388800u /* 2023-12-01 */}.bytes());
-    h.now += 21;
+    h.now += 20;
+    h.core.receive(Frame {36}.bytes()); // still there: the live request and the setup wait stay open
+    h.now += 1;
     h.core.tick();
     ASSERT_EQ(h.sent.size(), 6);
 
@@ -466,13 +468,57 @@ TEST(SetupClientCore, KeepAliveOnlyAfterTwentySeconds)
     h.core.tick();
     EXPECT_EQ(keepAlives(), 1);
     h.now += 15;
-    h.core.requestLive(1); // any send postpones it
+    h.core.requestLive(0); // any send postpones it
     h.now += 20;
     h.core.tick();
     EXPECT_EQ(keepAlives(), 1);
     h.now -= 100; // a clock going backwards sends nothing
     h.core.tick();
     EXPECT_EQ(keepAlives(), 1);
+}
+
+// A recorder that stops sending while the login, a setup request or live pictures are awaited ends the
+// connection after kAnswerSeconds; an idle connection that awaits nothing stays up however long.
+TEST(SetupClientCore, SilentRecorderEndsTheConnection)
+{
+    enum Await { Login, Idle, Setup, SetupAnswered, Live, LiveFlowing };
+    struct Case {
+        Await await;
+        bool ends;
+    };
+    const Case cases[] = {{Login, true}, {Idle, false}, {Setup, true}, {SetupAnswered, false}, {Live, true},
+                          {LiveFlowing, false}};
+    for (const Case& c : cases) {
+        CoreHarness h;
+        if (c.await == Login)
+            h.start();
+        else
+            h.login();
+        if (c.await == Setup || c.await == SetupAnswered)
+            h.core.requestSetup();
+        if (c.await == Live || c.await == LiveFlowing)
+            h.core.requestLive(1);
+        for (int second = 1; second <= 60; ++second) {
+            h.now += 1;
+            if (c.await == SetupAnswered && second == 5) {
+                Frame data {23};
+                data.payload = QByteArray(65536, '\x11');
+                h.core.receive(data.bytes());
+            }
+            if (c.await == LiveFlowing && second % 5 == 0)
+                h.core.receive(Frame {36}.bytes()); // any bytes show the recorder is there
+            h.core.tick();
+            if (!h.core.running())
+                break;
+        }
+        EXPECT_EQ(!h.core.running(), c.ends) << int(c.await);
+        if (c.ends) {
+            EXPECT_EQ(h.core.endState(), END_SILENT) << int(c.await);
+            EXPECT_EQ(h.events.last().type, CE_CLOSED);
+            EXPECT_EQ(h.events.last().value, quint32(END_SILENT));
+            EXPECT_EQ(h.now, 1000 + SetupClientCore::kAnswerSeconds + 1) << int(c.await);
+        }
+    }
 }
 
 TEST(CSetupParser, CopyAccessorsAndModifiedFlag)

@@ -11,6 +11,7 @@ enum Reply : quint16 { PlayVideo = 15, PlayAudio = 16 };
 enum Sub : quint8 { Pause = 0, Play = 1, Direction = 2, Speed = 3, Video = 4, Audio = 5, GoTo = 6, BackupMode = 7,
                     StepAhead = 8, StepBack = 9 };
 constexpr qint64 kBacklogLimit = 512 * 1024;
+constexpr qint64 kBackupTickMs = 20;
 
 }
 
@@ -111,6 +112,8 @@ void PrtcPlayback::control(quint8 subCode, quint32 value, quint8 seq)
     case BackupMode:
         m_backup = true;
         m_running = true;
+        m_backlog = 0;
+        m_backupFromMs = m_nextMs;
         break;
     case StepAhead:
         m_running = false;
@@ -137,16 +140,8 @@ void PrtcPlayback::tick()
 {
     if (!m_running)
         return;
-    if (m_backup) {
-        qint64 backlog = 0;
-        while (backlog < kBacklogLimit && m_nextMs + interval() <= QDateTime::currentMSecsSinceEpoch()) {
-            if (!sendAt(m_nextMs, false))
-                return;
-            m_nextMs += interval();
-            backlog = m_backlog;
-        }
-        return;
-    }
+    if (m_backup)
+        return backupTick();
     const qint64 wall = m_clock.elapsed() - m_wallAnchor;
     if (!m_backward && m_speed == 0) {
         while (m_nextMs <= m_anchorMs + wall && recorded(m_nextMs)) {
@@ -166,6 +161,43 @@ void PrtcPlayback::tick()
         sendAt(m_nextMs - m_nextMs % 1000, true);
         m_nextMs += m_backward ? -1000 : 1000;
     }
+}
+
+void PrtcPlayback::backupTick()
+{
+    // A recorder reading its disk skips what holds no recording, so a range before the first recording
+    // goes on with the first one (and the client ends the backup at the end of its range).
+    if (m_nextMs < m_options.recordedFromMs) {
+        m_nextMs = m_options.recordedFromMs + interval() - 1;
+        m_nextMs -= m_nextMs % interval();
+        for (Channel& c : m_channels)
+            c.keyWanted = true;
+    }
+    // Bounded work per turn, so that the event loop keeps serving other connections.
+    QElapsedTimer spent;
+    spent.start();
+    m_backlog = pending ? pending() : 0;
+    while (m_backlog >= 0 && m_backlog < kBacklogLimit && spent.elapsed() < kBackupTickMs) {
+        if (m_options.backupCutMs > 0 && m_nextMs >= m_backupFromMs + m_options.backupCutMs) {
+            m_log(QStringLiteral("backup cut after %1 ms of recording").arg(m_options.backupCutMs));
+            return stopBackup(true);
+        }
+        // At the present the backup waits for what is recorded next.
+        if (m_nextMs + interval() > QDateTime::currentMSecsSinceEpoch() || !sendAt(m_nextMs, false))
+            return;
+        m_nextMs += interval();
+    }
+    if (m_backlog < 0)
+        stopBackup(false); // the link is gone
+}
+
+void PrtcPlayback::stopBackup(bool close)
+{
+    m_timer.stop();
+    m_running = false;
+    m_backup = false;
+    if (close && closeLink)
+        closeLink();
 }
 
 bool PrtcPlayback::sendAt(qint64 ms, bool keyOnly)

@@ -18,7 +18,8 @@
 // `recordedFromMs` up to the present; pictures are drawn when they are sent and show their recorded
 // time. Play runs at real speed from the go-to time; backward and fast play send one key frame per
 // recorded second, 2, 4 or 8 of them per wall second at speed steps 1 to 3; pause and steps hold the
-// position; backup mode sends the range as fast as the link takes it. Media frames carry the
+// position; backup mode sends from the go-to time (or the first recording after it) as fast as the link
+// takes it, in bounded turns, then what is recorded next, and stops when the link goes. Media frames carry the
 // sequence byte of the last play request.
 class PrtcPlayback : public QObject
 {
@@ -30,8 +31,9 @@ public:
         int height = 288;
         int fps = 10;
         int kbitPerSecond = 400;
+        qint64 backupCutMs = 0; // when above 0, a backup closes the link after this much recorded time
     };
-    // Sends one frame; returns the bytes the link still holds.
+    // Sends one frame; returns the bytes the link still holds, or -1 when the link is gone.
     using Writer = std::function<qint64(const PrtcWire::Head&, const QByteArray&)>;
     using Logger = std::function<void(const QString&)>;
 
@@ -48,6 +50,10 @@ public:
     // A play request of sub-code and value, numbered `seq`.
     void control(quint8 subCode, quint32 value, quint8 seq);
 
+    // Bytes the link still holds, or -1 when it is gone.
+    std::function<qint64()> pending;
+    // Closes the link (a backup cut short by the recorder).
+    std::function<void()> closeLink;
     // Every payload sent, per camera.
     std::function<void(int channel, bool audio, const QByteArray& media)> dump;
 
@@ -62,6 +68,8 @@ private:
     };
 
     void tick();
+    void backupTick();
+    void stopBackup(bool closeLink);
     qint64 interval() const { return 1000 / m_options.fps; }
     bool recorded(qint64 ms) const;
     bool sendAt(qint64 ms, bool keyOnly);
@@ -83,4 +91,5 @@ private:
     qint64 m_wallAnchor = 0; // wall time (m_clock) at which m_anchorMs was due
     qint64 m_anchorMs = 0;
     qint64 m_backlog = 0;
+    qint64 m_backupFromMs = 0;
 };

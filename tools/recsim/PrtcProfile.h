@@ -15,6 +15,7 @@ struct PrtcProfile : SessionOptions {
     int sensors = 4;
     int alarms = 4;
     qint64 recordedFromMs = 0; // start of the recordings, which reach up to the present; 0: none
+    int backupCutSeconds = 0;  // when above 0, a backup closes the connection after this many recorded seconds
     QStringList cameraTitles;  // titles of the first cameras instead of "CAM nn" (at most 16 characters each)
     int logPageEntries = 8;
     bool logEmptyPageFirst = false; // each log answer starts with a page of no entries and no end mark

@@ -349,12 +349,15 @@ PrtcPlayback& PrtcSession::playback()
         o.height = bank().options().height;
         o.fps = bank().options().fps;
         o.kbitPerSecond = bank().options().kbitPerSecond;
+        o.backupCutMs = qint64(m_profile.backupCutSeconds) * 1000;
         m_playback = std::make_unique<PrtcPlayback>(
             o, [this](const PrtcWire::Head& head, const QByteArray& payload) {
                 send(head, payload);
-                return backlog();
+                return connected() ? backlog() : qint64(-1);
             },
             [this](const QString& text) { log(text); }, this);
+        m_playback->pending = [this] { return connected() ? backlog() : qint64(-1); };
+        m_playback->closeLink = [this] { socket()->disconnectFromHost(); };
         m_playback->dump = [this](int channel, bool audio, const QByteArray& media) {
             if (QFile* file = dumpFile(channel, audio ? QStringLiteral("play.ulaw") : QStringLiteral("play.h264")))
                 file->write(media);

@@ -9,6 +9,8 @@
 #include "tools/recsim/PrtcSession.h"
 #include "tools/recsim/RecSimDefaults.h"
 #include "tools/recsim/RecSimServer.h"
+
+#include <algorithm>
 #include "tools/recsim/VisionSession.h"
 
 #include <QDateTime>
@@ -142,7 +144,7 @@ RecSimCommandLine::RecSimCommandLine()
         opt("event-period", "vision: seconds between events on the event port (0: none).", "s", "3"),
         // Pellam
         opt("device-type", "pellam: device-type code in the frame headers (12-21 H.264, 0-11 MPEG-4).", "code", "12"),
-        opt("backup-cut", "pellam: close a backup after this many recorded seconds (0: at its end).", "s", "0"),
+        opt("backup-cut", "pellam, prtc: close a backup after this many recorded seconds (0: at its end).", "s", "0"),
         // Address book
         opt("oversize-list", "addressbook: answer downloads with more groups and devices than a list holds."),
     });
@@ -267,6 +269,7 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startPrtc(const Common& common,
     prtc->sensors = m_parser.value("sensors").toInt();
     prtc->alarms = m_parser.value("alarms").toInt();
     prtc->cameraTitles = m_parser.values("camera-title");
+    prtc->backupCutSeconds = std::max(0, m_parser.value("backup-cut").toInt());
     const double recordedHours = m_parser.value("recorded-hours").toDouble();
     if (recordedHours > 0)
         prtc->recordedFromMs = QDateTime::currentMSecsSinceEpoch() - qint64(recordedHours * 3600000.0);

@@ -86,7 +86,7 @@ bool BrenikLogin::applyPlaybackRights(QByteArrayView f, bool backupConnection, b
             setPtzFromMask(ptzMask, info);
         if (level & 0x02) {
             info->dwUserRights |= USER_PERMISSION_REMOTE_SEARCH | USER_PERMISSION_REMOTE_BACKUP;
-            info->dwCameraMask = BrenikFrame::u16(f, backupConnection ? 26 : 28);
+            info->dwCameraMask = BrenikFrame::u16(f, backupConnection || f.size() < 30 ? 26 : 28);
         }
         if (level & 0x04)
             info->dwUserRights |= USER_PERMISSION_REMOTE_SETUP;
@@ -102,8 +102,10 @@ bool BrenikLogin::applyPlaybackRights(QByteArrayView f, bool backupConnection, b
         }
         if (detail & 0x08) {
             info->dwUserRights |= USER_PERMISSION_REMOTE_BACKUP;
+            // The rights frame ends with byte 27 on the recorders we know: a backup mask at 28 is read only
+            // when the frame carries it, else the playback mask at 26 stands for the backup's channels too.
             if (backupConnection)
-                info->dwCameraMask = BrenikFrame::u16(f, 28);
+                info->dwCameraMask = BrenikFrame::u16(f, f.size() >= 30 ? 28 : 26);
         }
         if ((detail & 0x10) || (level & 0x04))
             info->dwUserRights |= USER_PERMISSION_REMOTE_SETUP;

@@ -16,6 +16,7 @@
 
 namespace {
 constexpr int kReceiveCheckMs = 1000;
+constexpr qint64 kBackupQuietMs = 20000;
 constexpr quint32 kFirstFirmwareWithPlayLogin = 0x01000003;
 }
 
@@ -480,8 +481,10 @@ void QClientSocketVelmar::commitMediaEntry(VelmarLink& link, const PrtcHeader& h
     if (stored && !live) {
         m_playback.pictureStored(header.sequence());
         // A backup takes frames as fast as they come: the window is told here, not by the pacing thread.
-        if (backup)
+        if (backup) {
+            m_backupHeardAt = m_clock();
             emit sig_VodReceiveNotifyVideo(m_connection.deviceId);
+        }
     }
 }
 
@@ -640,6 +643,7 @@ void QClientSocketVelmar::RequestVodBackup(TIMESTRUCT from, TIMESTRUCT to, int i
     if (DeferToOwner([=, this] { RequestVodBackup(from, to, iChannelBits, bAudio); }))
         return;
     m_backupEndAsked = false;
+    m_backupHeardAt = m_clock();
     sendVod(m_playback.backup(from, to, quint32(iChannelBits), bAudio));
 }
 
@@ -716,6 +720,13 @@ void QClientSocketVelmar::OnReceiveByteCheck()
 
     if (!m_loggedIn || m_upgradeStarted)
         return;
+    // The recorder says nothing when a backup's range holds no (more) recordings: a backup that has heard no
+    // picture for a long while is over, and the owner learns it from the disconnect like any other end.
+    if (m_vod.open && m_playback.mode() == VelmarPlayback::Backup && !m_backupEndAsked.load()
+        && m_clock() - m_backupHeardAt > kBackupQuietMs) {
+        m_backupEndAsked = true;
+        emit sig_RequestDisconnectVod();
+    }
     VelmarLink& link = m_live.open ? m_live : m_vod;
     if (link.open && m_keepAlive.due(m_clock()))
         send(link, m_requests.keepAlive());

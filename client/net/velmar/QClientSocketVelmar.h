@@ -161,6 +161,7 @@ private:
     VelmarDeviceLog m_deviceLog {m_requests};
     std::optional<VelmarFirmware> m_firmware;
     std::function<qint64()> m_clock;
+    std::atomic<qint64> m_backupHeardAt {0}; // m_clock() of the backup's last picture, or of its request
 
     // Shared with the worker thread.
     std::atomic<unsigned short> m_notifyId {0};

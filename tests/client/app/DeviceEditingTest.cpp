@@ -216,14 +216,14 @@ TEST_F(DeviceEditing, AddEditAndDeleteKeepRecordsTreeAndFilesInStep)
 
     {   // editing without a change neither asks nor writes
         DialogRunner<DialogDeviceEdit> run(typeInto({}, &runs));
-        window->on_actionDeviceEdit(0);
+        window->OnDeviceEdit(0);
     }
     EXPECT_EQ(files.deviceWrites, 1);
     EXPECT_EQ(QByteArray(device(0).szPassword), "a-password-of-22-chars");
 
     {   // rename and move: the long stored password survives, the tabs show the new name
         DialogRunner<DialogDeviceEdit> run(typeInto({"Yard", "Front gate", 0, {}, {}}, &runs));
-        window->on_actionDeviceEdit(0);
+        window->OnDeviceEdit(0);
     }
     EXPECT_EQ(nameOf(device(0)), "Front gate");
     EXPECT_EQ(QByteArray(device(0).szPassword), "a-password-of-22-chars");
@@ -233,7 +233,7 @@ TEST_F(DeviceEditing, AddEditAndDeleteKeepRecordsTreeAndFilesInStep)
     EXPECT_EQ(files.tabWrites, 1);
 
     // delete: entry freed, cameras off the live tab and the map, whose later item moves forward
-    window->on_actionDeviceDelete(0);
+    window->OnDeviceDelete(0);
     EXPECT_EQ(device(0).szDeviceName[0], '\0');
     EXPECT_EQ(groupOf(0), 0);
     const VMTabInfo &live = window->TabInfoList()[0];
@@ -274,11 +274,11 @@ TEST_F(DeviceEditing, GroupsAreAddedRenamedAndDeletedWithTheirDevices)
             g.findChild<QPushButton *>("pushButton_OK")->click();
             return g.result();
         });
-        window->on_actionGroupEdit(2);
+        window->OnGroupEdit(2);
     }
     EXPECT_EQ(messages.messages(), QStringList{"Group name is duplicated"});
 
-    window->on_actionGroupDelete(0);
+    window->OnGroupDelete(0);
     EXPECT_EQ(window->Lists().groups[0].szGroupName[0], '\0');
     EXPECT_EQ(device(0).szDeviceName[0], '\0');
     EXPECT_EQ(window->TabInfoList()[0].Live.TileIndex[0][3], kNoTile);
@@ -308,18 +308,18 @@ TEST_F(DeviceEditing, ChangingTheModelTypeGivesTheNextConnectionAClientOfTheNewF
 {
     RegisterBrenikClient();
     RegisterVelmarClient();
-    window->on_RequestConnectDevice(0);
+    window->OnRequestConnectDevice(0);
     ASSERT_NE(dynamic_cast<QClientSocketVelmar *>(device(0).pNetworkHandle), nullptr);
     {
         DialogRunner<DialogDeviceEdit> run(typeInto({{}, {}, DEVICE_SERIES_BRENIK, "127.0.0.1",
                                                      "pw"}, &runs));
-        window->on_actionDeviceEdit(0);
+        window->OnDeviceEdit(0);
     }
     ASSERT_EQ(DeviceModelType(device(0)), DEVICE_SERIES_BRENIK);
     EXPECT_EQ(device(0).pNetworkHandle, nullptr);
-    window->on_RequestConnectDevice(0);
+    window->OnRequestConnectDevice(0);
     EXPECT_NE(dynamic_cast<QClientSocketBrenik *>(device(0).pNetworkHandle), nullptr);
-    window->on_RequestDisconnectDevice(0);
+    window->OnRequestDisconnectDevice(0);
 }
 
 namespace {
@@ -356,15 +356,15 @@ TEST(DeviceEditingEmaps, CameraItemsLeaveTheMapsAndTheIndexTableNamesTheRest)
         QByteArray deviceName; // of the sensor item afterwards
     };
     const Case cases[] = {
-        {"delete the device of the first of three cameras", [](MainWindow &w) { w.on_actionDeviceDelete(0); }, 4, true,
+        {"delete the device of the first of three cameras", [](MainWindow &w) { w.OnDeviceDelete(0); }, 4, true,
          "Gate"},
         {"camera 3 off", [](MainWindow &w) { w.onDeviceCameraEnable(0, 3, false); }, 4, false, "Gate"},
-        {"group delete", [](MainWindow &w) { w.on_actionGroupDelete(0); }, 4, true, "Gate"},
+        {"group delete", [](MainWindow &w) { w.OnGroupDelete(0); }, 4, true, "Gate"},
         {"rename",
          [](MainWindow &w) {
              int runs = 0;
              DialogRunner<DialogDeviceEdit> run(typeInto({{}, "Porch", 0, {}, {}}, &runs));
-             w.on_actionDeviceEdit(0);
+             w.OnDeviceEdit(0);
          },
          5, true, "Porch"},
     };

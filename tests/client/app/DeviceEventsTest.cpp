@@ -87,11 +87,11 @@ TEST(DeviceEvents, MotionIsShownAndALostRecorderIsBlankedLoggedAndRetried)
 
     // The watchdog waits more than 10 s from the loss, measured on the injected clock, and retries then.
     for (int tick = 0; tick < 4; ++tick)
-        window.on_ConnectingStatusCheck();
+        window.OnConnectingStatusCheck();
     EXPECT_EQ(liveState(window), 0);
     clock += 11;
-    window.on_ConnectingStatusCheck();
-    window.on_ConnectingStatusCheck();
+    window.OnConnectingStatusCheck();
+    window.OnConnectingStatusCheck();
     EXPECT_NE(liveState(window), 0);
 }
 

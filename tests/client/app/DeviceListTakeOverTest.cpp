@@ -91,10 +91,10 @@ TEST(DeviceListTakeOver, EditedListsReplaceTheWindowsAndBothFilesAreWritten)
         quint16 id = 0;
         EXPECT_EQ(model.AddDevice(1, device(0, "new"), &id), devices::DeviceManagerModel::Result::Done);
         EXPECT_EQ(id, 1) << "the first free id below 1024";
-        m.on_OK_clicked();
+        m.OnOK();
         return 1;
     });
-    window.on_actionDevice_Manager_triggered();
+    window.OnDeviceManager();
     ASSERT_EQ(window.GetDeviceManager()->GetCloseType(), DialogDeviceManager::CloseOK);
     ASSERT_TRUE(TestLoop::waitFor([&] { return files.deviceWrites > 0; }, 5000));
 
@@ -111,10 +111,10 @@ TEST(DeviceListTakeOver, EditedListsReplaceTheWindowsAndBothFilesAreWritten)
     // Cancel takes nothing over.
     DialogRunner<DialogDeviceManager> cancels([](DialogDeviceManager &m) {
         const_cast<devices::DeviceManagerModel &>(m.Model()).DeleteDevice(0);
-        m.on_Cancel_clicked();
+        m.OnCancel();
         return 0;
     });
-    window.on_actionDevice_Manager_triggered();
+    window.OnDeviceManager();
     TestLoop::waitFor([] { return false; }, 700);
     EXPECT_EQ(nameOf(window.Lists().devices[0]), "keep");
     EXPECT_EQ(files.deviceWrites, 1);
@@ -163,7 +163,7 @@ TEST(DeviceListTakeOver, WaitForDisconnectionsIsBounded)
     files.port = silent.serverPort();
     MainWindow window(nullptr, files.io());
     ASSERT_TRUE(logIn(window));
-    window.on_RequestConnectDevice(0);
+    window.OnRequestConnectDevice(0);
     DEVICEINFO d{};
     ASSERT_TRUE(TestLoop::waitFor([&] { return !held.isEmpty(); }, 5000));
     ASSERT_TRUE(window.GetDeviceInfo(0, &d));

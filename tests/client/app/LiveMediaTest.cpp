@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -122,7 +123,7 @@ TEST_F(LiveMedia, ListenedCameraReachesTheSpeaker)
 {
     select(0);
     window->findChild<QPushButton *>()->setFocus();
-    QMetaObject::invokeMethod(window.get(), "on_actionAudioControl_triggered");
+    QMetaObject::invokeMethod(window.get(), "OnAudioControl");
     EXPECT_EQ(window->LiveAudioDevice(), 0);
     EXPECT_EQ(window->LiveAudioChannel(), 0);
     EXPECT_TRUE(window->GetMainWindowRight()->GetToolbar()->GetBtnAudioControl()->isChecked());
@@ -136,7 +137,7 @@ TEST_F(LiveMedia, ListenedCameraReachesTheSpeaker)
 
     // The button toggles: pressed again with another tile selected, it stops and starts nothing.
     select(2);
-    QMetaObject::invokeMethod(window.get(), "on_actionAudioControl_triggered");
+    QMetaObject::invokeMethod(window.get(), "OnAudioControl");
     EXPECT_EQ(window->LiveAudioDevice(), -1);
     EXPECT_FALSE(window->GetMainWindowRight()->GetToolbar()->GetBtnAudioControl()->isChecked());
 }
@@ -144,7 +145,7 @@ TEST_F(LiveMedia, ListenedCameraReachesTheSpeaker)
 TEST_F(LiveMedia, TalkSendsTheMicrophoneAndEndsOnTheTalkingDevice)
 {
     select(0);
-    QMetaObject::invokeMethod(window.get(), "on_actionMicControl_triggered");
+    QMetaObject::invokeMethod(window.get(), "OnMicControl");
     ASSERT_TRUE(TestLoop::waitFor([&] { return window->TwoWayAudioDevice() == 0 && devices->source; }, 10000));
     DEVICEINFO d{};
     ASSERT_TRUE(window->GetDeviceInfo(0, &d));
@@ -170,7 +171,7 @@ TEST_F(LiveMedia, TalkSendsTheMicrophoneAndEndsOnTheTalkingDevice)
 
     // Mic again with another tile selected still closes the talk with device 0.
     select(3);
-    QMetaObject::invokeMethod(window.get(), "on_actionMicControl_triggered");
+    QMetaObject::invokeMethod(window.get(), "OnMicControl");
     ASSERT_TRUE(TestLoop::waitFor([&] { return window->TwoWayAudioDevice() == -1; }, 10000));
     EXPECT_EQ(devices->source, nullptr);
     EXPECT_TRUE(TestLoop::waitFor([&] { return simLog().contains("talk-back closed"); }, 5000));
@@ -238,9 +239,9 @@ TEST_F(LiveMediaWithoutPtzRight, PtzIsRefusedWithTheDeviceUsersMessage)
 TEST_F(LiveMedia, SnapshotsWithHostileNamesStayInTheFolder)
 {
     QTemporaryDir folder;
-    window->on_ImageSaveInfoChange(folder.path(), "jpg");
+    window->OnImageSaveInfoChange(folder.path(), "jpg");
     select(1);
-    QMetaObject::invokeMethod(window.get(), "on_actionSaveImage_triggered");
+    QMetaObject::invokeMethod(window.get(), "OnSaveImage");
     const QStringList files = QDir(folder.path()).entryList(QDir::Files);
     ASSERT_EQ(files.size(), 1) << messages.messages().join('|').toStdString();
     EXPECT_TRUE(QRegularExpression("^\\[Demo recorder\\]_.._x_y_\\d{8}_\\d{6}\\.jpg$").match(files[0]).hasMatch())
@@ -252,22 +253,32 @@ TEST_F(LiveMedia, SnapshotsWithHostileNamesStayInTheFolder)
     EXPECT_EQ(messages.shown().last().addedButtons, QStringList{"Open"});
 
     // A save that fails says so.
-    window->on_ImageSaveInfoChange(folder.filePath("missing"), "jpg");
-    QMetaObject::invokeMethod(window.get(), "on_actionSaveImage_triggered");
+    window->OnImageSaveInfoChange(folder.filePath("missing"), "jpg");
+    QMetaObject::invokeMethod(window.get(), "OnSaveImage");
     EXPECT_TRUE(messages.shown().last().message.startsWith("Failed to save image"));
 }
 
 TEST_F(LiveMedia, AviRecordedFromTheLiveStreamPlays)
 {
+    // A recording starts at the first key frame of the next whole second; about a second of video and sound
+    // after that start is this many bytes.
+    constexpr qint64 kRecordedEnough = 20000;
     QTemporaryDir folder;
-    window->on_AVISaveInfoChange(folder.path(), 1);
+    window->OnAVISaveInfoChange(folder.path(), 1);
     select(0);
-    QMetaObject::invokeMethod(window.get(), "on_actionSaveAvi_triggered");
+    QMetaObject::invokeMethod(window.get(), "OnSaveAvi");
     EXPECT_EQ(window->RecordedCameraMask(0), 0x1u);
     QMetaObject::invokeMethod(window.get(), "OnMenuSave_AviShow");
     EXPECT_TRUE(window->findChild<QAction *>("actionSaveAvi")->isChecked());
-    TestLoop::waitFor([] { return false; }, 3000);
-    QMetaObject::invokeMethod(window.get(), "on_actionSaveAvi_triggered");
+    // Three seconds of recording, longer while the recording has not really started (a loaded machine).
+    QElapsedTimer recording;
+    recording.start();
+    auto recorded = [&] {
+        const QFileInfoList files = QDir(folder.path()).entryInfoList({"*.avi"});
+        return files.isEmpty() ? 0 : files.first().size();
+    };
+    TestLoop::waitFor([&] { return recording.elapsed() >= 3000 && recorded() > kRecordedEnough; }, 30000);
+    QMetaObject::invokeMethod(window.get(), "OnSaveAvi");
     EXPECT_EQ(window->RecordedCameraMask(0), 0u);
 
     const QStringList files = QDir(folder.path()).entryList({"*.avi"});
@@ -293,7 +304,7 @@ TEST_F(LiveMedia, AviIntoAMissingFolderIsReported)
 {
     QTemporaryDir folder;
     const QString missing = folder.filePath("gone");
-    window->on_AVISaveInfoChange(missing, 1);
+    window->OnAVISaveInfoChange(missing, 1);
     clickTile(0);
     const qsizetype before = messages.shown().size();
     window->GetMainWindowRight()->GetToolbar()->GetBtnAVISave()->click();

@@ -282,7 +282,7 @@ TEST_F(MainWindowFixture, KeysPanelsAndFullScreen)
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &escape);
     EXPECT_FALSE(window->isFullScreen());
-    window->on_actionFull_Screen();
+    window->OnFullScreenAction();
     EXPECT_TRUE(window->isFullScreen());
     EXPECT_FALSE(window->menuBar()->isVisible());
     EXPECT_FALSE(window->GetMainWindowRight()->GetToolbar()->isVisible());
@@ -306,8 +306,8 @@ TEST_F(MainWindowFixture, KeysPanelsAndFullScreen)
     // A hidden control panel stays hidden through full screen.
     window->OnMenuViewPanelTriggered(action("actionControl_Panel"));
     EXPECT_FALSE(window->GetControlPanelDock()->isVisible());
-    window->on_actionFull_Screen();
-    window->on_NormalScreen();
+    window->OnFullScreenAction();
+    window->OnNormalScreen();
     EXPECT_FALSE(window->GetControlPanelDock()->isVisible());
     window->OnMenuViewPanelTriggered(action("actionEvent_View_Panel"));
     EXPECT_TRUE(window->GetMainWindowRight()->IsEventViewVisible());
@@ -421,9 +421,27 @@ TEST(MainWindowBackupTabs, ANewAviFolderReachesTheOpenBackupTabAtOnce)
     ASSERT_NE(page, nullptr);
     QTemporaryDir folder;
     // What the storage page reports while the system setup runs.
-    window.on_AVISaveInfoChange(folder.path(), 5);
+    window.OnAVISaveInfoChange(folder.path(), 5);
     EXPECT_TRUE(page->GetBackupPath().startsWith(folder.path())) << page->GetBackupPath().toStdString();
     EXPECT_EQ(fixedText(window.TabInfoList()[0].BackupFolder), folder.path().toUtf8());
+}
+
+// Every slot is connected once, by its name or explicitly, never both and never by a name that matches nothing.
+TEST(MainWindowStart, NoSlotIsLeftForConnectionByName)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { warnings << text; });
+    {
+        ScriptedMessages messages;
+        FakeFiles files;
+        MainWindow window(nullptr, files.io());
+        EXPECT_TRUE(window.IsInitOK());
+    }
+    qInstallMessageHandler(previous);
+    const QStringList byName = warnings.filter(QStringLiteral("connectSlotsByName"));
+    EXPECT_TRUE(byName.isEmpty()) << byName.size() << " warnings:\n" << byName.join('\n').toStdString();
 }
 
 TEST(UserRights, SwitchesFollowTheAuthorityBitsInApplyingOrder)

@@ -321,11 +321,11 @@ TEST_F(RemoteRequests, ScheduleBackupWindowNeedsTheBackupRight)
         open(authority);
         DialogScheduleBackup *dialog = window->GetScheduleBackupDialog();
         ASSERT_NE(dialog, nullptr);
-        window->on_actionScheduleBackup_triggered();
+        window->OnScheduleBackup();
         EXPECT_EQ(dialog->isVisible(), bool(authority & settings::USER_PERMISSION_REMOTE_BACKUP));
         dialog->close();
         EXPECT_FALSE(dialog->isVisible());
-        window->on_actionScheduleBackup_triggered();
+        window->OnScheduleBackup();
         EXPECT_EQ(window->GetScheduleBackupDialog(), dialog);
         EXPECT_EQ(dialog->isVisible(), bool(authority & settings::USER_PERMISSION_REMOTE_BACKUP));
         window.reset();

@@ -56,7 +56,7 @@ TEST(TutorialOption, FollowsTheTutorialsResultAfterEachAddedDevice)
     int next = 0;
     auto add = [&] {
         const quint16 id = quint16(next++);
-        window.on_DeviceInfoAdd(0, id, QStringLiteral("Recorder %1").arg(id), DEVICE_SERIES_VELMAR,
+        window.OnDeviceInfoAdd(0, id, QStringLiteral("Recorder %1").arg(id), DEVICE_SERIES_VELMAR,
                                 QStringLiteral("127.0.0.1"), 1, 2, QStringLiteral("ADMIN"), QString(), 0, 0xF, 0);
         // Queued: the add returns before the tutorial runs.
         const qsizetype before = shown.size();

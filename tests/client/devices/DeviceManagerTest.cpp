@@ -176,24 +176,24 @@ TEST_F(ManagerDialog, FillsTablesAndReportsCloseTypes)
     EXPECT_EQ(column(dialog.DeviceTable(), 0), (QStringList{"a0", "a1", "a2"}));
     EXPECT_EQ(column(dialog.DeviceTable(), 2), (QStringList{"9010", "9010", "9010"}));
 
-    dialog.on_OK_clicked();
+    dialog.OnOK();
     EXPECT_EQ(dialog.GetCloseType(), 0) << "OK without changes";
     dialog.SetDeviceList(lists.groups, lists.devices);
-    dialog.on_Group_Dn_clicked();
+    dialog.OnGroupDn();
     EXPECT_EQ(column(dialog.GroupTable(), 0), (QStringList{"B", "A"}));
     EXPECT_EQ(dialog.GroupTable()->currentRow(), 1);
     EXPECT_EQ(column(dialog.DeviceTable(), 0), (QStringList{"a0", "a1", "a2"}));
-    dialog.on_OK_clicked();
+    dialog.OnOK();
     EXPECT_EQ(dialog.GetCloseType(), 1);
     EXPECT_EQ(dialog.FindGroupID(1), 1);
     EXPECT_EQ(TextField::Get(dialog.GetGroupList()[0].szGroupName, 64), "B");
-    dialog.on_Apply_clicked();
+    dialog.OnApply();
     EXPECT_EQ(dialog.GetCloseType(), 2);
-    dialog.on_OK_clicked();
+    dialog.OnOK();
     EXPECT_EQ(dialog.GetCloseType(), 0) << "Apply clears the changes";
-    dialog.on_AddressBook_clicked();
+    dialog.OnAddressBook();
     EXPECT_EQ(dialog.GetCloseType(), 3);
-    dialog.on_Cancel_clicked();
+    dialog.OnCancel();
     EXPECT_EQ(dialog.GetCloseType(), 0);
 }
 
@@ -204,7 +204,7 @@ TEST_F(ManagerDialog, GroupAndDeviceButtonsRunTheEditors)
             e.SetGroupName("A");
             return 1;
         });
-        dialog.on_Group_Add_clicked();
+        dialog.OnGroupAdd();
     }
     EXPECT_EQ(messages.messages(), QStringList{"Group name is duplicated"});
     {
@@ -212,7 +212,7 @@ TEST_F(ManagerDialog, GroupAndDeviceButtonsRunTheEditors)
             e.SetGroupName("C");
             return 1;
         });
-        dialog.on_Group_Add_clicked();
+        dialog.OnGroupAdd();
     }
     EXPECT_EQ(column(dialog.GroupTable(), 0), (QStringList{"A", "B", "C"}));
     EXPECT_EQ(dialog.GroupTable()->currentRow(), 2);
@@ -228,19 +228,19 @@ TEST_F(ManagerDialog, GroupAndDeviceButtonsRunTheEditors)
             QMetaObject::invokeMethod(&e, "on_pushButton_OK_clicked");
             return e.result();
         });
-        dialog.on_Device_Add_clicked();
+        dialog.OnDeviceAdd();
     }
     EXPECT_EQ(column(dialog.DeviceTable(), 0), (QStringList{"a0", "a1", "a2", "new"}));
     EXPECT_EQ(dialog.DeviceTable()->currentRow(), 3);
     EXPECT_EQ(dialog.Model().HomeGroup(4), 0);
 
     // Delete the last row: the new last row is selected.
-    dialog.on_Device_Delete_clicked();
+    dialog.OnDeviceDelete();
     EXPECT_EQ(column(dialog.DeviceTable(), 0), (QStringList{"a0", "a1", "a2"}));
     EXPECT_EQ(dialog.DeviceTable()->currentRow(), 2);
 
     // Delete group A with its members: the row above does not exist, row 0 (B) stays.
-    dialog.on_Group_Delete_clicked();
+    dialog.OnGroupDelete();
     EXPECT_EQ(column(dialog.GroupTable(), 0), (QStringList{"B", "C"}));
     EXPECT_EQ(dialog.Model().FindDeviceID(0), -1);
 }

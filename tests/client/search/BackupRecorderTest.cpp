@@ -335,10 +335,8 @@ TEST_F(RemoteBackup, EndingsTellWhatHappened)
         BackupRecorder::Setup s = localSetup(other.path());
         ASSERT_TRUE(r.recorder.Start(s).isEmpty());
         r.start();
-        TestLoop::waitFor([&] { return r.ended; }, 3000);
-        if (!r.ended)
-            r.cancel(); // the recorder sends nothing for an empty range; the operator ends it
-        ASSERT_TRUE(TestLoop::waitFor([&] { return r.ended; }));
+        // The recorder goes on with its first recording, which lies past the range: the backup ends by itself.
+        ASSERT_TRUE(TestLoop::waitFor([&] { return r.ended; }, 30000));
         EXPECT_EQ(r.result.ending, BackupRecorder::Ending::NoData);
     }
 }

@@ -2,20 +2,26 @@
 // Start, progress and the report; refusals and the page shown again before Start.
 #include "client/logs/MessagePresenter.h"
 #include "client/net/TextField.h"
+#include "client/net/brenik/BrenikRegistration.h"
+#include "client/net/pellam/PellamRegistration.h"
 #include "client/net/velmar/VelmarRegistration.h"
 #include "client/search/BackupChannelRules.h"
 #include "client/search/DialogSelectBackupTime.h"
 #include "client/search/QTimeTable.h"
 #include "client/tabs/WidgetTabBackup.h"
+#include "tests/client/CaptionFit.h"
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/RecSimProcess.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -28,6 +34,8 @@ protected:
     void SetUp() override
     {
         RegisterVelmarClient();
+        RegisterBrenikClient();
+        RegisterPellamClient();
         // Two whole minutes of today's first hours (the dialog opens on the latest recorded day), picked in the
         // range dialog as the operator would.
         day = QDateTime::currentDateTimeUtc().date();
@@ -46,17 +54,26 @@ protected:
         WidgetTabBackup::TimeDialogRunner() = nullptr;
     }
 
-    bool open(const QStringList &simArgs)
+    struct Family
     {
-        if (!sim->start(QStringList {"--channels", "4", "--fps", "10", "--size", "352x240"} + simArgs, "secret1"))
+        int model = 8;
+        QString user = QStringLiteral("admin");
+        QStringList sim;
+    };
+
+    bool open(const QStringList &simArgs) { return open(simArgs, Family()); }
+    bool open(const QStringList &simArgs, const Family &family)
+    {
+        if (!sim->start(family.sim + QStringList {"--channels", "4", "--fps", "10", "--size", "352x240"} + simArgs,
+                        "secret1"))
             return false;
         DEVICEINFO d;
         d.wDeviceID = 2;
-        d.btModel = 8;
+        d.btModel = quint8(family.model);
         TextField::Set(d.szDeviceName, sizeof d.szDeviceName, QStringLiteral("Front"));
         TextField::Set(d.szAddress, sizeof d.szAddress, QStringLiteral("127.0.0.1"));
         d.wLivePort = sim->port();
-        TextField::Set(d.szUser, sizeof d.szUser, QStringLiteral("admin"));
+        TextField::Set(d.szUser, sizeof d.szUser, family.user);
         TextField::Set(d.szPassword, sizeof d.szPassword, QStringLiteral("secret1"));
         devices = {DEVICEINFO {}, DEVICEINFO {}, d};
         page = std::make_unique<WidgetTabBackup>();
@@ -69,14 +86,16 @@ protected:
         return true;
     }
 
-    bool ready()
+    bool ready(int minute = 60)
     {
         // The latest day's table has arrived in the range dialog too.
         return TestLoop::waitFor([&] {
             return page->ConnectionState() == 2 && page->ChannelBox(0)->isEnabled()
-                   && page->TimeDialog()->TimeTable()->GetRecordKind(0, 1, 0) > 0;
+                   && page->TimeDialog()->TimeTable()->GetRecordKind(0, minute / 60, minute % 60) > 0;
         }, 15000);
     }
+
+    QPushButton *button(const char *name) const { return page->findChild<QPushButton *>(name); }
 
     std::unique_ptr<RecSimProcess> sim = std::make_unique<RecSimProcess>();
     QTemporaryDir target, tools;
@@ -184,4 +203,147 @@ TEST(BackupChannels, BoxesFollowCountAndMask)
     EXPECT_EQ(BackupChannelRules::Mask(b), 0b1011u);
     EXPECT_TRUE(BackupChannelRules::SelectAllState(BackupChannelRules::ForRecorder(0, 0), 0));
     EXPECT_EQ(BackupChannelRules::Mask(BackupChannelRules::ForRecorder(40, 0xFFFFFFFF)), 0xFFFFu);
+}
+
+// A backup that stops short of its range never reads "Completed": the link dropping and the recorder closing
+// it early both end as "Backup interrupted", naming the file written so far; the recorder serves the next
+// connection at once.
+TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
+{
+    // Forty minutes of the recordings, ending ten minutes ago on the recorder's clock of today (Brenik keeps
+    // local time, the others UTC).
+    int first = 0, last = 0;
+    WidgetTabBackup::TimeDialogRunner() = [&](DialogSelectBackupTime &dialog) {
+        dialog.OnBackupTimeTableEvent(3, first);
+        dialog.OnBackupTimeTableEvent(4, last);
+        return int(QDialog::Accepted);
+    };
+    const Family velmar;
+    const Family pellam {4, QStringLiteral("ADMIN"), {"--profile", "pellam"}};
+    const Family brenik {2, QStringLiteral("ADMIN"), {"--profile", "brenik", "--recorded-hours", "2"}};
+    enum class Cut { Kill, Recorder, Drop };
+    struct Case
+    {
+        const char *what;
+        Family family;
+        QStringList sim;
+        Cut cut;
+    };
+    const Case cases[] = {
+        {"Velmar, link lost", velmar, {}, Cut::Kill},
+        {"Velmar, closed by the recorder", velmar, {"--backup-cut", "30"}, Cut::Recorder},
+        {"Pellam, link lost", pellam, {}, Cut::Kill},
+        {"Pellam, closed by the recorder", pellam, {"--backup-cut", "30"}, Cut::Recorder},
+        {"Brenik, link lost and not given back", brenik, {"--backup-drop", "35", "--backup-right-once"}, Cut::Drop},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QTime now = c.family.model == 2 ? QTime::currentTime() : QDateTime::currentDateTimeUtc().time();
+        const int nowMinute = now.hour() * 60 + now.minute();
+        if (nowMinute < 60)
+            GTEST_SKIP() << "the range needs the first hour of the day behind it";
+        first = nowMinute - 50;
+        last = nowMinute - 10;
+        page.reset();
+        sim = std::make_unique<RecSimProcess>();
+        ScriptedMessages messages;
+        ASSERT_TRUE(open(c.sim, c.family));
+        ASSERT_TRUE(ready(first)) << messages.messages().join('|').toStdString() << " state "
+                                  << page->ConnectionState() << " box " << page->ChannelBox(0)->isEnabled()
+                                  << " mask " << page->BackupDevice().stSystemInfo.dwCameraMask;
+        button("pushButton_SearchStartTime")->click();
+        button("pushButton_Start")->click();
+        ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
+        if (c.cut == Cut::Kill) {
+            ASSERT_TRUE(TestLoop::waitFor([&] { return page->Progress() > 0; }, 30000));
+            sim->kill();
+        }
+        ASSERT_TRUE(TestLoop::waitFor([&] { return !page->IsBackupRunning(); }, 120000));
+        const QString report = messages.shown().isEmpty() ? QString() : messages.shown().last().message;
+        EXPECT_TRUE(report.startsWith("Backup interrupted\n\n" + target.path() + "/Front/"))
+            << messages.messages().join('|').toStdString();
+        EXPECT_TRUE(QFileInfo::exists(report.section('\n', 2, 2))) << report.toStdString();
+        for (const auto &shown : messages.shown())
+            EXPECT_FALSE(shown.message.startsWith("Completed")) << shown.message.toStdString();
+    }
+}
+
+// The recorder keeps serving after a backup the operator cancelled early, and a range without recordings
+// ends by itself with "No data".
+TEST_F(BackupPage, RecorderServesOnAfterACancelledBackupAndAnEmptyRangeEnds)
+{
+    const QTime now = QDateTime::currentDateTimeUtc().time();
+    const int nowMinute = now.hour() * 60 + now.minute();
+    if (nowMinute < 60)
+        GTEST_SKIP() << "the range needs the first hour of the day behind it";
+    int first = nowMinute - 55, last = nowMinute - 5;
+    WidgetTabBackup::TimeDialogRunner() = [&](DialogSelectBackupTime &dialog) {
+        dialog.OnBackupTimeTableEvent(3, first);
+        dialog.OnBackupTimeTableEvent(4, last);
+        return int(QDialog::Accepted);
+    };
+    ScriptedMessages messages;
+    // Recordings of the last 40 minutes only: the range's first quarter of an hour holds none.
+    ASSERT_TRUE(open({"--recorded-hours", "0.67"}));
+    ASSERT_TRUE(ready(nowMinute - 20));
+    button("pushButton_SearchStartTime")->click();
+    button("pushButton_Start")->click();
+    ASSERT_TRUE(page->IsBackupRunning());
+    ASSERT_TRUE(TestLoop::waitFor([&] { return page->Progress() > 0; }, 30000)) << sim->errors().toStdString();
+    button("pushButton_Cancel")->click();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !page->IsBackupRunning(); }, 30000));
+    // The recorder left the rest of the range alone when the link closed: the next login is served at once.
+    button("pushButton_Connect")->click();
+    ASSERT_TRUE(ready(nowMinute - 20)) << "the recorder does not answer after the cancelled backup";
+    // A range that ends before the first recording.
+    first = nowMinute - 55;
+    last = nowMinute - 45;
+    button("pushButton_SearchStartTime")->click();
+    const int before = int(messages.shown().size());
+    button("pushButton_Start")->click();
+    ASSERT_TRUE(page->IsBackupRunning());
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !page->IsBackupRunning(); }, 30000)) << "the empty range never ends";
+    ASSERT_GT(int(messages.shown().size()), before);
+    EXPECT_EQ(messages.shown().last().message, "No data. \n\n");
+}
+
+TEST_F(BackupPage, StartWithoutACameraIsRefused)
+{
+    ScriptedMessages messages;
+    ASSERT_TRUE(open({}));
+    ASSERT_TRUE(ready());
+    button("pushButton_SearchStartTime")->click();
+    page->findChild<QCheckBox *>("checkBox_selectAll")->click();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(page->ChannelBox(i)->isChecked());
+    button("pushButton_Start")->click();
+    EXPECT_FALSE(page->IsBackupRunning());
+    ASSERT_EQ(messages.shown().size(), 1);
+    EXPECT_EQ(messages.shown()[0].message, "Select at least one camera to back up.");
+    EXPECT_TRUE(button("pushButton_Start")->isEnabled());
+}
+
+TEST_F(BackupPage, IncludePlayerIsUntickedWithANoteWhenThereIsNoPlayer)
+{
+    ScriptedMessages messages;
+    ASSERT_TRUE(open({}));
+    page->playerSource = [this] { return QDir(tools.path()).filePath("NoSuchPlayer"); };
+    ASSERT_TRUE(ready());
+    auto *include = page->findChild<QCheckBox *>("checkBox_IncludePlayer");
+    EXPECT_FALSE(include->isChecked());
+    EXPECT_FALSE(include->isEnabled());
+    QLabel *note = page->findChild<QLabel *>("label_PlayerMissing");
+    EXPECT_TRUE(note->isVisible());
+    // The note shows whole in every language.
+    for (const char *language : {"English", "Japanese", "Korean"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(qEnvironmentVariable("TESSAR_BINARY_DIR") + "/client/lang/rc/lang/" + language
+                                    + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(captionfit::Cut(page.get(), note), "") << language << ": " << note->text().toStdString();
+        if (const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR"); !shots.isEmpty())
+            page->grab().save(shots + QStringLiteral("/backup-page-no-player-%1.png").arg(language));
+        QCoreApplication::removeTranslator(&translator);
+    }
 }

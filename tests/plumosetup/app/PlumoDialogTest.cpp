@@ -16,6 +16,7 @@
 #include "tests/tools/RecSimProcess.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -139,6 +140,23 @@ TEST_F(PlumoDialog, LoginMenuApplyAndZones)
     ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Menu()->isVisible(); }));
     EXPECT_FALSE(window->isVisible());
     ASSERT_TRUE(TestLoop::waitFor([&] { return sim.errors().contains("live video 0 audio 0"); }, 5000));
+}
+
+// A recorder that logs in and then falls silent: the image it never sends is not waited for for ever; the
+// status line says the recorder stopped answering. The client's clock runs ten times faster here.
+TEST(PlumoDialogStall, SilentRecorderIsNoticed)
+{
+    app();
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "prtc", "--channels", "4", "--fault", "stall@0"}, kPassword));
+    CPlumoSetupDlg dialog(target(sim.port()), kPassword);
+    dialog.SetAsk([](const QString&, bool) { return CPlumoSetupDlg::Answer::No; });
+    dialog.SetClientClock([] { return QDateTime::currentMSecsSinceEpoch() / 100; });
+    dialog.show();
+    dialog.Start();
+    const QString told = QStringLiteral("The recorder stopped answering: the connection was closed.");
+    ASSERT_TRUE(TestLoop::waitFor([&] { return dialog.StatusText() == told; }, 10000))
+        << dialog.StatusText().toStdString();
 }
 
 TEST_F(PlumoDialog, ClosingWithUnsentEditsAsks)

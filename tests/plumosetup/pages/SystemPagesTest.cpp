@@ -13,6 +13,9 @@
 #include "tests/plumosetup/pages/PageFixture.h"
 
 #include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -132,7 +135,7 @@ TEST(SetupFonts, CjkTablesAreCovered)
         const QFont font = SetupStyle::font(language, 15, false);
         const QFontMetrics metrics(font);
         EXPECT_EQ(QFontInfo(font).family(), SetupStyle::fontFamily(language));
-        for (int id = 0; id <= 401; ++id) {
+        for (int id = 0; id <= 415; ++id) {
             const QString text = GetSetupText(id, language);
             for (const uint ucs4 : text.toUcs4())
                 EXPECT_TRUE(ucs4 == ' ' || metrics.inFontUcs4(ucs4)) << language << "/" << id << " U+" << std::hex << ucs4;
@@ -193,6 +196,9 @@ TEST(AccountPages, RightsChannelsAndConfirmedPasswords)
     EXPECT_EQ(asked, 2) << "an empty administrator password is refused before asking";
     EXPECT_NE(e.menu->Parser().Image().mid(7904, 32), QByteArray(32, '\0'));
     CDialogSetupSysSetPwUser::SetConfirm({});
+    // Leaving the account with the refused empty password asks; No drops it.
+    int leaves = 0;
+    CDialogSetupSysSetPwUser::SetAsk([&](QWidget*, const QString&) { ++leaves; return false; });
 
     // Channels of account 2 on an 8-channel recorder.
     user->OnValueChanged(user->ValueControl(0), 2);
@@ -207,6 +213,8 @@ TEST(AccountPages, RightsChannelsAndConfirmedPasswords)
     channels->OnCheckChanged(channels->ValueControl(2), 1);
     EXPECT_FALSE(channels->ValueControl(0)->IsChecked(0));
     EXPECT_EQ(quint8(e.menu->Parser().Image()[8480 + 8]), 0xDF);
+    EXPECT_EQ(leaves, 1);
+    CDialogSetupSysSetPwUser::SetAsk({});
 }
 
 TEST(AccountPages, AllOnFourChannels)
@@ -224,4 +232,64 @@ TEST(AccountPages, AllOnFourChannels)
     channels->ValueControl(0)->SetChecked(0, true);
     channels->OnCheckChanged(channels->ValueControl(0), 0);
     EXPECT_EQ(e.menu->Parser().Image().mid(8484, 4), QByteArray("\x0F\0\0\0", 4));
+}
+
+// A password typed but not confirmed is never lost in silence: the page says that "Enter password" stores it,
+// tells a mismatch or a cancelled confirmation, and asks when the operator leaves the account with it.
+TEST(AccountPages, UnconfirmedPasswordsAreToldAndAsked)
+{
+    Editor e(8);
+    e.menu->SetSetupData(fixture());
+    auto* area = e.open<CDialogSetupSysSet>(6);
+    QTest::mouseClick(area->RowButton(1), Qt::LeftButton);
+    auto* pw = static_cast<CDialogSetupSysSetPW*>(area->SubPage(1004));
+    ASSERT_TRUE(pw);
+    QTest::mouseClick(pw->RowButton(0), Qt::LeftButton);
+    CDialogSetupSysSetPwUser* user = pw->UserPage();
+    ASSERT_TRUE(user);
+    auto* note = user->findChild<QLabel*>(QStringLiteral("passwordNote"));
+    ASSERT_TRUE(note);
+    QList<std::optional<QString>> confirmations;
+    QStringList asked;
+    bool answer = false;
+    CDialogSetupSysSetPwUser::SetConfirm([&](QWidget*) { return confirmations.takeFirst(); });
+    CDialogSetupSysSetPwUser::SetAsk([&](QWidget*, const QString& text) { asked.append(text); return answer; });
+    const QByteArray stored = e.menu->Parser().Image().mid(7904, 32);
+    QLineEdit* edit = user->ValueControl(1)->edit();
+    ASSERT_TRUE(edit);
+    auto type = [&](const QString& text) {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QApplication::processEvents(); // the edit's change reaches the page as a posted message
+    };
+
+    type(QStringLiteral("4711"));
+    EXPECT_TRUE(note->isVisibleTo(user));
+    EXPECT_TRUE(note->text().contains(user->RowButton(1)->text().section(QLatin1String("  "), 0, 0)))
+        << note->text().toStdString();
+    confirmations = {QStringLiteral("4712")};
+    QTest::mouseClick(user->RowButton(1), Qt::LeftButton);
+    EXPECT_EQ(note->text(), QStringLiteral("The passwords do not match; nothing was stored."));
+    confirmations = {std::nullopt};
+    QTest::mouseClick(user->RowButton(1), Qt::LeftButton);
+    EXPECT_EQ(note->text(), QStringLiteral("The password was not confirmed; nothing was stored."));
+    EXPECT_EQ(e.menu->Parser().Image().mid(7904, 32), stored);
+
+    // Back to the password page with the typed password: asked, No drops it and says so.
+    QTest::mouseClick(user->PreviousButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(e.menu->Parser().Image().mid(7904, 32), stored);
+
+    // Again, and Yes confirms it now.
+    QTest::mouseClick(pw->RowButton(0), Qt::LeftButton);
+    type(QStringLiteral("4711"));
+    answer = true;
+    confirmations = {QStringLiteral("4711")};
+    QTest::mouseClick(user->PreviousButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(e.menu->Parser().Image().mid(7904, 32), QByteArray("4\0" "7\0" "1\0" "1\0", 8) + QByteArray(24, '\0'));
+    CDialogSetupSysSetPwUser::SetConfirm({});
+    CDialogSetupSysSetPwUser::SetAsk({});
 }

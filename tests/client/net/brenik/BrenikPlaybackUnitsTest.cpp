@@ -237,11 +237,15 @@ TEST(BrenikPlaybackLogin, ChannelMaskOfASearchOrABackupConnection)
     QByteArray detailed = plain;
     detailed[20] = 0x08;
     detailed[21] = 0x04 | 0x08;
+    const QByteArray plainShort = plain.left(28), detailedShort = detailed.left(28);
     const struct {
         const QByteArray* rights;
         bool backup;
         quint32 mask;
-    } cases[] = {{&plain, false, 0x3}, {&plain, true, 0xC}, {&detailed, false, 0xC}, {&detailed, true, 0x3}};
+    } cases[] = {{&plain, false, 0x3}, {&plain, true, 0xC}, {&detailed, false, 0xC}, {&detailed, true, 0x3},
+                 // The recorders' rights frame ends with byte 27: the mask at 26 serves both connections.
+                 {&plainShort, false, 0xC}, {&plainShort, true, 0xC}, {&detailedShort, false, 0xC},
+                 {&detailedShort, true, 0xC}};
     for (const auto& c : cases) {
         SYSTEMINFO_HEADER info;
         EXPECT_TRUE(BrenikLogin::applyPlaybackRights(*c.rights, c.backup, c.backup, &info));
