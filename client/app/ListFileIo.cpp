@@ -35,10 +35,19 @@ ListFileIo ListFileIo::documents(const QString &folder, const QString &programFo
     io.loadTabs = [tabs, ask](QList<VMTabInfo> &list, const DeviceGroupLists &lists, const QString &aviPath) {
         return tabs->load(list, TabListFile::lookupIn(lists), aviPath, *ask) == TabListFile::LoadResult::Loaded;
     };
-    io.saveTabs = [tabs, ask](const QList<VMTabInfo> &list) { return tabs->save(list, *ask); };
-    io.saveDeviceList = [devices, ask](const DeviceGroupLists &lists) { return devices->save(lists, *ask); };
-    io.saveSystemSetup = [system](SYSTEMSETUPINFO &info, const QList<USERINFO> &users) {
-        return system->save(info, users);
+    // Every save that does not reach the disk is told at once, naming the file and the reason: the operator
+    // must not learn it at the next start from lost settings.
+    const auto told = [ask](bool saved, const auto &file) {
+        if (!saved)
+            ask->tell(file->errorString());
+        return saved;
+    };
+    io.saveTabs = [tabs, ask, told](const QList<VMTabInfo> &list) { return told(tabs->save(list, *ask), tabs); };
+    io.saveDeviceList = [devices, ask, told](const DeviceGroupLists &lists) {
+        return told(devices->save(lists, *ask), devices);
+    };
+    io.saveSystemSetup = [system, told](SYSTEMSETUPINFO &info, const QList<USERINFO> &users) {
+        return told(system->save(info, users), system);
     };
     io.deviceText = [devices](const QByteArray &name) { return devices->groupTextForDeviceName(name); };
     return io;

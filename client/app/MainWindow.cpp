@@ -1015,15 +1015,15 @@ bool MainWindow::ShowLoginDialog(const QString &strUser, uint mode)
         return false;
     }
     m_bLogin = false;
-    const QByteArray chosen = dialog.GetUserID().toLatin1();
+    const QByteArray chosen = dialog.GetUserID().toUtf8();
     for (const USERINFO &user : m_listUserInfo) {
-        if ((!strUser.isEmpty() && user.name() != strUser.toLatin1()) || user.name() != chosen)
+        if ((!strUser.isEmpty() && user.name() != strUser.toUtf8()) || user.name() != chosen)
             continue;
         m_pMainWindowRight->SetEventDeviceList(m_lists.groups, m_lists.devices);
         m_dwUserAuthority = user.Authority;
         applyRights(user.Authority);
-        m_pMainWindowRight->AppendSystemLog(0, 1, tr("User ( %1 ) has logged in").arg(QString::fromLatin1(user.name())));
-        m_strLoginUser = QString::fromLatin1(user.name());
+        m_pMainWindowRight->AppendSystemLog(0, 1, tr("User ( %1 ) has logged in").arg(QString::fromUtf8(user.name())));
+        m_strLoginUser = QString::fromUtf8(user.name());
         m_bLogin = true;
         break;
     }
@@ -1036,7 +1036,7 @@ bool MainWindow::ShowLoginDialog(const QString &strUser, uint mode)
 bool MainWindow::OnCheckUserAccount(QString strUserID, QString strPassword)
 {
     // Neither the password nor any code is ever traced.
-    return UserAccounts().check(m_listUserInfo, strUserID.toLatin1(), strPassword.toLatin1());
+    return UserAccounts().check(m_listUserInfo, strUserID.toUtf8(), strPassword.toUtf8());
 }
 
 void MainWindow::on_actionLogin_triggered()
@@ -1457,9 +1457,10 @@ void MainWindow::OnMenuSystemSetup()
     if (dialog.exec() != QDialog::Accepted)
         return;
     app::SystemSetupFlow::ReadBack(dialog, m_SystemSetupInfo);
-    m_io.saveSystemSetup(m_SystemSetupInfo, m_listUserInfo);
-    // Reading the file again reloads the accounts and installs the chosen language's translator.
-    m_io.loadSystemSetup(m_SystemSetupInfo, m_listUserInfo);
+    // Reading the file again reloads the accounts and installs the chosen language's translator. After a failed
+    // save the file still holds the old values, so what the operator entered stays as it is in memory.
+    if (m_io.saveSystemSetup(m_SystemSetupInfo, m_listUserInfo))
+        m_io.loadSystemSetup(m_SystemSetupInfo, m_listUserInfo);
     app::SystemSetupFlow::ApplyDisplayOptions(m_SystemSetupInfo, m_pMainWindowRight->GetTabWidget());
 }
 

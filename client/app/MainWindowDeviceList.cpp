@@ -3,6 +3,7 @@
 #include "client/app/AppLog.h"
 #include "client/app/MainWindow.h"
 #include "client/app/Ui_MainWindow.h"
+#include "client/devices/DeviceEditRules.h"
 #include "client/devices/DialogAddressBookManager.h"
 #include "client/devices/DialogDeviceManager.h"
 #include "client/logs/DialogMessageBox.h"
@@ -154,9 +155,11 @@ void MainWindow::mergeDeviceLists(const QList<GROUPINFO> &groups, const QList<DE
         if (d.szDeviceName[0] != '\0' && !knowsDevice(d.wDeviceID))
             RemoveDevice(d.wDeviceID);
     }
-    for (const GROUPINFO &g : groups) {
-        if (g.szGroupName[0] == '\0')
+    for (const GROUPINFO &edited : groups) {
+        if (edited.szGroupName[0] == '\0')
             continue;
+        // Members whose record the edit freed go: the next device given that id must not join this group.
+        const GROUPINFO g = devices::DeviceEditRules::WithoutFreeMembers(edited, devices);
         const bool known = g.btGroupID < m_lists.groups.size() && m_lists.groups[g.btGroupID].szGroupName[0] != '\0';
         if (known)
             SetGroupInfo(&g);

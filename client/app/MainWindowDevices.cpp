@@ -78,11 +78,15 @@ void MainWindow::on_btnAdd_clicked()
         emit sig_AddGroup();
         return;
     }
+    if (Rules::BlankName(dialog.GetDeviceName())) {
+        notify(tr("Please enter the required information"));
+        return;
+    }
     if (Rules::DeviceNameUsed(m_lists.devices, dialog.GetDeviceName())) {
         notify(tr("Device name is duplicated"));
         return;
     }
-    const int id = Rules::NewDeviceId(m_lists.devices);
+    const int id = Rules::NewDeviceId(m_lists.devices, m_lists.groups);
     if (id < 0) {
         emit sig_ErrorMaxDeviceListCount(1);
         return;
@@ -133,9 +137,9 @@ void MainWindow::OnDeviceInfoAdd(unsigned char btGroupID, unsigned short wDevice
                                   QString strPassword, unsigned char btDualStreamMode, ulong dwEnableCameraMask,
                                   unsigned char btEnableEventView)
 {
-    if (!usedGroup(m_lists.groups, btGroupID))
+    if (!usedGroup(m_lists.groups, btGroupID) || Rules::BlankName(strDeviceName))
         return;
-    const DEVICEINFO record = Rules::BuildRecord({btGroupID, wDeviceID, strDeviceName, iModelType, strAddress,
+    const DEVICEINFO record = Rules::BuildRecord({btGroupID, wDeviceID, strDeviceName.trimmed(), iModelType, strAddress,
                                                   iLivePort, iEventPort, strUser, strPassword, btDualStreamMode,
                                                   quint32(dwEnableCameraMask), btEnableEventView});
     if (!AddDeviceInfo(btGroupID, &record))
@@ -167,6 +171,10 @@ void MainWindow::OnDeviceEdit(unsigned short wDeviceID)
         emit sig_AddGroup();
         return;
     }
+    if (Rules::BlankName(dialog.GetDeviceName())) {
+        notify(tr("Please enter the required information"));
+        return;
+    }
     if (Rules::DeviceNameUsed(m_lists.devices, dialog.GetDeviceName(), wDeviceID)) {
         notify(tr("Device name is duplicated"));
         return;
@@ -182,8 +190,10 @@ void MainWindow::OnDeviceInfoEdit(unsigned char btGroupID, unsigned short wDevic
                                    unsigned char btEnableEventView)
 {
     DEVICEINFO stored{};
-    if (!GetDeviceInfo(wDeviceID, &stored) || stored.szDeviceName[0] == '\0' || !usedGroup(m_lists.groups, btGroupID))
+    if (!GetDeviceInfo(wDeviceID, &stored) || stored.szDeviceName[0] == '\0' || !usedGroup(m_lists.groups, btGroupID)
+        || Rules::BlankName(strDeviceName))
         return;
+    strDeviceName = strDeviceName.trimmed();
     GROUPINFO group{};
     GetGroupInfoOfDevice(wDeviceID, &group);
     const DeviceEditValues v{btGroupID, wDeviceID, strDeviceName, iModelType, strAddress, iLivePort, iEventPort,
@@ -290,7 +300,11 @@ void MainWindow::OnAddGroup()
     dialog.SetTitle(tr("Group Add"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString name = dialog.GetGroupName();
+    const QString name = dialog.GetGroupName().trimmed();
+    if (Rules::BlankName(name)) {
+        notify(tr("Please enter the required information"));
+        return;
+    }
     if (Rules::GroupNameUsed(m_lists.groups, name)) {
         notify(tr("Group name is duplicated"));
         return;
@@ -305,9 +319,11 @@ void MainWindow::OnAddGroup()
 
 void MainWindow::OnGroupInfoAdd(unsigned char btGroupID, QString strGroupName)
 {
+    if (Rules::BlankName(strGroupName))
+        return;
     GROUPINFO group{};
     group.btGroupID = btGroupID;
-    TextField::Set(group.szGroupName, sizeof group.szGroupName, strGroupName);
+    TextField::Set(group.szGroupName, sizeof group.szGroupName, strGroupName.trimmed());
     if (!AddGroupInfo(&group))
         return;
     m_pVMTreeWidget->AddGroupItem(&group);
@@ -324,7 +340,11 @@ void MainWindow::OnGroupEdit(int iGroupID)
     dialog.SetGroupName(nameOf(m_lists.groups[iGroupID]));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const QString name = dialog.GetGroupName();
+    const QString name = dialog.GetGroupName().trimmed();
+    if (Rules::BlankName(name)) {
+        notify(tr("Please enter the required information"));
+        return;
+    }
     if (Rules::GroupNameUsed(m_lists.groups, name, iGroupID)) {
         notify(tr("Group name is duplicated"));
         return;
@@ -334,10 +354,10 @@ void MainWindow::OnGroupEdit(int iGroupID)
 
 void MainWindow::OnGroupInfoEdit(unsigned char btGroupID, QString strGroupName)
 {
-    if (!usedGroup(m_lists.groups, btGroupID))
+    if (!usedGroup(m_lists.groups, btGroupID) || Rules::BlankName(strGroupName))
         return;
     GROUPINFO group = m_lists.groups[btGroupID];
-    TextField::Set(group.szGroupName, sizeof group.szGroupName, strGroupName);
+    TextField::Set(group.szGroupName, sizeof group.szGroupName, strGroupName.trimmed());
     SetGroupInfo(&group);
     m_pVMTreeWidget->EditGroupItem(btGroupID, &group);
     refreshSideLists();

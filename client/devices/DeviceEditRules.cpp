@@ -2,6 +2,9 @@
 
 #include "client/net/TextField.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <cstring>
 
 namespace devices::DeviceEditRules {
@@ -23,10 +26,19 @@ int firstFree(const QList<Record> &list, int limit, NameOf nameOf, IdOf idOf)
 
 } // namespace
 
-int NewDeviceId(const QList<DEVICEINFO> &devices)
+int NewDeviceId(const QList<DEVICEINFO> &devices, const QList<GROUPINFO> &groups)
 {
-    return firstFree(devices, DEVICEINFO::kMaxDevices, [](const DEVICEINFO &d) { return d.szDeviceName; },
-                     [](const DEVICEINFO &d) { return int(d.wDeviceID); });
+    QSet<int> listed;
+    for (const GROUPINFO &g : groups)
+        for (int m = 0; m < std::min<int>(g.wDeviceCount, GROUPINFO::kMaxMembers); ++m)
+            listed.insert(g.awDeviceID[m]);
+    for (int id = int(devices.size()); id < DEVICEINFO::kMaxDevices; ++id)
+        if (!listed.contains(id))
+            return id;
+    for (const DEVICEINFO &d : devices)
+        if (d.szDeviceName[0] == '\0' && d.wDeviceID < DEVICEINFO::kMaxDevices && !listed.contains(d.wDeviceID))
+            return d.wDeviceID;
+    return -1;
 }
 
 int NewGroupId(const QList<GROUPINFO> &groups)
@@ -35,20 +47,42 @@ int NewGroupId(const QList<GROUPINFO> &groups)
                      [](const GROUPINFO &g) { return int(g.btGroupID); });
 }
 
+bool BlankName(const QString &name)
+{
+    return name.trimmed().isEmpty();
+}
+
 bool DeviceNameUsed(const QList<DEVICEINFO> &devices, const QString &name, int exceptId)
 {
+    const QString wanted = name.trimmed();
     for (const DEVICEINFO &d : devices)
-        if (int(d.wDeviceID) != exceptId && TextField::Get(d.szDeviceName, sizeof d.szDeviceName) == name)
+        if (int(d.wDeviceID) != exceptId && d.szDeviceName[0] != '\0'
+            && TextField::Get(d.szDeviceName, sizeof d.szDeviceName).trimmed() == wanted)
             return true;
     return false;
 }
 
 bool GroupNameUsed(const QList<GROUPINFO> &groups, const QString &name, int exceptId)
 {
+    const QString wanted = name.trimmed();
     for (const GROUPINFO &g : groups)
-        if (int(g.btGroupID) != exceptId && TextField::Get(g.szGroupName, sizeof g.szGroupName) == name)
+        if (int(g.btGroupID) != exceptId && g.szGroupName[0] != '\0'
+            && TextField::Get(g.szGroupName, sizeof g.szGroupName).trimmed() == wanted)
             return true;
     return false;
+}
+
+GROUPINFO WithoutFreeMembers(const GROUPINFO &group, const QList<DEVICEINFO> &devices)
+{
+    GROUPINFO kept = group;
+    kept.wDeviceCount = 0;
+    std::fill(std::begin(kept.awDeviceID), std::end(kept.awDeviceID), quint16(0));
+    for (int m = 0; m < std::min<int>(group.wDeviceCount, GROUPINFO::kMaxMembers); ++m) {
+        const quint16 id = group.awDeviceID[m];
+        if (id < devices.size() && devices[id].wDeviceID == id && devices[id].szDeviceName[0] != '\0')
+            kept.awDeviceID[kept.wDeviceCount++] = id;
+    }
+    return kept;
 }
 
 DEVICEINFO BuildRecord(const DeviceEditValues &v)

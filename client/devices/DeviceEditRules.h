@@ -29,14 +29,22 @@ struct DeviceEditValues
 namespace DeviceEditRules {
 
 // The id of a new device: the end of the list while it holds fewer than 1024 entries, otherwise the first
-// free entry; -1 when every id is taken.
-int NewDeviceId(const QList<DEVICEINFO> &devices);
+// free entry; -1 when every id is taken. An id that a group still lists is never given out: the new device
+// would show up in that group too.
+int NewDeviceId(const QList<DEVICEINFO> &devices, const QList<GROUPINFO> &groups);
 // The same for groups, with 128 entries.
 int NewGroupId(const QList<GROUPINFO> &groups);
 
-// Whether another entry (free entries too: their name is empty) carries the name; exceptId is skipped.
+// A name that is empty once trimmed names nothing the operator could find or delete again: refused.
+bool BlankName(const QString &name);
+
+// Whether another entry in use carries the name, both trimmed; exceptId is skipped.
 bool DeviceNameUsed(const QList<DEVICEINFO> &devices, const QString &name, int exceptId = -1);
 bool GroupNameUsed(const QList<GROUPINFO> &groups, const QString &name, int exceptId = -1);
+
+// The group with only the members whose device record is in use: a member id of a free record is a stale
+// entry that would claim the next device given that id.
+GROUPINFO WithoutFreeMembers(const GROUPINFO &group, const QList<DEVICEINFO> &devices);
 
 // The stored record of the values: texts by the field rule, model byte from type, event view and dual stream.
 DEVICEINFO BuildRecord(const DeviceEditValues &v);

@@ -88,6 +88,8 @@ int DeviceManagerModel::HomeGroup(quint16 deviceId) const
 
 DeviceManagerModel::Result DeviceManagerModel::AddGroup(const QString &name, int *id)
 {
+    if (Rules::BlankName(name))
+        return Result::Blank;
     if (Rules::GroupNameUsed(m_lists.groups, name))
         return Result::Duplicate;
     const int newId = Rules::NewGroupId(m_lists.groups);
@@ -95,7 +97,7 @@ DeviceManagerModel::Result DeviceManagerModel::AddGroup(const QString &name, int
         return Result::Full;
     GROUPINFO g{};
     g.btGroupID = quint8(newId);
-    TextField::Set(g.szGroupName, sizeof g.szGroupName, name);
+    TextField::Set(g.szGroupName, sizeof g.szGroupName, name.trimmed());
     m_lists.setGroupInfo(g);
     m_modified = true;
     if (id)
@@ -107,11 +109,13 @@ DeviceManagerModel::Result DeviceManagerModel::RenameGroup(int groupId, const QS
 {
     if (!usedGroup(groupId))
         return Result::Refused;
+    if (Rules::BlankName(name))
+        return Result::Blank;
     if (Rules::GroupNameUsed(m_lists.groups, name, groupId))
         return Result::Duplicate;
     GROUPINFO &g = m_lists.groups[groupId];
     std::fill(std::begin(g.szGroupName), std::end(g.szGroupName), '\0');
-    TextField::Set(g.szGroupName, sizeof g.szGroupName, name);
+    TextField::Set(g.szGroupName, sizeof g.szGroupName, name.trimmed());
     m_modified = true;
     return Result::Done;
 }
@@ -143,9 +147,11 @@ DeviceManagerModel::Result DeviceManagerModel::AddDevice(int groupId, const DEVI
     if (!usedGroup(groupId))
         return Result::Refused;
     const QString name = TextField::Get(record.szDeviceName, sizeof record.szDeviceName);
+    if (Rules::BlankName(name))
+        return Result::Blank;
     if (Rules::DeviceNameUsed(m_lists.devices, name))
         return Result::Duplicate;
-    const int newId = Rules::NewDeviceId(m_lists.devices);
+    const int newId = Rules::NewDeviceId(m_lists.devices, m_lists.groups);
     if (newId < 0)
         return Result::Full;
     DEVICEINFO d = record;
@@ -164,6 +170,8 @@ DeviceManagerModel::Result DeviceManagerModel::EditDevice(quint16 id, int chosen
     if (!usedDevice(id) || home < 0)
         return Result::Refused;
     const QString name = TextField::Get(record.szDeviceName, sizeof record.szDeviceName);
+    if (Rules::BlankName(name))
+        return Result::Blank;
     if (Rules::DeviceNameUsed(m_lists.devices, name, id))
         return Result::Duplicate;
     DEVICEINFO d = record;

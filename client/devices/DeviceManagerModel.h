@@ -13,7 +13,7 @@ namespace devices {
 class DeviceManagerModel
 {
 public:
-    enum class Result { Done, Duplicate, Full, Refused };
+    enum class Result { Done, Blank, Duplicate, Full, Refused };
 
     // Copies the lists; nothing learnt at run time comes along (client, connection and talk state).
     void SetLists(const QList<GROUPINFO> &groups, const QList<DEVICEINFO> &devices);

@@ -291,7 +291,8 @@ void DialogDeviceEdit::warn(const QString &text) {
 }
 
 void DialogDeviceEdit::on_pushButton_OK_clicked() {
-  const QString name = ui->lineEdit_DeviceName->text();
+  // A name of blanks would be stored empty: a device no one could find or delete again.
+  const QString name = ui->lineEdit_DeviceName->text().trimmed();
   if (name.isEmpty() || ui->lineEdit_Address->text().isEmpty() || ui->lineEdit_User->text().isEmpty()
       || ui->lineEdit_Password->text().isEmpty() || ui->spinBox_Port1->value() == 0
       || (m_secondPortShown && ui->spinBox_Port2->value() == 0)) {
@@ -303,7 +304,7 @@ void DialogDeviceEdit::on_pushButton_OK_clicked() {
       if (d.wDeviceID == m_deviceId || d.szDeviceName[0] == '\0') {
         continue;
       }
-      if (TextField::Get(d.szDeviceName, sizeof d.szDeviceName) == name) {
+      if (TextField::Get(d.szDeviceName, sizeof d.szDeviceName).trimmed() == name) {
         warn(tr("Device name has been duplicated."));
         return;
       }

@@ -271,6 +271,7 @@ void DialogDeviceManager::OnGroupAdd()
         return;
     int id = -1;
     switch (m_model.AddGroup(editor.GetGroupName(), &id)) {
+    case DeviceManagerModel::Result::Blank: message(tr("Please enter the required information")); return;
     case DeviceManagerModel::Result::Duplicate: message(tr("Group name is duplicated")); return;
     case DeviceManagerModel::Result::Full: message(tr("The maximum number of groups has been exceeded.")); return;
     case DeviceManagerModel::Result::Refused: return;
@@ -292,9 +293,10 @@ void DialogDeviceManager::OnGroupEdit()
     if (editor.exec() != 1)
         return;
     const QString name = editor.GetGroupName();
-    if (m_model.RenameGroup(group, name) == DeviceManagerModel::Result::Duplicate) {
-        message(tr("Group name is duplicated"));
-        return;
+    switch (m_model.RenameGroup(group, name)) {
+    case DeviceManagerModel::Result::Blank: message(tr("Please enter the required information")); return;
+    case DeviceManagerModel::Result::Duplicate: message(tr("Group name is duplicated")); return;
+    default: break;
     }
     m_pTableWidgetGroup->currentItem()->setText(m_model.GroupName(group));
 }
@@ -355,6 +357,7 @@ void DialogDeviceManager::OnDeviceAdd()
     const DEVICEINFO record = Rules::BuildRecord(Fill::ValuesOf(editor, group, 0));
     quint16 id = 0;
     switch (m_model.AddDevice(group, record, &id)) {
+    case DeviceManagerModel::Result::Blank: message(tr("Please enter the required information")); return;
     case DeviceManagerModel::Result::Duplicate: message(tr("Device name is duplicated")); return;
     // Every id below 1024 is taken: said, not swallowed.
     case DeviceManagerModel::Result::Full: message(tr("The maximum number of devices has been exceeded.")); return;
@@ -385,9 +388,10 @@ void DialogDeviceManager::OnDeviceEdit()
         return;
     }
     const DEVICEINFO record = Rules::BuildRecord(Fill::ValuesOf(editor, editor.GetGroupID(), id));
-    if (m_model.EditDevice(id, editor.GetGroupID(), record) == DeviceManagerModel::Result::Duplicate) {
-        message(tr("Device name is duplicated"));
-        return;
+    switch (m_model.EditDevice(id, editor.GetGroupID(), record)) {
+    case DeviceManagerModel::Result::Blank: message(tr("Please enter the required information")); return;
+    case DeviceManagerModel::Result::Duplicate: message(tr("Device name is duplicated")); return;
+    default: break;
     }
     selectGroupRow(groupRowOf(group));
     selectDeviceRow(m_pTableWidgetDevice->rowCount() - 1);

@@ -20,7 +20,7 @@ void DialogGroupEdit::SetTitle(const QString &title) { setWindowTitle(title); }
 
 void DialogGroupEdit::SetGroupName(const QString &name) { ui->lineEdit_GroupName->setText(name); }
 
-QString DialogGroupEdit::GetGroupName() const { return ui->lineEdit_GroupName->text(); }
+QString DialogGroupEdit::GetGroupName() const { return ui->lineEdit_GroupName->text().trimmed(); }
 
 int DialogGroupEdit::exec() {
   if (const auto &runner = DialogRunner<DialogGroupEdit>::current()) {
@@ -30,7 +30,8 @@ int DialogGroupEdit::exec() {
 }
 
 void DialogGroupEdit::on_pushButton_OK_clicked() {
-  if (ui->lineEdit_GroupName->text().isEmpty()) {
+  // Blanks alone name no group: closed as if nothing had been entered.
+  if (GetGroupName().isEmpty()) {
     reject();
     return;
   }

@@ -377,6 +377,10 @@
         <source>Address Book</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Please enter the required information</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>DialogDeviceSearch</name>
@@ -1234,6 +1238,14 @@ and drop it anywhere on the live screen to show the video.</translation>
         <source>Cancel</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>The user name is too long.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The password is too long.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>DialogWait</name>
@@ -1719,6 +1731,10 @@ so please use it only if you accept this.</translation>
 
 %1
 </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Please enter the required information</source>
         <translation type="unfinished" />
     </message>
 </context>

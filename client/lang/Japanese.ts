@@ -377,6 +377,10 @@
         <source>Address Book</source>
         <translation>アドレス帳</translation>
     </message>
+    <message>
+        <source>Please enter the required information</source>
+        <translation>必要な情報を入力してください</translation>
+    </message>
 </context>
 <context>
     <name>DialogDeviceSearch</name>
@@ -1242,6 +1246,14 @@ anywhere in the live screen it looks like the video comes out.</source>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>The user name is too long.</source>
+        <translation>ユーザー名が長すぎます。</translation>
+    </message>
+    <message>
+        <source>The password is too long.</source>
+        <translation>パスワードが長すぎます。</translation>
+    </message>
 </context>
 <context>
     <name>DialogWait</name>
@@ -1743,6 +1755,10 @@ Please use only acknowledge serving the user like.</source>
 
 %1
 </translation>
+    </message>
+    <message>
+        <source>Please enter the required information</source>
+        <translation>必要な情報を入力してください</translation>
     </message>
 </context>
 <context>

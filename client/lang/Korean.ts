@@ -377,6 +377,10 @@
         <source>Address Book</source>
         <translation>주소록</translation>
     </message>
+    <message>
+        <source>Please enter the required information</source>
+        <translation>필요한 정보를 입력하십시오</translation>
+    </message>
 </context>
 <context>
     <name>DialogDeviceSearch</name>
@@ -1242,6 +1246,14 @@ anywhere in the live screen it looks like the video comes out.</source>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>The user name is too long.</source>
+        <translation>사용자 이름이 너무 깁니다.</translation>
+    </message>
+    <message>
+        <source>The password is too long.</source>
+        <translation>비밀번호가 너무 깁니다.</translation>
+    </message>
 </context>
 <context>
     <name>DialogWait</name>
@@ -1743,6 +1755,10 @@ Please use only acknowledge serving the user like.</source>
 
 %1
 </translation>
+    </message>
+    <message>
+        <source>Please enter the required information</source>
+        <translation>필요한 정보를 입력하십시오</translation>
     </message>
 </context>
 <context>

@@ -240,8 +240,8 @@ DeviceListFile::LoadResult DeviceListFile::load(DeviceGroupLists &lists, const L
     const ListFileStore::Content content = store.read(kFileName);
     QDomDocument doc;
     qint64 version = kVersion;
-    if (content.state == ListFileStore::State::Read || content.state == ListFileStore::State::Unreadable) {
-        if (content.state == ListFileStore::State::Unreadable || !R::parse(content.bytes, doc)) {
+    if (content.state != ListFileStore::State::Missing) {
+        if (ListFileChecks::unusable(content) || !R::parse(content.bytes, doc)) {
             const auto setAside = ListFileChecks::setAside(store, kFileName, content,
                                                            QStringLiteral("The default group is used."), prompts);
             m_error = setAside.report;

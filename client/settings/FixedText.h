@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/net/TextField.h"
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -19,13 +21,14 @@ QByteArray fixedText(const std::array<char, N> &field)
     return QByteArray(field.data(), static_cast<qsizetype>(end - field.begin()));
 }
 
-// Copies at most N-1 bytes (cut on bytes, like the editors do) and zero-fills the rest.
+// Copies the UTF-8 text, at most N-1 bytes of it, and zero-fills the rest. A longer text keeps its whole
+// characters only, so a field never ends in half a character.
 template <std::size_t N>
 void setFixedText(std::array<char, N> &field, const QByteArray &text)
 {
     field.fill('\0');
-    const auto n = std::min<std::size_t>(static_cast<std::size_t>(text.size()), N - 1);
-    std::memcpy(field.data(), text.constData(), n);
+    const QByteArray kept = TextField::CutUtf8(text, qsizetype(N - 1));
+    std::memcpy(field.data(), kept.constData(), static_cast<std::size_t>(kept.size()));
 }
 
 } // namespace settings

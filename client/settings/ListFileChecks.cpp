@@ -16,10 +16,13 @@ ListFileChecks::SetAside ListFileChecks::setAside(const ListFileStore &store, co
         if (!consequence.isEmpty())
             result.report += QLatin1Char(' ') + consequence;
     } else {
-        // Without a copy, saving over the file would lose whatever it still holds.
+        // Without a copy, saving over the file would lose whatever it still holds. An empty file is what an
+        // interrupted save of an older version leaves: it stands for lost content, never for a first start.
+        const QString reason = content.state == ListFileStore::State::Empty ? QStringLiteral("it is empty")
+                                                                            : store.errorString();
         result.report = QStringLiteral("%1 cannot be read (%2) and no copy could be kept; it is left as it is and "
                                        "nothing is saved over it until it is repaired.")
-                            .arg(fileName, store.errorString());
+                            .arg(fileName, reason);
     }
     qCWarning(lcSettings).noquote() << result.report;
     prompts.tell(result.report);

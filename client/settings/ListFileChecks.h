@@ -15,8 +15,8 @@ public:
         bool kept = false; // a copy holds the file's bytes; false: the file itself must not be replaced
     };
     // A file that exists but cannot be read or parsed: keeps its bytes as "<base>(Unreadable_<stamp>).xml"
-    // and reports it with the consequence appended. A file that could not even be read has no copy: the
-    // report then says that it is left as it is, instead of the consequence.
+    // and reports it with the consequence appended. A file that could not even be read, or is empty, has no
+    // copy: the report then says that it is left as it is, instead of the consequence.
     static SetAside setAside(const ListFileStore &store, const QString &fileName, const ListFileStore::Content &content,
                              const QString &consequence, const ListFilePrompts &prompts);
 
@@ -30,6 +30,12 @@ public:
     // Makes the application folder; a failure is told to the operator when prompts is not null, and the file
     // operation that follows goes ahead either way, reporting its own failure.
     static void ensureFolder(const ListFileStore &store, const ListFilePrompts *prompts);
+
+    // Whether the loaded content must be set aside instead of read: unreadable, or empty.
+    static bool unusable(const ListFileStore::Content &content)
+    {
+        return content.state == ListFileStore::State::Unreadable || content.state == ListFileStore::State::Empty;
+    }
 
     // Writes the file; on failure sets error to the report, logs it and returns false.
     static bool write(const ListFileStore &store, const QString &fileName, const QByteArray &bytes, QString &error);

@@ -7,6 +7,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace settings {
 
 namespace {
@@ -61,16 +67,42 @@ ListFileStore::Content ListFileStore::read(const QString &fileName) const
 
 bool ListFileStore::write(const QString &fileName, const QByteArray &bytes) const
 {
+    // Unbuffered, so a full disk or a file size limit shows in write() itself: a buffered write only fails at
+    // the flush inside commit(), which does not report every failure, and the rename would then put a short
+    // file in place of the old one.
     QSaveFile f(path(fileName));
-    if (!f.open(QIODevice::WriteOnly)) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         m_error = f.errorString();
         return false;
     }
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
-        m_error = f.errorString();
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = f.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    if (written != bytes.size()) {
+        m_error = f.error() != QFileDevice::NoError ? f.errorString() : QString::fromLocal8Bit(std::strerror(ENOSPC));
         f.cancelWriting();
         return false;
+    }
+    // The data must be on the disk before the rename makes it the file: commit() ignores a failed sync.
+    if (::fsync(f.handle()) != 0) {
+        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        m_error = f.errorString();
+        return false;
+    }
+    // And the rename itself, so that after a power loss the folder names the new file.
+    const int dir = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
     }
     m_error.clear();
     return true;

@@ -44,10 +44,10 @@ void readFlag(SYSTEMSETUPINFO &info, const QDomElement &parent, const char *name
     info.setFlag(f, present ? (text.toInt() & 1) != 0 : whenMissing);
 }
 
-// 8-bit account text: the characters of the file back to Latin-1, '?' for the rest.
-QByteArray latin1Of(const QString &text)
+// Account texts are held as UTF-8, every character kept; ASCII names and codes are the same bytes as ever.
+QByteArray utf8Of(const QString &text)
 {
-    return XmlText::fromText(text).toLatin1();
+    return XmlText::fromText(text).toUtf8();
 }
 
 QByteArray element(int indent, const char *name, const QString &value)
@@ -61,9 +61,9 @@ QByteArray element(int indent, const char *name, int value)
     return element(indent, name, QString::number(value));
 }
 
-QByteArray attribute(const char *name, const QByteArray &latin1)
+QByteArray attribute(const char *name, const QByteArray &utf8)
 {
-    return QByteArray(" ") + name + "=\"" + XmlText::escapeText(QString::fromLatin1(latin1), true).toUtf8() + '"';
+    return QByteArray(" ") + name + "=\"" + XmlText::escapeText(QString::fromUtf8(utf8), true).toUtf8() + '"';
 }
 
 bool folderExists(const QString &path)
@@ -175,13 +175,12 @@ SystemSetupFile::LoadResult SystemSetupFile::load(SYSTEMSETUPINFO &info, QList<U
     const ListFileStore::Content content = store.read(kFileName);
     int version = kVersion;
 
-    if (content.state == ListFileStore::State::Unreadable) {
+    if (ListFileChecks::unusable(content)) {
         // Never a first start: that would bring the default ADMIN account back.
-        m_error = QStringLiteral("%1 cannot be read: %2").arg(kFileName, store.errorString());
-        prompts.tell(m_error);
+        m_error = ListFileChecks::setAside(store, kFileName, content, {}, prompts).report;
         return LoadResult::Unreadable;
     }
-    if (content.state != ListFileStore::State::Read) {
+    if (content.state == ListFileStore::State::Missing) {
         applyFirstStart(info, users);
         if (!save(info, users)) {
             // The settings hold for this run, but the operator must know they will be gone at the next.
@@ -227,11 +226,11 @@ SystemSetupFile::LoadResult SystemSetupFile::load(SYSTEMSETUPINFO &info, QList<U
             USERINFO u;
             u.ID = e.attribute(QStringLiteral("ID")).toInt();
             u.Authority = e.attribute(QStringLiteral("Authority")).toUInt();
-            u.setName(latin1Of(e.attribute(QStringLiteral("Name"))));
-            u.setPassword(latin1Of(e.attribute(QStringLiteral("Password"))));
-            u.setKey(latin1Of(e.attribute(QStringLiteral("Key"))));
+            u.setName(utf8Of(e.attribute(QStringLiteral("Name"))));
+            u.setPassword(utf8Of(e.attribute(QStringLiteral("Password"))));
+            u.setKey(utf8Of(e.attribute(QStringLiteral("Key"))));
             u.Authority = ConvertLegacyRights(u.Authority, version);
-            qCDebug(lcSettings).noquote() << "LoadSystemSetupFile User =" << QString::fromLatin1(u.name());
+            qCDebug(lcSettings).noquote() << "LoadSystemSetupFile User =" << QString::fromUtf8(u.name());
             for (const char *right : RightNames(u.Authority))
                 qCDebug(lcSettings) << right;
             users.append(u);

@@ -158,8 +158,8 @@ TabListFile::LoadResult TabListFile::load(QList<VMTabInfo> &tabs, const DeviceNa
     ListFileChecks::ensureFolder(store, &prompts);
     const ListFileStore::Content content = store.read(kFileName);
     QDomDocument doc;
-    if (content.state == ListFileStore::State::Read || content.state == ListFileStore::State::Unreadable) {
-        if (content.state == ListFileStore::State::Unreadable || !R::parse(content.bytes, doc)) {
+    if (content.state != ListFileStore::State::Missing) {
+        if (ListFileChecks::unusable(content) || !R::parse(content.bytes, doc)) {
             // Kept aside rather than asked about: converting cannot recover anything from it.
             const auto setAside = ListFileChecks::setAside(store, kFileName, content,
                                                            QStringLiteral("The default tabs are used."), prompts);

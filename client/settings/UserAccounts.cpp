@@ -6,6 +6,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <optional>
 
 namespace settings {
 
@@ -49,6 +50,19 @@ bool UserAccounts::setPassword(USERINFO &user, const QByteArray &password) const
     return true;
 }
 
+namespace {
+
+// The Latin-1 bytes of a UTF-8 text whose every character has one; nothing for any other text.
+std::optional<QByteArray> latin1Form(const QByteArray &utf8)
+{
+    const QString text = QString::fromUtf8(utf8);
+    if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; }))
+        return std::nullopt;
+    return text.toLatin1();
+}
+
+} // namespace
+
 bool UserAccounts::check(QList<USERINFO> &users, const QByteArray &name, const QByteArray &password) const
 {
     const auto it = std::find_if(users.begin(), users.end(), [&](const USERINFO &u) { return u.name() == name; });
@@ -57,8 +71,19 @@ bool UserAccounts::check(QList<USERINFO> &users, const QByteArray &name, const Q
     if (it->key().isEmpty())
         it->setKey(m_keyMaker());
     const QByteArray stored = it->password();
+    if (stored.isEmpty())
+        return false;
     const QByteArray code = m_coder(it->name(), password, it->key());
-    return !stored.isEmpty() && !code.isEmpty() && code == stored;
+    if (!code.isEmpty() && code == stored)
+        return true;
+    // Codes stored before accounts kept UTF-8 were made from Latin-1 bytes. Only a text that Latin-1 holds
+    // whole is tried that way, so two different passwords never meet in the same bytes.
+    const auto oldName = latin1Form(it->name());
+    const auto oldPassword = latin1Form(password);
+    if (!oldName || !oldPassword || (*oldName == it->name() && *oldPassword == password))
+        return false;
+    const QByteArray oldCode = m_coder(*oldName, *oldPassword, it->key());
+    return !oldCode.isEmpty() && oldCode == stored;
 }
 
 qint32 UserAccounts::nextId(const QList<USERINFO> &users)
@@ -69,10 +94,10 @@ qint32 UserAccounts::nextId(const QList<USERINFO> &users)
         highest = std::max(highest, u.ID);
         used.insert(u.ID);
     }
-    // The first gap from 1 up is used, except that a free 1 (the ADMIN number) sends the account past the end.
-    for (qint32 id = 1; id <= highest; ++id)
+    // The lowest free number from 2 up; 1 is the number of the ADMIN account a first start makes, never handed out.
+    for (qint32 id = 2; id <= highest; ++id)
         if (!used.contains(id))
-            return id == 1 ? highest + 1 : id;
+            return id;
     return highest + 1;
 }
 

@@ -29,12 +29,12 @@ public:
     // the account unchanged, when no code can be made (name, key and password together over 255 bytes).
     bool setPassword(USERINFO &user, const QByteArray &password) const;
 
-    // Login check: the first account of exactly that name, and its code of the password. An account
-    // stored without key (never given a password) gets one here and then matches no password.
+    // Login check: the first account of exactly that name (UTF-8 bytes), and its code of the password. An
+    // account stored without key (never given a password) gets one here and then matches no password.
     bool check(QList<USERINFO> &users, const QByteArray &name, const QByteArray &password) const;
 
-    // The number of an account being added: the smallest free number from 1 to the highest in use (at
-    // least 1); one above the highest when none is free or the free one is 1.
+    // The number of an account being added: the smallest free number from 2 to the highest in use (at
+    // least 1); one above the highest when none of them is free.
     static qint32 nextId(const QList<USERINFO> &users);
 
     // "ADMIN" in any letter case cannot be deleted.

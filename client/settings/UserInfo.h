@@ -19,10 +19,11 @@ enum : quint32 {
     USER_PERMISSION_ALL = 0xFE0,
 };
 
-// One local account. Texts are zero-terminated 8-bit (Latin-1) byte fields; the record copies by value.
+// One local account. Texts are zero-terminated UTF-8 byte fields; the record copies by value.
 struct USERINFO
 {
     qint32 ID = 0;
+    static constexpr int kMaxNameBytes = 31;
     std::array<char, 32> Name{};
     std::array<char, 36> Password{}; // password code: 32 lower-case hexadecimal digits
     std::array<char, 64> Key{};      // "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}", renewed with every password

@@ -22,8 +22,9 @@ QByteArray Stamp(const TIMESTRUCT &t)
 
 QByteArray Credentials(const Target &t)
 {
-    return "&ID=" + QUrl::toPercentEncoding(QString::fromLatin1(t.user)) + "&PW="
-           + QUrl::toPercentEncoding(QString::fromLatin1(t.password)) + "&VER=" + Num(kVersion);
+    // The record's texts are UTF-8 already: their bytes are encoded once, as the recorder decodes them.
+    return "&ID=" + QUrl::toPercentEncoding(t.user) + "&PW=" + QUrl::toPercentEncoding(t.password) + "&VER="
+           + Num(kVersion);
 }
 
 QByteArray Query(const QByteArray &params) { return kPath + "?" + params; }

@@ -241,8 +241,8 @@ void QClientSocketPellam::RequestDeviceType(unsigned short wDeviceID, QString st
     m_connection.name = QString::fromUtf8(TextField::CutUtf8(strName.toUtf8(), sizeof(DEVICEINFO::szDeviceName) - 1));
     m_connection.address = QString::fromUtf8(TextField::CutUtf8(strAddress.toUtf8(), sizeof(DEVICEINFO::szAddress) - 1));
     m_connection.port = quint16(iPort);
-    m_connection.user = strUser.toLatin1().left(sizeof(DEVICEINFO::szUser) - 1);
-    m_connection.password = strPassword.toLatin1().left(sizeof(DEVICEINFO::szPassword) - 1);
+    m_connection.user = TextField::CutUtf8(strUser.toUtf8(), sizeof(DEVICEINFO::szUser) - 1);
+    m_connection.password = TextField::CutUtf8(strPassword.toUtf8(), sizeof(DEVICEINFO::szPassword) - 1);
     strPassword.fill(QChar(0));
     m_dualStreamMode = 0;
     emit sig_RequestConnectLive();

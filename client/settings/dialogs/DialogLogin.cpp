@@ -59,6 +59,11 @@ DialogLogin::DialogLogin(QWidget *parent)
     m_retryTimer.setObjectName(QStringLiteral("retryTimer"));
     m_retryTimer.setSingleShot(true);
     connect(&m_retryTimer, &QTimer::timeout, m_pButtonOK, [this] { m_pButtonOK->setEnabled(true); });
+    // A delay earned in an earlier dialog still holds: Cancel and reopening must not skip it.
+    if (const int wait = settings::LoginThrottle::shared().remainingMs(); wait > 0) {
+        m_pButtonOK->setEnabled(false);
+        m_retryTimer.start(wait);
+    }
 
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
@@ -85,7 +90,7 @@ void DialogLogin::SetUserList(const QList<settings::USERINFO> &users)
 {
     m_pComboUser->clear();
     for (const settings::USERINFO &u : users)
-        m_pComboUser->addItem(QString::fromLatin1(u.name()));
+        m_pComboUser->addItem(QString::fromUtf8(u.name()));
     m_pComboUser->setCurrentIndex(users.isEmpty() ? -1 : 0);
 }
 
@@ -112,12 +117,13 @@ void DialogLogin::on_pushButton_OK_clicked()
     const bool accepted = emit sig_CheckUserAccount(m_strUserID, m_strPassword);
     m_strPassword.clear();
     if (accepted) {
+        settings::LoginThrottle::shared().succeed();
         accept();
         return;
     }
     // OK stays off for a growing while; the timer runs on the event loop, so the dialog stays responsive.
     m_pButtonOK->setEnabled(false);
-    m_retryTimer.start(m_throttle.fail());
+    m_retryTimer.start(settings::LoginThrottle::shared().fail());
     DialogMessageBox box(this);
     box.resize(250, 100);
     box.SetMessage(tr("Authentification Failed"));

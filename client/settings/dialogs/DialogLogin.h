@@ -49,7 +49,6 @@ private:
     QPushButton *m_pButtonOK = nullptr;
     QPushButton *m_pButtonCancel = nullptr;
     QTimer m_retryTimer{this};
-    settings::LoginThrottle m_throttle;
     QString m_strUserID;
     QString m_strPassword;
     bool m_bLoginMode = false;

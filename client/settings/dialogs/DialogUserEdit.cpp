@@ -31,7 +31,7 @@ DialogUserEdit::~DialogUserEdit() = default;
 
 void DialogUserEdit::SetUserInfo(const USERINFO *user) {
   m_user = *user;
-  m_ui->lineEdit_ID->setText(QString::fromLatin1(m_user.name()));
+  m_ui->lineEdit_ID->setText(QString::fromUtf8(m_user.name()));
   m_ui->lineEdit_Password->setText(QLatin1String(kUnchanged));
   m_ui->lineEdit_Confirm->setText(QLatin1String(kUnchanged));
   m_passwordEdited = false;
@@ -61,20 +61,26 @@ void DialogUserEdit::Message(const QString &text) {
 }
 
 void DialogUserEdit::on_pushButton_OK_clicked() {
-  const QString name = m_ui->lineEdit_ID->text();
-  if (name.isEmpty()) {
+  const QString text = m_ui->lineEdit_ID->text();
+  if (text.isEmpty()) {
+    return;
+  }
+  // Names are kept and compared as their UTF-8 bytes; one that does not fit its field is refused, never cut.
+  const QByteArray name = text.toUtf8();
+  if (name.size() > USERINFO::kMaxNameBytes) {
+    Message(tr("The user name is too long."));
     return;
   }
   for (const USERINFO &other : m_users) {
     if (!m_addMode && other.ID == m_user.ID) {
       continue;
     }
-    if (QString::fromLatin1(other.name()) == name) {
+    if (other.name() == name) {
       Message(tr("User name has been duplicated"));
       return;
     }
   }
-  const bool renamed = !m_addMode && name.toLatin1() != m_user.name();
+  const bool renamed = !m_addMode && name != m_user.name();
   const QString password = m_ui->lineEdit_Password->text();
   if (m_addMode || m_passwordEdited || renamed) {
     if (password != m_ui->lineEdit_Confirm->text() || (renamed && !m_passwordEdited)) {
@@ -84,10 +90,10 @@ void DialogUserEdit::on_pushButton_OK_clicked() {
     }
   }
   USERINFO edited = m_user;
-  edited.setName(name.toLatin1());
+  edited.setName(name);
   if (m_addMode || m_passwordEdited || renamed) {
-    if (!settings::UserAccounts().setPassword(edited, password.toLatin1())) {
-      Message(tr("Please enter your password again."));
+    if (!settings::UserAccounts().setPassword(edited, password.toUtf8())) {
+      Message(tr("The password is too long."));
       return;
     }
   }

@@ -68,7 +68,7 @@ void WidgetSystemSetupAccount::Rebuild() {
   for (const USERINFO &u : m_users) {
     const int row = table->rowCount();
     table->insertRow(row);
-    table->setItem(row, 0, new QTableWidgetItem(QString::fromLatin1(u.name())));
+    table->setItem(row, 0, new QTableWidgetItem(QString::fromUtf8(u.name())));
     table->setItem(row, 1, new QTableWidgetItem(RightsText(u.Authority)));
   }
 }

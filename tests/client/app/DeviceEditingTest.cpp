@@ -298,10 +298,16 @@ TEST_F(DeviceEditing, CameraOffLeavesTheTabsAndAFullListIsReported)
     QList<DEVICEINFO> full(DEVICEINFO::kMaxDevices);
     for (int i = 0; i < full.size(); ++i)
         full[i].wDeviceID = quint16(i), full[i].szDeviceName[0] = 'x';
-    EXPECT_EQ(devices::DeviceEditRules::NewDeviceId(full), -1);
+    EXPECT_EQ(devices::DeviceEditRules::NewDeviceId(full, {}), -1);
     full[40].szDeviceName[0] = '\0';
-    EXPECT_EQ(devices::DeviceEditRules::NewDeviceId(full), 40);
-    EXPECT_EQ(devices::DeviceEditRules::NewDeviceId(full.mid(0, 1023)), 1023);
+    full[41].szDeviceName[0] = '\0';
+    EXPECT_EQ(devices::DeviceEditRules::NewDeviceId(full, {}), 40);
+    GROUPINFO stale{};
+    stale.awDeviceID[stale.wDeviceCount++] = 40;   // a group still lists the freed id
+    stale.awDeviceID[stale.wDeviceCount++] = 1023;
+    EXPECT_EQ(devices::DeviceEditRules::NewDeviceId(full, {stale}), 41);
+    EXPECT_EQ(devices::DeviceEditRules::NewDeviceId(full.mid(0, 1023), {}), 1023);
+    EXPECT_EQ(devices::DeviceEditRules::NewDeviceId(full.mid(0, 1023), {stale}), 41);
 }
 
 TEST_F(DeviceEditing, ChangingTheModelTypeGivesTheNextConnectionAClientOfTheNewFamily)

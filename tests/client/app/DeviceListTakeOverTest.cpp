@@ -91,6 +91,13 @@ TEST(DeviceListTakeOver, EditedListsReplaceTheWindowsAndBothFilesAreWritten)
         quint16 id = 0;
         EXPECT_EQ(model.AddDevice(1, device(0, "new"), &id), devices::DeviceManagerModel::Result::Done);
         EXPECT_EQ(id, 1) << "the first free id below 1024";
+        // A group that still lists a freed record (4): the take-over drops that member, and no new id takes it.
+        QList<GROUPINFO> groups = model.Groups();
+        groups[0].awDeviceID[groups[0].wDeviceCount++] = 4;
+        const QList<DEVICEINFO> devices = model.Devices();
+        model.SetLists(groups, devices);
+        EXPECT_EQ(model.AddDevice(1, device(0, "newer"), &id), devices::DeviceManagerModel::Result::Done);
+        EXPECT_EQ(id, 6);
         m.OnOK();
         return 1;
     });
@@ -103,7 +110,7 @@ TEST(DeviceListTakeOver, EditedListsReplaceTheWindowsAndBothFilesAreWritten)
     EXPECT_EQ(nameOf(lists.devices[2]), "moved");
     EXPECT_EQ(members(lists.groups[0]), (QList<quint16>{0, 2}));
     EXPECT_FALSE(members(lists.groups[1]).contains(2));
-    EXPECT_EQ(members(lists.groups[1]).last(), 1);
+    EXPECT_EQ(members(lists.groups[1]).mid(members(lists.groups[1]).size() - 2), (QList<quint16>{1, 6}));
     EXPECT_EQ(files.tabWrites, 1);
     EXPECT_EQ(nameOf(files.written.devices[1]), "new");
     EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join('|').toStdString();

@@ -10,6 +10,7 @@
 #include "client/screen/WidgetToolbar.h"
 #include "client/settings/UserAccounts.h"
 #include "client/settings/dialogs/DialogLogin.h"
+#include "client/settings/dialogs/LoginThrottle.h"
 #include "client/settings/dialogs/DialogSystemSetup.h"
 #include "client/screen/QDrawScreen.h"
 #include "client/tabs/VMTabPageEntry.h"
@@ -18,11 +19,13 @@
 #include "client/settings/FixedText.h"
 #include "client/tabs/MainWindowRight.h"
 #include "client/tabs/VMTabWidget.h"
+#include "tests/tools/FileSizeLimit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -124,7 +127,11 @@ struct MainWindowFixture : ::testing::Test
     FakeFiles files;
     std::unique_ptr<MainWindow> window;
 
-    void SetUp() override { window = std::make_unique<MainWindow>(nullptr, files.io()); }
+    void SetUp() override
+    {
+        settings::LoginThrottle::shared() = {};
+        window = std::make_unique<MainWindow>(nullptr, files.io());
+    }
 
     template <typename T> T *child(const char *name) { return window->findChild<T *>(QString::fromLatin1(name)); }
     QAction *action(const char *name) { return child<QAction>(name); }
@@ -139,6 +146,7 @@ TEST_F(MainWindowFixture, LoginAppliesTheAccountsRightsAndLogoutTakesThemAway)
     answerLogin("viewer", "wrong");
     EXPECT_FALSE(window->ShowLoginDialog({}, 1));
     EXPECT_FALSE(window->IsLogin());
+    settings::LoginThrottle::shared() = {};   // the delay a refusal earns is the login dialog's own test
 
     answerLogin("viewer", "look");
     ASSERT_TRUE(window->ShowLoginDialog({}, 1));
@@ -188,6 +196,7 @@ TEST_F(MainWindowFixture, ClosingAsksTheUserAgainAndExitWritesTheFilesInOrder)
     EXPECT_FALSE(window->close());
     answerLogin("viewer", "wrong");
     EXPECT_FALSE(window->close());
+    settings::LoginThrottle::shared() = {};
     answerLogin("viewer", "482957");   // the user is fixed: choosing another account is not possible
     EXPECT_TRUE(window->close());
 
@@ -367,6 +376,58 @@ TEST_F(MainWindowFixture, SystemSetupWritesOnlyOnOkAndDisplayRatioReachesTheScre
         action("actionMenuSystemSetup")->trigger();
         EXPECT_EQ(files.calls, ok ? (QStringList{"save settings", "load settings"}) : QStringList{}) << ok;
     }
+}
+
+// The documents folder fills up while the program runs: every save says so, naming the file, what the operator
+// set stays in effect, and the disk keeps the last complete files, which the next start reads.
+TEST(MainWindowFiles, AFullDiskIsToldAtEachSaveAndLosesNothing)
+{
+    settings::LoginThrottle::shared() = {};
+    QTemporaryDir documents;
+    qputenv("TESSAR_DOCUMENTS_DIR", documents.path().toUtf8());
+    const QString settingsFile = documents.path() + QStringLiteral("/Systemsetupinfo.xml");
+    const auto ratioOnScreen = [](MainWindow &w) {
+        return w.GetMainWindowRight()->GetTabWidget()->GetTabPageEntry(0)->pWidgetTabLive->Screen()->Model().GetDisplayRatio();
+    };
+    {
+        ScriptedMessages messages({}, {1, false});
+        MainWindow window;
+        ASSERT_TRUE(window.IsInitOK());
+        answerLogin("ADMIN", "482957");
+        ASSERT_TRUE(window.ShowLoginDialog({}, 1));
+        QFile file(settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        {
+            FileSizeLimit full(64);
+            window.findChild<QAction *>(QStringLiteral("actionFit_to_video"))->trigger();
+            QTimer::singleShot(0, [] {
+                auto *dialog = qobject_cast<DialogSystemSetup *>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                dialog->findChild<QPushButton *>("pushButton_OK")->click();
+            });
+            window.findChild<QAction *>(QStringLiteral("actionMenuSystemSetup"))->trigger();
+        }
+        const QStringList told = messages.messages();
+        ASSERT_EQ(told.size(), 2) << told.join('|').toStdString();
+        for (const QString &m : told)
+            EXPECT_TRUE(m.startsWith(QStringLiteral("Systemsetupinfo.xml was not saved: "))) << m.toStdString();
+        EXPECT_EQ(ratioOnScreen(window), 1) << "OK after the failed save keeps the value set, not the file's";
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+    }   // exit, with room again: the files are written
+    {
+        ScriptedMessages messages({}, {1, false});
+        MainWindow again;
+        ASSERT_TRUE(again.IsInitOK());
+        answerLogin("ADMIN", "482957");
+        ASSERT_TRUE(again.ShowLoginDialog({}, 1));
+        EXPECT_EQ(ratioOnScreen(again), 1);
+        EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join('|').toStdString();
+    }
+    qunsetenv("TESSAR_DOCUMENTS_DIR");
 }
 
 TEST_F(MainWindowFixture, ACancelledSetupLeavesSequenceTimeRecordAndPagesAgreeing)

@@ -150,7 +150,9 @@ TEST(DialogDeviceEdit, OKNeedsTheRequiredFieldsAndAFreeName) {
       {"Lobby", 0xFFFF, true, "Device name has been duplicated."},
       {"Lobby", 0, true, ""},    // the edited device itself
       {"lobby", 0xFFFF, true, ""},   // case counts
-      {"   ", 0xFFFF, true, ""},   // blanks pass here; the getter trims them away
+      {"   ", 0xFFFF, true, "Please enter the required information"},   // stored, it would be a nameless ghost
+      {"\t \xe3\x80\x80", 0xFFFF, true, "Please enter the required information"},   // ideographic space too
+      {" Lobby  ", 0xFFFF, true, "Device name has been duplicated."},   // compared trimmed
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -199,11 +201,11 @@ TEST(DialogDeviceEdit, TypedNamesAreCutToTwentyButGivenOnesAreNot) {
 }
 
 TEST(DialogGroupEdit, OKWithAnEmptyNameRejects) {
-  for (const QString &name : {QString(), QStringLiteral("  ")}) {
+  for (const QString &name : {QString(), QStringLiteral("  "), QStringLiteral(" Yard ")}) {
     DialogGroupEdit dialog;
     dialog.SetGroupName(name);
     child<QPushButton>(dialog, "pushButton_OK")->click();
-    EXPECT_EQ(dialog.result(), name.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
-    EXPECT_EQ(dialog.GetGroupName(), name);
+    EXPECT_EQ(dialog.result(), name.trimmed().isEmpty() ? QDialog::Rejected : QDialog::Accepted);
+    EXPECT_EQ(dialog.GetGroupName(), name.trimmed());
   }
 }

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using devices::DeviceManagerModel;
 using Result = DeviceManagerModel::Result;
 
@@ -80,6 +82,29 @@ TEST(DeviceManagerModel, GroupOperations)
     EXPECT_EQ(m.Devices()[1].wDeviceID, 1) << "a free record keeps its id";
     EXPECT_EQ(m.AddGroup("C", &id), Result::Done);
     EXPECT_EQ(id, 3) << "the list has room, so a new group goes to its end";
+}
+
+TEST(DeviceManagerModel, BlankNamesAreRefusedAndNamesCompareTrimmed)
+{
+    Lists l;
+    DeviceManagerModel m;
+    m.SetLists(l.groups, l.devices);
+    struct Case { const char *what; std::function<Result()> run; Result want; };
+    const Case cases[] = {
+        {"add group", [&] { return m.AddGroup(QStringLiteral("   "), nullptr); }, Result::Blank},
+        {"rename group", [&] { return m.RenameGroup(0, QStringLiteral(" \t")); }, Result::Blank},
+        {"add device", [&] { return m.AddDevice(0, device(0, QStringLiteral("  ")), nullptr); }, Result::Blank},
+        {"edit device", [&] { return m.EditDevice(1, 0, device(1, QString())); }, Result::Blank},
+        {"group twin", [&] { return m.AddGroup(QStringLiteral(" B "), nullptr); }, Result::Duplicate},
+        {"device twin", [&] { return m.AddDevice(1, device(0, QStringLiteral("a1 ")), nullptr); }, Result::Duplicate},
+        {"trimmed group", [&] { return m.AddGroup(QStringLiteral(" C "), nullptr); }, Result::Done},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(c.run(), c.want) << c.what;
+    EXPECT_EQ(m.FindGroupIDByName(QStringLiteral("C")), 2);
+    EXPECT_EQ(m.GroupName(0), "A");
+    EXPECT_EQ(nameOf(m.Devices()[1]), "a1");
+    EXPECT_EQ(m.Devices().size(), 4);
 }
 
 TEST(DeviceManagerModel, FreeIdsAreReusedOnceTheListsAreLong)

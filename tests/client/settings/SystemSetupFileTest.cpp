@@ -198,18 +198,18 @@ TEST_F(SystemSetupFileTest, ReaderCases)
              ASSERT_EQ(u.size(), 1);
              EXPECT_EQ(u[0].name(), "ADMIN");
          }},
-        {"overlong account texts are cut, non-Latin-1 becomes ?",
-         "<Users><User ID=\"x\" Name=\"" + QByteArray(40, 'n') + "\u20ac\" Key=\"" + QByteArray(80, 'k')
+        {"overlong account texts are cut between characters, every character is kept",
+         "<Users><User ID=\"x\" Name=\"" + QByteArray(30, 'n') + "\u20ac\" Key=\"" + QByteArray(80, 'k')
              + "\" Password=\"" + QByteArray(50, 'p') + "\" Authority=\"-1\"/>"
                "<User ID=\"5\" Name=\"\u20ac\xc3\xa9\"/></Users>",
          [](const SYSTEMSETUPINFO &, const QList<USERINFO> &u) {
              ASSERT_EQ(u.size(), 2);
              EXPECT_EQ(u[0].ID, 0);
-             EXPECT_EQ(u[0].name(), QByteArray(31, 'n'));
+             EXPECT_EQ(u[0].name(), QByteArray(30, 'n'));   // no half euro sign
              EXPECT_EQ(u[0].key(), QByteArray(63, 'k'));
              EXPECT_EQ(u[0].password(), QByteArray(35, 'p'));
              EXPECT_EQ(u[0].Authority, 0u);
-             EXPECT_EQ(u[1].name(), "?\xe9");
+             EXPECT_EQ(u[1].name(), "\xe2\x82\xac\xc3\xa9");
          }},
     };
     for (const Case &c : cases) {
@@ -236,7 +236,7 @@ TEST_F(SystemSetupFileTest, SpecialCharactersSurviveSaveAndLoad)
     info.Language = QStringLiteral("Fran\u00e7ais");
     USERINFO u;
     u.ID = 7;
-    u.setName("a&b<\"c\">\xe9\t\x01");
+    u.setName("a&b<\"c\">\xc3\xa9\t\x01");
     u.setKey("{k}");
     u.setPassword("0123456789abcdef0123456789abcdef");
     u.Authority = 0x40;

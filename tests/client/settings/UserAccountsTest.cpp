@@ -50,6 +50,28 @@ TEST(UserAccounts, LoginCheck)
     EXPECT_TRUE(users[2].password().isEmpty());
 }
 
+// Files of earlier versions hold codes made from the Latin-1 bytes of name and password. Those accounts still
+// open with the same typing; a text that Latin-1 cannot hold whole is never tried that way.
+TEST(UserAccounts, CodesMadeFromLatin1BytesStillOpen)
+{
+    const QByteArray key = "{0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0}";
+    USERINFO old = account(2, "Jos\xc3\xa9");   // as the file now reads: UTF-8
+    old.setKey(key);
+    old.setPassword(md5sumCode("Jos\xe9", "caf\xe9", key));
+    USERINFO questionMarks = account(3, "cjk");
+    questionMarks.setKey(key);
+    questionMarks.setPassword(md5sumCode("cjk", "???", key));   // what "日本語" became before
+    QList<USERINFO> users{old, questionMarks};
+    const UserAccounts accounts;
+    struct Case { const char *name; const char *password; bool ok; };
+    const Case cases[] = {
+        {"Jos\xc3\xa9", "caf\xc3\xa9", true}, {"Jos\xc3\xa9", "cafe", false}, {"Jos\xc3\xa9", "caf\xe9", false},
+        {"cjk", "???", true}, {"cjk", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(accounts.check(users, c.name, c.password), c.ok) << c.name << '/' << c.password;
+}
+
 TEST(UserAccounts, NewKeysAreBracedLowerCaseUuids)
 {
     const QByteArray key = UserAccounts::newKey();
@@ -64,7 +86,8 @@ TEST(UserAccounts, NumberingAndDeletion)
 {
     struct Case { QList<qint32> ids; qint32 want; };
     const Case cases[] = {
-        {{}, 2}, {{1}, 2}, {{1, 2, 3}, 4}, {{1, 3}, 2}, {{1, 2, 5}, 3}, {{7}, 8}, {{3}, 4}, {{2, 3}, 4}, {{-4}, 2},
+        {{}, 2}, {{1}, 2}, {{1, 2, 3}, 4}, {{1, 3}, 2}, {{1, 2, 5}, 3}, {{7}, 2}, {{3}, 2}, {{2, 3}, 4}, {{-4}, 2},
+        {{2, 4}, 3}, // the lowest free number from 2 up, also while 1 is free
     };
     for (const Case &c : cases) {
         QList<USERINFO> users;

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "tests/client/CaptionFit.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -246,4 +248,21 @@ TEST_F(PlumoDialog, RightClickOnTheZoneEditorOpensOneMenu)
     ASSERT_EQ(menus.size(), 1);
     EXPECT_EQ(menus[0].size(), 4) << menus[0].join(QLatin1Char('|')).toStdString();
     s.notify(SetupMsg::NOTIFY_END);
+}
+
+// At the dialog's default size the menu shows every caption whole in English, Japanese and Korean.
+TEST_F(PlumoDialog, MenuCaptionsShowWholeInEveryLanguage)
+{
+    Session s(sim.port(), kPassword);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Menu() && s.dialog.Menu()->Parser().HasImage(); }));
+    const char* const names[] = {"English", "Japanese", "Korean"};
+    for (int language = 0; language < 3; ++language) {
+        s.dialog.Menu()->SetLanguage(language);
+        QCoreApplication::processEvents();
+        if (const QString grabs = qEnvironmentVariable("TESSAR_GRAB_DIR"); !grabs.isEmpty())
+            s.dialog.grab().save(grabs + QStringLiteral("/PlumoSetup-%1.png").arg(QLatin1String(names[language])));
+        for (QWidget* child : s.dialog.findChildren<QWidget*>())
+            EXPECT_EQ(captionfit::Cut(&s.dialog, child), "") << names[language] << ", " << child->objectName().toStdString()
+                                                             << ": \"" << captionfit::Caption(child).toStdString() << "\"";
+    }
 }

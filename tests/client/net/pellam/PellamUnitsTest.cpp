@@ -82,6 +82,16 @@ TEST(PellamRequests, CredentialsCannotAddParameters)
     EXPECT_TRUE(get.contains("&PW=a%26CH%3D1%20%23b&VER=3000")) << get.toStdString();
     EXPECT_EQ(get.count('#'), 0);
     EXPECT_EQ(get.left(get.indexOf("\r\n")).count(' '), 2) << "one space each side of the path";
+    // The stored UTF-8 bytes are encoded once, whatever the script.
+    const std::pair<const char *, const char *> passwords[] = {
+        {"caf\xc3\xa9", "caf%C3%A9"},
+        {"\xd0\xbf\xd0\xb0\xd1\x80\xd0\xbe\xd0\xbb\xd1\x8c", "%D0%BF%D0%B0%D1%80%D0%BE%D0%BB%D1%8C"},
+        {"\xe6\x97\xa5\xe6\x9c\xac", "%E6%97%A5%E6%9C%AC"},
+    };
+    for (const auto &[password, encoded] : passwords) {
+        const QByteArray request = PellamRequests::LiveVideo(Target(password), 2);
+        EXPECT_TRUE(request.contains("&PW=" + QByteArray(encoded) + "&VER=")) << request.toStdString();
+    }
 }
 
 TEST(PellamMedia, SizeCodesAndPlayStates)

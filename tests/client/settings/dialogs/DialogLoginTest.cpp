@@ -26,8 +26,15 @@ QList<USERINFO> accounts(std::initializer_list<const char *> names)
     return users;
 }
 
+// Every test starts without earlier failures: the count is the program's.
+struct FreshThrottle
+{
+    FreshThrottle() { settings::LoginThrottle::shared() = settings::LoginThrottle(); }
+};
+
 struct LoginFixture : ::testing::Test
 {
+    FreshThrottle fresh;
     ScriptedMessages messages;
     DialogLogin dialog;
     QList<QPair<QString, QString>> asked;
@@ -79,6 +86,28 @@ TEST_F(LoginFixture, AcceptsOnlyWhatTheOwnerAcceptsAndSlowsDownAfterFailures)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.GetUserID(), "ADMIN");
     EXPECT_EQ(asked.last(), qMakePair(QStringLiteral("ADMIN"), rightPassword));
+}
+
+TEST_F(LoginFixture, DelayKeepsGrowingAcrossCancelAndANewDialog)
+{
+    dialog.SetLoginMode(true, {});
+    password()->setText(QStringLiteral("wrong"));
+    ok()->click();
+    EXPECT_EQ(retry()->interval(), settings::LoginThrottle::kFirstDelayMs);
+    dialog.reject();   // Cancel, then the login dialog is opened again
+
+    DialogLogin next;
+    QObject::connect(&next, &DialogLogin::sig_CheckUserAccount, &next, [](QString, QString) { return false; });
+    next.SetUserList(accounts({"ADMIN"}));
+    auto *nextOk = next.findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
+    auto *nextRetry = next.findChild<QTimer *>(QStringLiteral("retryTimer"));
+    // Still waiting, unless the whole first delay has passed by now.
+    EXPECT_TRUE(!nextOk->isEnabled() || settings::LoginThrottle::shared().remainingMs() == 0);
+    EXPECT_EQ(nextOk->isEnabled(), !nextRetry->isActive());
+    QMetaObject::invokeMethod(nextRetry, "timeout");
+    nextOk->click();
+    EXPECT_EQ(nextRetry->interval(), 2 * settings::LoginThrottle::kFirstDelayMs);
+    EXPECT_EQ(settings::LoginThrottle::shared().failures(), 2);
 }
 
 TEST_F(LoginFixture, LogoutModeLocksTheLoggedInAccount)

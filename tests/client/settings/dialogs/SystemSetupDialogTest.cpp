@@ -1,5 +1,6 @@
 #include "client/logs/MessagePresenter.h"
 #include "client/logs/QFileDialogExt.h"
+#include "client/settings/SystemSetupFile.h"
 #include "client/settings/UserAccounts.h"
 #include "client/settings/dialogs/DialogSystemSetup.h"
 #include "client/settings/dialogs/DialogUserEdit.h"
@@ -200,6 +201,73 @@ TEST(DialogUserEdit, EditorRules) {
   ASSERT_EQ(add.result(), QDialog::Accepted);
   EXPECT_TRUE(PasswordIs(add.GetUserInfo(), ""));
   EXPECT_EQ(add.GetUserInfo().Authority, quint32(settings::USER_PERMISSION_REMOTE_LIVE));
+}
+
+// Types text as a keyboard or an input method delivers it: one key event per character, carrying its text.
+void Type(QLineEdit *field, const QString &text) {
+  for (QChar c : text) {
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+// What the operator types reaches the file and the login check with every character, or is refused whole.
+TEST(DialogUserEdit, NamesAndPasswordsKeepEveryCharacter) {
+  struct Case {
+    QString name;
+    QString password;
+    QString wrong;    // a password that must not open the account
+    QString refusal;  // empty: accepted
+  };
+  const QString longPassword(100, QChar(0x5BC6));  // 300 bytes: more than a code is made from
+  const Case cases[] = {
+      {"operator", "pass word!", "pass word", {}},
+      {QString::fromUtf8("José"), QString::fromUtf8("café"), "cafe", {}},
+      {QString::fromUtf8("Оператор"), QString::fromUtf8("пароль"), "??????", {}},
+      {QString::fromUtf8("監視員"), QString::fromUtf8("日本語"), QString::fromUtf8("中国語"), {}},
+      {QString::fromUtf8("監視員二"), QString::fromUtf8("日本語"), "???", {}},
+      {QString::fromUtf8("監視センターの夜間担当者"), "pw", {}, "The user name is too long."},  // 36 bytes
+      {"long", longPassword, {}, "The password is too long."},
+  };
+  QTemporaryDir tmp;
+  const QString folder = tmp.path() + "/Tessar/";
+  const settings::SystemSetupFile::Options options{settings::ListFileStore(folder), {}, {}, "482957", {}};
+  QList<USERINFO> users{Account(1, "ADMIN", 0xFE0)};
+  for (const Case &c : cases) {
+    ScriptedMessages messages;
+    DialogUserEdit add;
+    add.SetUserInfoList(users);
+    Type(add.Form()->lineEdit_ID, c.name);
+    Type(add.Form()->lineEdit_Password, c.password);
+    Type(add.Form()->lineEdit_Confirm, c.password);
+    add.Form()->pushButton_OK->click();
+    if (!c.refusal.isEmpty()) {
+      EXPECT_NE(add.result(), QDialog::Accepted) << c.name.toStdString();
+      EXPECT_EQ(messages.messages(), QStringList{c.refusal}) << c.name.toStdString();
+      continue;
+    }
+    ASSERT_EQ(add.result(), QDialog::Accepted) << c.name.toStdString() << messages.messages().join('|').toStdString();
+    USERINFO added = add.GetUserInfo();
+    added.ID = settings::UserAccounts::nextId(users);
+    users << added;
+  }
+  settings::SYSTEMSETUPINFO info;
+  ASSERT_TRUE(settings::SystemSetupFile(options).save(info, users));
+  QList<USERINFO> loaded;
+  ASSERT_EQ(settings::SystemSetupFile(options).load(info, loaded, {}), settings::SystemSetupFile::LoadResult::Loaded);
+  ASSERT_EQ(loaded.size(), 6);
+  EXPECT_EQ(loaded, users);
+  for (const Case &c : cases) {
+    if (!c.refusal.isEmpty()) continue;
+    const QByteArray name = c.name.toUtf8();
+    EXPECT_TRUE(std::any_of(loaded.begin(), loaded.end(), [&](const USERINFO &u) { return u.name() == name; }))
+        << c.name.toStdString();
+    EXPECT_TRUE(settings::UserAccounts().check(loaded, name, c.password.toUtf8())) << c.name.toStdString();
+    EXPECT_FALSE(settings::UserAccounts().check(loaded, name, c.wrong.toUtf8())) << c.name.toStdString();
+  }
+  // The table shows the names as typed.
+  WidgetSystemSetupAccount page;
+  page.SetUserInfoList(loaded);
+  EXPECT_EQ(page.Form()->tableWidget_User->item(3, 0)->text(), QString::fromUtf8("Оператор"));
 }
 
 // The main window's account slots, as they change its list and hand it back.
