@@ -1,5 +1,8 @@
 #include "plumosetup/pages/CDialogSetupSysSetTime.h"
 
+#include "plumosetup/pages/CDialogSetupSysSetTimeDate.h"
+#include "plumosetup/pages/CDialogSetupSysSetTimeTime.h"
+
 #include "plumosetup/CSetupParser.h"
 #include "plumosetup/pages/EventChoices.h"
 #include "plumosetup/pages/ImageField.h"
@@ -7,10 +10,14 @@
 #include "plumosetup/ui/CControlSetupItem.h"
 #include "plumosetup/ui/SetupGeometry.h"
 
+#include <QLabel>
+
 namespace {
 
 constexpr int kTimeRow = 0, kDateRow = 1, kZoneRow = 2, kNtpRow = 3, kDayRow = 4, kClockRow = 5, kApplyRow = 6,
               kServerRow = 7;
+// Said when "Apply Date / Time" is pressed (setup text table).
+constexpr int kNotSentNote = 410;
 
 std::function<QDateTime()>& shownClock()
 {
@@ -38,33 +45,113 @@ QStringList CDialogSetupSysSetTime::Zones()
 void CDialogSetupSysSetTime::CreateItems()
 {
     for (int row = 0; row < kRows; ++row) {
+        const bool opens = row == kDayRow || row == kClockRow || row == kApplyRow;
+        CreateRowButton(row, opens);
         if (row == kApplyRow)
-            continue; // would store nothing and send nothing
-        CreateRowButton(row, false);
+            continue;
         const bool readOnly = row == kDayRow || row == kClockRow;
         CreateValueControl(row, row == kServerRow ? CControlSetupItem::TextEntry
                                 : readOnly          ? CControlSetupItem::ReadOnlyText
                                                     : CControlSetupItem::OptionList);
     }
+    captionRows();
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("timeNote"));
+    m_note->setWordWrap(true);
+    m_note->setStyleSheet(QStringLiteral("QLabel { color: #9A4D00; }"));
+    m_note->hide();
+}
+
+void CDialogSetupSysSetTime::captionRows()
+{
+    // The rows that open a page carry the arrow after their label.
+    for (int row : {kDayRow, kClockRow, kApplyRow})
+        if (CControlButtonEx* b = RowButton(row))
+            b->setText(QStringLiteral("%1  %2").arg(GetSetupText(kFirstText + row), GetSetupText(1)));
+}
+
+void CDialogSetupSysSetTime::RefreshTexts()
+{
+    CDialogSetupBase::RefreshTexts();
+    for (CDialogSetupBase* page : {subPage(kDateId), subPage(kTimeId)})
+        if (page)
+            page->RefreshTexts();
+    captionRows();
+    if (m_note && m_note->isVisible())
+        m_note->setText(GetSetupText(kNotSentNote));
+}
+
+QString CDialogSetupSysSetTime::Note() const
+{
+    return m_note && !m_note->isHidden() ? m_note->text() : QString();
+}
+
+CDialogSetupBase* CDialogSetupSysSetTime::subPage(int rowId) const
+{
+    if (rowId == kDateId)
+        return m_date;
+    if (rowId == kTimeId)
+        return m_time;
+    return nullptr;
+}
+
+void CDialogSetupSysSetTime::OnItemCommand(int rowId)
+{
+    if (rowId == kDateId && !m_date) {
+        m_date = new CDialogSetupSysSetTimeDate;
+        CreateSubPage(m_date, CDialogSetupSysSetTimeDate::kRows);
+        m_date->SetShownDate(m_chosen.date());
+        connect(m_date, &CDialogSetupSysSetTimeDate::dateChosen, this, [this](const QDate& d) {
+            m_chosen.setDate(d);
+            showChosen();
+        });
+    } else if (rowId == kTimeId && !m_time) {
+        m_time = new CDialogSetupSysSetTimeTime;
+        CreateSubPage(m_time, CDialogSetupSysSetTimeTime::kRows);
+        m_time->SetShownTime(m_chosen.time());
+        connect(m_time, &CDialogSetupSysSetTimeTime::timeChosen, this, [this](const QTime& t) {
+            m_chosen.setTime(t);
+            showChosen();
+        });
+    }
+    if (CDialogSetupBase* page = subPage(rowId))
+        TitleSubPage(page, rowId == kDateId ? kFirstText + kDayRow : kFirstText + kClockRow);
 }
 
 bool CDialogSetupSysSetTime::ShowItem(int rowId)
 {
-    if (rowId == 0) {
-        SetRowsVisible(true);
-        ShowNtpRows(ValueControl(kNtpRow)->SelectedIndex() != 0);
+    if (rowId == kApplyId) {
+        // Nothing can carry a date or time to the recorder: say so where the operator looks.
+        m_note->setText(GetSetupText(kNotSentNote));
+        m_note->show();
+        m_note->raise();
+        return false;
     }
-    return false;
+    OnItemCommand(rowId);
+    CDialogSetupBase* next = subPage(rowId);
+    const bool shown = SwitchSubView(subPage(CurrentSubView()), next, next ? rowId : (rowId == 0 ? 0 : -1));
+    if (rowId == 0)
+        ShowNtpRows(ValueControl(kNtpRow)->SelectedIndex() != 0);
+    return shown;
+}
+
+void CDialogSetupSysSetTime::showChosen()
+{
+    ValueControl(kDayRow)->SetText(m_chosen.toString(QStringLiteral("yyyy / MM / dd")));
+    ValueControl(kClockRow)->SetText(m_chosen.toString(QStringLiteral("HH : mm : ss")));
 }
 
 void CDialogSetupSysSetTime::ShowNtpRows(bool on)
 {
-    for (int row : {kDayRow, kClockRow}) {
+    for (int row : {kDayRow, kClockRow, kApplyRow}) {
         RowButton(row)->setVisible(!on);
-        ValueControl(row)->setVisible(!on);
+        if (ValueControl(row))
+            ValueControl(row)->setVisible(!on);
     }
     RowButton(kServerRow)->setVisible(on);
     ValueControl(kServerRow)->setVisible(on);
+    if (m_note && on)
+        m_note->hide();
 }
 
 void CDialogSetupSysSetTime::LoadValues()
@@ -73,9 +160,12 @@ void CDialogSetupSysSetTime::LoadValues()
     SetChoices(kDateRow, {QStringLiteral("YYYY/MM/DD"), QStringLiteral("MM/DD/YYYY"), QStringLiteral("DD/MM/YYYY")});
     SetChoices(kZoneRow, Zones());
     SetChoices(kNtpRow, EventChoices::offOn(*this));
-    const QDateTime now = shownClock()();
-    ValueControl(kDayRow)->SetText(now.toString(QStringLiteral("yyyy / MM / dd")));
-    ValueControl(kClockRow)->SetText(now.toString(QStringLiteral("HH : mm : ss")));
+    m_chosen = shownClock()();
+    showChosen();
+    if (m_date)
+        m_date->SetShownDate(m_chosen.date());
+    if (m_time)
+        m_time->SetShownTime(m_chosen.time());
     CSetupParser* parser = Parser();
     if (!parser)
         return;
@@ -90,6 +180,13 @@ void CDialogSetupSysSetTime::LoadValues()
 
 void CDialogSetupSysSetTime::ResizeSubPages(int, int width, int height)
 {
+    for (CDialogSetupBase* page : {subPage(kDateId), subPage(kTimeId)})
+        if (page)
+            page->setGeometry(0, 0, width, height);
+    if (m_note) {
+        const QRect below = SetupGeometry::rowButton(kRows, width, height);
+        m_note->setGeometry(below.left(), below.top(), width - 2 * below.left(), 2 * below.height());
+    }
     // The server row stands in the place of row 4; the two are never shown together.
     if (RowButton(kServerRow)) {
         RowButton(kServerRow)->setGeometry(SetupGeometry::rowButton(kDayRow, width, height));

@@ -87,7 +87,11 @@ void CControlSetupItem::Create()
             auto* cell = new CControlButtonEx(QStringLiteral("0"), this);
             cell->SetTextFormat(CControlButtonEx::kFormatCentre);
             m_days[std::size_t(i)] = cell;
-            connect(cell, &QAbstractButton::clicked, this, [this, i] { markDay(i); });
+            connect(cell, &QAbstractButton::clicked, this, [this, i] {
+                markDay(i);
+                if (CalendarCells::dayOfCell(i, m_year, m_month))
+                    post(SetupMsg::CHOOSER_CLICK); // the page learns the day chosen
+            });
         }
         if (m_month)
             SetDate(m_year, m_month, m_day);

@@ -2,10 +2,14 @@
 #include "plumosetup/pages/CDialogSetupSysInfo.h"
 #include "plumosetup/pages/CDialogSetupSysSet.h"
 #include "plumosetup/pages/CDialogSetupSysSetTime.h"
+#include "plumosetup/pages/CDialogSetupSysSetTimeDate.h"
+#include "plumosetup/pages/CDialogSetupSysSetTimeTime.h"
 #include "plumosetup/pages/InfoText.h"
 #include "plumosetup/ui/CControlButtonEx.h"
 #include "plumosetup/ui/CControlSetupItem.h"
 #include "tests/plumosetup/pages/PageFixture.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +31,7 @@ TEST(TimePage, NtpZoneAndServer)
     EXPECT_FALSE(time->RowButton(4)->isVisible());
     EXPECT_TRUE(time->RowButton(7)->isVisible());
     EXPECT_EQ(time->RowButton(7)->geometry().y(), time->RowButton(4)->geometry().y()) << "in row 4's place";
-    EXPECT_EQ(time->RowButton(6), nullptr) << "no apply row: it would store and send nothing";
+    EXPECT_FALSE(time->RowButton(6)->isVisible()) << "the apply row goes with the date and time rows";
     EXPECT_EQ(time->ValueControl(2)->centreButton()->text(), QStringLiteral(" Tokyo/Osaka +9"));
     EXPECT_EQ(time->ValueControl(4)->GetText(), QStringLiteral("2024 / 02 / 29"));
     EXPECT_EQ(time->ValueControl(5)->GetText(), QStringLiteral("07 : 05 : 09"));
@@ -39,6 +43,60 @@ TEST(TimePage, NtpZoneAndServer)
     EXPECT_EQ(quint8(e.menu->Parser().Image()[252]), 0);
     EXPECT_TRUE(time->RowButton(4)->isVisible());
     EXPECT_FALSE(time->RowButton(7)->isVisible());
+    CDialogSetupSysSetTime::SetClock({});
+}
+
+// The date and time pickers, through their buttons: what they choose shows in rows 4 and 5, and "Apply Date /
+// Time" says that nothing is sent; no byte of the image changes.
+TEST(TimePage, PickersShowTheirChoiceAndApplySaysNothingIsSent)
+{
+    CDialogSetupSysSetTime::SetClock([] { return QDateTime(QDate(2024, 2, 29), QTime(7, 5, 9)); });
+    Editor e(4);
+    QByteArray image = fixture();
+    image[252] = 0;
+    e.menu->SetSetupData(image);
+    auto* area = e.open<CDialogSetupSysSet>(6);
+    QTest::mouseClick(area->RowButton(2), Qt::LeftButton);
+    auto* time = static_cast<CDialogSetupSysSetTime*>(area->SubPage(1005));
+    ASSERT_TRUE(time);
+    const QByteArray before = e.menu->Parser().Image();
+
+    QTest::mouseClick(time->RowButton(4), Qt::LeftButton);
+    CDialogSetupSysSetTimeDate* date = time->DatePage();
+    ASSERT_TRUE(date);
+    EXPECT_TRUE(date->isVisibleTo(time));
+    EXPECT_EQ(date->ValueControl(0)->centreButton()->text(), QStringLiteral("2024"));
+    QTest::mouseClick(date->ValueControl(0)->forwardButton(), Qt::LeftButton); // 2025: no 29 February
+    QApplication::processEvents();
+    EXPECT_EQ(date->Chosen(), QDate(2025, 2, 28));
+    CControlSetupItem* calendar = date->ValueControl(2);
+    int cell = 0;
+    while (cell < 42 && calendar->dayCell(cell)->text() != QStringLiteral("14"))
+        ++cell;
+    ASSERT_LT(cell, 42);
+    QTest::mouseClick(calendar->dayCell(cell), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(date->Chosen(), QDate(2025, 2, 14));
+    QTest::mouseClick(date->PreviousButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(time->ValueControl(4)->GetText(), QStringLiteral("2025 / 02 / 14"));
+    EXPECT_TRUE(time->RowButton(6)->isVisible());
+
+    QTest::mouseClick(time->RowButton(5), Qt::LeftButton);
+    CDialogSetupSysSetTimeTime* clock = time->TimePage();
+    ASSERT_TRUE(clock);
+    QTest::mouseClick(clock->ValueControl(0)->backButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::mouseClick(clock->PreviousButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(time->ValueControl(5)->GetText(), QStringLiteral("06 : 05 : 09"));
+
+    EXPECT_TRUE(time->Note().isEmpty());
+    QTest::mouseClick(time->RowButton(6), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(time->Note().startsWith(QStringLiteral("The recorder's clock is not set from here")))
+        << time->Note().toStdString();
+    EXPECT_EQ(e.menu->Parser().Image(), before);
     CDialogSetupSysSetTime::SetClock({});
 }
 

@@ -37,7 +37,7 @@ TEST(SetupText, TableByIdAndLanguage)
     for (const Case& c : cases)
         EXPECT_EQ(GetSetupText(c.id, c.language), c.text) << c.id << "/" << c.language;
 
-    // All three tables hold the same 248 ids, indents kept.
+    // All three tables hold the same 249 ids, indents kept.
     int count = 0;
     for (int id = 0; id <= 415; ++id) {
         const QString en = GetSetupText(id, 0);
@@ -49,7 +49,7 @@ TEST(SetupText, TableByIdAndLanguage)
             EXPECT_EQ(indent(en), indent(other)) << id << "/" << language;
         }
     }
-    EXPECT_EQ(count, 248);
+    EXPECT_EQ(count, 249);
     EXPECT_NE(GetSetupText(13, 1), GetSetupText(13, 0)) << "Japanese wording of its own";
     EXPECT_NE(GetSetupText(13, 2), GetSetupText(13, 0));
 }
