@@ -20,6 +20,14 @@ function(tessar_library name)
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_DEPS})
+  tessar_unity(${name})
+endfunction()
+
+# Libraries only: a program or test is one or two sources, where combining saves nothing.
+function(tessar_unity name)
+  if(TESSAR_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TESSAR_UNITY_BATCH})
+  endif()
 endfunction()
 
 # tessar_shared_library(<name> SOURCES ... DEPS ...): a library loaded by name at run time (lib<name>.so).
@@ -31,6 +39,7 @@ function(tessar_shared_library name)
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
     LINK_OPTIONS "-Wl,--exclude-libs,ALL")
+  tessar_unity(${name})
 endfunction()
 
 # tessar_test(<name> SOURCES ... DEPS ... LABELS ...)
@@ -38,8 +47,9 @@ endfunction()
 # gui (needs a display; ctest runs under xvfb-run), e2e (talks to a simulator over loopback).
 function(tessar_test name)
   cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;DEPS;LABELS;ENV" ${ARGN})
-  add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  # Every test runs in a temporary home of its own and fails on a modal window it leaves unanswered.
+  add_executable(${name} ${A_SOURCES} ${PROJECT_SOURCE_DIR}/tests/tools/TestSandbox.cpp)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} Qt6::Core GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   add_test(NAME ${name} COMMAND ${name})
   set(_env "TESSAR_SOURCE_DIR=${PROJECT_SOURCE_DIR};TESSAR_BINARY_DIR=${PROJECT_BINARY_DIR}" ${A_ENV})

@@ -6,19 +6,19 @@ JOBS=${TESSAR_JOBS:-$(nproc)}
 FUZZ_SECONDS=${TESSAR_FUZZ_SECONDS:-15}
 common=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSAR_BENCH=OFF -DTESSAR_CI_FLAGS="${TESSAR_CI_FLAGS:-OFF}")
 
-echo "== ASan + UBSan: headless tests"
+echo "== ASan + UBSan: headless tests ($(date +%T))"
 cmake -S . -B build-asan "${common[@]}" -DTESSAR_SANITIZE="address;undefined" >/dev/null
 cmake --build build-asan -j "$JOBS" --target tests_headless
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS=suppressions="$PWD/../tests/lsan.supp" ctest --output-on-failure -j "$JOBS" -L headless)
 
-echo "== ThreadSanitizer: concurrency tests"
+echo "== ThreadSanitizer: concurrency tests ($(date +%T))"
 cmake -S . -B build-tsan "${common[@]}" -DTESSAR_SANITIZE=thread >/dev/null
 cmake --build build-tsan -j "$JOBS" --target tests_concurrency
 (cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/../tests/tsan.supp" \
   xvfb-run -a ctest --output-on-failure -j "$JOBS" -L concurrency)
 
-echo "== libFuzzer: ${FUZZ_SECONDS}s per target"
+echo "== libFuzzer: ${FUZZ_SECONDS}s per target ($(date +%T))"
 cmake -S . -B build-fuzz "${common[@]}" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTESSAR_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j "$JOBS" --target fuzzers
 while read -r f; do

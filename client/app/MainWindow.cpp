@@ -354,6 +354,12 @@ void MainWindow::updateLiveTargets()
     m_liveTargets.swap(next);
 }
 
+int MainWindow::LiveTileOf(ushort wDeviceID, int iCamera) const
+{
+    const std::shared_ptr<const LiveTargets> targets = liveTargets();
+    return targets ? targets->tile(wDeviceID, iCamera) : -1;
+}
+
 void MainWindow::releaseClient(quint16 id)
 {
     // A record that is cleared or replaced never keeps the old client: a new model type needs its own, and a
@@ -658,14 +664,16 @@ void MainWindow::applyStatus(ushort id, quint32 DEVICEINFO::*field, quint32 kind
     GetGroupInfoOfDevice(id, &group);
     d.*field = mask;
     m_pVMTreeWidget->UpdateDeviceItem(group.btGroupID, &d);
-    const quint16 cameras = quint16(std::min<int>(d.stSystemInfo.btCameraCount, SYSTEMINFO_HEADER::kMaxChannels));
+    // Each report counts the channels of its own kind: a recorder has as many sensors and alarm outputs as it says.
+    const auto channels = [](quint8 count) { return quint16(std::min<int>(count, SYSTEMINFO_HEADER::kMaxChannels)); };
+    const quint16 cameras = channels(d.stSystemInfo.btCameraCount);
     VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
     VMEventTable *events = m_pMainWindowRight->GetEventTable();
     switch (kind) {
     case SENSOR_STATUS_HEADER::kKind:
         if (tabs)
             tabs->UpdateSensorStatus(id, SENSOR_STATUS_HEADER{kind, mask});
-        events->OnSensorStatus(id, mask, cameras);
+        events->OnSensorStatus(id, mask, channels(d.stSystemInfo.btSensorCount));
         break;
     case MOTION_STATUS_HEADER::kKind:
         if (tabs)
@@ -680,7 +688,7 @@ void MainWindow::applyStatus(ushort id, quint32 DEVICEINFO::*field, quint32 kind
     case ALARM_STATUS_HEADER::kKind:
         if (tabs)
             tabs->UpdateAlarmStatus(id, ALARM_STATUS_HEADER{kind, mask});
-        events->OnAlarmStatus(id, mask, cameras);
+        events->OnAlarmStatus(id, mask, channels(d.stSystemInfo.btAlarmCount));
         break;
     default:
         break;
@@ -961,6 +969,8 @@ void MainWindow::OnConnectingStatusCheck()
     if (m_pDisplayStatus->isVisible())
         m_pDisplayStatus->AddBytesPerSecond(bytes);
     m_bBlinkPhase = !m_bBlinkPhase;
+    m_pVMTreeWidget->UpdateDeviceConnectingIcon(m_bBlinkPhase);
+    m_pVMTreeWidget->UpdateCameraEventIcon(m_bBlinkPhase);
     if (m_SystemSetupInfo.flag(SYSTEMSETUPINFO::AutoConnection) && m_bLogin && m_bInitOK && m_bBlinkPhase) {
         const quint32 t = now();
         for (int id = 0; id < m_lists.devices.size(); ++id) {

@@ -127,6 +127,8 @@ public:
     // The reconnection watchdog reads the time through this, so tests can move it on.
     void SetClock(std::function<quint32()> clock) { m_clock = std::move(clock); }
     bool IsTabSwitching() const { return m_bTabSwitching.load(); }
+    // The tile of the shown page that a live picture of this camera is drawn on now; -1 for none.
+    int LiveTileOf(ushort wDeviceID, int iCamera) const;
 
     // Mapping cameras onto the live pages; true when the camera went on the tile.
     bool MappingCamera(int iIndex, unsigned short wDeviceID, int iCamera, int iTile);
@@ -235,6 +237,8 @@ public slots:
     void OnEventViewRequestTabMappingCamera(int iIndex, unsigned short wDeviceID, int iCamera, int iMappingCameo);
     void OnEventViewRequestTabUnMappingCamera(int iIndex, unsigned short wDeviceID, int iCamera, int iMappingCameo);
     void OnRequestTabInit(int iTab);
+    // Takes a page's own copy of its tab (an E-map changed outside edit mode) into the tab list and the file.
+    void OnRequestTabEdit(int iTab);
     // Edit mode of the E-map switched on the page's word; leaving it stores what was placed, moved or deleted.
     void OnEmapRequestEditModeChange(int iIndex, unsigned char btEditMode);
     void OnLiveRequestTabScreenEvent(int iIndex, int iEventType, int iValue1, int iValue2, int iValue3);
@@ -333,6 +337,8 @@ private:
     qint32 tabType(int iIndex) const;
     void writeTab(int iIndex, const settings::VMTabInfo &record);
     static void resetTile(WidgetTabLive *page, int tile);
+    // The backup page follows the device chosen in the tree (by name, as its list shows them).
+    void selectBackupDevice(int iIndex, ushort wDeviceID);
     void fillSingleView(int iIndex, ushort wDeviceID, bool treeSelection);
     void setSaveActionsEnabled(bool on);
     void refreshLoggedInDevice(quint16 id);

@@ -25,6 +25,10 @@ void MainWindow::makeTabListConnections()
     };
     m_pTabList = new TabListController(&m_listTabInfo, tabs, std::move(hooks), this);
     m_pTabList->Connect();
+    // The pages' full-screen button and Escape, and an E-map's change made outside edit mode.
+    connect(tabs, &VMTabWidget::sig_LiveRequestTabFullScreen, this, &MainWindow::OnLiveRequestTabFullScreen,
+            Qt::QueuedConnection);
+    connect(tabs, &VMTabWidget::sig_EmapRequestEditTab, this, &MainWindow::OnRequestTabEdit, Qt::QueuedConnection);
     connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestDeviceUnMapping, m_pTabList,
             &TabListController::OnRequestUnMappingDevice);
     connect(m_pVMTreeWidget, &VMTreeWidget::sig_RequestGroupUnMapping, this,

@@ -17,6 +17,7 @@
 #include "client/settings/UserInfo.h"
 #include "client/tabs/MainWindowRight.h"
 #include "client/tabs/TabPages.h"
+#include "client/tabs/TabRecords.h"
 #include "client/tabs/TabUnmapping.h"
 #include "client/tabs/VMTabWidget.h"
 
@@ -169,10 +170,16 @@ void MainWindow::OnEventViewRequestTabMappingCamera(int iIndex, unsigned short w
 
 void MainWindow::OnEventViewRequestTabUnMappingCamera(int iIndex, unsigned short wDeviceID, int iCamera, int)
 {
-    DEVICEINFO d{};
-    if (tabType(iIndex) != TAB_TYPE_EVENT_VIEW || !validCamera(wDeviceID, iCamera) || !GetDeviceInfo(wDeviceID, &d)
-        || !app::TabMapping::CameraOffered(d, iCamera))
+    // Taking a camera off is never refused: a camera switched off or a device gone meanwhile must not leave
+    // its last picture on the tile.
+    if (tabType(iIndex) != TAB_TYPE_EVENT_VIEW || !validCamera(wDeviceID, iCamera))
         return;
+    // The page has already let the tile go; the routing follows under the exclusive lock, which waits for a
+    // picture in flight, so nothing is drawn on the tile once it has been emptied.
+    if (iIndex == currentTabIndex()) {
+        const std::unique_lock use(m_livePageUse);
+        updateLiveTargets();
+    }
     VMTabInfo record = m_listTabInfo[iIndex];
     const int tile = TabUnmapping::ClearCameraTile(record.Live, wDeviceID, iCamera);
     if (WidgetTabLive *page = livePage(iIndex); page && tile >= 0) {
@@ -228,6 +235,31 @@ void MainWindow::OnEmapRequestEditModeChange(int iIndex, unsigned char btEditMod
     m_io.saveTabs(m_listTabInfo);
 }
 
+void MainWindow::OnRequestTabEdit(int iTab)
+{
+    VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
+    const VMTabPageEntry *entry = tabs ? tabs->GetTabPageEntry(iTab) : nullptr;
+    if (!entry || iTab < 0 || iTab >= m_listTabInfo.size())
+        return;
+    VMTabInfo record = m_listTabInfo[iTab];
+    const WidgetTabLive *page = entry->Type == TAB_TYPE_MULTI_LIVE    ? entry->pWidgetTabLive
+                                : entry->Type == TAB_TYPE_SINGLE_LIVE ? entry->pWidgetTabLiveSingle
+                                                                      : nullptr;
+    if (page) {
+        TabRecords::SetName(record, entry->NameText()); // whole characters within the record
+        record.Type = entry->Type;
+        record.Live = page->Live();
+    } else if (entry->Type == TAB_TYPE_EMAP && entry->pWidgetTabEmap) {
+        TabRecords::SetName(record, entry->NameText()); // whole characters within the record
+        record.Type = TAB_TYPE_EMAP;
+        record.EMap = *entry->pWidgetTabEmap->GetEmapTabInfo();
+        qCDebug(lcApp) << "btItemCount " << record.EMap.ItemCount;
+    }
+    writeTab(iTab, record);
+    OnUpdateStreamRequestAll();
+    m_io.saveTabs(m_listTabInfo);
+}
+
 // ---- Single view ----
 
 void MainWindow::UnmapSingleViewCamera(int iIndex, ushort wDeviceID)
@@ -268,6 +300,15 @@ void MainWindow::fillSingleView(int iIndex, ushort wDeviceID, bool treeSelection
         m_pMainWindowRight->GetToolbar()->SetMicEnabled(true);
 }
 
+void MainWindow::selectBackupDevice(int iIndex, ushort wDeviceID)
+{
+    const VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
+    const VMTabPageEntry *entry = tabs ? tabs->GetTabPageEntry(iIndex) : nullptr;
+    DEVICEINFO d{};
+    if (entry && entry->pWidgetTabBackup && GetDeviceInfo(wDeviceID, &d))
+        entry->pWidgetTabBackup->SelectDevice(TextField::Get(d.szDeviceName, sizeof d.szDeviceName));
+}
+
 void MainWindow::OnRequestSelectDevice(unsigned short wDeviceID, unsigned short)
 {
     const int current = currentTabIndex();
@@ -291,6 +332,9 @@ void MainWindow::OnRequestSelectDevice(unsigned short wDeviceID, unsigned short)
             return;
         fillSingleView(current, wDeviceID, true);
         OnUpdateStreamRequestAll();
+        break;
+    case TAB_TYPE_BACKUP:
+        selectBackupDevice(current, wDeviceID);
         break;
     default:
         break;
@@ -337,6 +381,10 @@ int MainWindow::ChangeTab()
     case TAB_TYPE_SINGLE_LIVE:
         if (isTreeDeviceKind(selected) && livePage(current))
             fillSingleView(current, selected.wDeviceID, false);
+        break;
+    case TAB_TYPE_BACKUP:
+        if (isTreeDeviceKind(selected))
+            selectBackupDevice(current, selected.wDeviceID);
         break;
     default:
         break;

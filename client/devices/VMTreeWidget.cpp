@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 
 using DeviceTreeRules::Action;
 
@@ -621,6 +622,9 @@ void VMTreeWidget::mouseMoveEvent(QMouseEvent *event) {
     qCDebug(lcDevices) << "TreeWidget mouse move Event LeftButton= " << event->position().toPoint().manhattanLength()
                        << QApplication::startDragDistance();
     m_dragging = StartDrag();
+    // The drag has ended when StartDrag returns, and it took the button's release with it: the tree never
+    // sees that release, so the next press would find the flag still set and start no drag.
+    m_dragging = false;
   }
   QTreeWidget::mouseMoveEvent(event);
 }
@@ -639,9 +643,14 @@ bool VMTreeWidget::StartDrag() {
   auto *mime = new QMimeData;
   mime->setData(QLatin1String(kMimeType), info->ToBytes());
   mime->setText(item->text(0));
-  QDrag drag(this);
-  drag.setMimeData(mime);
-  m_dragRunner(drag);
+  // Qt schedules the drag object's deletion itself once the drag is over, so it lives on the heap; the
+  // guard frees it at once when Qt has not done so already.
+  QPointer<QDrag> drag = new QDrag(this);
+  drag->setMimeData(mime);
+  m_dragRunner(*drag);
+  if (drag) {
+    drag->deleteLater();
+  }
   return true;
 }
 

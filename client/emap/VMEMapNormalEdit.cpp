@@ -293,12 +293,14 @@ void VMEMapNormal::sl_DeleteItem()
     if (m_pPressedWidget == gone.icon || (gone.popup && m_pPressedWidget == gone.popup))
         m_pPressedWidget = nullptr;
     m_pActionDeleteItem->setData({});
+    // The menu runs inside the press on the icon, and Qt goes on handling that press (and the context-menu
+    // event that follows it) on the icon after this returns: the widgets go once the event is done.
     if (gone.popup) {
         gone.popup->hide();
-        delete gone.popup;
+        gone.popup->deleteLater();
     }
     gone.icon->hide();
-    delete gone.icon;
+    gone.icon->deleteLater();
     update();
 }
 

@@ -3,6 +3,7 @@
 #include "client/screen/ScreenIcons.h"
 #include "client/settings/TabTypes.h"
 #include "client/tabs/TabDialogSeam.h"
+#include "client/tabs/TabRecords.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,7 +44,7 @@ struct DialogTabAdd::Form
         nameRow->addWidget(label_2);
         lineEdit_TabName = new QLineEdit(d);
         lineEdit_TabName->setObjectName(QStringLiteral("lineEdit_TabName"));
-        lineEdit_TabName->setMaxLength(DialogTabAdd::kMaxNameLength);
+        DialogTabAdd::KeepWithinStoredName(lineEdit_TabName);
         nameRow->addWidget(lineEdit_TabName);
         verticalLayout->addLayout(nameRow);
 
@@ -115,6 +116,16 @@ DialogTabAdd::DialogTabAdd(QWidget *parent)
 }
 
 DialogTabAdd::~DialogTabAdd() = default;
+
+void DialogTabAdd::KeepWithinStoredName(QLineEdit *edit)
+{
+    edit->setMaxLength(kMaxNameLength);
+    connect(edit, &QLineEdit::textChanged, edit, [edit](const QString &text) {
+        const QByteArray kept = TabRecords::Utf8Within(text, TabRecords::kNameBytes);
+        if (kept.size() != text.toUtf8().size())
+            edit->setText(QString::fromUtf8(kept));
+    });
+}
 
 int DialogTabAdd::exec()
 {

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QLineEdit;
+
 // Asks for the kind and the name of a new tab.
 class DialogTabAdd : public QDialog
 {
@@ -12,6 +14,10 @@ class DialogTabAdd : public QDialog
 public:
     static constexpr int kNoKind = 21;
     static constexpr int kMaxNameLength = 16;
+
+    // Keeps what the operator types within what a tab record stores (bytes of UTF-8, whole characters), so the
+    // name accepted is the name shown after a restart.
+    static void KeepWithinStoredName(QLineEdit *edit);
 
     explicit DialogTabAdd(QWidget *parent = nullptr);
     ~DialogTabAdd() override;

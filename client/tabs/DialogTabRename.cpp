@@ -33,7 +33,7 @@ struct DialogTabRename::Form
         labRename->setMinimumWidth(100);
         edtRename = new QLineEdit(d);
         edtRename->setObjectName(QStringLiteral("edtRename"));
-        edtRename->setMaxLength(DialogTabAdd::kMaxNameLength);
+        DialogTabAdd::KeepWithinStoredName(edtRename);
         formLayout->addRow(labRename, edtRename);
         verticalLayout->addLayout(formLayout);
 

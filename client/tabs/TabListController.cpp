@@ -128,7 +128,8 @@ void TabListController::OnRequestTabNameChange(int iTab, QString strReName)
     if (!Valid(iTab))
         return;
     TabRecords::SetName((*m_tabs)[iTab], strReName);
-    m_container->NameChangeTabWidget(iTab, strReName);
+    // The tab shows what the record keeps, which is what the next start shows too.
+    m_container->NameChangeTabWidget(iTab, TabRecords::Name((*m_tabs)[iTab]));
 }
 
 void TabListController::OnEmapRequestTypeChange(int iIndex, TAB_EMAP_TYPE EmapType)

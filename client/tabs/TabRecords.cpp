@@ -19,7 +19,7 @@ QByteArray Utf8Within(const QString &text, int maxBytes)
 
 void SetName(settings::VMTabInfo &record, const QString &name)
 {
-    record.setName(Utf8Within(name, int(record.Name.size()) - 1));
+    record.setName(Utf8Within(name, kNameBytes));
 }
 
 QString Name(const settings::VMTabInfo &record)

@@ -13,6 +13,9 @@ Q_DECLARE_METATYPE(settings::TAB_EMAP_TYPE)
 
 namespace TabRecords {
 
+// What a record's name field holds: its bytes less the terminating zero.
+constexpr int kNameBytes = int(sizeof(settings::VMTabInfo::Name)) - 1;
+
 // The UTF-8 form of a text, cut at a character boundary so that it fits maxBytes.
 QByteArray Utf8Within(const QString &text, int maxBytes);
 

@@ -681,8 +681,11 @@ void VMTabWidget::sl_RequestTabSequence()
 
 void VMTabWidget::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Escape)
+    // Other keys go on to the main window (its own keys work from a page too).
+    if (event->key() != Qt::Key_Escape) {
+        event->ignore();
         return;
+    }
     const VMTabPageEntry *e = Entry(m_currentEntry);
     if (e && (e->pWidgetTabLive || e->pWidgetTabLiveSingle || e->pWidgetTabEventView))
         emit sig_LiveRequestTabFullScreen(m_currentEntry, 0);

@@ -124,9 +124,11 @@ bool WidgetTabEventView::CheckEvents()
                 emit sig_RequestTabUnMappingCamera(this, device, camera, 255);
             }
         } else if (now - m_eventStart[t] > qint64(m_durationSeconds) * 1000) {
+            // The tile is free before the window hears of it: the window routes pictures by what this page
+            // publishes, and a routing built while the tile still named the camera would keep feeding it.
             if (placed != kNoTile) {
-                emit sig_RequestTabUnMappingCamera(this, device, camera, placed);
                 Free(t, device, camera);
+                emit sig_RequestTabUnMappingCamera(this, device, camera, placed);
             }
             // Motion that goes on keeps its camera for another period; a sensor holds it for one only.
             if (m_motion[device] & (1u << camera)) {

@@ -172,7 +172,8 @@ TEST(AddressBookManagerRoad, CreateLoginUploadDownloadAndRefusals)
     ASSERT_EQ(book.devices.size(), 1);
     EXPECT_STREQ(book.devices[0].szAddress, "10.0.0.7");
     manager.show();
-    manager.grab().save(QStringLiteral("%1/addressbook-manager.png").arg(qEnvironmentVariable("TESSAR_SCREENSHOT_DIR", "/tmp")));
+    if (const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR"); !shots.isEmpty())
+        manager.grab().save(shots + QStringLiteral("/addressbook-manager.png"));
 }
 
 TEST(AddressBookManagerRoad, OversizedListIsRefusedAndCancelEndsTheRoad)

@@ -1,6 +1,9 @@
 // The canvas in view mode: fixed and event popups, frames, the camera menu and the plan.
 #include "client/emap/DialogEmapPopup.h"
+#include "client/emap/EmapPixels.h"
 #include "client/emap/VMEMapNormal.h"
+#include "client/screen/ScreenIcons.h"
+#include "client/settings/FixedText.h"
 
 #include <QAction>
 #include <QLabel>
@@ -8,6 +11,7 @@
 #include <QSignalSpy>
 #include <QDir>
 #include <QPainter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -121,7 +125,18 @@ TEST_F(CanvasTest, FixedPopupShowsItsCameraAndHiddenPopupsDropFrames)
 
 TEST_F(CanvasTest, MotionOpensThePopupAndItsEndClosesIt)
 {
-    add(map, cameraItem(5, 1, 0, 6, 100, 100));
+    // An icon of one colour where the canvas looks for icons, so the two blink pictures can be told apart.
+    const QString icons = ScreenIcons::ApplicationFolder() + QStringLiteral("rc/images/ScreenWindow/Emap/Camera/");
+    ASSERT_TRUE(QDir().mkpath(icons));
+    const QRgb plain = qRgb(200, 150, 120);
+    const QRgb lit = EmapPixels::HighlightPixel(plain);
+    ASSERT_NE(plain, lit);
+    QImage picture(24, 24, QImage::Format_RGB32);
+    picture.fill(plain);
+    ASSERT_TRUE(picture.save(icons + QStringLiteral("blink.png")));
+    VMEMapItemInfo moving = cameraItem(5, 1, 0, 6, 100, 100);
+    settings::setFixedText(moving.IconPath, (icons + QStringLiteral("blink.png")).toUtf8());
+    add(map, moving);
     add(map, cameraItem(5, 2, 0, 6, 400, 100));
     build();
     QSignalSpy streams(canvas.get(), &VMEMapNormal::sig_EmapUpdateStream);
@@ -138,10 +153,16 @@ TEST_F(CanvasTest, MotionOpensThePopupAndItsEndClosesIt)
     EXPECT_EQ(map.Items[0].State & 0x0C, 0x08) << "the record carries the event mark";
     EXPECT_EQ(canvas->OpenPopups(), 1);
 
-    // The icon blinks from one check to the next.
-    const QImage first = canvas->Item(0).icon->pixmap().toImage();
+    // The icon blinks from one check to the next: its own picture, then the highlighted one, or the other way.
+    const auto centre = [&] {
+        const QImage shown = canvas->Item(0).icon->pixmap().toImage();
+        return shown.isNull() ? QRgb(0) : shown.pixel(shown.rect().center());
+    };
+    const QRgb first = centre();
     canvas->sl_EventCheck();
-    EXPECT_EQ(canvas->Item(0).icon->pixmap().toImage().isNull(), first.isNull());
+    const QRgb second = centre();
+    EXPECT_NE(first, second);
+    EXPECT_EQ((QSet<QRgb>{first, second}), (QSet<QRgb>{plain, lit}));
 
     frames(0, qRgb(0, 255, 0), 1'700'000'000);
     EXPECT_EQ(canvas->Item(0).popup->GetImage().pixelColor(5, 5), QColor(Qt::green));

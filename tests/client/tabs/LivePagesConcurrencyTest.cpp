@@ -21,19 +21,27 @@ TEST(LivePagesConcurrency, PicturesWhileTheTabIsReinitialised)
     page.InitializeTab(QStringLiteral("E"), live, &devices, 640, 480);
     std::atomic<bool> stop{false};
     std::atomic<int> shown{0};
+    std::atomic<int> torn{0};
     std::thread client([&] {
         const std::vector<quint32> px(16 * 12, 0xFF336699u);
         while (!stop.load()) {
             const auto snapshot = page.GetLiveTabInfo();
             const quint8 tile = snapshot->TileIndex[0][0];
-            if (tile < kMaxTiles && snapshot->Cameo[tile].DeviceID == 0) {
-                page.SetTileImage(6, tile, 16, 12, reinterpret_cast<const uchar *>(px.data()), 16, 12, 100, 0, false);
-                shown.fetch_add(1);
+            if (tile >= kMaxTiles)
+                continue;
+            // Every mapping the GUI thread publishes names camera (0, 0) on the tile its table points at; a
+            // snapshot that says otherwise was read while it was being written.
+            if (snapshot->Cameo[tile].DeviceID != 0 || snapshot->Cameo[tile].CameraID != 0) {
+                torn.fetch_add(1);
+                continue;
             }
+            page.SetTileImage(6, tile, 16, 12, reinterpret_cast<const uchar *>(px.data()), 16, 12, 100, 0, false);
+            shown.fetch_add(1);
             (void)page.GetTileEventTime(tile);
         }
     });
-    for (int i = 0; i < 2000; ++i) {
+    // At least 2000 re-initialisations, and on until the client thread has drawn a few pictures.
+    for (int i = 0; i < 2000 || (shown.load() < 10 && i < 2'000'000); ++i) {
         live.clearMapping();
         const int tile = i % kMaxTiles;
         live.Cameo[tile].DeviceID = 0;
@@ -44,7 +52,8 @@ TEST(LivePagesConcurrency, PicturesWhileTheTabIsReinitialised)
     }
     stop = true;
     client.join();
-    EXPECT_GE(shown.load(), 0);
+    EXPECT_GE(shown.load(), 10);
+    EXPECT_EQ(torn.load(), 0);
 }
 
 } // namespace

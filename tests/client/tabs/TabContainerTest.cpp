@@ -298,6 +298,31 @@ TEST_F(TabContainerTest, RenameAndTabTexts)
     const QString korean = QString(16, QChar(0xD55C));
     TabRecords::SetName(tabs[0], korean);
     EXPECT_EQ(TabRecords::Name(tabs[0]), QString(10, QChar(0xD55C)));
+
+    // Typed into the dialog, such a name stops where the record stops, and the tab shows what is stored.
+    const struct {
+        QString typed;
+        QString kept;
+    } typing[] = {
+        {QString(16, QChar(0x540D)), QString(10, QChar(0x540D))},                   // 3-byte characters
+        {QStringLiteral("ab") + QString(14, QChar(0x00E9)), QStringLiteral("ab") + QString(14, QChar(0x00E9))}, // 30 bytes
+        {QStringLiteral("ab") + QString(10, QChar(0x540D)), QStringLiteral("ab") + QString(9, QChar(0x540D))},
+    };
+    for (const auto &c : typing) {
+        TabDialogSeam::Set([&](QDialog &d) {
+            auto *edit = d.findChild<QLineEdit *>(QStringLiteral("edtRename"));
+            edit->clear();
+            for (const QChar ch : c.typed) // typed one key at a time, as a keyboard (or input method) would
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            d.findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+            return d.result();
+        });
+        emit page(3)->sig_RequestTabNameChange(page(3));
+        pump();
+        EXPECT_EQ(TabRecords::Name(tabs[3]), c.kept) << c.typed.toStdString();
+        EXPECT_EQ(container->tabText(3), c.kept);
+        EXPECT_EQ(container->GetTabPageEntry(3)->NameText(), c.kept);
+    }
 }
 
 TEST_F(TabContainerTest, LimitsAndTheirMessageOrder)

@@ -108,6 +108,12 @@ struct Start
         e.programIni = dir.filePath("program.ini");
         e.secretsIni = dir.filePath("secrets.ini");
         e.quit = [] {};
+        // The serial link is the default one: these windows start on the network link instead, and no port
+        // they could still open is the machine's real one (another program may hold it).
+        ProgramSettings program(QStringLiteral("Fastrig_H264"), e.programIni);
+        program.SetValue("Communication", "Value", "0");
+        for (int n = 1; n <= 4; ++n)
+            program.SetValue("Properties", QStringLiteral("CommDevice%1").arg(n), dir.filePath("no-such-tty"));
         return e;
     }
 };

@@ -11,12 +11,16 @@
 #include "client/settings/FixedText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDrag>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace settings;
@@ -268,7 +272,51 @@ TEST_F(CanvasEdit, DeleteTakesTheItemOutAndRebuildsTheIndexTable)
     EXPECT_EQ(map.Items[0].Kind, VMEMapItemInfo::Camera);
     EXPECT_EQ(map.CameraIndex[2][3], 0);
     EXPECT_EQ(map.CameraIndex[2][4], 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(canvas->findChildren<DialogEmapPopup *>().size(), 2);
+}
+
+// The operator's way: a right click on the icon through the window, "Delete" chosen in the real menu. The press
+// is still being handled on the icon when the menu returns, so the item must outlive it.
+TEST_F(CanvasEdit, DeletingAnItemFromItsMenuKeepsTheProgramAlive)
+{
+    add(mapItem(VMEMapItemInfo::Camera, 1, 0, 100, 100));
+    add(mapItem(VMEMapItemInfo::Camera, 2, 3, 300, 100));
+    build();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(canvas.get()));
+    QAction *remove = canvas->findChild<QAction *>(QStringLiteral("m_pActionDeleteItem"));
+    ASSERT_NE(remove, nullptr);
+    const QPointer<QLabel> icon = canvas->Item(0).icon;
+    const QPoint onIcon = icon->geometry().center();
+    ASSERT_EQ(canvas->childAt(onIcon), icon.data()) << "the press lands on the icon itself";
+    bool chosen = false;
+    std::function<void()> choose = [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !menu->actions().contains(remove)) {
+            QTimer::singleShot(10, choose);
+            return;
+        }
+        chosen = true;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(remove).center());
+    };
+    QTimer::singleShot(10, choose);
+    QTest::mouseClick(canvas->windowHandle(), Qt::RightButton, {}, onIcon);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(map.ItemCount, 1);
+    EXPECT_EQ(canvas->ItemCount(), 1);
+    EXPECT_EQ(map.CameraIndex[1][0], kNoTile);
+    EXPECT_EQ(map.CameraIndex[2][3], 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(icon.isNull());
+    EXPECT_EQ(canvas->findChildren<DialogEmapPopup *>().size(), 1);
+
+    // The canvas goes on working: the remaining item moves by a drag through the window.
+    const QPoint from = canvas->Item(0).icon->geometry().center();
+    QTest::mousePress(canvas->windowHandle(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(canvas->windowHandle(), from + QPoint(40, 30));
+    QTest::mouseRelease(canvas->windowHandle(), Qt::LeftButton, {}, from + QPoint(40, 30));
+    EXPECT_EQ(canvas->ItemCount(), 1);
 }
 
 TEST_F(CanvasEdit, ThePlanChoiceKeepsEverythingWhenCancelledOrTooLong)
