@@ -124,8 +124,8 @@ TEST(Pictures, EveryPictureTheSourcesNameIsShippedOrDrawn)
     }
 }
 
-// Names put together from parts at run time, which no scan of the sources sees whole.
-TEST(Pictures, NamesBuiltFromPartsAreShipped)
+// Names put together at run time, which no scan of the sources sees whole.
+TEST(Pictures, NamesBuiltAtRunTimeAreShipped)
 {
     QStringList wanted;
     for (int digit = 0; digit < 10; ++digit)   // the throughput graph's figure
