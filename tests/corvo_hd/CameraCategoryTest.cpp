@@ -16,6 +16,7 @@
 #include "corvo_hd/widgets/CImageButton.h"
 
 #include "PanelFixture.h"
+#include "tests/tools/Shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -243,17 +244,15 @@ TEST(CameraCategory, SaveCommitsHiddenPagesEscAndHostClose)
     EXPECT_EQ(hosted.result(), CategoryDialog::Cancel);
     EXPECT_TRUE(panel.openCategoryDialog.isNull());
 
-    if (const QString dir = qEnvironmentVariable("CORVO_SHOT_DIR"); !dir.isEmpty()) {
-        dialog.OnSubPage(CConfig_Camera::Camera);
-        dialog.grab().save(dir + QStringLiteral("/camera-setup.png"));
-        dialog.OnSubPage(CConfig_Camera::Ptz);
-        dialog.grab().save(dir + QStringLiteral("/camera-ptz.png"));
-        fx.state.model.spotCount = 3;
-        dialog.OnSubPage(CConfig_Camera::Spot);
-        dialog.grab().save(dir + QStringLiteral("/camera-spot.png"));
-        dialog.OnSubPage(CConfig_Camera::Sequence);
-        dialog.grab().save(dir + QStringLiteral("/camera-seq.png"));
-    }
+    dialog.OnSubPage(CConfig_Camera::Camera);
+    SaveShot(&dialog, QStringLiteral("camera-setup.png"));
+    dialog.OnSubPage(CConfig_Camera::Ptz);
+    SaveShot(&dialog, QStringLiteral("camera-ptz.png"));
+    fx.state.model.spotCount = 3;
+    dialog.OnSubPage(CConfig_Camera::Spot);
+    SaveShot(&dialog, QStringLiteral("camera-spot.png"));
+    dialog.OnSubPage(CConfig_Camera::Sequence);
+    SaveShot(&dialog, QStringLiteral("camera-seq.png"));
 }
 
 TEST(CameraAreaTest, GridsAndCells)
@@ -319,8 +318,7 @@ TEST(CameraAreaTest, DragClearAndSnapshots)
         a.view->press(at(5, 5));
         a.view->drag(at(2, 3));
         a.view->release();
-        if (const QString shots = qEnvironmentVariable("CORVO_SHOT_DIR"); !shots.isEmpty())
-            a.grab().save(shots + QStringLiteral("/camera-area.png"));
+        SaveShot(&a, QStringLiteral("camera-area.png"));
         return PickerDialog::Ok;
     });
     PickerRunner::Run(area);

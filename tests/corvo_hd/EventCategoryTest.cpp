@@ -12,6 +12,7 @@
 #include "corvo_hd/widgets/CImageButton.h"
 
 #include "PanelFixture.h"
+#include "tests/tools/Shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -178,10 +179,8 @@ TEST(EventPages, ActionPickers)
     EXPECT_EQ(page->numbers[0]->text(), QStringLiteral("2")) << "the scroll position stays";
     EXPECT_EQ(page->columns[EventActionPage::Alarm][0]->text(), otherRow);
 
-    if (const QString dir = qEnvironmentVariable("CORVO_SHOT_DIR"); !dir.isEmpty()) {
-        page->scrollChannels(ChannelPager::LineUp);
-        dialog.grab().save(dir + QStringLiteral("/event-motion-action.png"));
-    }
+    page->scrollChannels(ChannelPager::LineUp);
+    SaveShot(&dialog, QStringLiteral("event-motion-action.png"));
 }
 
 TEST(EventPages, DisplaySwitches)

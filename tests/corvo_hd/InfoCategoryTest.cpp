@@ -12,6 +12,7 @@
 #include "corvo_hd/widgets/PickerRunner.h"
 
 #include "PanelFixture.h"
+#include "tests/tools/Shots.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -66,8 +67,7 @@ void appendToTemp(const PanelFixture &fx, const QByteArray &text)
 
 void shot(QWidget &w, const char *name)
 {
-    if (const QString dir = qEnvironmentVariable("CORVO_SHOT_DIR"); !dir.isEmpty())
-        w.grab().save(dir + QLatin1Char('/') + QLatin1String(name));
+    SaveShot(&w, QLatin1String(name));
 }
 
 // A stand-in for HDCorvo's main window that keeps the requests it receives.

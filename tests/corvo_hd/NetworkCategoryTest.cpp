@@ -14,6 +14,7 @@
 #include "corvo_hd/widgets/CImageButton.h"
 
 #include "PanelFixture.h"
+#include "tests/tools/Shots.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -243,8 +244,7 @@ TEST(NetworkPages, NetFrameChangesAreDroppedOnReshow)
     page->scrollChannels(ChannelPager::PageDown, 0);
     page->scrollChannels(ChannelPager::PageDown, 0);
     EXPECT_EQ(page->camera[3]->text(), QStringLiteral("16")) << "the last cameras are reached";
-    if (const QString dir = qEnvironmentVariable("CORVO_SHOT_DIR"); !dir.isEmpty())
-        dialog.grab().save(dir + QStringLiteral("/network-netframe.png"));
+    SaveShot(&dialog, QStringLiteral("network-netframe.png"));
 
     fx.state.model.sysinfo.maxChan = 0;
     script.then([&opened](PickerDialog &d) {
@@ -278,15 +278,13 @@ TEST(NetworkCategory, EnterEscSaveAndClose)
         EXPECT_TRUE(dialog.isVisible());
         dialog.OnSide(CConfig_Network::Email);
         dialog.emailAddress->address[3]->setText(QStringLiteral("x@site.example"));
-        if (const QString dir = qEnvironmentVariable("CORVO_SHOT_DIR"); !dir.isEmpty()) {
-            dialog.grab().save(dir + QStringLiteral("/network-email.png"));
-            dialog.OnSide(CConfig_Network::Network);
-            dialog.grab().save(dir + QStringLiteral("/network-ethernet.png"));
-            dialog.OnTab(1);
-            dialog.grab().save(dir + QStringLiteral("/network-client.png"));
-            dialog.OnSide(CConfig_Network::Serial);
-            dialog.grab().save(dir + QStringLiteral("/network-serial.png"));
-        }
+        SaveShot(&dialog, QStringLiteral("network-email.png"));
+        dialog.OnSide(CConfig_Network::Network);
+        SaveShot(&dialog, QStringLiteral("network-ethernet.png"));
+        dialog.OnTab(1);
+        SaveShot(&dialog, QStringLiteral("network-client.png"));
+        dialog.OnSide(CConfig_Network::Serial);
+        SaveShot(&dialog, QStringLiteral("network-serial.png"));
         ASSERT_TRUE(dialog.OnSave());
     }
     QStringList changed = fx.diffSince(base);

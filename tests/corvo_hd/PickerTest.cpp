@@ -14,6 +14,8 @@
 #include "corvo_hd/widgets/CImageButton.h"
 
 #include "PanelFixture.h"
+#include "tests/client/CaptionFit.h"
+#include "tests/tools/Shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTimeEdit>
 #include <QTreeWidget>
@@ -507,8 +510,7 @@ TEST(CategoryFrame, BackgroundTitleAndChannelBar)
     EXPECT_EQ(frame.page->pos(), QPoint(170, 62));
     EXPECT_EQ(frame.page->refreshed, 0);
     const QImage shot = frame.grab().toImage();
-    if (const QString dir = qEnvironmentVariable("CORVO_SHOT_DIR"); !dir.isEmpty())
-        shot.save(dir + QStringLiteral("/category-frame.png"));
+    SaveShot(shot, QStringLiteral("category-frame.png"));
     // The white title over its black shadow, somewhere in the title's box.
     int white = 0, black = 0;
     for (int y = 18; y <= 38; ++y)
@@ -536,8 +538,9 @@ TEST(CategoryFrame, BackgroundTitleAndChannelBar)
     EXPECT_EQ(bar->maximum(), 0);
 }
 
-// Renders every picker on one sheet; CORVO_SHOT_DIR keeps it as a picture to look at.
-TEST(Pickers, Sheet)
+// Every picker opens with its OK and Cancel and with every caption whole inside it; the sheet of all of them is
+// kept as a picture when TESSAR_SHOTS_DIR asks for one.
+TEST(Pickers, OpenWithWholeCaptionsAndTheirButtons)
 {
     ConfigModel model;
     model.sysinfo.maxChan = 8;
@@ -580,8 +583,17 @@ TEST(Pickers, Sheet)
     int x = 0, y = 0, rowHeight = 0;
     for (PickerDialog *d : all) {
         d->OnInitDialog();
+        const std::string title = d->windowTitle().toStdString();
+        for (const char *button : {"button1", "button2"}) {
+            const auto *b = d->findChild<QPushButton *>(QLatin1String(button));
+            ASSERT_TRUE(b) << title << " has no " << button;
+            EXPECT_TRUE(b->isVisibleTo(d)) << title << " " << button;
+            EXPECT_TRUE(d->rect().contains(b->geometry())) << title << " " << button << " lies outside";
+        }
+        for (QWidget *child : d->findChildren<QWidget *>())
+            EXPECT_EQ(captionfit::Cut(d, child), "")
+                << title << ", " << child->objectName().toStdString() << ": \"" << captionfit::Caption(child).toStdString() << "\"";
         const QImage shot = d->grab().toImage();
-        ASSERT_FALSE(shot.isNull());
         if (x + shot.width() > sheet.width()) {
             x = 0;
             y += rowHeight + 10;
@@ -594,8 +606,7 @@ TEST(Pickers, Sheet)
         rowHeight = qMax(rowHeight, shot.height());
     }
     p.end();
-    if (const QString dir = qEnvironmentVariable("CORVO_SHOT_DIR"); !dir.isEmpty())
-        sheet.save(dir + QStringLiteral("/pickers.png"));
+    SaveShot(sheet, QStringLiteral("pickers.png"));
 }
 
 int main(int argc, char **argv)

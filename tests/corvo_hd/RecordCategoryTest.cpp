@@ -12,6 +12,7 @@
 #include "corvo_hd/widgets/CImageButton.h"
 
 #include "PanelFixture.h"
+#include "tests/tools/Shots.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,8 +54,7 @@ TEST(RecordPages, ScheduleCellsAndMode)
     EXPECT_EQ(shot.pixelColor(2 * 16 + 4, 2 * 21 + 10), neutral);
     for (const int v : {-1, 0, 1, 2})
         EXPECT_NE(ScheduleGrid::Picture(v).toImage().pixelColor(4, 10), neutral);
-    if (const QString dir = qEnvironmentVariable("CORVO_SHOT_DIR"); !dir.isEmpty())
-        dialog.grab().save(dir + QStringLiteral("/record-schedule.png"));
+    SaveShot(&dialog, QStringLiteral("record-schedule.png"));
 }
 
 TEST(RecordPages, PrePostAndAudio)

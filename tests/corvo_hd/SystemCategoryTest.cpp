@@ -16,6 +16,7 @@
 #include "corvo_hd/widgets/CImageButton.h"
 
 #include "PanelFixture.h"
+#include "tests/tools/Shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -415,17 +416,15 @@ TEST(SystemCategory, SidesTabsAndScreenshot)
     dialog.OnSide(CConfig_System::General);
     EXPECT_EQ(dialog.tab2->text(), QStringLiteral("DATE / TIME"));
     EXPECT_FALSE(dialog.tab1->isHidden());
-    if (const QString dir = qEnvironmentVariable("CORVO_SHOT_DIR"); !dir.isEmpty()) {
-        dialog.grab().save(dir + QStringLiteral("/system-general.png"));
-        dialog.OnTab(1);
-        dialog.grab().save(dir + QStringLiteral("/system-datetime.png"));
-        dialog.OnSide(CConfig_System::Account);
-        dialog.grab().save(dir + QStringLiteral("/system-account.png"));
-        dialog.OnSide(CConfig_System::Disk);
-        dialog.grab().save(dir + QStringLiteral("/system-disk.png"));
-        dialog.OnSide(CConfig_System::Alarm);
-        dialog.grab().save(dir + QStringLiteral("/system-alarm.png"));
-    }
+    SaveShot(&dialog, QStringLiteral("system-general.png"));
+    dialog.OnTab(1);
+    SaveShot(&dialog, QStringLiteral("system-datetime.png"));
+    dialog.OnSide(CConfig_System::Account);
+    SaveShot(&dialog, QStringLiteral("system-account.png"));
+    dialog.OnSide(CConfig_System::Disk);
+    SaveShot(&dialog, QStringLiteral("system-disk.png"));
+    dialog.OnSide(CConfig_System::Alarm);
+    SaveShot(&dialog, QStringLiteral("system-alarm.png"));
 }
 
 int main(int argc, char **argv)

@@ -1,5 +1,6 @@
 #include "corvo_hd/panel/CSystemLog.h"
 #include "corvo_hd/panel/SystemLogFile.h"
+#include "tests/tools/Shots.h"
 
 #include <QApplication>
 #include <QFile>
@@ -81,7 +82,7 @@ TEST(SystemLogViewer, ShowsRowsAndSavesTheReport)
     viewer.chooseReportFile = [&] { return folder + "no/such/folder/report.log"; };
     viewer.OnSave();
     EXPECT_EQ(messages.size(), 1) << "a report that cannot be written says so";
-    viewer.grab().save(qEnvironmentVariable("TESSAR_BINARY_DIR") + "/corvo-systemlog.png");
+    SaveShot(&viewer, QStringLiteral("corvo-systemlog.png"));
 }
 
 int main(int argc, char **argv)

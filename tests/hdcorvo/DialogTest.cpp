@@ -6,6 +6,7 @@
 #include "hdcorvo/net/FakeDeviceNet.h"
 #include "StubPanel.h"
 #include "tests/client/CaptionFit.h"
+#include "tests/tools/Shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,7 +76,7 @@ TEST(HdCorvoDialog, CommandLineTable)
         EXPECT_EQ(QFile::exists(d.folder + "Download.ini"), c.message == nullptr) << "clean-up runs on every end";
         if (!c.message) {
             EXPECT_EQ(d.dialog->statusPopup().text(), "Connect HD DVR : Success!!");
-            d.dialog->statusPopup().grab().save(qEnvironmentVariable("TESSAR_BINARY_DIR") + "/hdcorvo-status.png");
+            SaveShot(&d.dialog->statusPopup(), QStringLiteral("hdcorvo-status.png"));
             EXPECT_EQ(d.panel->calls.value(0), "CreateConfigDlg") << "the panel comes after the connect";
         }
     }
@@ -123,7 +124,7 @@ TEST(HdCorvoDialog, ControlsAndCancel)
     QCoreApplication::processEvents();
     EXPECT_EQ(other.net->calls, QStringList {"SendAction 3 2"});
 
-    d.dialog->grab().save(qEnvironmentVariable("TESSAR_BINARY_DIR") + "/hdcorvo-dialog.png");
+    SaveShot(d.dialog.get(), QStringLiteral("hdcorvo-dialog.png"));
 }
 
 // The panel's upgrade request reaches the tool before the login: the library refuses to send, and the
@@ -175,7 +176,7 @@ TEST(HdCorvoDialog, FirmwareProgress)
     QTest::keyClick(&progress, Qt::Key_Escape);
     EXPECT_EQ(cancels, 1);
     EXPECT_TRUE(progress.isVisible()) << "stays until the recorder confirms";
-    progress.grab().save(qEnvironmentVariable("TESSAR_BINARY_DIR") + "/hdcorvo-firmware.png");
+    SaveShot(&progress, QStringLiteral("hdcorvo-firmware.png"));
     progress.SetProgress(-1, 0);
     EXPECT_FALSE(progress.isVisible());
 }
@@ -229,8 +230,7 @@ TEST(HdCorvoDialog, EveryCaptionShowsWholeAtTheDefaultSize)
     Dialog d;
     d.dialog->show();
     QCoreApplication::processEvents();
-    if (const QString grabs = qEnvironmentVariable("TESSAR_GRAB_DIR"); !grabs.isEmpty())
-        d.dialog->grab().save(grabs + QStringLiteral("/HDCorvo.png"));
+    SaveShot(d.dialog.get(), QStringLiteral("HDCorvo.png"));
     for (QWidget *child : d.dialog->findChildren<QWidget *>())
         EXPECT_EQ(captionfit::Cut(d.dialog.get(), child), "")
             << child->objectName().toStdString() << ": \"" << captionfit::Caption(child).toStdString() << "\"";

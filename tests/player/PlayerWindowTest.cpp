@@ -9,6 +9,7 @@
 
 #include "PlayerFixtures.h"
 #include "tests/client/CaptionFit.h"
+#include "tests/tools/Shots.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -104,14 +105,13 @@ TEST_F(PlayerWindow, DemoBackupBesideTheProgramPlaysInTwoByTwo)
         return w->PlayState() == PC_ForwardPlay;
     }));
     const QImage shot = w->grab().toImage();
-    const QString png = qEnvironmentVariable("TESSAR_BINARY_DIR") + "/player_window.png";
-    shot.save(png);
+    SaveShot(shot, QStringLiteral("player_window.png"));
     // Every tile of the 2x2 page shows a picture: its middle is not the black background.
     const QPoint origin = screen->mapTo(w.get(), QPoint(0, 0));
     for (int t = 0; t < 4; ++t) {
         const QRect r = screen->GetTileRect(t).translated(origin);
         const QColor c = shot.pixelColor(r.center());
-        EXPECT_GT(c.red() + c.green() + c.blue(), 60) << "tile " << t << " in " << png.toStdString();
+        EXPECT_GT(c.red() + c.green() + c.blue(), 60) << "tile " << t;
     }
     EXPECT_EQ(w->findChild<QLabel *>("label_PlaySpeed")->text(), "> ");
     w->findChild<QPushButton *>("pushButton_Pause")->click();
@@ -301,9 +301,9 @@ TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
         EXPECT_NE(item->foreground().color(), w->PlayList()->List()->palette().color(QPalette::Text));
         EXPECT_FALSE(w->findChild<QSlider *>("horizontalSliderPos")->isEnabled());
     }
-    if (const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR"); !shots.isEmpty()) {
+    if (!ShotsDir().isEmpty()) {
         w->PlayList()->show();
-        w->PlayList()->grab().save(shots + "/player-refused-list.png");
+        SaveShot(w->PlayList(), QStringLiteral("player-refused-list.png"));
     }
 }
 
@@ -314,8 +314,7 @@ TEST_F(PlayerWindow, EveryCaptionAndPictureShowsAtTheDefaultSize)
     auto w = makeWindow();
     w->show();
     QCoreApplication::processEvents();
-    if (const QString grabs = qEnvironmentVariable("TESSAR_GRAB_DIR"); !grabs.isEmpty())
-        w->grab().save(grabs + QStringLiteral("/TessarPlayer.png"));
+    SaveShot(w.get(), QStringLiteral("TessarPlayer.png"));
     for (QWidget *child : w->findChildren<QWidget *>())
         EXPECT_EQ(captionfit::Cut(w.get(), child), "")
             << child->objectName().toStdString() << ": \"" << captionfit::Caption(child).toStdString() << "\"";

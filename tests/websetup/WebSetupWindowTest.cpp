@@ -1,6 +1,7 @@
 #include "websetup/CAboutDlg.h"
 #include "websetup/CRemoteSetupMB40NNDlg.h"
 #include "websetup/CWebBrowser2.h"
+#include "tests/tools/Shots.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -181,8 +182,7 @@ TEST(WebSetupWindow, AboutBoxShowsItsTextsUncut)
     EXPECT_EQ(ok->text(), QStringLiteral("확인"));
     QTest::mouseClick(const_cast<QPushButton *>(ok), Qt::LeftButton);
     EXPECT_EQ(about.result(), QDialog::Accepted);
-    if (qEnvironmentVariableIsSet("TESSAR_SCREENSHOT_DIR"))
-        about.grab().save(qEnvironmentVariable("TESSAR_SCREENSHOT_DIR") + QStringLiteral("/websetup-about.png"));
+    SaveShot(&about, QStringLiteral("websetup-about.png"));
 }
 
 int main(int argc, char **argv)

@@ -20,6 +20,7 @@
 #include "client/tabs/MainWindowRight.h"
 #include "client/tabs/VMTabWidget.h"
 #include "tests/tools/FileSizeLimit.h"
+#include "tests/tools/Shots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -558,7 +559,6 @@ TEST_F(MainWindowFixture, ToolBarCaptionsFitAtTheDefaultSizeInEveryLanguage)
 {
     qApp->setStyleSheet(app::StyleSheetText(qEnvironmentVariable("TESSAR_SOURCE_DIR") + QStringLiteral("/client/")));
     const QString catalogues = qEnvironmentVariable("TESSAR_BINARY_DIR") + QStringLiteral("/client/lang/rc/lang/");
-    const QString grabs = qEnvironmentVariable("TESSAR_GRAB_DIR");   // set it to look at the windows
     for (const char *language : {"English", "Japanese", "Korean"}) {
         QTranslator translator;
         ASSERT_TRUE(translator.load(catalogues + QLatin1String(language) + QStringLiteral(".qm")));
@@ -568,9 +568,8 @@ TEST_F(MainWindowFixture, ToolBarCaptionsFitAtTheDefaultSizeInEveryLanguage)
             w->show();
             QCoreApplication::processEvents();
             const bool changed = w == window.get();
-            if (!grabs.isEmpty())
-                w->grab().save(QStringLiteral("%1/Tessar-%2%3.png").arg(grabs, QLatin1String(language),
-                                                                       changed ? QStringLiteral("-changed") : QString()));
+            SaveShot(w, QStringLiteral("Tessar-%1%2.png").arg(QLatin1String(language),
+                                                              changed ? QStringLiteral("-changed") : QString()));
             for (QPushButton *b : w->GetMainWindowRight()->GetToolbar()->findChildren<QPushButton *>()) {
                 if (!b->isVisibleTo(w))
                     continue;

@@ -25,6 +25,7 @@
 #include "client/tabs/DialogTabAdd.h"
 #include "client/tabs/WidgetTabBackup.h"
 #include "tests/client/CaptionFit.h"
+#include "tests/tools/Shots.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -85,7 +86,6 @@ TEST(WindowTexts, EveryCaptionShowsWholeAtTheDefaultSizeInEveryLanguage)
 {
     qApp->setStyleSheet(app::StyleSheetText(qEnvironmentVariable("TESSAR_SOURCE_DIR") + QStringLiteral("/client/")));
     const QString catalogues = qEnvironmentVariable("TESSAR_BINARY_DIR") + QStringLiteral("/client/lang/rc/lang/");
-    const QString grabs = qEnvironmentVariable("TESSAR_GRAB_DIR");   // set it to look at the windows
     for (const char *language : {"English", "Japanese", "Korean"}) {
         QTranslator translator;
         ASSERT_TRUE(translator.load(catalogues + QLatin1String(language) + QStringLiteral(".qm")));
@@ -94,8 +94,7 @@ TEST(WindowTexts, EveryCaptionShowsWholeAtTheDefaultSizeInEveryLanguage)
             std::unique_ptr<QWidget> w = window.make();
             w->show();
             QCoreApplication::processEvents();
-            if (!grabs.isEmpty())
-                w->grab().save(QStringLiteral("%1/%2-%3.png").arg(grabs, QLatin1String(window.name), QLatin1String(language)));
+            SaveShot(w.get(), QStringLiteral("%1-%2.png").arg(QLatin1String(window.name), QLatin1String(language)));
             for (QWidget *child : w->findChildren<QWidget *>())
                 EXPECT_EQ(captionfit::Cut(w.get(), child), "")
                     << language << ", " << window.name << ", " << child->objectName().toStdString() << ": \""

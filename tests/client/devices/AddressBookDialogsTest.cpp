@@ -9,6 +9,7 @@
 #include "client/net/TextField.h"
 #include "client/net/addressbook/QClientSocketAddressBook.h"
 #include "tests/tools/RecSimProcess.h"
+#include "tests/tools/Shots.h"
 
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -172,8 +173,7 @@ TEST(AddressBookManagerRoad, CreateLoginUploadDownloadAndRefusals)
     ASSERT_EQ(book.devices.size(), 1);
     EXPECT_STREQ(book.devices[0].szAddress, "10.0.0.7");
     manager.show();
-    if (const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR"); !shots.isEmpty())
-        manager.grab().save(shots + QStringLiteral("/addressbook-manager.png"));
+    SaveShot(&manager, QStringLiteral("addressbook-manager.png"));
 }
 
 TEST(AddressBookManagerRoad, OversizedListIsRefusedAndCancelEndsTheRoad)

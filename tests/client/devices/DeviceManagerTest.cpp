@@ -7,6 +7,7 @@
 #include "client/devices/WidgetTableDragAndDrop.h"
 #include "client/logs/MessagePresenter.h"
 #include "client/net/TextField.h"
+#include "tests/tools/Shots.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -318,9 +319,7 @@ TEST_F(ManagerDialog, DraggedRowsMoveToTheGroupDroppedOn)
     dialog.sl_MoveGroup();
     EXPECT_EQ(dialog.Model().Members(0), (QList<quint16>{1, 3}));
 
-    const QImage shot = dialog.grab().toImage();
-    shot.save(QStringLiteral("/tmp/DialogDeviceManager.png"));
-    EXPECT_FALSE(shot.isNull());
+    SaveShot(&dialog, QStringLiteral("DialogDeviceManager.png"));
 }
 
 TEST(DialogMoveGroup, OffersGroupsInUse)
@@ -334,7 +333,7 @@ TEST(DialogMoveGroup, OffersGroupsInUse)
     EXPECT_EQ(d.GetGroupID(), 0);
     d.findChild<QComboBox *>("comboBox_GroupName")->setCurrentIndex(1);
     EXPECT_EQ(d.GetGroupID(), 2);
-    EXPECT_TRUE(d.grab().save(QStringLiteral("/tmp/DialogMoveGroup.png")));
+    SaveShot(&d, QStringLiteral("DialogMoveGroup.png"));
     d.SetGroupList({});
     EXPECT_EQ(d.GetGroupID(), -1);
     EXPECT_EQ(d.GetGroupName(), "");

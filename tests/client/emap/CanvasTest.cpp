@@ -4,6 +4,7 @@
 #include "client/emap/VMEMapNormal.h"
 #include "client/screen/ScreenIcons.h"
 #include "client/settings/FixedText.h"
+#include "tests/tools/Shots.h"
 
 #include <QAction>
 #include <QLabel>
@@ -368,6 +369,5 @@ TEST_F(CanvasTest, GeneratedPlanWithIconsLinesAndPopups)
         red += c.red() > 200 && c.green() < 60;
     }
     EXPECT_GT(red, 0);
-    if (const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR"); !shots.isEmpty())
-        shot.save(shots + QStringLiteral("/emap-plan.png"));
+    SaveShot(shot, QStringLiteral("emap-plan.png"));
 }

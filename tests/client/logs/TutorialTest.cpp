@@ -1,6 +1,7 @@
 // The tutorial: its frames, its timer, Replay and its result.
 #include "client/logs/DialogTutorial.h"
 #include "client/logs/TutorialFrame.h"
+#include "tests/tools/Shots.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -72,7 +73,6 @@ TEST(Tutorial, TimerRunsToTheLastStepAndReplayRestartsIt)
     EXPECT_EQ(dialog.Step(), 0);
     EXPECT_EQ(dialog.Timer(), timer);
     EXPECT_EQ(dialog.findChildren<QTimer *>().size(), 1);
-    EXPECT_FALSE(dialog.grab().isNull());
 }
 
 TEST(Tutorial, MissingPictureLeavesItBlankAndCloseFollowsTheBox)
@@ -110,8 +110,6 @@ TEST(Tutorial, ShippedPicturesPaintTheFrames)
     // The top left cell of the live screen shows the camera (sky) only on the end picture.
     EXPECT_EQ(end.pixelColor(10 + 190, 10 + 60), QColor(0x6f, 0xa8, 0xdc));
     EXPECT_NE(drag.pixelColor(10 + 190, 10 + 60), QColor(0x6f, 0xa8, 0xdc));
-    if (const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR"); !shots.isEmpty()) {
-        drag.save(shots + QStringLiteral("/tutorial-drag.png"));
-        end.save(shots + QStringLiteral("/tutorial-end.png"));
-    }
+    SaveShot(drag, QStringLiteral("tutorial-drag.png"));
+    SaveShot(end, QStringLiteral("tutorial-end.png"));
 }

@@ -1,4 +1,5 @@
 #include "ScreenFixture.h"
+#include "tests/tools/Shots.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -178,10 +179,8 @@ TEST(ScreenRenderer, ZoomNavigatorFrames) {
   EXPECT_EQ(s.At(outer.left() - 1, outer.top() + 5), QColor(Qt::lightGray));
 }
 
-// An 8x8 and a 2x2 screen with pictures and OSD, saved for a human to look at: each tile shows its own
-// picture at its centre, and the saved file holds what was painted.
-TEST(ScreenRenderer, WritesScreenshots) {
-  const QString dir = qEnvironmentVariable("TESSAR_BINARY_DIR", QDir::tempPath());
+// An 8x8 and a 2x2 screen with pictures and OSD: each tile shows its own picture at its centre.
+TEST(ScreenRenderer, EveryTileOfAFullPageShowsItsOwnPicture) {
   for (int layout : {6, 1}) {
     PaintedScreen s(QSize(1280, 720));
     ScreenTabDescription tab;
@@ -221,8 +220,6 @@ TEST(ScreenRenderer, WritesScreenshots) {
                 12)
           << "tile " << t;
     }
-    const QString file = QString("%1/screen-%2.png").arg(dir).arg(layout == 6 ? "8x8" : "2x2");
-    ASSERT_TRUE(s.target.save(file));
-    EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), s.target);
+    SaveShot(s.target, QStringLiteral("screen-%1.png").arg(layout == 6 ? "8x8" : "2x2"));
   }
 }

@@ -9,6 +9,7 @@
 #include "client/search/LogViewRules.h"
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/RecSimProcess.h"
+#include "tests/tools/Shots.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -160,8 +161,7 @@ TEST_F(LogView, SearchesPagesOnTheKeptConnectionAndExports)
         ASSERT_EQ(t->item(r, 0)->text(), QString::number(r + 1));
     const int rows = t->rowCount();
     EXPECT_EQ(dialog.Logins(), 1);
-    if (const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR"); !shots.isEmpty())
-        dialog.grab().save(shots + QStringLiteral("/log-view.png"));
+    SaveShot(&dialog, QStringLiteral("log-view.png"));
 
     dialog.on_pushButton_SearchLog_clicked(); // again, on the kept connection
     ASSERT_TRUE(TestLoop::waitFor([&] { return !dialog.IsSearching(); }, 15000));

@@ -1,5 +1,6 @@
 #include "client/devices/WidgetTableDragAndDrop.h"
 #include "client/search/DialogScheduleBackup.h"
+#include "tests/tools/Shots.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -53,8 +54,7 @@ TEST(ScheduleBackupDialog, SevenColumnsWithTheirTextsAndWidths)
     }
     EXPECT_EQ(buttons, QStringList({"Add", "Edit", "Delete", "Close"}));
     dialog.show();
-    if (const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR"); !shots.isEmpty())
-        dialog.grab().save(shots + QStringLiteral("/schedule-backup.png"));
+    SaveShot(&dialog, QStringLiteral("schedule-backup.png"));
 }
 
 TEST(ScheduleBackupDialog, ButtonsChangeNothingAndClosingOnlyHides)

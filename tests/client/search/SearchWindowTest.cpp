@@ -11,6 +11,7 @@
 #include "client/search/WidgetTabSearch.h"
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/RecSimProcess.h"
+#include "tests/tools/Shots.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -162,8 +163,7 @@ TEST_F(SearchWindow, PicksADayPlaysAMinuteAndControlsPlayback)
         for (int b = a + 1; b < 4; ++b)
             EXPECT_NE(colours[a], colours[b]) << a << " " << b;
 
-    if (const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR"); !shots.isEmpty())
-        window->grab().save(shots + QStringLiteral("/search-window.png"));
+    SaveShot(window.get(), QStringLiteral("search-window.png"));
 
     // Sound of the selected tile at normal speed.
     window->Screen()->SetSelectedTile(1);

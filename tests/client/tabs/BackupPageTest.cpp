@@ -12,6 +12,7 @@
 #include "tests/client/CaptionFit.h"
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/RecSimProcess.h"
+#include "tests/tools/Shots.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -134,8 +135,7 @@ TEST_F(BackupPage, LocalBackupOfTheChosenRangeCompletesWithThePlayerBesideIt)
     EXPECT_TRUE(QFileInfo(target.path() + "/Front/TessarPlayer").isExecutable());
     EXPECT_FALSE(QDir(target.path() + "/Front").entryList({stamp + "*"}).isEmpty());
     EXPECT_FALSE(page->IsBackupRunning());
-    if (const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR"); !shots.isEmpty())
-        page->grab().save(shots + QStringLiteral("/backup-page.png"));
+    SaveShot(page.get(), QStringLiteral("backup-page.png"));
     EXPECT_EQ(page->ConnectionState(), 0);
     EXPECT_EQ(page->Progress(), 0); // back to idle after the report
 }
@@ -342,8 +342,7 @@ TEST_F(BackupPage, IncludePlayerIsUntickedWithANoteWhenThereIsNoPlayer)
         QCoreApplication::installTranslator(&translator);
         QCoreApplication::processEvents();
         EXPECT_EQ(captionfit::Cut(page.get(), note), "") << language << ": " << note->text().toStdString();
-        if (const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR"); !shots.isEmpty())
-            page->grab().save(shots + QStringLiteral("/backup-page-no-player-%1.png").arg(language));
+        SaveShot(page.get(), QStringLiteral("backup-page-no-player-%1.png").arg(QLatin1String(language)));
         QCoreApplication::removeTranslator(&translator);
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "tests/tools/Shots.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
@@ -46,12 +47,4 @@ inline QStringList ClippedTexts(QWidget *root)
             note(b, b->text(), needed, room);
     }
     return out;
-}
-
-// Keeps a screenshot for a person to look at, in the folder TESSAR_SHOTS_DIR names; without it nothing is written.
-inline void SaveShot(QWidget *w, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("TESSAR_SHOTS_DIR");
-    if (!dir.isEmpty() && QDir().mkpath(dir))
-        w->grab().save(dir + QLatin1Char('/') + name);
 }

@@ -24,6 +24,7 @@
 #include <QWindow>
 
 #include "tests/client/CaptionFit.h"
+#include "tests/tools/Shots.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,7 @@ TEST_F(PlumoDialog, LoginMenuApplyAndZones)
     EXPECT_EQ(s.dialog.Video().GetZoneMask().at(0), char(0x5A)) << "the channel's zones from the image";
     TestLoop::waitFor([] { return false; }, 300);
     const QImage shot = s.dialog.grab().toImage();
-    shot.save(RecSimProcess::binaryDir() + "/plumo_zones.png");
+    SaveShot(shot, QStringLiteral("plumo_zones.png"));
     const QColor centre = shot.pixelColor(window->geometry().center());
     EXPECT_GT(centre.red() + centre.green() + centre.blue(), 60) << "a live picture, not a black tile";
 
@@ -259,8 +260,7 @@ TEST_F(PlumoDialog, MenuCaptionsShowWholeInEveryLanguage)
     for (int language = 0; language < 3; ++language) {
         s.dialog.Menu()->SetLanguage(language);
         QCoreApplication::processEvents();
-        if (const QString grabs = qEnvironmentVariable("TESSAR_GRAB_DIR"); !grabs.isEmpty())
-            s.dialog.grab().save(grabs + QStringLiteral("/PlumoSetup-%1.png").arg(QLatin1String(names[language])));
+        SaveShot(&s.dialog, QStringLiteral("PlumoSetup-%1.png").arg(QLatin1String(names[language])));
         for (QWidget* child : s.dialog.findChildren<QWidget*>())
             EXPECT_EQ(captionfit::Cut(&s.dialog, child), "") << names[language] << ", " << child->objectName().toStdString()
                                                              << ": \"" << captionfit::Caption(child).toStdString() << "\"";

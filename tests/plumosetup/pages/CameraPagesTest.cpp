@@ -5,6 +5,7 @@
 #include "plumosetup/pages/CDialogSetupCameraScreen.h"
 #include "plumosetup/ui/CControlButtonEx.h"
 #include "plumosetup/ui/CControlSetupItem.h"
+#include "tests/tools/Shots.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -128,5 +129,5 @@ TEST(CameraPages, OpeningResetsTheChannel)
     e.menu->OpenPage(1003);
     EXPECT_EQ(page->Channel(), 0);
     EXPECT_EQ(page->ValueControl(0)->centreButton()->text(), QStringLiteral("CH 1"));
-    page->grab().save(qEnvironmentVariable("TESSAR_BINARY_DIR", ".") + "/plumo_camera.png");
+    SaveShot(page, QStringLiteral("plumo_camera.png"));
 }

@@ -4,6 +4,7 @@
 #include "plumosetup/ui/CControlButtonEx.h"
 #include "plumosetup/ui/CControlSetupItem.h"
 #include "tests/plumosetup/pages/PageFixture.h"
+#include "tests/tools/Shots.h"
 
 #include <QTest>
 
@@ -115,7 +116,7 @@ TEST(RecordPages, ScheduleDrags)
     EXPECT_EQ(twos, 30);
     EXPECT_EQ(quint8(e.menu->Parser().Image()[base + 24 * 2 + 10]), 2) << "a cell holding 7 becomes 2";
     EXPECT_TRUE(e.menu->Parser().IsModified());
-    schedule->grab().save(qEnvironmentVariable("TESSAR_BINARY_DIR", ".") + "/plumo_schedule.png");
+    SaveShot(schedule, QStringLiteral("plumo_schedule.png"));
     drag(centre(1, 8), centre(3, 17));
     EXPECT_EQ(e.menu->Parser().Image().mid(base, 7 * 24), QByteArray(7 * 24, '\0'));
 

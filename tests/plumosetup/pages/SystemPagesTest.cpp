@@ -11,6 +11,7 @@
 #include "plumosetup/ui/SetupStyle.h"
 #include "plumosetup/ui/SetupText.h"
 #include "tests/plumosetup/pages/PageFixture.h"
+#include "tests/tools/Shots.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -125,7 +126,7 @@ TEST(SystemPages, LanguageSwitchReachesEveryPage)
     EXPECT_EQ(lang->RowButton(0)->text(), GetSetupText(319, 2));
     EXPECT_EQ(lang->ValueControl(0)->SelectedIndex(), 2) << "the refresh reads the stored byte";
     EXPECT_TRUE(lang->HeaderText().endsWith(GetSetupText(233, 2)));
-    e.top.grab().save(qEnvironmentVariable("TESSAR_BINARY_DIR", ".") + "/plumo_korean.png");
+    SaveShot(&e.top, QStringLiteral("plumo_korean.png"));
 }
 
 TEST(SetupFonts, CjkTablesAreCovered)

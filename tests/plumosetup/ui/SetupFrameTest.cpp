@@ -5,6 +5,7 @@
 #include "plumosetup/ui/CDialogSetupBase.h"
 #include "plumosetup/ui/CDialogSetupMain.h"
 #include "plumosetup/ui/SetupMessages.h"
+#include "tests/tools/Shots.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -284,10 +285,7 @@ TEST(SetupEditor, LanguageAndImages)
     e.image(0);
     EXPECT_FALSE(e.menu->Parser().IsModified()) << "a new image replaces the unsent edits";
 
-    const QImage shot = e.dialog.grab().toImage();
-    const QString out = qEnvironmentVariable("TESSAR_BINARY_DIR", QStringLiteral(".")) + "/plumo_menu.png";
-    e.dialog.grab().save(QString(out).replace("menu", "page"));
+    SaveShot(&e.dialog, QStringLiteral("plumo_page.png"));
     e.menu->OpenPage(0);
-    e.dialog.grab().save(out);
-    EXPECT_FALSE(shot.isNull());
+    SaveShot(&e.dialog, QStringLiteral("plumo_menu.png"));
 }

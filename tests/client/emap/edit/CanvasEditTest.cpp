@@ -9,6 +9,7 @@
 #include "client/logs/QFileDialogExt.h"
 #include "client/screen/ScreenIcons.h"
 #include "client/settings/FixedText.h"
+#include "tests/tools/Shots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -168,7 +169,7 @@ TEST_F(CanvasEdit, TreeCamerasAreDroppedOnceAndSpotsMoveTheirItem)
         ASSERT_TRUE(drop(tree, treeCamera(quint16(4 + i / 16), quint8(i % 16)), {100, 100}));
     EXPECT_FALSE(drop(tree, treeCamera(9, 0), {100, 100})) << "a 33rd item";
     EXPECT_EQ(map.ItemCount, kMaxEMapItems);
-    canvas->grab().save(ScreenIcons::ApplicationFolder() + QStringLiteral("CanvasEditMode.png")); // to look at
+    SaveShot(canvas.get(), QStringLiteral("CanvasEditMode.png"));
 }
 
 TEST_F(CanvasEdit, AClickOpensTheEditorADragDoesNot)

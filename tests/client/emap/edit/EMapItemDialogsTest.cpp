@@ -4,6 +4,7 @@
 #include "client/emap/DialogEmapEditCamera.h"
 #include "client/emap/DialogEmapEditSensor.h"
 #include "client/emap/EMapItemDialogRules.h"
+#include "tests/tools/Shots.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -170,10 +171,14 @@ TEST_F(EMapItemDialogs, FormsCarryTheirNamesSizesAndLists)
     EXPECT_FALSE(child<QCheckBox>(camera, "chkEventPopup")->isChecked());
     EXPECT_EQ(child<QGroupBox>(camera, "groupPopupSize")->title(), "Popup Setup");
 
-    // A picture of each form showing an item, to look at.
+    // Every form shows the item it is given.
     for (const Form &f : forms) {
         static_cast<DialogEmapEdit *>(f.dialog)->SetItemInfo(newCamera(), 0);
-        f.dialog->grab().save(programFolder() + QLatin1String(f.name) + QStringLiteral(".png"));
+        EXPECT_TRUE(f.dialog->windowTitle().contains(QStringLiteral("Door"))) << f.name;
+        EXPECT_EQ(child<QComboBox>(*f.dialog, "cmbImageSize")->currentText(), "24 x 24") << f.name;
+        EXPECT_EQ(child<QComboBox>(*f.dialog, "cmbTextSize")->currentText(), "12") << f.name;
+        EXPECT_EQ(child<QComboBox>(*f.dialog, "cmbTextFont")->currentText(), "DejaVu Sans") << f.name;
+        SaveShot(f.dialog, QLatin1String(f.name) + QStringLiteral(".png"));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "client/net/QClientSocket.h"
 #include "client/net/TextField.h"
 #include "client/screen/ScreenIcons.h"
+#include "tests/tools/Shots.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -84,14 +85,13 @@ bool ShowsPicture(const QTableWidgetItem *item, const QString &file)
 // The program's own style sheet, for pictures of the dialog as operators see it.
 void Photograph(QWidget &w, const char *name)
 {
-    const QString shots = qEnvironmentVariable("TESSAR_SCREENSHOT_DIR");
-    if (shots.isEmpty())
+    if (ShotsDir().isEmpty())
         return;
     const QString client = qEnvironmentVariable("TESSAR_SOURCE_DIR") + QStringLiteral("/client/");
     QFile css(client + QStringLiteral("rc/qss/StyleSheet.qss"));
     css.open(QIODevice::ReadOnly);
     w.setStyleSheet(QString::fromUtf8(css.readAll()).replace(QStringLiteral("%1"), client));
-    w.grab().save(shots + QLatin1Char('/') + QLatin1String(name));
+    SaveShot(&w, QLatin1String(name));
     w.setStyleSheet({});
 }
 
