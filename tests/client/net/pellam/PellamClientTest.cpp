@@ -218,7 +218,15 @@ TEST_F(PellamClient, LateReaderJumpsToTheNewestAndReadersAreIndependent)
     EXPECT_EQ(h.wMilliseconds, 640);
     EXPECT_FALSE(client.ReadLiveVideoFrame(0, &h));
     EXPECT_FALSE(client.ReadLiveVideoFrame(1, &h)) << "reader 1 is late too, but on its own";
-    ASSERT_TRUE(client.ReadLiveVideoFrame(1, &h) || true);
+    // Both readers now stand at the newest frame: the next one reaches each of them once.
+    Frame last = next;
+    last.ms += 40;
+    Feed(C::LiveVideo, Record(7, 0x0A, Media(last)));
+    for (int reader : {0, 1}) {
+        ASSERT_TRUE(client.ReadLiveVideoFrame(reader, &h)) << "reader " << reader;
+        EXPECT_EQ(h.wMilliseconds, 680) << "reader " << reader;
+        EXPECT_FALSE(client.ReadLiveVideoFrame(reader, &h)) << "reader " << reader;
+    }
 }
 
 TEST_F(PellamClient, EventsFromTheFrameHeaders)
