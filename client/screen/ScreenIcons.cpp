@@ -4,7 +4,33 @@
 #include <QPainter>
 #include <QPainterPath>
 
-QString ScreenIcons::ApplicationFolder() { return NormalizeFolder(QCoreApplication::applicationDirPath()); }
+#include <mutex>
+
+namespace {
+
+struct FolderChoice {
+  std::mutex lock;
+  QString folder;  // empty: the program folder
+};
+
+FolderChoice &ChosenFolder() {
+  static FolderChoice choice;
+  return choice;
+}
+
+}  // namespace
+
+QString ScreenIcons::ApplicationFolder() {
+  FolderChoice &choice = ChosenFolder();
+  const std::lock_guard<std::mutex> hold(choice.lock);
+  return NormalizeFolder(choice.folder.isEmpty() ? QCoreApplication::applicationDirPath() : choice.folder);
+}
+
+void ScreenIcons::SetApplicationFolder(const QString &folder) {
+  FolderChoice &choice = ChosenFolder();
+  const std::lock_guard<std::mutex> hold(choice.lock);
+  choice.folder = folder;
+}
 
 QString ScreenIcons::NormalizeFolder(QString dir) {
   dir.replace('\\', '/');

@@ -11,6 +11,9 @@ public:
   enum Status { Motion, Ptz, Audio, AudioPlaying, DualStream, StatusCount };
 
   static QString ApplicationFolder();  // the program folder with forward slashes and a trailing slash
+  // Reads the pictures from `folder` instead of the program folder; empty goes back to the program folder.
+  // Tests lay out their own pictures in a temporary folder this way, never in the build tree.
+  static void SetApplicationFolder(const QString &folder);
   static QString NormalizeFolder(QString dir);  // any folder written that way
   static std::array<QImage, StatusCount> LoadStatusIcons(const QString &folder, int size);
   // Cursor picture for PTZ codes 1-4; pressed pictures are the bold variants.

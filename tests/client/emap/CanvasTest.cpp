@@ -5,6 +5,7 @@
 #include "client/screen/ScreenIcons.h"
 #include "client/settings/FixedText.h"
 #include "tests/tools/Shots.h"
+#include "tests/client/ProgramFolder.h"
 
 #include <QAction>
 #include <QLabel>
@@ -74,7 +75,11 @@ std::vector<uchar> rgb24(int w, int h, QRgb colour)
 class CanvasTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { map = emptyMap(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(programFolder.isValid());
+        map = emptyMap();
+    }
 
     void build()
     {
@@ -94,6 +99,7 @@ protected:
         canvas->DrawPopupImage(item, 0, 160, 120, data.data(), 704, 480, sec, 500, false);
     }
 
+    TemporaryProgramFolder programFolder;
     VMTabInfoEMap map;
     qint64 now = 1'000'000;
     std::unique_ptr<VMEMapNormal> canvas;
@@ -301,7 +307,7 @@ TEST_F(CanvasTest, GeneratedPlanWithIconsLinesAndPopups)
 {
     // The program's own icons, where the canvas looks for them.
     const QString source = qEnvironmentVariable("TESSAR_SOURCE_DIR") + QStringLiteral("/client/rc/images/ScreenWindow/Emap/");
-    const QString target = QCoreApplication::applicationDirPath() + QStringLiteral("/rc/images/ScreenWindow/Emap/");
+    const QString target = ScreenIcons::ApplicationFolder() + QStringLiteral("rc/images/ScreenWindow/Emap/");
     for (const char *kind : {"Camera", "Sensor"}) {
         QDir().mkpath(target + QLatin1String(kind));
         for (const QString &name : QDir(source + QLatin1String(kind)).entryList(QDir::Files))

@@ -7,6 +7,7 @@
 #include "client/tabs/TabListController.h"
 #include "client/tabs/TabUnmapping.h"
 #include "client/tabs/VMTabWidget.h"
+#include "tests/client/ProgramFolder.h"
 
 #include <QDir>
 #include <QImage>
@@ -56,6 +57,7 @@ class TabContainerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(programFolder.isValid());
         writeIcons();
         tabs = {record(TAB_TYPE_MULTI_LIVE, "Live", true), record(TAB_TYPE_BACKUP, "Backup"),
                 record(TAB_TYPE_EMAP, "Map")};
@@ -114,6 +116,7 @@ protected:
 
     void pump() { QCoreApplication::processEvents(); }
 
+    TemporaryProgramFolder programFolder;
     QList<VMTabInfo> tabs;
     QList<DEVICEINFO> devices;
     std::unique_ptr<VMTabWidget> container;

@@ -10,6 +10,7 @@
 #include "client/screen/ScreenIcons.h"
 #include "client/settings/FixedText.h"
 #include "tests/tools/Shots.h"
+#include "tests/client/ProgramFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,6 +65,7 @@ class CanvasEdit : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(programFolder.isValid());
         for (auto &row : map.CameraIndex)
             row.fill(kNoTile);
     }
@@ -103,6 +105,7 @@ protected:
     }
     QPoint iconCentre(int index) const { return canvas->Item(index).itemBox.center(); }
 
+    TemporaryProgramFolder programFolder;
     VMTabInfoEMap map;
     std::unique_ptr<VMEMapNormal> canvas;
 };

@@ -5,6 +5,7 @@
 #include "client/emap/DialogEmapEditSensor.h"
 #include "client/emap/EMapItemDialogRules.h"
 #include "tests/tools/Shots.h"
+#include "tests/client/ProgramFolder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,7 +94,13 @@ VMEMapItemInfo newCamera()
 class EMapItemDialogs : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { writeFixtures(); }
+    static void SetUpTestSuite()
+    {
+        ownFolder = std::make_unique<TemporaryProgramFolder>();
+        writeFixtures();
+    }
+    static void TearDownTestSuite() { ownFolder.reset(); }
+    static inline std::unique_ptr<TemporaryProgramFolder> ownFolder;
 
     // Shows item in the dialog, lets change act on it, presses OK and returns what was emitted.
     template <class D>

@@ -10,6 +10,7 @@
 #include "client/net/TextField.h"
 #include "client/screen/ScreenIcons.h"
 #include "tests/tools/Shots.h"
+#include "tests/client/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -108,7 +109,7 @@ class DialogUpgradeTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(dir.isValid() && programFolder.isValid());
         qputenv("TESSAR_DOCUMENTS_DIR", dir.path().toUtf8());
         pictures = PlacePictures();
         for (int model : {5, 8})
@@ -188,6 +189,7 @@ protected:
         Tick();
     }
 
+    TemporaryProgramFolder programFolder;
     QTemporaryDir dir;
     QString pictures;
     QString answer;
