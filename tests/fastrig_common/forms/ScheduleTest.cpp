@@ -33,7 +33,7 @@ TEST(FastrigSchedule, DraggedRectangleEitherWay)
             for (int c = 1; c <= 7; ++c) {
                 const bool in = r >= 9 && r <= 19 && c >= 3 && c <= 6;
                 EXPECT_EQ(model.Code(r, c), in ? 2 : 1) << r << "," << c;
-                painted += in;
+                painted += model.Code(r, c) == 2;
             }
         EXPECT_EQ(painted, 44);
         EXPECT_EQ(model.Colour(10, 4), 0x00C000);
