@@ -82,10 +82,14 @@ TEST(SaveCrash, KilledSaveLeavesOldOrNewFile)
     const QString file = folder + SystemSetupFile::kFileName;
     ASSERT_EQ(readAll(file), small);
 
+    // A killed child never cleans up after itself: whatever temporary folders it makes go inside ours.
+    const QString childTemp = tmp.path() + QStringLiteral("/child-temp");
+    ASSERT_TRUE(QDir().mkpath(childTemp));
     for (int round = 0; round < 20; ++round) {
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QLatin1String(kChildEnv), folder);
+        env.insert(QStringLiteral("TMPDIR"), childTemp);
         child.setProcessEnvironment(env);
         child.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")), {});
         ASSERT_TRUE(child.waitForStarted());
@@ -96,6 +100,7 @@ TEST(SaveCrash, KilledSaveLeavesOldOrNewFile)
         waited.start();
         while (readAll(file) == before && waited.elapsed() < 10000)
             QThread::msleep(1);
+        ASSERT_NE(readAll(file), before) << "round " << round << ": the child never saved, so no save was cut";
         QThread::usleep(QRandomGenerator::global()->bounded(20000));
         child.kill();
         child.waitForFinished();
