@@ -1,7 +1,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Widgets need an application object (offscreen in the headless tests, the display under xvfb).
+// Widgets, and the fonts that painting needs, want an application object: offscreen in the tests that need no
+// display, the run's display (xvfb) in the others.
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
