@@ -13,6 +13,28 @@ function(tessar_apply_sanitizers)
   endif()
 endfunction()
 
+# Precompiled Qt headers for the libraries (TESSAR_PCH, CI): a batch or a moc file otherwise parses them anew. Two
+# sets, for libraries that reach QtWidgets and for the others; only headers that read no per-target macro.
+set(TESSAR_PCH_CORE <QByteArray> <QCoreApplication> <QDateTime> <QDir> <QFile> <QFileInfo> <QList> <QObject>
+  <QPointer> <QString> <QStringList> <QTimer> <QVariant> <QtEndian> <algorithm> <array> <atomic> <cstdint>
+  <cstring> <functional> <memory> <mutex> <optional> <vector>)
+set(TESSAR_PCH_WIDGETS <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QGridLayout> <QGroupBox>
+  <QHBoxLayout> <QImage> <QKeyEvent> <QLabel> <QLineEdit> <QMenu> <QMouseEvent> <QPainter> <QPushButton>
+  <QVBoxLayout> <QWidget>)
+function(tessar_library_pch_support)
+  if(NOT TESSAR_PCH)
+    return()
+  endif()
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/pch/anchor.cpp CONTENT "// Gives the precompiled headers a target.\n")
+  add_library(tessar_pch_core OBJECT ${PROJECT_BINARY_DIR}/pch/anchor.cpp)
+  target_link_libraries(tessar_pch_core PRIVATE Qt6::Core)
+  target_precompile_headers(tessar_pch_core PRIVATE ${TESSAR_PCH_CORE})
+  add_library(tessar_pch_widgets OBJECT ${PROJECT_BINARY_DIR}/pch/anchor.cpp)
+  target_link_libraries(tessar_pch_widgets PRIVATE Qt6::Widgets)
+  target_precompile_headers(tessar_pch_widgets PRIVATE ${TESSAR_PCH_CORE} ${TESSAR_PCH_WIDGETS})
+  set_target_properties(tessar_pch_core tessar_pch_widgets PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # tessar_library(<name> SOURCES ... DEPS ...)
 # Public headers are included from the repository root: #include "client/net/QClientMgr.h".
 function(tessar_library name)
@@ -21,6 +43,15 @@ function(tessar_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_DEPS})
   tessar_unity(${name})
+  if(TESSAR_PCH)
+    _tessar_reaches(_core Qt6::Core ${A_DEPS})
+    _tessar_reaches(_widgets Qt6::Widgets ${A_DEPS})
+    if(_widgets)
+      target_precompile_headers(${name} REUSE_FROM tessar_pch_widgets)
+    elseif(_core)
+      target_precompile_headers(${name} REUSE_FROM tessar_pch_core)
+    endif()
+  endif()
 endfunction()
 
 # Libraries only: a program or test is one or two sources, where combining saves nothing.
@@ -72,13 +103,13 @@ function(_tessar_ci_test_flags target)
   endif()
 endfunction()
 
-# True when the usage requirements of the given targets reach Qt6::Widgets (its headers are on the include path).
-function(_tessar_reaches_widgets out)
+# True when the usage requirements of the given targets reach the wanted one (its headers are on the include path).
+function(_tessar_reaches out wanted)
   set(_todo ${ARGN})
   set(_seen)
   while(_todo)
     list(POP_FRONT _todo _t)
-    if(_t STREQUAL "Qt6::Widgets")
+    if(_t STREQUAL wanted)
       set(${out} TRUE PARENT_SCOPE)
       return()
     endif()
@@ -130,7 +161,7 @@ function(tessar_test name)
   _tessar_moc_only_if_needed(${name} ${A_SOURCES})
   _tessar_ci_test_flags(${name})
   if(TESSAR_PCH)
-    _tessar_reaches_widgets(_widgets ${A_DEPS})
+    _tessar_reaches(_widgets Qt6::Widgets ${A_DEPS})
     if(_widgets OR A_WIDGET_MAIN)
       target_precompile_headers(${name} REUSE_FROM tessar_test_widget_main)
     else()
