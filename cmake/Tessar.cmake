@@ -13,8 +13,8 @@ function(tessar_apply_sanitizers)
   endif()
 endfunction()
 
-# Precompiled Qt headers for the libraries (TESSAR_PCH, CI): a batch or a moc file otherwise parses them anew. Two
-# sets, for libraries that reach QtWidgets and for the others; only headers that read no per-target macro.
+# Precompiled Qt headers (TESSAR_PCH, CI): a batch, a moc file or a test otherwise parses them anew. Two sets, for
+# targets that reach QtWidgets and for the others; only headers that read no per-target macro. Tests add theirs.
 set(TESSAR_PCH_CORE <QByteArray> <QCoreApplication> <QDateTime> <QDir> <QFile> <QFileInfo> <QList> <QObject>
   <QPointer> <QString> <QStringList> <QTimer> <QVariant> <QtEndian> <algorithm> <array> <atomic> <cstdint>
   <cstring> <functional> <memory> <mutex> <optional> <vector>)
@@ -87,12 +87,10 @@ function(tessar_test_support)
   if(TESSAR_PCH)
     # Only headers that read no per-target macro (QtTest reads QT_GUI_LIB and the like), so one set of precompiled
     # headers is valid for every test of its kind.
-    set(_core <gtest/gtest.h> <QByteArray> <QCoreApplication> <QDateTime> <QDir> <QElapsedTimer> <QFile>
-      <QFileInfo> <QObject> <QProcess> <QRegularExpression> <QString> <QStringList> <QTemporaryDir> <QTimer>
-      <QVariant> <QtEndian> <algorithm> <atomic> <cstdint> <cstring> <functional> <memory> <thread> <vector>)
+    set(_core ${TESSAR_PCH_CORE} <gtest/gtest.h> <QElapsedTimer> <QProcess> <QRegularExpression> <QTemporaryDir>
+      <thread>)
     target_precompile_headers(tessar_test_sandbox PRIVATE ${_core})
-    target_precompile_headers(tessar_test_widget_main PRIVATE ${_core} <QAction> <QApplication> <QCheckBox>
-      <QComboBox> <QImage> <QLabel> <QLineEdit> <QMenu> <QPainter> <QPushButton> <QTableWidget> <QWidget>)
+    target_precompile_headers(tessar_test_widget_main PRIVATE ${_core} ${TESSAR_PCH_WIDGETS} <QTableWidget>)
   endif()
 endfunction()
 
