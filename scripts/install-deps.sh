@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev lld
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools
-  qt6-l10n-tools qt6-qpa-plugins libqt6opengl6-dev libgl-dev libgl1-mesa-dri
+  qt6-l10n-tools qt6-translations-l10n qt6-qpa-plugins libqt6opengl6-dev libgl-dev libgl1-mesa-dri
   libavcodec-dev libavutil-dev libswscale-dev libavformat-dev
   zlib1g-dev libminizip-dev libcrypt-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -169,22 +170,30 @@ void Ui_MainWindow::setupUi(QMainWindow *w)
     horizontalLayout_Speed->addWidget(pushButton_MenuOpen);
     horizontalLayout_Speed->addWidget(horizontalSlider_Speed);
     verticalLayout_CameraControl->addLayout(horizontalLayout_Speed);
+    // Each lens row reads "-  caption  +": the caption sits in the widget between the two buttons.
     const auto lensRow = [&](QPushButton *&left, const char *leftName, QWidget *&middle, const char *middleName,
-                             QPushButton *&right, const char *rightName) {
+                             QLabel *&caption, const char *captionName, QPushButton *&right, const char *rightName) {
         auto *row = new QHBoxLayout;
         left = makeButton(page_PTZ, leftName);
         middle = makeSpacerWidget(page_PTZ, middleName);
+        auto *middleLayout = new QHBoxLayout(middle);
+        middleLayout->setContentsMargins(0, 0, 0, 0);
+        caption = new QLabel(middle);
+        caption->setObjectName(QString::fromLatin1(captionName));
+        caption->setAlignment(Qt::AlignCenter);
+        middleLayout->addWidget(caption);
         right = makeButton(page_PTZ, rightName);
         row->addWidget(left);
         row->addWidget(middle);
         row->addWidget(right);
         verticalLayout_CameraControl->addLayout(row);
     };
-    lensRow(pushButton_FocusNear, "pushButton_FocusNear", widgetFocus, "widgetFocus", pushButton_FocusFar,
-            "pushButton_FocusFar");
-    lensRow(pushButton_ZoomOut, "pushButton_ZoomOut", widgetZoom, "widgetZoom", pushButton_ZoomIn, "pushButton_ZoomIn");
-    lensRow(pushButton_IrisOpen, "pushButton_IrisOpen", widgetIris, "widgetIris", pushButton_IrisClose,
-            "pushButton_IrisClose");
+    lensRow(pushButton_FocusNear, "pushButton_FocusNear", widgetFocus, "widgetFocus", label_Focus, "label_Focus",
+            pushButton_FocusFar, "pushButton_FocusFar");
+    lensRow(pushButton_ZoomOut, "pushButton_ZoomOut", widgetZoom, "widgetZoom", label_Zoom, "label_Zoom",
+            pushButton_ZoomIn, "pushButton_ZoomIn");
+    lensRow(pushButton_IrisOpen, "pushButton_IrisOpen", widgetIris, "widgetIris", label_Iris, "label_Iris",
+            pushButton_IrisClose, "pushButton_IrisClose");
     auto *presetRow = new QHBoxLayout;
     widgetPresetNumber = new QWidget(page_PTZ);
     widgetPresetNumber->setObjectName(QStringLiteral("widgetPresetNumber"));
@@ -362,6 +371,9 @@ void Ui_MainWindow::retranslateUi(QMainWindow *w)
     pushButton_MenuOpen->setToolTip(QCoreApplication::translate("MainWindow", "OSD"));
     pushButton_MenuOpen->setText(QCoreApplication::translate("MainWindow", "OSD"));
     horizontalSlider_Speed->setToolTip(QCoreApplication::translate("MainWindow", "PTZ Speed"));
+    label_Focus->setText(QCoreApplication::translate("MainWindow", "Focus"));
+    label_Zoom->setText(QCoreApplication::translate("MainWindow", "Zoom"));
+    label_Iris->setText(QCoreApplication::translate("MainWindow", "Iris"));
     pushButton_FocusNear->setToolTip(QCoreApplication::translate("MainWindow", "Focus near"));
     pushButton_FocusFar->setToolTip(QCoreApplication::translate("MainWindow", "Focus far"));
     pushButton_ZoomOut->setToolTip(QCoreApplication::translate("MainWindow", "Zoom out"));

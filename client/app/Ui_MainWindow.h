@@ -10,6 +10,7 @@ class QHBoxLayout;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class QSlider;
@@ -53,6 +54,7 @@ public:
     QPushButton *pushButton_FocusNear, *pushButton_FocusFar, *pushButton_ZoomOut, *pushButton_ZoomIn,
         *pushButton_IrisOpen, *pushButton_IrisClose;
     QWidget *widgetFocus, *widgetZoom, *widgetIris;
+    QLabel *label_Focus, *label_Zoom, *label_Iris; // the captions between each row's two buttons
     QWidget *widgetPresetNumber;
     QComboBox *comboBox_PresetPosition;
     QWidget *widgetPresetButtons;

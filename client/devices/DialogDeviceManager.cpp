@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
@@ -116,6 +117,14 @@ void DialogDeviceManager::setHeaders()
 {
     m_pTableWidgetGroup->setHorizontalHeaderLabels({tr("Group name")});
     m_pTableWidgetDevice->setHorizontalHeaderLabels({tr("Device name"), tr("Address"), tr("Port"), tr("User ID")});
+    // The last column takes what the three fixed ones leave: the table asks for room for its whole caption, so
+    // the window widens where a language's caption is longer.
+    QHeaderView *header = m_pTableWidgetDevice->horizontalHeader();
+    int width = header->sectionSizeHint(3) + 2 * m_pTableWidgetDevice->frameWidth()
+        + m_pTableWidgetDevice->verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < 3; ++i)
+        width += header->sectionSize(i);
+    m_pTableWidgetDevice->setMinimumWidth(width);
 }
 
 void DialogDeviceManager::RetranslateUi()

@@ -390,7 +390,7 @@ void VMEMapNormal::ChangeBaseImage()
     if (!m_pMapRecord)
         return;
     const QString path = QFileDialogExt::getOpenFileName(this, tr("Open File"), QString(),
-                                                         QStringLiteral("jpg (*.jpg);;bmp (*.bmp);;All (*.*)"));
+                                                         tr("jpg (*.jpg);;bmp (*.bmp);;All (*.*)"));
     if (path.isEmpty())
         return;
     const QByteArray utf8 = path.toUtf8();

@@ -1171,6 +1171,10 @@ and drop it anywhere on the live screen to show the video.</translation>
         <source>Can not connect</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Upgrade File(*.bin);;Upgrade File(*.kvf);;All(*.*)</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>DialogUserEdit</name>
@@ -1735,6 +1739,18 @@ so please use it only if you accept this.</translation>
     </message>
     <message>
         <source>Please enter the required information</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Iris</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2416,6 +2432,10 @@ so please use it only if you accept this.</translation>
     </message>
     <message>
         <source>Popup Size</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>jpg (*.jpg);;bmp (*.bmp);;All (*.*)</source>
         <translation type="unfinished" />
     </message>
 </context>

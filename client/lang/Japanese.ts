@@ -1179,6 +1179,10 @@ anywhere in the live screen it looks like the video comes out.</source>
         <source>Can not connect</source>
         <translation>接続できません</translation>
     </message>
+    <message>
+        <source>Upgrade File(*.bin);;Upgrade File(*.kvf);;All(*.*)</source>
+        <translation>アップグレードファイル(*.bin);;アップグレードファイル(*.kvf);;すべて(*.*)</translation>
+    </message>
 </context>
 <context>
     <name>DialogUserEdit</name>
@@ -1759,6 +1763,18 @@ Please use only acknowledge serving the user like.</source>
     <message>
         <source>Please enter the required information</source>
         <translation>必要な情報を入力してください</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>フォーカス</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>アイリス</translation>
     </message>
 </context>
 <context>
@@ -2440,6 +2456,10 @@ Please use only acknowledge serving the user like.</source>
     <message>
         <source>Popup Size</source>
         <translation>ポップアップサイズ</translation>
+    </message>
+    <message>
+        <source>jpg (*.jpg);;bmp (*.bmp);;All (*.*)</source>
+        <translation>jpg (*.jpg);;bmp (*.bmp);;すべて (*.*)</translation>
     </message>
 </context>
 <context>

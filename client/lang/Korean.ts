@@ -1179,6 +1179,10 @@ anywhere in the live screen it looks like the video comes out.</source>
         <source>Can not connect</source>
         <translation>연결할 수 없습니다</translation>
     </message>
+    <message>
+        <source>Upgrade File(*.bin);;Upgrade File(*.kvf);;All(*.*)</source>
+        <translation>업그레이드 파일(*.bin);;업그레이드 파일(*.kvf);;전체(*.*)</translation>
+    </message>
 </context>
 <context>
     <name>DialogUserEdit</name>
@@ -1759,6 +1763,18 @@ Please use only acknowledge serving the user like.</source>
     <message>
         <source>Please enter the required information</source>
         <translation>필요한 정보를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Focus</source>
+        <translation>초점</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>줌</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <translation>조리개</translation>
     </message>
 </context>
 <context>
@@ -2440,6 +2456,10 @@ Please use only acknowledge serving the user like.</source>
     <message>
         <source>Popup Size</source>
         <translation>팝업 크기</translation>
+    </message>
+    <message>
+        <source>jpg (*.jpg);;bmp (*.bmp);;All (*.*)</source>
+        <translation>jpg (*.jpg);;bmp (*.bmp);;전체 (*.*)</translation>
     </message>
 </context>
 <context>

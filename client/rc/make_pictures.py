@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the state and control pictures of the main client: device tree states, tab icons, the throughput
-digits, the PTZ panel, the dock frames, the system setup tabs, the event and log kinds, the search window's
+digits, the PTZ panel and pad, the check box and radio button marks, the dock frames, the system setup tabs, the event and log kinds, the search window's
 buttons and the plan a new E-map opens with (run once; the pictures are kept in the repository).
 
 Every picture is several coloured shapes laid over each other, so that a state reads by shape and by colour."""
@@ -138,6 +138,29 @@ DIGITS = ["abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "a
 ARROWS = {"Up": ((31.5, 14), (17, 40), (46, 40)), "Down": ((31.5, 49), (17, 23), (46, 23)),
           "Left": ((14, 31.5), (40, 17), (40, 46)), "Right": ((49, 31.5), (23, 17), (23, 46))}
 BALLS = {"Normal": (150, 156, 165), "Press": (190, 196, 205), "Press_F": (230, 120, 60), "Disable": (85, 88, 94)}
+# The four pad buttons at rest and disabled: a raised dark disc with a light arrow, the pressed look being the
+# blue disc the joystick shows while it steers.
+PAD = {"Normal": ((74, 80, 90), (53, 58, 66), WHITE), "Disable": ((53, 58, 66), (43, 47, 54), (100, 106, 115))}
+
+# --- Check box and radio button marks (16 x 16): an empty dark field when off, a blue field with a white tick or
+# dot when on, so that the two never read alike ---------------------------------------------------------------
+
+FIELD, EDGE, ON = (31, 34, 39), (170, 176, 185), (61, 123, 217)
+DIM_FIELD, DIM_EDGE, DIM_ON = (48, 52, 59), (95, 101, 110), (85, 92, 102)
+TICK = lines([(4, 8.5, 7, 11.5), (7, 11.5, 12.5, 4.5)], 2.2)
+DASH = lines([(4.5, 8, 11.5, 8)], 2.2)
+BOX, BOX_INSIDE = box(1, 1, 15, 15), box(2.5, 2.5, 13.5, 13.5)
+MARKS = {
+    "CheckBox/BoxUnchecked.png": [(BOX, EDGE), (BOX_INSIDE, FIELD)],
+    "CheckBox/BoxChecked.png": [(BOX, ON), (TICK, WHITE)],
+    "CheckBox/BoxPartial.png": [(BOX, ON), (DASH, WHITE)],
+    "CheckBox/BoxUncheckedDisabled.png": [(BOX, DIM_EDGE), (BOX_INSIDE, DIM_FIELD)],
+    "CheckBox/BoxCheckedDisabled.png": [(BOX, DIM_ON), (TICK, (160, 166, 175))],
+    "RadioButton/RadioUnchecked.png": [(disc(8, 8, 7), EDGE), (disc(8, 8, 5.6), FIELD)],
+    "RadioButton/RadioChecked.png": [(disc(8, 8, 7), ON), (disc(8, 8, 3), WHITE)],
+    "RadioButton/RadioUncheckedDisabled.png": [(disc(8, 8, 7), DIM_EDGE), (disc(8, 8, 5.6), DIM_FIELD)],
+    "RadioButton/RadioCheckedDisabled.png": [(disc(8, 8, 7), DIM_ON), (disc(8, 8, 3), (160, 166, 175))],
+}
 
 # --- 20 x 20 pictures: system setup tabs, event and log kinds, search window buttons ------------------------
 
@@ -214,9 +237,10 @@ def write_jpeg(path, pixels):
 
 
 def default_plan(width=800, height=600):
-    """The plan a new E-map starts with: a light floor plan of rooms, doors and a corridor, on a grid that
-    helps placing icons, plain enough that coloured icons stay visible on it."""
-    paper, grid, wall, room = (236, 238, 240), (214, 220, 226), (70, 78, 90), (226, 232, 238)
+    """The plan a new E-map starts with: a dark floor plan of rooms, doors and a corridor, on a grid that
+    helps placing icons, plain enough that coloured icons stay visible on it; dark, because item names are
+    written white with a thin black edge and must read on it."""
+    paper, grid, wall, room = (56, 64, 76), (68, 77, 90), (150, 160, 175), (47, 54, 65)
     walls = [(40, 40, 760, 40), (760, 40, 760, 560), (760, 560, 40, 560), (40, 560, 40, 40),
              (40, 250, 330, 250), (390, 250, 760, 250), (40, 350, 200, 350), (260, 350, 760, 350),
              (300, 40, 300, 200), (520, 40, 520, 250), (330, 350, 330, 560), (560, 350, 560, 480)]
@@ -249,6 +273,13 @@ if __name__ == "__main__":
     for direction, corners in ARROWS.items():
         save(os.path.join("Control", "PTZ"), "PTZ_%s_Press.png" % direction,
              [(disc(31.5, 31.5, 26), (61, 123, 217)), (triangle(*corners), WHITE)], 63, 63)
+    for direction, corners in ARROWS.items():
+        for state, (rim, face, arrow) in PAD.items():
+            save(os.path.join("Control", "PTZ"), "PTZ_%s_%s.png" % (direction, state),
+                 [(disc(31.5, 31.5, 26), rim), (disc(31.5, 31.5, 24), face), (triangle(*corners), arrow)], 63, 63)
+    for name, parts in MARKS.items():
+        folder, file = name.split("/")
+        save(os.path.join("Control", folder), file, parts, 16, 16)
     for state, colour in BALLS.items():
         save(os.path.join("Control", "PTZ"), "PTZ_JoyBall_%s.png" % state,
              [(disc(20.5, 20.5, 19.5), DARK), (disc(20.5, 20.5, 18), colour),

@@ -214,7 +214,9 @@ void QCalendar::paintEvent(QPaintEvent *)
                        name.left(3));
         }
     }
-    p.fillRect(QRect(QPoint(0, 46), QPoint(width() - 1, 154)), QColor(120, 120, 120));
+    // The days sit on a dark field, so that the light grey of days without recordings reads as plainly as the
+    // green of recorded ones.
+    p.fillRect(QRect(QPoint(0, 46), QPoint(width() - 1, 154)), QColor(52, 56, 62));
 
     QFont title = font();
     title.setPointSize(11);

@@ -282,6 +282,8 @@ void SystemSetupFile::installTranslation(SYSTEMSETUPINFO &info)
     const bool known = installed.contains(info.Language + QStringLiteral(".qm"));
     if (!known)
         info.Language = QStringLiteral("English");
+    // Qt's own texts first, so that ours are searched before them.
+    m_qtCatalogue.UseLanguageName(info.Language);
     m_translator = std::make_unique<QTranslator>();
     if (installed.contains(info.Language + QStringLiteral(".qm")))
         (void)m_translator->load(dir + info.Language + QStringLiteral(".qm"));

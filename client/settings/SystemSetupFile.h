@@ -6,6 +6,7 @@
 #include "client/settings/SystemSetupInfo.h"
 #include "client/settings/UserAccounts.h"
 #include "client/settings/UserInfo.h"
+#include "platform/QtCatalogue.h"
 
 #include <QList>
 #include <QTranslator>
@@ -60,6 +61,7 @@ private:
 
     Options m_options;
     UserAccounts m_accounts;
+    platform::QtCatalogue m_qtCatalogue;
     std::unique_ptr<QTranslator> m_translator;
     QString m_error;
 };

@@ -2,12 +2,15 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionHeader>
 #include <QWidget>
 
 #include <algorithm>
@@ -16,10 +19,38 @@
 // Window tests: what of a button's or label's caption does not show inside `top`; empty when all of it does.
 namespace captionfit {
 
+// The column captions of a horizontal header: each must fit its section (a section the table scrolls to counts
+// as shown).
+inline std::string CutHeader(QHeaderView *header)
+{
+    if (header->orientation() != Qt::Horizontal || !header->model())
+        return {};
+    std::string cut;
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (header->isSectionHidden(logical))
+            continue;
+        const QString text = header->model()->headerData(logical, Qt::Horizontal).toString();
+        if (text.isEmpty())
+            continue;
+        QStyleOptionHeader option;
+        option.initFrom(header);
+        option.section = logical;
+        option.text = text;
+        option.rect = QRect(0, 0, header->sectionSize(logical), header->height());
+        const int room = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
+        const int needs = header->fontMetrics().horizontalAdvance(text);
+        if (needs > room)
+            cut += "\"" + text.toStdString() + "\" needs " + std::to_string(needs) + " has " + std::to_string(room) + "; ";
+    }
+    return cut;
+}
+
 inline std::string Cut(QWidget *top, QWidget *w)
 {
     if (!w->isVisibleTo(top) || w->width() <= 1)
         return {};
+    if (auto *header = qobject_cast<QHeaderView *>(w))
+        return CutHeader(header);
     QString text;
     int room = w->contentsRect().width();
     if (auto *button = qobject_cast<QAbstractButton *>(w)) {
@@ -71,6 +102,12 @@ inline QString Caption(QWidget *w)
         return b->text();
     if (auto *l = qobject_cast<QLabel *>(w))
         return l->text();
+    if (auto *h = qobject_cast<QHeaderView *>(w); h && h->model() && h->orientation() == Qt::Horizontal) {
+        QStringList texts;
+        for (int i = 0; i < h->count(); ++i)
+            texts << h->model()->headerData(i, Qt::Horizontal).toString();
+        return texts.join(QLatin1Char('|'));
+    }
     return {};
 }
 

@@ -423,7 +423,7 @@ void DialogUpgrade::ClearFirmwareFields(bool withPath)
 void DialogUpgrade::on_pushButton_Open_clicked()
 {
     const QString path = QFileDialogExt::getOpenFileName(this, tr("Open File"), QString(),
-                                                         QStringLiteral("Upgrade File(*.bin);;Upgrade File(*.kvf);;All(*.*)"));
+                                                         tr("Upgrade File(*.bin);;Upgrade File(*.kvf);;All(*.*)"));
     if (path.isEmpty())
         return;
     m_strFirmwarePath = path;

@@ -19,6 +19,7 @@
 #include "client/settings/FixedText.h"
 #include "client/tabs/MainWindowRight.h"
 #include "client/tabs/VMTabWidget.h"
+#include "tests/client/CaptionFit.h"
 #include "tests/tools/FileSizeLimit.h"
 #include "tests/tools/Shots.h"
 
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -581,6 +583,51 @@ TEST_F(MainWindowFixture, ToolBarCaptionsFitAtTheDefaultSizeInEveryLanguage)
             }
             w->hide();
         }
+        QCoreApplication::removeTranslator(&translator);
+    }
+    qApp->setStyleSheet(QString());
+}
+
+// The PTZ page reads plainly in every language: each lens row is "-  caption  +" with its caption whole (the
+// iris row too, which once showed "+  -"), and the pad's four direction buttons carry arrows, not blank faces.
+TEST_F(MainWindowFixture, PtzPageShowsArrowsAndLensCaptionsInEveryLanguage)
+{
+    qApp->setStyleSheet(app::StyleSheetText(qEnvironmentVariable("TESSAR_SOURCE_DIR") + QStringLiteral("/client/")));
+    const QString catalogues = qEnvironmentVariable("TESSAR_BINARY_DIR") + QStringLiteral("/client/lang/rc/lang/");
+    auto *toolBox = child<QToolBox>("toolBoxMain");
+    auto *page = child<QWidget>("page_PTZ");
+    const auto face = [this](const char *name) { return child<QWidget>(name)->grab().toImage(); };
+    for (const char *language : {"English", "Japanese", "Korean"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(catalogues + QLatin1String(language) + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        window->show();
+        toolBox->setItemEnabled(toolBox->indexOf(page), true);
+        toolBox->setCurrentWidget(page);
+        QCoreApplication::processEvents();
+        // The page shows on the window's dark background, which a picture of the page alone would not have.
+        SaveShot(window->grab(QRect(page->mapTo(window.get(), QPoint()), page->size())).toImage(),
+                 QStringLiteral("PTZ-%1.png").arg(QLatin1String(language)));
+        for (const char *caption : {"label_Focus", "label_Zoom", "label_Iris"}) {
+            auto *label = child<QLabel>(caption);
+            ASSERT_NE(label, nullptr) << caption;
+            EXPECT_FALSE(label->text().isEmpty()) << language << ", " << caption;
+        }
+        // The preset buttons scroll in their own area; everything else shows whole on the page.
+        auto *presets = child<QWidget>("groupBox_Preset");
+        for (QWidget *w : page->findChildren<QWidget *>())
+            if (!presets->isAncestorOf(w))
+                EXPECT_EQ(captionfit::Cut(page, w), "") << language << ", " << w->objectName().toStdString();
+        for (const char *minus : {"pushButton_ZoomOut", "pushButton_IrisOpen"})
+            EXPECT_EQ(face(minus), face("pushButton_FocusNear")) << minus;
+        for (const char *plus : {"pushButton_ZoomIn", "pushButton_IrisClose"})
+            EXPECT_EQ(face(plus), face("pushButton_FocusFar")) << plus;
+        EXPECT_NE(face("pushButton_FocusNear"), face("pushButton_FocusFar"));
+        const QImage up = face("m_pPushButtonUp");
+        EXPECT_NE(up, face("m_pPushButtonDown"));
+        EXPECT_NE(face("m_pPushButtonLeft"), face("m_pPushButtonRight"));
+        EXPECT_NE(up.pixelColor(31, 25), up.pixelColor(2, 2)) << "a blank face";
+        window->hide();
         QCoreApplication::removeTranslator(&translator);
     }
     qApp->setStyleSheet(QString());

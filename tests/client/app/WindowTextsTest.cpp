@@ -13,6 +13,7 @@
 #include "client/logs/DialogAbout.h"
 #include "client/logs/DialogErrorMessage.h"
 #include "client/logs/DialogMessageBox.h"
+#include "client/logs/QFileDialogExt.h"
 #include "client/logs/upgrade/DialogUpgrade.h"
 #include "client/search/DialogLogView.h"
 #include "client/search/DialogScheduleBackup.h"
@@ -21,6 +22,7 @@
 #include "client/search/WidgetTabSearch.h"
 #include "client/settings/dialogs/DialogLogin.h"
 #include "client/settings/dialogs/DialogSystemSetup.h"
+#include "client/settings/SystemSetupFile.h"
 #include "client/settings/dialogs/DialogUserEdit.h"
 #include "client/tabs/DialogTabAdd.h"
 #include "client/tabs/WidgetTabBackup.h"
@@ -28,14 +30,51 @@
 #include "tests/tools/Shots.h"
 
 #include <QApplication>
-#include <QTranslator>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 // Each window opens at its default size with every caption whole, in each interface language: no button or
-// label cut, none pushed out of the window.
+// label cut, none pushed out of the window, no column caption cut. Qt's own dialogs speak the language too.
 namespace {
+
+// The interface language chosen as the program chooses it: the system setup file names it, and loading the
+// file installs our catalogue and Qt's.
+class Language
+{
+public:
+    explicit Language(const char *name)
+    {
+        const QString folder = m_documents.path() + QStringLiteral("/Tessar/");
+        QDir().mkpath(folder);
+        QFile file(folder + settings::SystemSetupFile::kFileName);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("<SetupData version=\"2\">\n<Language>" + QByteArray(name) + "</Language>\n</SetupData>\n");
+        file.close();
+        settings::SystemSetupFile::Options options;
+        options.store = settings::ListFileStore(folder);
+        options.programFolder = qEnvironmentVariable("TESSAR_BINARY_DIR") + QStringLiteral("/client/lang/");
+        m_file = std::make_unique<settings::SystemSetupFile>(options);
+        settings::SYSTEMSETUPINFO info;
+        QList<settings::USERINFO> users;
+        loaded = m_file->load(info, users, {}) == settings::SystemSetupFile::LoadResult::Loaded
+            && info.Language == QLatin1String(name);
+    }
+    bool loaded = false;
+
+private:
+    QTemporaryDir m_documents;
+    std::unique_ptr<settings::SystemSetupFile> m_file;
+};
 
 struct Window
 {
@@ -78,18 +117,63 @@ const Window kWindows[] = {
     {"DialogEmapEditCamera", Make<DialogEmapEditCamera>()},
     {"DialogEmapEditSensor", Make<DialogEmapEditSensor>()},
     {"DialogEmapEditAlarm", Make<DialogEmapEditAlarm>()},
+    {"QMessageBox", [] {
+         auto box = std::make_unique<QMessageBox>();
+         box->setText(QStringLiteral("Message"));
+         box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+         return std::unique_ptr<QWidget>(std::move(box));
+     }},
+    {"QFileDialog", [] {
+         auto chooser = std::make_unique<QFileDialog>();
+         chooser->setOption(QFileDialog::DontUseNativeDialog);
+         return std::unique_ptr<QWidget>(std::move(chooser));
+     }},
 };
+
+// The texts of Qt's own dialogs and of our file filters in the language installed now, by where they show.
+std::map<std::string, QString> StandardTexts()
+{
+    std::map<std::string, QString> texts;
+    QMessageBox box;
+    const std::pair<const char *, QMessageBox::StandardButton> buttons[] = {
+        // Not OK, which is "OK" in Japanese too.
+        {"Cancel", QMessageBox::Cancel}, {"Yes", QMessageBox::Yes},
+        {"No", QMessageBox::No}, {"Save", QMessageBox::Save}, {"Open", QMessageBox::Open},
+        {"Close", QMessageBox::Close}};
+    for (const auto &[name, button] : buttons) {
+        box.addButton(button);
+        texts[std::string("message box button ") + name] = box.button(button)->text();
+    }
+    // The file chooser the programs open (Qt's own; the platform offers no other here).
+    QFileDialog chooser(nullptr, QString(), QString(), QStringLiteral("*.bin"));
+    chooser.setOption(QFileDialog::DontUseNativeDialog);
+    for (QLabel *label : chooser.findChildren<QLabel *>())
+        if (!label->objectName().isEmpty() && !label->text().isEmpty())
+            texts["file chooser " + label->objectName().toStdString()] = label->text();
+    for (QAbstractButton *button : chooser.findChild<QDialogButtonBox *>()->buttons())
+        texts["file chooser button " + std::to_string(int(chooser.findChild<QDialogButtonBox *>()->buttonRole(button)))] =
+            button->text();
+    // Our own filter texts, as the firmware upgrade dialog's Open button hands them to the chooser.
+    QString filter;
+    QFileDialogExt::SetChooser([&filter](const QFileDialogExt::Request &r) {
+        filter = r.filter;
+        return QString();
+    });
+    DialogUpgrade upgrade(nullptr);
+    QTest::mouseClick(upgrade.findChild<QPushButton *>(QStringLiteral("pushButton_Open")), Qt::LeftButton);
+    QFileDialogExt::SetChooser({});
+    texts["firmware file filter"] = filter;
+    return texts;
+}
 
 }  // namespace
 
 TEST(WindowTexts, EveryCaptionShowsWholeAtTheDefaultSizeInEveryLanguage)
 {
     qApp->setStyleSheet(app::StyleSheetText(qEnvironmentVariable("TESSAR_SOURCE_DIR") + QStringLiteral("/client/")));
-    const QString catalogues = qEnvironmentVariable("TESSAR_BINARY_DIR") + QStringLiteral("/client/lang/rc/lang/");
     for (const char *language : {"English", "Japanese", "Korean"}) {
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(catalogues + QLatin1String(language) + QStringLiteral(".qm")));
-        QCoreApplication::installTranslator(&translator);
+        const Language chosen(language);
+        ASSERT_TRUE(chosen.loaded) << language;
         for (const Window &window : kWindows) {
             std::unique_ptr<QWidget> w = window.make();
             w->show();
@@ -101,7 +185,28 @@ TEST(WindowTexts, EveryCaptionShowsWholeAtTheDefaultSizeInEveryLanguage)
                     << captionfit::Caption(child).toStdString() << "\"";
             w->close();
         }
-        QCoreApplication::removeTranslator(&translator);
     }
     qApp->setStyleSheet(QString());
+}
+
+// In Japanese and Korean no standard button, file chooser caption or file filter stays English.
+TEST(WindowTexts, StandardDialogsAndFileFiltersSpeakTheChosenLanguage)
+{
+    std::map<std::string, QString> english;
+    {
+        const Language chosen("English");
+        ASSERT_TRUE(chosen.loaded);
+        english = StandardTexts();
+    }
+    ASSERT_EQ(english.at("message box button Cancel"), "Cancel");
+    ASSERT_EQ(english.at("file chooser fileNameLabel"), "File &name:");
+    ASSERT_EQ(english.at("firmware file filter"), "Upgrade File(*.bin);;Upgrade File(*.kvf);;All(*.*)");
+    for (const char *language : {"Japanese", "Korean"}) {
+        const Language chosen(language);
+        ASSERT_TRUE(chosen.loaded) << language;
+        const std::map<std::string, QString> texts = StandardTexts();
+        ASSERT_EQ(texts.size(), english.size()) << language;
+        for (const auto &[where, text] : texts)
+            EXPECT_NE(text, english.at(where)) << language << ", " << where << ": \"" << text.toStdString() << "\"";
+    }
 }

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 // Every picture the programs load from "rc/images" beside them is shipped in client/rc/images, unless the
 // code draws a stand-in of its own when the file is missing. The names are read from the sources, so that a
@@ -147,4 +149,25 @@ TEST(Pictures, TheDefaultPlanReadsAsAJpeg)
     EXPECT_EQ(reader.format(), QByteArray("jpeg"));
     const QImage plan = reader.read();
     EXPECT_GE(plan.width(), 640) << reader.errorString().toStdString();
+}
+
+// E-map item names are written white with a thin black edge: on the floor of the shipped plan (its median
+// luminance; walls are thin lines) they must stand out plainly, at a contrast of at least 7 to 1.
+TEST(Pictures, WhiteItemNamesReadOnTheDefaultPlan)
+{
+    const QImage plan(ImagesDir() + QStringLiteral("ScreenWindow/Emap/Default_Image.jpg"));
+    ASSERT_FALSE(plan.isNull());
+    const auto linear = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    std::vector<double> luminance;
+    for (int y = 0; y < plan.height(); y += 4)
+        for (int x = 0; x < plan.width(); x += 4) {
+            const QRgb p = plan.pixel(x, y);
+            luminance.push_back(0.2126 * linear(qRed(p)) + 0.7152 * linear(qGreen(p)) + 0.0722 * linear(qBlue(p)));
+        }
+    std::sort(luminance.begin(), luminance.end());
+    const double floor = luminance[luminance.size() / 2];
+    EXPECT_GE(1.05 / (floor + 0.05), 7.0) << "the plan's floor has a luminance of " << floor;
 }
