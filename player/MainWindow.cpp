@@ -61,6 +61,7 @@ MainWindow::MainWindow(QWidget *parent) : MainWindow(parent, Options{}) {}
 
 MainWindow::MainWindow(QWidget *parent, Options options) : QMainWindow(parent), m_options(std::move(options))
 {
+    m_qtTexts.Use(QLocale());
     setAcceptDrops(true);
     chooseFiles = [](QWidget *w, const QString &folder) {
         return QFileDialog::getOpenFileNames(w, MainWindow::tr("Open File"), folder,

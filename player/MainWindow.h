@@ -2,6 +2,7 @@
 
 #include "player/PlayCommand.h"
 #include "player/playListWindow.h"
+#include "platform/QtCatalogue.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -133,6 +134,9 @@ private:
     QString ProgramTitle() const;
 
     Options m_options;
+    // Qt's own texts (the file chooser, standard buttons) in the language of the user's locale, which also
+    // decides the player's Japanese texts.
+    platform::QtCatalogue m_qtTexts;
     QDrawScreen *m_pScreen = nullptr;
     playThread *m_pPlayThread = nullptr;
     std::unique_ptr<DrawScreenAdapter> m_adapter;

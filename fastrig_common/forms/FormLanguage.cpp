@@ -2,6 +2,7 @@
 
 #include "fastrig_common/LanguageTable.h"
 #include "fastrig_common/LanguageText.h"
+#include "platform/QtCatalogue.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -58,6 +59,11 @@ void ApplyLanguage(int languageId, QWidget *window)
 {
     if (!window)
         return;
+    // Qt's own texts (message box buttons, the file chooser) in the same language, where Qt has them; the
+    // table names the languages as Qt does, in capitals.
+    static platform::QtCatalogue qtTexts;
+    if (const LanguageRow *row = LanguageTable::ById(languageId))
+        qtTexts.UseLanguageName(row->name);
     bool known = false;
     const QFont font = FontFor(languageId, 9, &known);
     if (known)

@@ -165,6 +165,9 @@ void CDialogSetupMain::SetSetupData(const QByteArray& image)
 void CDialogSetupMain::SetLanguage(int code)
 {
     m_language = shownLanguage(code);
+    // The questions the editor asks use Qt's standard buttons: they follow the menu's language.
+    static const QLocale::Language qtLanguages[] = {QLocale::English, QLocale::Japanese, QLocale::Korean};
+    m_qtTexts.Use(QLocale(qtLanguages[m_language]));
     m_title = MenuText(0);
     m_context.headerFont = SetupStyle::font(m_language, 15, true);
     for (int i = 0; i < kEntries; ++i) {

@@ -3,6 +3,7 @@
 #include "plumosetup/CSetupParser.h"
 #include "plumosetup/DeviceInfoBlock.h"
 #include "plumosetup/ui/SetupContext.h"
+#include "platform/QtCatalogue.h"
 
 #include <QWidget>
 
@@ -70,4 +71,5 @@ private:
     CSetupParser m_parser;
     DeviceInfoBlock m_info;
     SetupContext m_context;
+    platform::QtCatalogue m_qtTexts; // Qt's own texts (message box buttons) in the menu's language
 };

@@ -15,6 +15,8 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSet>
@@ -328,4 +330,22 @@ TEST_F(PlayerWindow, EveryCaptionAndPictureShowsAtTheDefaultSize)
                 colours.insert(face.pixel(x, y));
         EXPECT_GT(colours.size(), 1) << button->objectName().toStdString();   // an empty face is one colour
     }
+}
+
+// The player speaks the language of the user's locale: Qt's own dialogs (the file chooser, standard buttons)
+// too, not only its own Japanese texts.
+TEST_F(PlayerWindow, QtDialogsFollowTheLocaleLanguage)
+{
+    const QLocale before;
+    for (const QLocale::Language language : {QLocale::Japanese, QLocale::Korean}) {
+        QLocale::setDefault(QLocale(language));
+        const std::unique_ptr<MainWindow> w = makeWindow();
+        QMessageBox box;
+        QFileDialog chooser;
+        chooser.setOption(QFileDialog::DontUseNativeDialog);
+        EXPECT_NE(box.addButton(QMessageBox::Cancel)->text(), QStringLiteral("Cancel")) << language;
+        EXPECT_NE(chooser.findChild<QLabel *>(QStringLiteral("fileNameLabel"))->text(), QStringLiteral("File &name:"))
+            << language;
+    }
+    QLocale::setDefault(before);
 }

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -183,6 +184,19 @@ TEST(FastrigForms, RegistryValuesAndLanguageDressing)
     const QFont before = window.font();
     FormLanguage::ApplyLanguage(9999, &window); // no row: font kept, captions emptied as the table has none
     EXPECT_EQ(window.font(), before);
+}
+
+// The standard buttons of the installers' questions follow the chosen language where Qt has it.
+TEST(FormLanguage, QtStandardButtonsFollowTheLanguage)
+{
+    QWidget window;
+    const std::pair<int, bool> cases[] = {{1041, true}, {1042, true}, {1033, false}, {1041, true}};
+    for (const auto &[languageId, translated] : cases) {
+        FormLanguage::ApplyLanguage(languageId, &window);
+        QMessageBox question;
+        EXPECT_EQ(question.addButton(QMessageBox::No)->text() != QLatin1String("&No"), translated) << languageId;
+    }
+    FormLanguage::ApplyLanguage(1033, &window);
 }
 
 } // namespace

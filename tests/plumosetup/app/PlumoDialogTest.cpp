@@ -16,6 +16,7 @@
 #include "tests/tools/RecSimProcess.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QMenu>
@@ -251,7 +252,8 @@ TEST_F(PlumoDialog, RightClickOnTheZoneEditorOpensOneMenu)
     s.notify(SetupMsg::NOTIFY_END);
 }
 
-// At the dialog's default size the menu shows every caption whole in English, Japanese and Korean.
+// At the dialog's default size the menu shows every caption whole in English, Japanese and Korean, and the
+// questions' standard buttons speak the menu's language.
 TEST_F(PlumoDialog, MenuCaptionsShowWholeInEveryLanguage)
 {
     Session s(sim.port(), kPassword);
@@ -264,5 +266,11 @@ TEST_F(PlumoDialog, MenuCaptionsShowWholeInEveryLanguage)
         for (QWidget* child : s.dialog.findChildren<QWidget*>())
             EXPECT_EQ(captionfit::Cut(&s.dialog, child), "") << names[language] << ", " << child->objectName().toStdString()
                                                              << ": \"" << captionfit::Caption(child).toStdString() << "\"";
+        QMessageBox question;
+        const QString yes = question.addButton(QMessageBox::Yes)->text();
+        const QString no = question.addButton(QMessageBox::No)->text();
+        const QString cancel = question.addButton(QMessageBox::Cancel)->text();
+        EXPECT_EQ(language == 0, yes == QLatin1String("&Yes") && no == QLatin1String("&No") && cancel == QLatin1String("Cancel"))
+            << names[language] << ": " << yes.toStdString() << " " << no.toStdString() << " " << cancel.toStdString();
     }
 }
