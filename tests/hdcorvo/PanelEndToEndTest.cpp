@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
@@ -327,6 +328,24 @@ TEST(HdCorvoFirmwareEndToEnd, RefusalAndCancel)
         EXPECT_EQ(upgrade.told, QStringList {c.told});
         EXPECT_FALSE(upgrade.dialog.isVisible());
     }
+    // A package that unpacks beyond the limit (here lowered to 1 MiB from the package's 512 MiB, so that
+    // the bomb stays small) is refused before anything is sent, and leaves nothing of it behind.
+    ASSERT_EQ(runIn(folder, "sh", {"-c", "head -c 16M /dev/zero | zip -q -1 dvr_upgrade_bomb.zip -"}), 0);
+    {
+        RecSimProcess sim;
+        ASSERT_TRUE(sim.start({"--profile", "hdcorvo", "--repack", "--upgrade-log", folder + "bomb.txt"}, "secret"));
+        StubPanel panel;
+        Tool tool(folder, panel);
+        ASSERT_TRUE(tool.connectAndDownload(sim.port()));
+        Upgrade upgrade(tool, folder, folder + "dvr_upgrade_bomb.zip");
+        upgrade.road.extractor().setTotalLimit(1024 * 1024);
+        upgrade.road.OnFirmwareUpgradeButton();
+        EXPECT_EQ(upgrade.told, QStringList {"Upgrade File Error!"});
+        EXPECT_FALSE(upgrade.dialog.isVisible());
+        EXPECT_TRUE(QDir(folder + "TempUpgrade").isEmpty());
+        EXPECT_FALSE(QFile::exists(folder + "bomb.txt")) << "the recorder got no package";
+    }
+
     // A package that cannot be read sends nothing.
     RecSimProcess sim;
     ASSERT_TRUE(sim.start({"--profile", "hdcorvo"}, "secret"));
