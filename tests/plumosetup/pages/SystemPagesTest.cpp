@@ -159,9 +159,11 @@ TEST(SystemPages, OptionValuesFollowTheLanguage)
             return texts;
         };
         EXPECT_EQ(choices(e.open<CDialogSetupPlay>(3), 1), c.starts);
+        SaveShot(&e.top, QStringLiteral("plumo-play-%1.png").arg(c.language));
         EXPECT_EQ(choices(e.open<CDialogSetupDisplay>(4), 5).value(0), c.redOnly);
         e.menu->OpenPage(0);
         EXPECT_EQ(choices(openSystem(e, 2), 0), c.clock);
+        SaveShot(&e.top, QStringLiteral("plumo-time-%1.png").arg(c.language));
     }
 }
 
