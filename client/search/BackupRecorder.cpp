@@ -129,8 +129,9 @@ void BackupRecorder::WriteAviVideo(const STREAM_FRAME_HEADER &header, const char
         return;
     const int channel = header.btChannel;
     if (!m_avi->IsOpenAviFile(channel)) {
-        if (!m_avi->OpenAviFile(channel, m_setup.aviFolder, QStringLiteral("%1_%2").arg(m_setup.aviBaseName).arg(channel + 1),
-                                -1)) {
+        // Joined, not formatted: a '%' in the backup's name is text, never a placeholder.
+        const QString name = m_setup.aviBaseName + QLatin1Char('_') + QString::number(channel + 1);
+        if (!m_avi->OpenAviFile(channel, m_setup.aviFolder, name, -1)) {
             ReportAviError(channel, true);
             m_aviStopped = true;
             return;

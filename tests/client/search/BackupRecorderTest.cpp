@@ -213,7 +213,7 @@ TEST_F(RemoteBackup, AviFilesOfTwoChannelsWithAudioDecode)
     s.channelMask = 0b0101;
     s.rangeSeconds = 119;
     s.aviFolder = QDir(dir.path()).filePath("Front");
-    s.aviBaseName = BackupPaths::Stamp(from);
+    s.aviBaseName = QStringLiteral("b%1_") + BackupPaths::Stamp(from); // a '%' in the name stays text
     QDir().mkpath(s.aviFolder);
     FixedSpace roomy(qint64(1) << 40);
     s.space = &roomy;
