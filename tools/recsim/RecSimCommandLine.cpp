@@ -134,6 +134,8 @@ RecSimCommandLine::RecSimCommandLine()
                            "connections; 0: never).", "n", "0"),
         opt("backup-interject", "brenik: during a backup, after every n-th data reply send a play confirmation and "
                                 "a camera-set notice (COMMAND_VALID_CHANS) unasked (0: never).", "n", "0"),
+        opt("confirm-delay", "brenik: echo (confirm) play commands this many milliseconds after they arrive.", "ms",
+            "0"),
         opt("recorded-hours", "focus, pellam, prtc, brenik: recordings reach back this many hours from the start (prtc: 0 for "
                               "none).", "h", "48"),
         opt("file-minutes", "focus: length of each recorded file.", "min", "10"),
@@ -380,7 +382,8 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startBrenik(const Common& commo
     if (recordedHours > 0)
         brenik->recordedFromMs = QDateTime::currentMSecsSinceEpoch() - qint64(recordedHours * 3600000.0);
     if (!number("storage-units", 8, &brenik->storageUnits) || !number("backup-drop", 1 << 30, &brenik->backupDropAfter)
-        || !number("backup-interject", 1 << 30, &brenik->backupInterjectEvery))
+        || !number("backup-interject", 1 << 30, &brenik->backupInterjectEvery)
+        || !number("confirm-delay", 60000, &brenik->confirmDelayMs))
         return nullptr;
     brenik->wordSwap = p.isSet("word-swap");
     brenik->backupRightOnce = p.isSet("backup-right-once");
