@@ -230,6 +230,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
 MainWindow::~MainWindow()
 {
     if (m_bLogin) {
+        takeEmapEdits();
         m_io.saveTabs(m_listTabInfo);
         m_io.saveDeviceList(m_lists);
         m_io.saveSystemSetup(m_SystemSetupInfo, m_listUserInfo);
