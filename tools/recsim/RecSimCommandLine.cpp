@@ -121,7 +121,7 @@ RecSimCommandLine::RecSimCommandLine()
         opt("no-dual-stream", "focus: report no second stream."),
         opt("audio", "focus: audio codec, ima (IMA ADPCM, 168-byte blocks) or ulaw.", "codec", "ima"),
         opt("refuse-channels", "focus: channels whose open is refused.", "mask", "0"),
-        opt("video-loss", "focus, pellam: channels reported without video.", "mask", "0"),
+        opt("video-loss", "focus, pellam, prtc: channels reported without video (prtc: and sending none).", "mask", "0"),
         opt("storage-units", "brenik: storage units holding the recordings (0-8).", "n", "2"),
         opt("backup-right-once", "brenik: only the first login of the account has the backup right."),
         opt("backup-drop", "brenik: drop the connection halfway through this backup frame (counted over all "
@@ -306,7 +306,8 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startPrtc(const Common& common,
     };
     if (!number("model-code", 255, &prtc->modelCode) || !number("rights", 0xFFFFFFFFu, &prtc->rights)
         || !number("live-mask", 0xFFFFFFFFu, &prtc->allowedMask) || !number("setup-result", 0xFFFFFFFFu, &prtc->setupResult)
-        || !number("login-notice", 0xFFFFFFFFu, &prtc->loginNotice))
+        || !number("login-notice", 0xFFFFFFFFu, &prtc->loginNotice)
+        || !number("video-loss", 0xFFFFFFFFu, &prtc->videoLossMask))
         return nullptr;
     const QStringList mac = m_parser.value("mac").split(QLatin1Char(':'));
     bool macOk = mac.size() == 6;
