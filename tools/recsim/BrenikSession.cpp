@@ -270,6 +270,7 @@ BrenikPlayback& BrenikSession::playback()
         o.fps = bank().options().fps;
         o.kbitPerSecond = bank().options().kbitPerSecond;
         o.fragmentBytes = m_profile.fragmentBytes;
+        o.confirmDelayMs = m_profile.confirmDelayMs;
         m_playback = std::make_unique<BrenikPlayback>(
             o, [this](const QByteArray& bytes) { write(bytes); return backlog(); }, [this](const QString& text) { log(text); },
             this);
@@ -313,4 +314,11 @@ void BrenikSession::handleSsfData(const QByteArray& frame)
         return close(QStringLiteral("backup connection dropped as asked"));
     }
     write(reply);
+    if (isData && m_profile.backupInterjectEvery > 0 && backup().dataReplies() % m_profile.backupInterjectEvery == 0) {
+        QByteArray confirm(20, '\0');
+        confirm[0] = 2;   // btControl: play
+        write(BrenikWire::frame(BrenikWire::PlaybackControlExt, confirm));
+        write(BrenikWire::frame(BrenikWire::ValidChans, QByteArray(4, '\xff')));
+        log(QStringLiteral("play confirmation and camera-set notice sent during the backup"));
+    }
 }

@@ -340,7 +340,10 @@ void BrenikVodLink::replyFrame(QByteArrayView f)
     case COMMAND_RES_CAMERA_NAME:
         return loginReply(f);
     case COMMAND_VALID_CHANS:
-        return resetReaders();
+        // A backup's frames are the tab's to read whatever the recorder's camera set does meanwhile.
+        if (m_backupMode.load() != 2)
+            resetReaders();
+        return;
     case COMMAND_REQ_INFO_FILE:
         if (m_map.onEmptyDates()) {
             m_keepAliveMark = m_clock();
@@ -394,6 +397,10 @@ void BrenikVodLink::onInfoFile(QByteArrayView f)
 void BrenikVodLink::onConfirm()
 {
     m_play.confirm();
+    // In a backup the ring holds fetched frames the tab has yet to write: a reset would drop them, and the
+    // fetch is paced by its own requests, not by the transmit count. Its frames keep telling the backup mode.
+    if (m_backupMode.load() == 2)
+        return;
     m_confirmedCommand = m_play.confirmedCommand();
     m_confirmedSpeed = m_play.confirmedSpeed();
     resetPacing();
@@ -514,7 +521,14 @@ void BrenikVodLink::channels(quint32 mask)
     m_play.setChannelMask(mask);
     resetPacing();
     const qint64 seconds = m_position.load();
-    sendPlay(m_play.confirmedCommand(), seconds > 0 ? localTime(seconds) : m_start, false);
+    sendPlay(lastAskedCommand(), seconds > 0 ? localTime(seconds) : m_start, false);
+}
+
+int BrenikVodLink::lastAskedCommand() const
+{
+    // The command the operator asked for last, confirmed or still on its way: a channel or sound change sent with
+    // the confirmed one would undo a request the recorder has not echoed yet (a first pick would pause).
+    return m_play.requestedCommand();
 }
 
 void BrenikVodLink::audio(quint32 mask)
@@ -522,7 +536,7 @@ void BrenikVodLink::audio(quint32 mask)
     m_play.setAudioMask(mask);
     m_audioMask = mask;
     const qint64 seconds = m_position.load();
-    sendPlay(m_play.confirmedCommand(), seconds > 0 ? localTime(seconds) : m_start, false);
+    sendPlay(lastAskedCommand(), seconds > 0 ? localTime(seconds) : m_start, false);
 }
 
 // ---- played frames ----

@@ -61,8 +61,10 @@ struct Session {
     QStringList told;
     int setupData = 0;
 
-    Session(quint16 port, const QString& password) : dialog(target(port), password)
+    Session(quint16 port, const QString& password, SetupClientCore::ClockFn clock = {}) : dialog(target(port), password)
     {
+        if (clock)
+            dialog.SetClientClock(std::move(clock));
         dialog.SetAsk([this](const QString& text, bool) {
             asked.append(text);
             return answers.isEmpty() ? CPlumoSetupDlg::Answer::No : answers.takeFirst();
@@ -222,8 +224,7 @@ TEST(PlumoDialogStall, ZoneEditorOnAChannelWithoutSignal)
     RecSimProcess sim;
     ASSERT_TRUE(sim.start({"--profile", "prtc", "--channels", "4", "--video-loss", "4", "--motion-period", "0", "--verbose"},
                           kPassword));
-    Session s(sim.port(), kPassword);
-    s.dialog.SetClientClock([] { return QDateTime::currentMSecsSinceEpoch() / 100; });
+    Session s(sim.port(), kPassword, [] { return QDateTime::currentMSecsSinceEpoch() / 100; });
     ASSERT_TRUE(s.waitForImage());
     s.notify(SetupMsg::NOTIFY_ZONES, 2);
     CPlumoScreenWnd* window = s.dialog.Video().Window();
