@@ -67,8 +67,11 @@ RecSimCommandLine::RecSimCommandLine()
     m_parser.setApplicationDescription(QStringLiteral("Simulated video recorder on 127.0.0.1."));
     m_parser.addHelpOption();
     m_parser.addOptions({
-        opt("profile", "Protocol family: prtc (Velmar, ModelType 8), brenik (ModelType 2), focus (ModelTypes 5-7) "
-                       "vision (ModelType 3), pellam (ModelType 4) or addressbook (the address-book server).", "name", "prtc"),
+        opt("profile", "Protocol family: prtc (Velmar, ModelType 8), brenik (ModelType 2), focus (ModelTypes 5-7), "
+                       "vision (ModelType 3), pellam (ModelType 4), addressbook (the address-book server), "
+                       "fastrig-h264 or fastrig-m4 (the installers' recorders, serial and HTTP) or hdcorvo (the "
+                       "configuration tool's recorder). The last three have options of their own: add --help after "
+                       "the profile to list them.", "name", "prtc"),
         opt("port", "TCP port on 127.0.0.1 (0: any free port; default: the family's service port).", "port"),
         opt("channels", "Number of cameras (1-16).", "n", "4"),
         opt("user", "Account name (default: the family's factory account).", "name"),
@@ -259,7 +262,8 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::start(QString* error)
         return startVision(common, error);
     if (common.profile == QLatin1String("pellam"))
         return startPellam(common, error);
-    *error = QStringLiteral("unknown profile \"%1\" (known: prtc, brenik, focus, vision, pellam, addressbook)")
+    *error = QStringLiteral("unknown profile \"%1\" (known: prtc, brenik, focus, vision, pellam, addressbook, "
+                            "fastrig-h264, fastrig-m4, hdcorvo)")
                  .arg(common.profile);
     return nullptr;
 }
