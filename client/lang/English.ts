@@ -1814,6 +1814,10 @@ so please use it only if you accept this.</translation>
         <source>Unknown Error</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>QClientSocketBrenik</name>
@@ -1835,6 +1839,10 @@ so please use it only if you accept this.</translation>
     </message>
     <message>
         <source>The device did not send the recorded data.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid data from the device</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2115,6 +2123,10 @@ so please use it only if you accept this.</translation>
         <source>Backup incomplete</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>QClientSocketVelmar</name>
@@ -2311,6 +2323,10 @@ so please use it only if you accept this.</translation>
     <name>QClientSocketVision</name>
     <message>
         <source>failed login</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid data from the device</source>
         <translation type="unfinished" />
     </message>
 </context>

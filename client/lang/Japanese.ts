@@ -1837,6 +1837,10 @@ Please use only acknowledge serving the user like.</source>
         <source>Unknown Error</source>
         <translation>不明なエラー</translation>
     </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>デバイスから無効なデータを受信しました</translation>
+    </message>
 </context>
 <context>
     <name>QClientSocketBrenik</name>
@@ -1859,6 +1863,10 @@ Please use only acknowledge serving the user like.</source>
     <message>
         <source>The device did not send the recorded data.</source>
         <translation>デバイスから録画データが送られてきませんでした。</translation>
+    </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>デバイスから無効なデータを受信しました</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2146,10 @@ Please use only acknowledge serving the user like.</source>
         <source>Backup incomplete</source>
         <translation>バックアップ未完了</translation>
     </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>デバイスから無効なデータを受信しました</translation>
+    </message>
 </context>
 <context>
     <name>QClientSocketVelmar</name>
@@ -2335,6 +2347,10 @@ Please use only acknowledge serving the user like.</source>
     <message>
         <source>failed login</source>
         <translation>ログインに失敗しました</translation>
+    </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>デバイスから無効なデータを受信しました</translation>
     </message>
 </context>
 <context>

@@ -1837,6 +1837,10 @@ Please use only acknowledge serving the user like.</source>
         <source>Unknown Error</source>
         <translation>알 수 없는 오류</translation>
     </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>장치에서 잘못된 데이터를 받았습니다</translation>
+    </message>
 </context>
 <context>
     <name>QClientSocketBrenik</name>
@@ -1859,6 +1863,10 @@ Please use only acknowledge serving the user like.</source>
     <message>
         <source>The device did not send the recorded data.</source>
         <translation>장치에서 녹화 데이터를 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>장치에서 잘못된 데이터를 받았습니다</translation>
     </message>
 </context>
 <context>
@@ -2138,6 +2146,10 @@ Please use only acknowledge serving the user like.</source>
         <source>Backup incomplete</source>
         <translation>백업이 완료되지 않았습니다</translation>
     </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>장치에서 잘못된 데이터를 받았습니다</translation>
+    </message>
 </context>
 <context>
     <name>QClientSocketVelmar</name>
@@ -2335,6 +2347,10 @@ Please use only acknowledge serving the user like.</source>
     <message>
         <source>failed login</source>
         <translation>로그인 실패</translation>
+    </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>장치에서 잘못된 데이터를 받았습니다</translation>
     </message>
 </context>
 <context>

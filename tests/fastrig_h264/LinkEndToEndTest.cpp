@@ -3,6 +3,7 @@
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/PtyPair.h"
 #include "tests/tools/RecSimProcess.h"
+#include "tests/tools/ResidentMemory.h"
 
 #include "fastrig_common/HttpTransferLink.h"
 #include "fastrig_common/ProgramSettings.h"
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QSerialPort>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,35 @@ TEST(FastrigLink, RawFormPost)
 namespace {
 
 // The simulator's staged faults, each met by the message the installer owes for it.
+// A recorder answering the form post with a 200 and a body without end: the installer gives the answer up once it
+// passes its limit and ends the transfer with "no answer", holding little meanwhile (its resident memory is
+// followed; the recorder is stopped should the bound be passed, so that a client without a limit cannot take the
+// machine's memory).
+TEST(FastrigLink, EndlessAnswerIsGivenUpAtItsLimit)
+{
+    TestLoop::ensureApp();
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "fastrig-h264", "--fault", "endless-answer"}, "482957"));
+    HttpTransferLink link;
+    ASSERT_TRUE(link.SetAddress(QStringLiteral("127.0.0.1"), sim.port()));
+    Installer installer(&link);
+    constexpr qint64 kBound = 48 << 20;
+    ResidentMemory::Growth growth;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        if (growth.sample() > kBound)
+            sim.kill();
+    });
+    sampler.start(5);
+    EXPECT_EQ(installer.run(false), 269);
+    growth.sample();
+    EXPECT_LE(growth.most(), kBound) << "resident memory grew by " << growth.most() << " bytes";
+    // The transfer is over and nothing of the answer is read any more.
+    const qint64 after = ResidentMemory::bytes();
+    TestLoop::waitFor([] { return false; }, 500);
+    EXPECT_LE(ResidentMemory::bytes() - after, 8 << 20);
+}
+
 TEST(FastrigLink, StagedFaultsOverHttp)
 {
     TestLoop::ensureApp();
