@@ -17,6 +17,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSerialPort>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -171,6 +173,40 @@ TEST(FastrigLink, EndlessAnswerIsGivenUpAtItsLimit)
     const qint64 after = ResidentMemory::bytes();
     TestLoop::waitFor([] { return false; }, 500);
     EXPECT_LE(ResidentMemory::bytes() - after, 8 << 20);
+}
+
+// A recorder answering with a 200 and then trickling its answer, never near the limit: when the transfer's watch
+// gives up, the post still under way is ended, not left holding the connection and what comes over it.
+TEST(FastrigLink, WatchGivingUpEndsThePostUnderWay)
+{
+    TestLoop::ensureApp();
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    bool answered = false;
+    bool closedByClient = false;
+    QTimer trickle;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket *peer = server.nextPendingConnection();
+        QObject::connect(peer, &QTcpSocket::disconnected, [&] { closedByClient = true; });
+        QObject::connect(peer, &QTcpSocket::readyRead, [&, peer] {
+            if (answered || !peer->readAll().contains("REQ="))
+                return;
+            answered = true;
+            peer->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n<start>\n");
+            QObject::connect(&trickle, &QTimer::timeout, peer, [peer] { peer->write("J"); });
+            trickle.start(50);
+        });
+    });
+    HttpTransferLink link;
+    ASSERT_TRUE(link.SetAddress(QStringLiteral("127.0.0.1"), server.serverPort()));
+    TransferProfile quick = TransferProfile::H264();
+    quick.networkTickMs = 100;
+    quick.networkTicks = 5;
+    TransferRig<H264Settings, H264TransferImage> installer(&link, quick, defaultSettings(12));
+    installer.settings.SetPassword(QStringLiteral("482957"));
+    EXPECT_EQ(installer.run(false), 269);
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(TestLoop::waitFor([&] { return closedByClient; }, 3000));
 }
 
 TEST(FastrigLink, StagedFaultsOverHttp)
