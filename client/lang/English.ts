@@ -1836,6 +1836,10 @@ Changes to the tabs in this session are not kept.</source>
         <source>Unknown Error</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>QClientSocketBrenik</name>
@@ -1857,6 +1861,10 @@ Changes to the tabs in this session are not kept.</source>
     </message>
     <message>
         <source>The device did not send the recorded data.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid data from the device</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2137,6 +2145,10 @@ Changes to the tabs in this session are not kept.</source>
         <source>Backup incomplete</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>QClientSocketVelmar</name>
@@ -2333,6 +2345,10 @@ Changes to the tabs in this session are not kept.</source>
     <name>QClientSocketVision</name>
     <message>
         <source>failed login</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid data from the device</source>
         <translation type="unfinished" />
     </message>
 </context>

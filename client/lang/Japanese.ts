@@ -1861,6 +1861,10 @@ Changes to the tabs in this session are not kept.</source>
         <source>Unknown Error</source>
         <translation>不明なエラー</translation>
     </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>デバイスから無効なデータを受信しました</translation>
+    </message>
 </context>
 <context>
     <name>QClientSocketBrenik</name>
@@ -1883,6 +1887,10 @@ Changes to the tabs in this session are not kept.</source>
     <message>
         <source>The device did not send the recorded data.</source>
         <translation>デバイスから録画データが送られてきませんでした。</translation>
+    </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>デバイスから無効なデータを受信しました</translation>
     </message>
 </context>
 <context>
@@ -2162,6 +2170,10 @@ Changes to the tabs in this session are not kept.</source>
         <source>Backup incomplete</source>
         <translation>バックアップ未完了</translation>
     </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>デバイスから無効なデータを受信しました</translation>
+    </message>
 </context>
 <context>
     <name>QClientSocketVelmar</name>
@@ -2359,6 +2371,10 @@ Changes to the tabs in this session are not kept.</source>
     <message>
         <source>failed login</source>
         <translation>ログインに失敗しました</translation>
+    </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>デバイスから無効なデータを受信しました</translation>
     </message>
 </context>
 <context>
