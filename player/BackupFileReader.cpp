@@ -111,7 +111,7 @@ bool BackupFileReader::parse(Slot &s)
         return false;
     }
     if (!block.hasTrailer()) {
-        m_refusal = Refusal::Unfinished;
+        m_refusal = endsInDamagedTrailer(s) ? Refusal::BadTrailer : Refusal::Unfinished;
         return false;
     }
     s.fileSize = s.file->size();
@@ -130,8 +130,28 @@ bool BackupFileReader::parse(Slot &s)
         s.lastKey = findKeyFrame(s, entryOffset(s, quint32(count - 1)), kLastKeyPasses, true);
         if (s.lastKey == 0 && count >= 2)
             s.lastKey = findKeyFrame(s, entryOffset(s, quint32(count - 2)), kLastKeyPasses, true);
+        // Playback starts at that first key frame: without it the file would open and show nothing.
+        if (count > 0 && s.firstKey == 0) {
+            m_refusal = Refusal::BadFirstRecord;
+            return false;
+        }
     }
     return seek(s, backup::DataStart);
+}
+
+bool BackupFileReader::endsInDamagedTrailer(Slot &s) const
+{
+    // A file cut short ends in record bytes, which match a trailer's version, tag and data start only by a
+    // very unlikely accident; a whole file whose magic word alone is wrong matches them all.
+    const qint64 size = s.file->size();
+    if (size < backup::EmptyBlockSize || !s.file->seek(size - BACKUP_FILE_TRAILER::Size))
+        return false;
+    const QByteArray bytes = s.file->read(BACKUP_FILE_TRAILER::Size);
+    if (bytes.size() != BACKUP_FILE_TRAILER::Size)
+        return false;
+    const BACKUP_FILE_TRAILER t = BACKUP_FILE_TRAILER::read(bytes.constData());
+    return t.magic != backup::MagicWord && t.tag == backup::FormatTag && t.version >= backup::Version
+        && t.version <= backup::ShortEntryVersion && t.dataStart == quint32(backup::DataStart);
 }
 
 bool BackupFileReader::Close(QFile *file)

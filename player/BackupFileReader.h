@@ -37,7 +37,8 @@ public:
     BackupFileReader &operator=(const BackupFileReader &) = delete;
 
     // Why the last Open failed (None after a successful one).
-    enum class Refusal { None, NoSlot, Unreadable, NotABackup, Unfinished, BadTrailer, BadIndex };
+    // BadFirstRecord: the index's first entry leads to no intact key frame, so nothing could be shown.
+    enum class Refusal { None, NoSlot, Unreadable, NotABackup, Unfinished, BadTrailer, BadIndex, BadFirstRecord };
 
     QFile *Open(const QString &path, qint64 startOffset = 0);
     Refusal LastRefusal() const { return m_refusal; }
@@ -80,6 +81,8 @@ private:
 
     Slot *find(QFile *file) const;
     bool parse(Slot &s);
+    // The file ends in what is a trailer in every field but its magic word.
+    bool endsInDamagedTrailer(Slot &s) const;
     Kind readRecord(Slot &s, bool makeCurrent, bool readPayload);
     Kind readHeaderOnly(Slot &s, BACKUP_FRAME_HEADER &header);
     bool seek(Slot &s, qint64 position);

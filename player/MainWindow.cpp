@@ -38,6 +38,7 @@
 #include <QXmlStreamReader>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -418,6 +419,7 @@ void MainWindow::OpenFiles(QStringList paths, bool pauseFirst)
     if (paths.isEmpty())
         return;
     m_pPlayList->SetFileList(paths);
+    m_chainOpen = false;
     const long long offset = PrepareFileOpen(paths.first());
     if (pauseFirst)
         Send(PC_Pause);
@@ -677,6 +679,7 @@ void MainWindow::on_horizontalSliderPos_actionTriggered(int action)
 void MainWindow::OnPlayEvent(int command, int value1, int, QStringList *pstrListFilePath)
 {
     if (command == PC_FileOpen) {
+        m_chainOpen = false;
         if (value1 == 1) {
             if (!pstrListFilePath || pstrListFilePath->isEmpty())
                 return;
@@ -694,6 +697,7 @@ void MainWindow::OnPlayEvent(int command, int value1, int, QStringList *pstrList
 
 void MainWindow::OnfileEventSignal(const QString &strOpenFilePath)
 {
+    m_chainOpen = false;
     QStringList one{strOpenFilePath};
     Send(PC_FileOpen, 1, 0, &one);
 }
@@ -731,8 +735,7 @@ void MainWindow::OnPlayCommandResult(int iPlayCommand, int iValue)
             if (m_bRepeat && iPlayCommand == PC_ForwardPlay) {
                 const QString next = m_pPlayList ? m_pPlayList->GetNextFile() : QString();
                 if (!next.isEmpty()) {
-                    QStringList one{next};
-                    Send(PC_FileOpen, 2, PrepareFileOpen(next), &one);
+                    OpenInChain(next);
                     break;
                 }
             }
@@ -779,8 +782,16 @@ void MainWindow::OnPlayCommandResult(int iPlayCommand, int iValue)
     }
 }
 
+void MainWindow::OpenInChain(const QString &path)
+{
+    m_chainOpen = true;
+    QStringList one{path};
+    Send(PC_FileOpen, 2, PrepareFileOpen(path), &one);
+}
+
 void MainWindow::FileRefused()
 {
+    const bool inChain = std::exchange(m_chainOpen, false);
     const playThread::Refused refused = m_pPlayThread->getRefused();
     if (refused.path.isEmpty())
         return;
@@ -801,6 +812,9 @@ void MainWindow::FileRefused()
     case BackupFileReader::Refusal::BadIndex:
         reason = tr("The index of the file is damaged.");
         break;
+    case BackupFileReader::Refusal::BadFirstRecord:
+        reason = tr("The first record of the file is damaged: there is no picture to start from.");
+        break;
     default:
         reason = tr("The file cannot be read.");
         break;
@@ -808,14 +822,31 @@ void MainWindow::FileRefused()
     qCWarning(lcPlayer) << "refused" << refused.path << reason;
     if (m_pPlayList)
         m_pPlayList->SetRefusedFile(refused.path, reason);
+    // The playback thread closed the file before this one: nothing plays, and the window says so.
     m_slider->setEnabled(false);
+    ClearScreen();
+    m_labelWindowTitle->setText(ProgramTitle());
+    m_iPlayState = PC_Pause;
+    const TransportState::Controls c = TransportState::ForPlayState(m_iPlayState, m_iSpeed);
+    m_labelPlaySpeed->setText(c.label);
+    SetPlayButtons(c.forward, c.pause, c.backward);
     DialogMessageBox box(this);
     box.SetMessage(tr("This file cannot be played.\n\n%1\n\n%2").arg(QDir::toNativeSeparators(refused.path), reason));
     box.exec();
+    const QString next = inChain && m_bRepeat && m_pPlayList ? m_pPlayList->GetNextFile() : QString();
+    if (!next.isEmpty()) {
+        OpenInChain(next);
+        return;
+    }
+    m_iSpeed = 6;
+    Send(PC_ChangePlaySpeed, 6);
 }
 
 void MainWindow::FileOpened(int value)
 {
+    // A file the chain reached past a refused one plays on like any other in the chain.
+    if (std::exchange(m_chainOpen, false))
+        value = PC_ForwardPlay;
     const int channels = int(m_pPlayThread->getTrailerValue());
     // A file that does not say how many channels its recorder had shows the player's 16 tiles.
     m_pScreen->SetTileCount(channels > 0 && channels <= 64 ? channels : 16);

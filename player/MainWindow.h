@@ -124,6 +124,8 @@ private:
     void FollowPosition(int value);
     void FileOpened(int value);
     void FileRefused();
+    // Opens the next file of the repeat chain.
+    void OpenInChain(const QString &path);
     void RefreshTiles();
     void RedrawTile(int tile);
     void StopThread();
@@ -146,6 +148,8 @@ private:
     int m_iSelectedChannel = 0;
     int m_iSpeed = 6;
     int m_iPlayState = PC_Pause;
+    // The open in flight was sent by the repeat chain: the file it opens plays on.
+    bool m_chainOpen = false;
 
     QLabel *m_labelWindowTitle = nullptr;
     QLabel *m_labelPlaySpeed = nullptr;

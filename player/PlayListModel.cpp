@@ -52,6 +52,7 @@ bool PlayListModel::SetPlayingFile(const QString &path)
     if (!m_paths.contains(n))
         return false;
     m_playing = n;
+    m_chainAt = n;
     return true;
 }
 
@@ -61,8 +62,8 @@ bool PlayListModel::SetRefused(const QString &path, const QString &reason)
     if (!m_paths.contains(n))
         return false;
     m_refused.insert(n, reason);
-    if (m_playing == n)
-        m_playing.clear();
+    m_playing.clear();
+    m_chainAt = n;
     return true;
 }
 
@@ -71,8 +72,13 @@ QString PlayListModel::GetNextFile() const
     const int n = Count();
     if (n == 0)
         return {};
-    const int i = qMax(0, int(m_paths.indexOf(m_playing)));
-    return m_paths[i + 1 < n ? i + 1 : 0];
+    const int from = qMax(0, int(m_paths.indexOf(m_playing.isEmpty() ? m_chainAt : m_playing)));
+    for (int step = 1; step <= n; ++step) {
+        const QString &path = m_paths[(from + step) % n];
+        if (!m_refused.contains(path))
+            return path;
+    }
+    return {};
 }
 
 QString PlayListModel::Name(int row) const

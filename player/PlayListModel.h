@@ -18,11 +18,14 @@ public:
     int MoveDown(int row);
     // Marks the row holding `path` as playing; false (and no change) when no row holds it.
     bool SetPlayingFile(const QString &path);
-    // Marks the row holding `path` as refused by the player, with the reason shown beside it.
+    // Marks the row holding `path` as refused by the player, with the reason shown beside it. The player has
+    // closed whatever played before it, so no row plays any more; the repeat chain goes on after this row.
     bool SetRefused(const QString &path, const QString &reason);
+    void ClearPlaying() { m_playing.clear(); }
     bool IsRefused(int row) const { return m_refused.contains(m_paths.value(row)); }
     QString RefusalReason(int row) const { return m_refused.value(m_paths.value(row)); }
-    // The entry after the playing one, wrapping; the second entry when the playing file is not listed.
+    // The first entry after the playing one (or the one last refused) that is not refused, wrapping; the
+    // second entry when neither is listed; empty when every other entry is refused.
     QString GetNextFile() const;
 
     int Count() const { return int(m_paths.size()); }
@@ -37,5 +40,6 @@ public:
 private:
     QStringList m_paths;
     QString m_playing;
+    QString m_chainAt; // the file the repeat chain last reached: playing, or refused
     QHash<QString, QString> m_refused; // path -> reason
 };

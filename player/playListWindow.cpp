@@ -138,8 +138,9 @@ void playListWindow::SetPlayingFile(const QString &path)
 void playListWindow::SetRefusedFile(const QString &path, const QString &reason)
 {
     const int row = m_plistWidget->currentRow();
-    if (m_model.SetRefused(path, reason))
-        Rebuild(row);
+    m_model.SetRefused(path, reason);
+    m_model.ClearPlaying(); // also when the refused file is not listed: the one before it was closed
+    Rebuild(row);
 }
 
 void playListWindow::on_pushButton_PL_Add_clicked()

@@ -51,7 +51,7 @@ bool CSetupParser::SetInt(int offset, quint32 value)
     if (!inside(offset, 4))
         return false;
     WireWriter(m_image.data(), Endian::Little).u32(offset, value);
-    m_modified = true;
+    edited();
     return true;
 }
 
@@ -60,7 +60,7 @@ bool CSetupParser::SetShort(int offset, quint16 value)
     if (!inside(offset, 2))
         return false;
     WireWriter(m_image.data(), Endian::Little).u16(offset, value);
-    m_modified = true;
+    edited();
     return true;
 }
 
@@ -69,7 +69,7 @@ bool CSetupParser::SetByte(int offset, quint8 value)
     if (!inside(offset, 1))
         return false;
     m_image[offset] = char(value);
-    m_modified = true;
+    edited();
     return true;
 }
 
@@ -78,8 +78,15 @@ bool CSetupParser::SetBytes(int offset, const char* source, int length)
     if (!inside(offset, length))
         return false;
     std::copy_n(source, length, m_image.data() + offset);
-    m_modified = true;
+    edited();
     return true;
+}
+
+void CSetupParser::edited()
+{
+    m_modified = true;
+    if (m_onEdit)
+        m_onEdit();
 }
 
 QByteArray CSetupParser::TakeImageForSend()

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <functional>
+
 // The editor's copy of the recorder's 65,536-byte setup image and whether a page has changed it.
 // Every accessor checks that the offset and width lie inside the image: a read outside gives
 // false and zero, a write outside changes nothing.
@@ -29,6 +31,8 @@ public:
     bool SetBytes(int offset, const char* source, int length);
 
     bool IsModified() const { return m_modified; }
+    // Called after every write into the image, so the owner sees an edit as it happens.
+    void SetOnEdit(std::function<void()> onEdit) { m_onEdit = std::move(onEdit); }
     void SetModified() { m_modified = true; }
     // The image as it goes to the recorder; the edits it carries are no longer pending.
     QByteArray TakeImageForSend();
@@ -38,7 +42,9 @@ public:
 
 private:
     bool inside(int offset, int length) const;
+    void edited();
 
     QByteArray m_image;
     bool m_modified = false;
+    std::function<void()> m_onEdit;
 };

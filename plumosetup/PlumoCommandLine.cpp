@@ -4,8 +4,10 @@ namespace {
 
 QString valueOf(const QString& token)
 {
-    const qsizetype quote = token.indexOf(QLatin1Char('\''));
-    return (quote < 0 ? token : token.left(quote)).left(PlumoCommandLine::kMaxText);
+    // An opening quote is no part of the value: "'Front" (its closing quote lost) is still "Front".
+    const QStringView rest = QStringView(token).sliced(token.startsWith(QLatin1Char('\'')) ? 1 : 0);
+    const qsizetype quote = rest.indexOf(QLatin1Char('\''));
+    return (quote < 0 ? rest : rest.left(quote)).left(PlumoCommandLine::kMaxText).toString();
 }
 
 }

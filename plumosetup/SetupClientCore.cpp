@@ -64,7 +64,6 @@ void SetupClientCore::start(const QString& address, int port, const QString& use
     m_connectionState = 1;
     m_live.clear();
     m_setupPending = false;
-    m_liveMask = 0;
     m_loginPending = true;
     m_lastReceive = m_clock();
     await();
@@ -108,7 +107,6 @@ void SetupClientCore::stop(int endState)
     m_endState = endState;
     m_running = false;
     m_loginPending = m_setupPending = false;
-    m_liveMask = 0;
     m_closedRaised = true;
     m_connectionState = 0;
     // Stop may come from inside the receiver (a reply that ends the connection): it goes once the
@@ -164,9 +162,6 @@ void SetupClientCore::await()
 bool SetupClientCore::requestLive(quint32 channelMask)
 {
     const quint32 mask = channelMask & ~m_info.deniedMask();
-    if (mask && !m_liveMask)
-        await();
-    m_liveMask = mask;
     return send(m_requests.liveStream(mask, 0, mask));
 }
 

@@ -29,8 +29,10 @@ public:
     static constexpr int kImageBytes = 65536;
     static constexpr int kDayMapBytes = 46080;
     static constexpr int kKeepAliveSeconds = 20;
-    // A recorder that leaves the login, a setup request or requested live pictures without any byte for this long
-    // has stopped: the connection ends instead of waiting for ever. An idle connection awaits nothing and stays.
+    // A recorder that leaves the login or a setup request without any byte for this long has stopped: the connection
+    // ends instead of waiting for ever. Live pictures are not awaited: a channel without signal sends nothing, and
+    // the recorder neither answers the keep-alive nor repeats an unchanged status, so a healthy recorder can stay
+    // silent while the zone editor waits for a picture. An idle connection awaits nothing and stays.
     static constexpr int kAnswerSeconds = 10;
     static constexpr int kMaxRecordedDays = 100000;
 
@@ -87,7 +89,7 @@ private:
     void onSetupData(const PrtcHeader& header, QByteArrayView payload);
     void onClientLimit(const PrtcHeader& header);
     bool linkUp() const { return m_running; }
-    bool awaiting() const { return m_loginPending || m_setupPending || m_liveMask != 0; }
+    bool awaiting() const { return m_loginPending || m_setupPending; }
     void await();
 
     SendFn m_send;
@@ -115,5 +117,4 @@ private:
     qint64 m_awaitStart = 0;
     bool m_loginPending = false;
     bool m_setupPending = false;
-    quint32 m_liveMask = 0;
 };

@@ -236,8 +236,8 @@ bool FrameRing::Peek(int iReader, STREAM_FRAME_HEADER *pHeader, Entry *pEntry)
     const char *storage = m_published.load(std::memory_order_acquire);
     if (!storage)
         return false;
-    const int pos = m_readerPos[iReader].load(std::memory_order_relaxed);
-    const int lap = m_readerLap[iReader].load(std::memory_order_relaxed);
+    int pos = m_readerPos[iReader].load(std::memory_order_relaxed);
+    int lap = m_readerLap[iReader].load(std::memory_order_relaxed);
     auto fail = [&](bool resync) {
         ReleaseReader(iReader);
         if (resync)
@@ -253,21 +253,31 @@ bool FrameRing::Peek(int iReader, STREAM_FRAME_HEADER *pHeader, Entry *pEntry)
         return fail(false);
     };
 
-    if (pos < 0 || pos + 4 > m_size)   // an entry may end 4 bytes before the end, leaving just the marker
-        return fail(true);
-    const int headerEnd = std::min(pos + kHeaderSize, m_size);
-    pin(iReader, pos, headerEnd);
-    Claim c = unpack(m_claim.load(std::memory_order_seq_cst));
-    if (overlaps(pos, headerEnd, c.start, c.end))
-        return pos == c.start && lap == c.lap ? emptyPoll() : fail(true);
-    if (!validate(pos, lap, pos + 4, c))
-        return fail(true);
-
-    const std::uint32_t w = wordAt(pos);
-    if (w == kWrapMarker) {
-        m_readerPos[iReader].store(0, std::memory_order_relaxed);
-        m_readerLap[iReader].store((lap + 1) & kLapMask, std::memory_order_relaxed);
-        return fail(false);
+    // The writer went on at offset 0 behind a wrap marker: so does this read. A read that stopped at the marker
+    // would leave the reader one frame behind per lap, and a window that reads once per notification would
+    // never catch up until the writer overran it.
+    int headerEnd = 0;
+    Claim c {};
+    std::uint32_t w = 0;
+    for (int hop = 0;; ++hop) {
+        if (pos < 0 || pos + 4 > m_size)   // an entry may end 4 bytes before the end, leaving just the marker
+            return fail(true);
+        headerEnd = std::min(pos + kHeaderSize, m_size);
+        pin(iReader, pos, headerEnd);
+        c = unpack(m_claim.load(std::memory_order_seq_cst));
+        if (overlaps(pos, headerEnd, c.start, c.end))
+            return pos == c.start && lap == c.lap ? emptyPoll() : fail(true);
+        if (!validate(pos, lap, pos + 4, c))
+            return fail(true);
+        w = wordAt(pos);
+        if (w != kWrapMarker)
+            break;
+        if (hop > 0)   // a marker at offset 0 was never written
+            return fail(true);
+        pos = 0;
+        lap = (lap + 1) & kLapMask;
+        m_readerPos[iReader].store(pos, std::memory_order_relaxed);
+        m_readerLap[iReader].store(lap, std::memory_order_relaxed);
     }
     if (w == kEmptyMarker)
         return emptyPoll();

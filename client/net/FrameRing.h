@@ -83,8 +83,9 @@ public:
         int nextPos = 0;               // where the reader continues
     };
 
-    // Validates the reader's next entry and pins it; copies its header. False for nothing new, a wrap marker
-    // (the reader moves on to offset 0) or an inconsistency (the reader resynchronises to the writer's head).
+    // Validates the reader's next entry and pins it; copies its header. A wrap marker is followed to the entry at
+    // offset 0 within the same call, so every read of a stored frame returns it. False for nothing new or an
+    // inconsistency (the reader resynchronises to the writer's head).
     bool Peek(int iReader, STREAM_FRAME_HEADER *pHeader, Entry *pEntry);
     // Moves the reader behind a peeked entry (or resynchronises when the entry ended at the ring's end).
     void Consume(int iReader, const Entry &entry);

@@ -4,12 +4,14 @@
 #include "plumosetup/CSetupParser.h"
 #include "plumosetup/SetupApply.h"
 #include "plumosetup/app/CAboutDlg.h"
+#include "plumosetup/pages/CDialogSetupSysSetPwUser.h"
 #include "plumosetup/ui/CDialogSetupMain.h"
 #include "plumosetup/ui/SetupMessages.h"
 #include "plumosetup/ui/SetupText.h"
 #include "plumosetup/video/CPlumoScreenWnd.h"
 #include "plumosetup/video/CVideoDispMgr.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -18,12 +20,23 @@
 
 namespace {
 
-CPlumoSetupDlg::Answer askWithBox(QWidget* parent, const QString& text, bool withCancel)
+// The setup texts of the dialog's own words.
+constexpr int kYesText = 6, kNoText = 5, kAppliedText = 412, kApplyingText = 413,
+              kNoAnswerText = 414, kAnsweredText = 415, kEditsLostText = 416, kCancelText = 427;
+
+CPlumoSetupDlg::Answer askWithBox(QWidget* parent, const QString& text, bool withCancel, int language)
 {
     QMessageBox box(QMessageBox::NoIcon, QString(), text,
                     withCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
                                : QMessageBox::Yes | QMessageBox::No,
                     parent);
+    // The buttons speak the question's language; English keeps the platform's own words.
+    if (language == 1 || language == 2) {
+        box.button(QMessageBox::Yes)->setText(GetSetupText(kYesText, language));
+        box.button(QMessageBox::No)->setText(GetSetupText(kNoText, language));
+        if (withCancel)
+            box.button(QMessageBox::Cancel)->setText(GetSetupText(kCancelText, language));
+    }
     switch (box.exec()) {
     case QMessageBox::Yes:
         return CPlumoSetupDlg::Answer::Yes;
@@ -49,15 +62,31 @@ CPlumoSetupDlg::CPlumoSetupDlg(const PlumoCommandLine& target, QString password,
     setWindowTitle(QStringLiteral("PlumoSetup"));
     setSizeGripEnabled(true);
     resize(650, 485);
-    m_ask = [this](const QString& text, bool withCancel) { return askWithBox(this, text, withCancel); };
+    SetAsk({});
+    SetTell({});
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("statusText"));
     m_status->setStyleSheet(QStringLiteral("QLabel { color: #727272; }"));
     m_resultWait.setSingleShot(true);
     connect(&m_resultWait, &QTimer::timeout, this, [this] {
-        showStatus(tr("Settings not applied: the recorder did not answer."));
+        showStatus(setupText(kNoAnswerText));
         if (m_closeAfterResult)
             close();
+    });
+}
+
+void CPlumoSetupDlg::SetAsk(AskFn ask)
+{
+    m_ask = ask ? std::move(ask) : AskFn([this](const QString& text, bool withCancel) {
+        return askWithBox(this, text, withCancel, m_menu ? m_menu->GetLanguage() : 0);
+    });
+}
+
+void CPlumoSetupDlg::SetTell(TellFn tell)
+{
+    m_tell = tell ? std::move(tell) : TellFn([this](const QString& text) {
+        QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, this);
+        box.exec();
     });
 }
 
@@ -98,6 +127,11 @@ void CPlumoSetupDlg::Start()
     setWindowTitle(m_target.title);
 }
 
+QString CPlumoSetupDlg::setupText(int id) const
+{
+    return GetSetupText(id, m_menu ? m_menu->GetLanguage() : 0);
+}
+
 QString CPlumoSetupDlg::StatusText() const
 {
     return m_statusText;
@@ -106,6 +140,7 @@ QString CPlumoSetupDlg::StatusText() const
 void CPlumoSetupDlg::showStatus(const QString& text)
 {
     m_statusText = text;
+    m_appliedShown = false;
     m_status->setGeometry(12, height() - 8 - kStatusHeight, width() - 24, kStatusHeight);
     // A text longer than the window is cut with an ellipsis; the whole of it is in the tool tip.
     const QString shown = m_status->fontMetrics().elidedText(text, Qt::ElideRight, m_status->contentsRect().width());
@@ -167,20 +202,25 @@ void CPlumoSetupDlg::onClientEvent(const ClientEvent& event)
         break;
     case CE_SETUP_RESULT:
         m_resultWait.stop();
-        showStatus(event.value == 0 ? tr("Settings applied.")
-                                    : tr("Settings not applied: the recorder answered %1.").arg(event.value));
+        showStatus(event.value == 0 ? setupText(kAppliedText) : setupText(kAnsweredText).arg(event.value));
+        m_appliedShown = event.value == 0;
         if (m_closeAfterResult)
             close();
         break;
-    case CE_CLOSED:
+    case CE_CLOSED: {
+        const bool editsLost = !m_closeAfterResult && hasUnappliedEdits();
         m_connected = false;
         setApplyEnabled(false);
         showStatus(EndStateText(int(event.value)));
         if (m_closeAfterResult) {
             m_resultWait.stop();
             close();
+        } else if (editsLost) {
+            // The editor keeps showing them, but nothing can send them any more.
+            m_tell(setupText(kEditsLostText));
         }
         break;
+    }
     default:
         break;
     }
@@ -219,6 +259,11 @@ void CPlumoSetupDlg::onNotify(int code, int high, int lParam)
             m_menu->CopyDeviceInfo(m_info.bytes());
             m_menu->Create(this);
             m_menu->SetLanguage(m_info.language());
+            // Whatever the status line said was applied no longer holds once an edit is made.
+            m_menu->Parser().SetOnEdit([this] {
+                if (m_appliedShown)
+                    showStatus(QString());
+            });
         }
         setApplyEnabled(m_connected);
         showMenu();
@@ -231,6 +276,7 @@ void CPlumoSetupDlg::onNotify(int code, int high, int lParam)
         m_menu->Parser().GetBytes(CSetupParser::kZones + CSetupParser::kZoneBytes * high, zones.data(),
                                   CSetupParser::kZoneBytes);
         m_video->ShowSingleChannel(high);
+        m_video->Window()->SetLanguage(m_menu->GetLanguage());
         m_client->RequestLiveVideo(1u << high);
         m_menu->hide();
         m_video->EnterZoneEditing();
@@ -262,10 +308,13 @@ void CPlumoSetupDlg::onNotify(int code, int high, int lParam)
     case SetupMsg::NOTIFY_MODIFIED:
         m_changed = true;
         // What was applied is no longer what the pages show.
-        if (m_statusText == tr("Settings applied."))
+        if (m_appliedShown)
             showStatus(QString());
         break;
     case SetupMsg::NOTIFY_LEAVE:
+        settleTypedPasswords();
+        if (m_menu && m_menu->Parser().IsModified())
+            m_changed = true;
         if (m_changed && m_menu)
             askApply();
         else
@@ -287,9 +336,38 @@ void CPlumoSetupDlg::askApply()
         true, m_menu->GetLanguage(),
         [this](const QString& text) { return m_ask(text, false) == Answer::Yes; }, m_menu->Parser(), *m_client);
     if (outcome == SetupApply::Outcome::Sent) {
-        showStatus(tr("Applying the settings ..."));
+        showStatus(setupText(kApplyingText));
         m_resultWait.start(kResultWaitMs);
     }
+}
+
+void CPlumoSetupDlg::settleTypedPasswords()
+{
+    // A password typed on an account page lives there until it is confirmed; the question the page asks
+    // when its account is left is asked here too, before the image is sent or the window closes.
+    if (!m_menu)
+        return;
+    for (CDialogSetupSysSetPwUser* account : m_menu->findChildren<CDialogSetupSysSetPwUser*>())
+        account->LeaveAccount();
+}
+
+bool CPlumoSetupDlg::hasUnappliedEdits() const
+{
+    if (!m_menu)
+        return false;
+    if (m_changed || m_menu->Parser().IsModified())
+        return true;
+    for (const CDialogSetupSysSetPwUser* account : m_menu->findChildren<CDialogSetupSysSetPwUser*>())
+        if (account->HasTypedPassword())
+            return true;
+    // Zones drawn in the editor reach the image only at "End".
+    const int channel = m_video ? m_video->GetShownChannel() : -1;
+    if (!m_video || !m_video->Window() || !m_video->Window()->isVisible() || channel < 0
+        || channel >= DeviceInfoBlock::kMaxChannels)
+        return false;
+    return m_video->GetZoneMask()
+        != m_menu->Parser().Image().mid(CSetupParser::kZones + CSetupParser::kZoneBytes * channel,
+                                        CSetupParser::kZoneBytes);
 }
 
 void CPlumoSetupDlg::onScreen(int code, int)
@@ -327,6 +405,8 @@ void CPlumoSetupDlg::closeEvent(QCloseEvent* event)
         event->ignore(); // still waiting for the recorder's answer
         return;
     }
+    if (!m_closeAfterResult && m_connected)
+        settleTypedPasswords();
     if (!m_closeAfterResult && m_connected && m_menu && m_menu->Parser().IsModified()) {
         switch (m_ask(SetupApply::questionText(m_menu->GetLanguage()), true)) {
         case Answer::Cancel:
@@ -335,7 +415,7 @@ void CPlumoSetupDlg::closeEvent(QCloseEvent* event)
         case Answer::Yes:
             m_client->SendSetupInfo(m_menu->TakeImageForSend());
             m_closeAfterResult = true;
-            showStatus(tr("Applying the settings ..."));
+            showStatus(setupText(kApplyingText));
             m_resultWait.start(kResultWaitMs);
             event->ignore();
             return;

@@ -25,12 +25,16 @@ public:
     // The answers of the questions; tests script them. Apply: Yes/No. Close: Yes/No/Cancel.
     enum class Answer { Yes, No, Cancel };
     using AskFn = std::function<Answer(const QString& text, bool withCancel)>;
+    // A note the operator must see (a box with OK); tests take it.
+    using TellFn = std::function<void(const QString& text)>;
     static constexpr int kResultWaitMs = 10000;
 
     CPlumoSetupDlg(const PlumoCommandLine& target, QString password, QWidget* parent = nullptr);
     ~CPlumoSetupDlg() override;
 
-    void SetAsk(AskFn ask) { m_ask = std::move(ask); }
+    // An empty function puts the real boxes back.
+    void SetAsk(AskFn ask);
+    void SetTell(TellFn tell);
     // The client's clock (seconds), set before Start; tests run it faster to reach the answer limit sooner.
     void SetClientClock(SetupClientCore::ClockFn clock) { m_clientClock = std::move(clock); }
     // Creates the video window and starts the connection; the login goes on asynchronously.
@@ -62,6 +66,11 @@ private:
     void showStatus(const QString& text);
     void showMenu();
     void askApply();
+    void settleTypedPasswords();
+    // Edits the recorder has not received: a changed image, a typed password, zones still in the editor.
+    bool hasUnappliedEdits() const;
+    // A text of the setup tables in the menu's language.
+    QString setupText(int id) const;
     void sendImage(const QByteArray& image);
     void setApplyEnabled(bool enabled);
     QRect contentRect() const;
@@ -75,10 +84,12 @@ private:
     QLabel* m_status = nullptr;
     QString m_statusText;
     AskFn m_ask;
+    TellFn m_tell;
     SetupClientCore::ClockFn m_clientClock;
     bool m_changed = false;
     bool m_connected = false;
     bool m_closeAfterResult = false;
+    bool m_appliedShown = false; // the status line says "Settings applied."
     QTimer m_resultWait;
     QByteArray m_zoneBytes;
 };

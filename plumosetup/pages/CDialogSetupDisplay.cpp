@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int kResolutionRow = 3, kApplyRow = 4, kRecIconRow = 5, kSpotRow = 7;
+// "Red Only" in the setup text tables; "R / G / B" reads the same in every language.
+constexpr int kRedOnlyText = 424;
 
 // The option bit each row edits, -1 for rows without one.
 int bitOf(int row)
@@ -43,7 +45,7 @@ void CDialogSetupDisplay::LoadValues()
     const QStringList offOn {GetSetupText(4), GetSetupText(3)};
     for (int row : {0, 1, 2, 6})
         SetChoices(row, offOn);
-    SetChoices(kRecIconRow, {QStringLiteral("Red Only"), QStringLiteral("R / G / B")});
+    SetChoices(kRecIconRow, {GetSetupText(kRedOnlyText), QStringLiteral("R / G / B")});
     SetChoices(kResolutionRow, {QStringLiteral("1024 x  768"), QStringLiteral("1280 x  720"), QStringLiteral("1920 x 1080")});
     if (CSetupParser* parser = Parser()) {
         for (int row = 0; row < kRows; ++row)

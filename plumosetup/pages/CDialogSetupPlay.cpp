@@ -27,7 +27,10 @@ bool CDialogSetupPlay::ShowItem(int rowId)
 void CDialogSetupPlay::LoadValues()
 {
     SetChoices(0, EventChoices::channels(*this) << QStringLiteral("ALL"));
-    SetChoices(1, {"First", "5 Min ago", "30 Min ago", "1 Hour ago", "6 Hours ago", "12 Hours ago", "24 Hours ago"});
+    QStringList starts; // "First", "5 Min ago" ... "24 Hours ago"
+    for (int id = kStartTexts; id < kStartTexts + 7; ++id)
+        starts.append(GetSetupText(id));
+    SetChoices(1, starts);
     SetChoices(2, EventChoices::offOn(*this));
     if (CSetupParser* parser = Parser())
         ShowPlayChannel(int(ImageField::byte(kChannel).read(*parser)));

@@ -13,6 +13,8 @@ public:
     static constexpr int kStart = 14693;
     static constexpr int kAudio = 14694;
     static constexpr int kAll = 255;
+    // The seven playback start points, "First" to "24 Hours ago", in the setup text tables.
+    static constexpr int kStartTexts = 417;
 
     CDialogSetupPlay() : CDialogSetupBase(kFirstText) {}
     void ShowPlayChannel(int value);

@@ -39,6 +39,8 @@ public:
     // What the page tells about the password: that a typed one waits for "Enter password", or what its
     // confirmation decided.
     QString LastPasswordNote() const { return m_note; }
+    // A password was typed and neither stored nor dropped yet.
+    bool HasTypedPassword() const { return m_edited; }
     // The account page is being left (back to the password page, or another account chosen): a typed password
     // not yet confirmed is either confirmed now, if the operator says so, or dropped, and the page says which.
     void LeaveAccount();

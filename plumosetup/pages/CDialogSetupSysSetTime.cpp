@@ -18,6 +18,8 @@ constexpr int kTimeRow = 0, kDateRow = 1, kZoneRow = 2, kNtpRow = 3, kDayRow = 4
               kServerRow = 7;
 // Said when "Apply Date / Time" is pressed (setup text table).
 constexpr int kNotSentNote = 410;
+// "12 Hour", then "24 Hour".
+constexpr int kTwelveHourText = 425;
 
 std::function<QDateTime()>& shownClock()
 {
@@ -156,7 +158,7 @@ void CDialogSetupSysSetTime::ShowNtpRows(bool on)
 
 void CDialogSetupSysSetTime::LoadValues()
 {
-    SetChoices(kTimeRow, {QStringLiteral("12 Hour"), QStringLiteral("24 Hour")});
+    SetChoices(kTimeRow, {GetSetupText(kTwelveHourText), GetSetupText(kTwelveHourText + 1)});
     SetChoices(kDateRow, {QStringLiteral("YYYY/MM/DD"), QStringLiteral("MM/DD/YYYY"), QStringLiteral("DD/MM/YYYY")});
     SetChoices(kZoneRow, Zones());
     SetChoices(kNtpRow, EventChoices::offOn(*this));

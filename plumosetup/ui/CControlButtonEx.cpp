@@ -4,6 +4,7 @@
 #include "plumosetup/ui/SetupStyle.h"
 #include "plumosetup/ui/SetupText.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -87,6 +88,16 @@ QColor CControlButtonEx::textColor() const
     return SetupStyle::color(isEnabled() ? SetupStyle::kText : SetupStyle::kTextDisabled);
 }
 
+QFont CControlButtonEx::fittedFont(const QString& caption, int room) const
+{
+    // A caption wider than its button is drawn smaller rather than cut off at the edge.
+    QFont font = m_font;
+    constexpr int kSmallest = 9;
+    while (font.pixelSize() > kSmallest && QFontMetrics(font).horizontalAdvance(caption) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 void CControlButtonEx::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -101,7 +112,7 @@ void CControlButtonEx::paintEvent(QPaintEvent*)
             picture = !m_toggle && !isDown() ? &m_bitmaps[2] : &m_bitmaps[1];
         p.drawPixmap(rect(), *picture);
         p.setPen(Qt::white);
-        p.setFont(m_font);
+        p.setFont(fittedFont(caption, width() - 8));
         p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption);
         return;
     }
@@ -114,9 +125,10 @@ void CControlButtonEx::paintEvent(QPaintEvent*)
         p.fillRect(rect(), face);
     }
     p.setPen(textColor());
-    p.setFont(m_font);
+    const int indent = m_format == kFormatLeft ? 4 : 0;
+    p.setFont(fittedFont(caption, width() - indent - 8));
     const Qt::Alignment align = (m_format == kFormatLeft ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
-    p.drawText(rect().adjusted(m_format == kFormatLeft ? 4 : 0, 0, 0, 0), int(align) | Qt::TextSingleLine, caption);
+    p.drawText(rect().adjusted(indent, 0, 0, 0), int(align) | Qt::TextSingleLine, caption);
 }
 
 void CControlButtonEx::enterEvent(QEnterEvent* event)

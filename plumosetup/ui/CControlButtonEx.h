@@ -40,6 +40,7 @@ protected:
 
 private:
     bool hasBitmaps() const;
+    QFont fittedFont(const QString& caption, int room) const;
 
     State m_state = Normal;
     bool m_pointerLeft = true;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kMaxId = 415;
+constexpr int kMaxId = 427;
 
 using Table = std::array<QString, kMaxId + 1>;
 

@@ -2,6 +2,7 @@
 
 #include "plumosetup/ui/SetupMessages.h"
 #include "plumosetup/ui/SetupStyle.h"
+#include "plumosetup/ui/SetupText.h"
 #include "plumosetup/video/CVideoDispMgr.h"
 
 #include <QKeyEvent>
@@ -30,6 +31,12 @@ void CPlumoScreenWnd::SetLayout(int layout, int firstTile)
     m_firstTile = std::max(firstTile, 0);
     m_selected = m_firstTile;
     notify(SetupMsg::SCREEN_LAYOUT, m_layout);
+    update();
+}
+
+void CPlumoScreenWnd::SetLanguage(int language)
+{
+    m_language = language;
     update();
 }
 
@@ -65,11 +72,19 @@ void CPlumoScreenWnd::paintEvent(QPaintEvent*)
     const int n = (m_layout + 1) * (m_layout + 1);
     for (int t = m_firstTile; t < m_firstTile + n; ++t) {
         const QRect tile = TileRect(t);
+        bool shown = false;
         if (t < CVideoDispMgr::kSlots) {
             PictureSlot* slot = m_manager.Slot(t);
             std::lock_guard lock(slot->lock);
             if (!slot->picture.isNull())
                 p.drawImage(tile.topLeft(), slot->picture, QRect(QPoint(0, 0), tile.size()));
+            shown = slot->hasPicture;
+        }
+        if (!shown) {
+            // A channel without signal sends nothing at all: say so rather than show a black tile.
+            p.setPen(QColor(0xC0, 0xC0, 0xC0));
+            p.setFont(SetupStyle::font(m_language, 17, false));
+            p.drawText(tile, Qt::AlignCenter | Qt::TextSingleLine, GetSetupText(kNoPictureText, m_language));
         }
         p.setPen(t == m_selected ? QColor(0, 255, 0) : QColor(255, 255, 255));
         p.drawRect(tile.adjusted(0, 0, -1, -1));

@@ -15,6 +15,8 @@ class CPlumoScreenWnd : public QWidget
     Q_OBJECT
 public:
     static constexpr int kRepaintMs = 30;
+    // "no picture" in the setup text tables: shown on a tile that has had no picture yet.
+    static constexpr int kNoPictureText = 411;
 
     CPlumoScreenWnd(CVideoDispMgr& manager, QWidget* owner);
 
@@ -26,6 +28,8 @@ public:
     ZoneGrid& Zones() { return m_zones; }
     const ZoneGrid& Zones() const { return m_zones; }
     QRect TileRect(int tile) const;
+    // The language of the tile notes (0 English, 1 Japanese, 2 Korean).
+    void SetLanguage(int language);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,6 +54,7 @@ private:
     int m_firstTile = 0;
     int m_selected = 0;
     bool m_zoneEditing = false;
+    int m_language = 0;
     bool m_pressed = false;
     bool m_justToggled = false;
     QPoint m_press;

@@ -65,6 +65,8 @@ TEST_F(Reader, VariantsOpenWithTheirTimesIndexAndKeyFrames)
     badMagic[0] = 'X';
     QByteArray badTrailerMagic = block.bytes;
     badTrailerMagic[badTrailerMagic.size() - BACKUP_FILE_TRAILER::Size] = 'X';
+    QByteArray badFirstRecord = block.bytes;
+    badFirstRecord[block.records.front().offset] = badFirstRecord[block.records.front().offset + 1] = '\0';
     // Never finished: the records and no trailer behind them.
     const QByteArray unfinished = block.bytes.left(block.records.back().offset + 24 + block.records.back().payload.size());
     using R = BackupFileReader::Refusal;
@@ -99,10 +101,13 @@ TEST_F(Reader, VariantsOpenWithTheirTimesIndexAndKeyFrames)
         {"garbage between records", RewriteBlock(block, garbage), true, startMs, endMs, 6, true},
         {"0xABBC record", RewriteBlock(block, other), true, startMs, endMs, 6, true},
         // Damaged files are refused with their reason rather than played in part: without the trailer
-        // the end of the records cannot be told from a cut through one.
+        // the end of the records cannot be told from a cut through one; a whole file whose trailer has only
+        // its magic word wrong is damaged, not incomplete; one whose first record is broken has nothing to
+        // start from.
         {"cut short", cut, false, 0, 0, 0, false, R::Unfinished},
         {"never finished", unfinished, false, 0, 0, 0, false, R::Unfinished},
-        {"trailer magic damaged", badTrailerMagic, false, 0, 0, 0, false, R::Unfinished},
+        {"trailer magic damaged", badTrailerMagic, false, 0, 0, 0, false, R::BadTrailer},
+        {"first record damaged", badFirstRecord, false, 0, 0, 0, false, R::BadFirstRecord},
         {"not a block", badMagic, false, 0, 0, 0, false, R::NotABackup},
         {"version 259", RewriteBlock(block, v259), false, 0, 0, 0, false, R::BadTrailer},
         {"no such file", QByteArray(), false, 0, 0, 0, false, R::Unreadable},

@@ -156,4 +156,19 @@ TEST(PlayerPlayList, NextFileAndRows)
     PlayListModel one;
     one.SetFileList({"/only.vqb"});
     EXPECT_EQ(one.GetNextFile(), "/only.vqb");
+
+    // A refusal ends what played; the chain goes on after the refused entry and passes it from then on.
+    PlayListModel chain;
+    chain.SetFileList({"/a.vqb", "/b.vqb", "/c.vqb"});
+    ASSERT_TRUE(chain.SetPlayingFile("/a.vqb"));
+    ASSERT_TRUE(chain.SetRefused("/b.vqb", "damaged"));
+    EXPECT_EQ(chain.PlayingPath(), QString());
+    EXPECT_EQ(chain.GetNextFile(), "/c.vqb");
+    ASSERT_TRUE(chain.SetPlayingFile("/c.vqb"));
+    EXPECT_EQ(chain.GetNextFile(), "/a.vqb");
+    ASSERT_TRUE(chain.SetPlayingFile("/a.vqb"));
+    EXPECT_EQ(chain.GetNextFile(), "/c.vqb") << "the refused entry is passed";
+    chain.SetRefused("/c.vqb", "damaged");
+    chain.SetRefused("/a.vqb", "damaged");
+    EXPECT_EQ(chain.GetNextFile(), QString()) << "nothing left to play";
 }

@@ -1,3 +1,4 @@
+#include "client/logs/DialogMessageBox.h"
 #include "client/logs/MessagePresenter.h"
 #include "client/screen/QDrawScreen.h"
 #include "client/screen/ScreenEvent.h"
@@ -12,7 +13,9 @@
 #include "tests/tools/Shots.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QElapsedTimer>
 #include <QMimeData>
@@ -249,7 +252,7 @@ TEST_F(PlayerWindow, StillImagesAreSavedOrTheFailureIsShown)
 }
 
 // A file the player refuses says why, in a message naming it and in its row of the play list; damaged files
-// (cut short, never finished, trailer broken) are refused rather than shown as nothing.
+// (cut short, never finished, trailer broken, first record broken) are refused rather than shown as nothing.
 TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
 {
     Recording r;
@@ -263,7 +266,12 @@ TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
     QByteArray cut = bytes;
     cut.chop(1000);
     QByteArray badTrailer = bytes;
-    badTrailer[badTrailer.size() - BACKUP_FILE_TRAILER::Size + 1] = 'Y';
+    badTrailer[badTrailer.size() - BACKUP_FILE_TRAILER::Size + 1] = 'Y'; // the magic word alone
+    Block block;
+    ASSERT_TRUE(ParseBlock(good, block));
+    ASSERT_FALSE(block.records.empty());
+    QByteArray badFirst = bytes;
+    badFirst[block.records[0].offset] = badFirst[block.records[0].offset + 1] = '\0'; // its marker
     struct Case
     {
         const char *name;
@@ -272,7 +280,8 @@ TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
     };
     const Case cases[] = {
         {"cut.vqb", cut, "The file is incomplete: it was cut short or never finished."},
-        {"trailer.vqb", badTrailer, "The file is incomplete: it was cut short or never finished."},
+        {"trailer.vqb", badTrailer, "The end of the file is damaged or of an unknown version."},
+        {"first.vqb", badFirst, "The first record of the file is damaged: there is no picture to start from."},
         {"notes.vqb", QByteArray("these are not pictures"), "It is not a backup file."},
     };
     auto w = makeWindow();
@@ -305,6 +314,87 @@ TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
         w->PlayList()->show();
         SaveShot(w->PlayList(), QStringLiteral("player-refused-list.png"));
     }
+}
+
+// Notes what the window shows while a refusal box is up, then answers it.
+class RefusalWatch : public MessagePresenter
+{
+public:
+    struct Seen
+    {
+        QString message;
+        QString label;
+        QString title;
+        int playingRow = -1;
+    };
+    explicit RefusalWatch(MainWindow &w) : m_window(w), m_previous(MessagePresenter::current()) { install(this); }
+    ~RefusalWatch() override { install(m_previous); }
+    Answer answer(const DialogMessageBox &box) override
+    {
+        Seen s;
+        s.message = box.GetMessage();
+        s.label = m_window.findChild<QLabel *>("label_PlaySpeed")->text();
+        s.title = m_window.findChild<QLabel *>("labelWindowTitle")->text();
+        const PlayListModel &list = m_window.PlayList()->Model();
+        for (int row = 0; row < list.Count(); ++row)
+            if (list.IsPlaying(row))
+                s.playingRow = row;
+        seen.append(s);
+        return {1, false};
+    }
+    QList<Seen> seen;
+
+private:
+    MainWindow &m_window;
+    MessagePresenter *m_previous;
+};
+
+// With repeat on, a damaged file in the middle of the chain is refused and passed: while its box is up nothing
+// claims to play, and the chain goes on with the next file that can play.
+TEST_F(PlayerWindow, RefusedFileInTheRepeatChainIsPassed)
+{
+    QStringList files;
+    for (int i = 0; i < 3; ++i) {
+        Recording r;
+        r.channels = 1;
+        r.frames = 10;
+        r.baseName = QStringLiteral("CHAIN%1").arg(i);
+        r.startSeconds = kBaseSeconds + 60 * i;
+        files.append(WriteRecording(dir.path(), r));
+        ASSERT_FALSE(files.last().isEmpty());
+    }
+    QFile middle(files[1]);
+    ASSERT_TRUE(middle.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(middle.seek(middle.size() - BACKUP_FILE_TRAILER::Size + 1));
+    ASSERT_EQ(middle.write("Y", 1), 1);
+    middle.close();
+
+    auto w = makeWindow();
+    w->show();
+    RefusalWatch watch(*w);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(files[0]), QUrl::fromLocalFile(files[1]), QUrl::fromLocalFile(files[2])});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    static_cast<QObject *>(w.get())->event(&drop);
+    const PlayListModel &list = w->PlayList()->Model();
+    ASSERT_EQ(list.Paths(), files);
+    ASSERT_TRUE(spin([&] { return list.IsPlaying(0) && w->findChild<QSlider *>("horizontalSliderPos")->isEnabled(); }));
+    w->findChild<QPushButton *>("pushButton_ForwardPlay")->click();
+    ASSERT_TRUE(spin([&] { return list.IsPlaying(2) && w->PlayState() == PC_ForwardPlay; }))
+        << "the chain went on past the refused file";
+    ASSERT_EQ(watch.seen.size(), 1);
+    EXPECT_TRUE(watch.seen[0].message.contains(QDir::toNativeSeparators(files[1])));
+    EXPECT_EQ(watch.seen[0].playingRow, -1) << "no file is marked as playing while the box is up";
+    EXPECT_EQ(watch.seen[0].label, "| |");
+    EXPECT_FALSE(watch.seen[0].title.contains(QFileInfo(files[0]).fileName())) << watch.seen[0].title.toStdString();
+    EXPECT_TRUE(list.IsRefused(1));
+    EXPECT_EQ(w->findChild<QLabel *>("label_PlaySpeed")->text(), "> ");
+    EXPECT_TRUE(w->findChild<QLabel *>("labelWindowTitle")->text().contains(QFileInfo(files[2]).fileName()));
+    // The chain wraps to the first file and passes the refused one again without a second box.
+    ASSERT_TRUE(spin([&] { return list.IsPlaying(0); }));
+    EXPECT_EQ(watch.seen.size(), 1);
+    w->findChild<QPushButton *>("pushButton_Pause")->click();
+    EXPECT_TRUE(spin([&] { return w->PlayState() == PC_Pause; }));
 }
 
 // At its default size the player shows every caption whole, and every picture button draws a picture rather

@@ -477,17 +477,18 @@ TEST(SetupClientCore, KeepAliveOnlyAfterTwentySeconds)
     EXPECT_EQ(keepAlives(), 1);
 }
 
-// A recorder that stops sending while the login, a setup request or live pictures are awaited ends the
-// connection after kAnswerSeconds; an idle connection that awaits nothing stays up however long.
+// A recorder that stops sending while the login or a setup request is awaited ends the connection after
+// kAnswerSeconds; an idle connection that awaits nothing stays up however long, and so does one whose requested
+// live channel has no signal: such a recorder sends nothing for it and nothing else unless asked.
 TEST(SetupClientCore, SilentRecorderEndsTheConnection)
 {
-    enum Await { Login, Idle, Setup, SetupAnswered, Live, LiveFlowing };
+    enum Await { Login, Idle, Setup, SetupAnswered, LiveSilent, LiveWithoutSignal };
     struct Case {
         Await await;
         bool ends;
     };
-    const Case cases[] = {{Login, true}, {Idle, false}, {Setup, true}, {SetupAnswered, false}, {Live, true},
-                          {LiveFlowing, false}};
+    const Case cases[] = {{Login, true},       {Idle, false},       {Setup, true},
+                          {SetupAnswered, false}, {LiveSilent, false}, {LiveWithoutSignal, false}};
     for (const Case& c : cases) {
         CoreHarness h;
         if (c.await == Login)
@@ -496,17 +497,24 @@ TEST(SetupClientCore, SilentRecorderEndsTheConnection)
             h.login();
         if (c.await == Setup || c.await == SetupAnswered)
             h.core.requestSetup();
-        if (c.await == Live || c.await == LiveFlowing)
-            h.core.requestLive(1);
+        if (c.await == LiveSilent || c.await == LiveWithoutSignal)
+            h.core.requestLive(0b0010);
         for (int second = 1; second <= 60; ++second) {
             h.now += 1;
-            if (c.await == SetupAnswered && second == 5) {
+            const bool answerSetup = (c.await == SetupAnswered && second == 5)
+                || (c.await == LiveWithoutSignal && second == 14);
+            if (answerSetup) {
                 Frame data {23};
                 data.payload = QByteArray(65536, '\x11');
                 h.core.receive(data.bytes());
             }
-            if (c.await == LiveFlowing && second % 5 == 0)
-                h.core.receive(Frame {36}.bytes()); // any bytes show the recorder is there
+            if (c.await == LiveWithoutSignal && second == 3) {
+                Frame status {3};
+                put32(status.tail, 0, 0b1101); // channel 1 without signal
+                h.core.receive(status.bytes());
+            }
+            if (c.await == LiveWithoutSignal && second == 8)
+                h.core.requestSetup();
             h.core.tick();
             if (!h.core.running())
                 break;
@@ -517,6 +525,8 @@ TEST(SetupClientCore, SilentRecorderEndsTheConnection)
             EXPECT_EQ(h.events.last().type, CE_CLOSED);
             EXPECT_EQ(h.events.last().value, quint32(END_SILENT));
             EXPECT_EQ(h.now, 1000 + SetupClientCore::kAnswerSeconds + 1) << int(c.await);
+        } else {
+            EXPECT_EQ(h.types().count(CE_CLOSED), 0) << int(c.await);
         }
     }
 }

@@ -21,7 +21,8 @@ TEST(PlumoCommandLine, Table)
         {{"-A", "host", "-P"}, "", "host", 8000, ""},         // -P last
         {{"-P", "abc", "-I", "u"}, "", "", 0, "u"},            // not a number
         {{"-N", "Front Door", "-x", "-A", "h"}, "Front Door", "h", 8000, ""}, // one element keeps its blank
-        {{"-N", "'Front", "-I", "it's"}, "", "", 8000, "it"},  // cut at the apostrophe
+        {{"-N", "'Front", "-I", "it's"}, "Front", "", 8000, "it"}, // an unclosed quote, a cut at the apostrophe
+        {{"-N", "'Front Door'", "-A", "'h'x"}, "Front Door", "h", 8000, ""},  // quoted values
         {{"-t", "lower", "-I", "a"}, "", "", 8000, "a"},       // flags compare with case
         {{}, "", "", 8000, ""},
     };

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -285,13 +286,45 @@ TEST(ProbeEndToEnd, BackupOfARangeHoldsTheRecordersFramesOfThatRange)
     }
 }
 
+// A Velmar backup read one frame per notification, as the backup page reads, over many laps of the audio ring:
+// forty minutes of one camera at 10 pictures a second hold 24,000 sound blocks of 800 bytes, about 160 to a lap. A
+// reader that fell one block behind per lap lost every block from about the 23,100th on. Every picture of the
+// range arrives, and every sound block of the range, and no more than the recorder sent (it goes on sending until
+// the client closes).
+TEST(ProbeEndToEnd, VelmarBackupKeepsEverySoundBlockOverManyRingLaps)
+{
+    constexpr int kSeconds = 2400;
+    constexpr int kFps = 10;
+    QTemporaryDir simDir, probeDir;
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--channels", "1", "--fps", QString::number(kFps), "--size", "176x144", "--bitrate", "100",
+                           "--recorded-hours", "4", "--dump-dir", simDir.path()},
+                          "secret1"));
+    const QDateTime from = QDateTime::currentDateTimeUtc().addSecs(-3 * 3600);
+    const QDateTime start(from.date(), QTime(from.time().hour(), from.time().minute()), QTimeZone::utc());
+    const ToolRun probe = run(probePath(), {"--port", QString::number(sim.port()), "--channels", "0x1", "--audio",
+                                            "0x1", "--seconds", "600", "--out", probeDir.path(), "--backup",
+                                            start.toString(Qt::ISODate).chopped(1),
+                                            start.addSecs(kSeconds).toString(Qt::ISODate).chopped(1)},
+                              "secret1\n", 600000);
+    ASSERT_EQ(probe.exitCode, 0) << probe.out.toStdString();
+    const QJsonObject backup = eventOf(probe, "backup");
+    EXPECT_TRUE(backup.value("disconnected").toBool());
+    const QJsonObject channel = backup.value("channels").toArray().at(0).toObject();
+    EXPECT_EQ(channel.value("videoFrames").toInt(), kSeconds * kFps);
+    const qint64 sentBlocks = QFileInfo(QDir(simDir.path()).filePath("s1-ch01.play.ulaw")).size() / (8000 / kFps);
+    EXPECT_GE(channel.value("audioFrames").toInt(), kSeconds * kFps);
+    EXPECT_LE(channel.value("audioFrames").toInt(), sentBlocks);
+}
+
 // Pellam: the client puts parameter sets in front of every key frame, so the pulled access units differ from the
 // sent ones at key frames; the decoded pictures must still be the recorder's, in order.
 TEST(ProbeEndToEnd, PellamLiveDeviceTypeAndBackup)
 {
     QTemporaryDir simDir, probeDir, backupDir;
     RecSimProcess sim;
-    const QString password = QStringLiteral("p&ss #1"); // travels percent-encoded in every URL
+    // Travels percent-encoded from its UTF-8 bytes, once, in every URL; the device-type probe too.
+    const QString password = QStringLiteral("p&ss #1 \u00e9\u65e5");
     ASSERT_TRUE(sim.start({"--profile", "pellam", "--channels", "4", "--fps", "10", "--recorded-hours", "1",
                            "--device-type", "14", "--dump-dir", simDir.path()},
                           password));
@@ -379,6 +412,45 @@ TEST(ProbeEndToEnd, FocusBackupAcrossAFileBoundary)
             const QString sent =
                 QDir(simDir.path()).filePath(QStringLiteral("s1-ch%1.playback.h264").arg(c + 1, 2, 10, QChar('0')));
             EXPECT_EQ(got, frameMd5(sent, 200));
+        }
+    }
+}
+
+// Focus: a channel whose next file the recorder grants and never sends leaves the backup after a short quiet,
+// with what it had; the backup of the other channels goes on to the end of the range, and the backup ends. One
+// camera and four cameras, of which the third is silent after its first file.
+TEST(ProbeEndToEnd, FocusBackupEndsWhenAChannelsNextFileNeverComes)
+{
+    struct Case
+    {
+        QString cameras;
+        int silent;
+    };
+    for (const Case& c : {Case {QStringLiteral("0x1"), 0}, Case {QStringLiteral("0xF"), 2}}) {
+        SCOPED_TRACE(c.cameras.toStdString());
+        QTemporaryDir probeDir;
+        RecSimProcess sim;
+        ASSERT_TRUE(sim.start({"--profile", "focus", "--channels", "4", "--fps", "10", "--size", "176x144",
+                               "--recorded-hours", "1", "--file-minutes", "1", "--audio-channels", "4",
+                               "--silent-next-file", QString::number(1 << c.silent)},
+                              "secret1"));
+        const QDateTime half = QDateTime::currentDateTime().addSecs(-1800);
+        const QDateTime start(half.date(), QTime(half.time().hour(), half.time().minute(), 50));
+        const ToolRun probe = run(probePath(), {"--model", "5", "--port", QString::number(sim.port()), "--channels",
+                                                c.cameras, "--audio", c.cameras, "--seconds", "90", "--out",
+                                                probeDir.path(), "--backup", start.toString(Qt::ISODate),
+                                                start.addSecs(20).toString(Qt::ISODate)},
+                                  "secret1\n", 120000);
+        ASSERT_EQ(probe.exitCode, 0) << probe.out.toStdString();
+        const QJsonObject backup = eventOf(probe, "backup");
+        EXPECT_TRUE(backup.value("disconnected").toBool()) << "the client ends the backup itself";
+        for (const QJsonValue& v : backup.value("channels").toArray()) {
+            const QJsonObject channel = v.toObject();
+            const int ch = channel.value("channel").toInt();
+            SCOPED_TRACE(ch);
+            // Ten seconds of the first file; the whole range on the others.
+            EXPECT_EQ(channel.value("videoFrames").toInt(), ch == c.silent ? 100 : 200);
+            EXPECT_EQ(frameMd5(channel.value("videoFile").toString()).size(), ch == c.silent ? 100 : 200);
         }
     }
 }

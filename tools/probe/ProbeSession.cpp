@@ -1,5 +1,7 @@
 #include "tools/probe/ProbeSession.h"
 
+#include "client/net/TextField.h"
+
 #include "client/media/VideoCodecType.h" // header only: the codec codes
 #include "client/net/QClientSocket.h"
 #include "tools/probe/ProbeLoginJson.h"
@@ -48,10 +50,12 @@ void ProbeSession::start()
     m_deadline.start(m_options.connectTimeoutSeconds * 1000);
     if (m_options.deviceTypeOnly) {
         const DEVICEINFO& d = m_options.device;
-        QString password = QString::fromLatin1(d.szPassword, int(qstrnlen(d.szPassword, sizeof d.szPassword)));
-        m_manager.RequestDeviceType(d.wDeviceID, m_client, QString::fromUtf8(d.szDeviceName),
-                                    QString::fromUtf8(d.szAddress), d.wLivePort,
-                                    QString::fromLatin1(d.szUser, int(qstrnlen(d.szUser, sizeof d.szUser))), password);
+        // The fields hold UTF-8, as the client's own records do: read once as UTF-8, never as Latin-1, or the client
+        // encodes every byte of a non-ASCII name a second time.
+        QString password = TextField::Get(d.szPassword, int(sizeof d.szPassword));
+        m_manager.RequestDeviceType(d.wDeviceID, m_client, TextField::Get(d.szDeviceName, int(sizeof d.szDeviceName)),
+                                    TextField::Get(d.szAddress, int(sizeof d.szAddress)), d.wLivePort,
+                                    TextField::Get(d.szUser, int(sizeof d.szUser)), password);
         password.fill(QChar(0));
         return;
     }

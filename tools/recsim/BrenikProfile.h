@@ -36,6 +36,9 @@ struct BrenikProfile : SessionOptions {
     // A backup's connection is dropped halfway through this data reply (counted over all connections), once.
     int backupDropAfter = 0;
     mutable int backupDataServed = 0;
+    // After every this many data replies of a backup, a play confirmation and a camera-set notice nobody asked
+    // for (a recorder whose operator touches its menu); 0: never.
+    int backupInterjectEvery = 0;
     bool backupRightOnce = false; // only the first login has the backup right
     mutable int backupLogins = 0;
 

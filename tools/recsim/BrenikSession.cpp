@@ -313,4 +313,11 @@ void BrenikSession::handleSsfData(const QByteArray& frame)
         return close(QStringLiteral("backup connection dropped as asked"));
     }
     write(reply);
+    if (isData && m_profile.backupInterjectEvery > 0 && backup().dataReplies() % m_profile.backupInterjectEvery == 0) {
+        QByteArray confirm(20, '\0');
+        confirm[0] = 2;   // btControl: play
+        write(BrenikWire::frame(BrenikWire::PlaybackControlExt, confirm));
+        write(BrenikWire::frame(BrenikWire::ValidChans, QByteArray(4, '\xff')));
+        log(QStringLiteral("play confirmation and camera-set notice sent during the backup"));
+    }
 }

@@ -22,6 +22,7 @@ struct FocusProfile : SessionOptions {
     Audio audio = Audio::ImaAdpcm;
     quint8 firmware[3] = {3, 1, 2};
     quint32 refuseMask = 0;    // channels whose open is refused
+    quint32 silentNextFileMask = 0; // channels whose next-file request is accepted and followed by nothing
     quint32 videoLossMask = 0; // channels reported without video
     bool twoWayAvailable = true;
 

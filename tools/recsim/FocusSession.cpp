@@ -142,6 +142,8 @@ void FocusSession::handle(const Head& head, const QByteArray& payload)
     default:
         if (!handlePlayback(head, payload))
             log(QStringLiteral("request %1 not simulated").arg(head.code, 8, 16, QLatin1Char('0')));
+        else
+            keepWhenSilent(); // a playback connection has no keep-alive
     }
 }
 
@@ -180,6 +182,7 @@ void FocusSession::handleChannelOpen(const QByteArray& payload)
         return write(FocusReplies::channelReply(code, quint8(channel), kRefused));
     }
     if (playbackKind) {
+        keepWhenSilent();
         const QDate day = dateOf(date);
         const QTime clock = timeOf(time);
         log(QStringLiteral("playback channel %1 open at %2 %3 (stream %4, direction mode %5)")
@@ -265,6 +268,12 @@ bool FocusSession::handlePlayback(const Head& head, const QByteArray& payload)
     case ReqNextFile: {
         const quint32 channel = r.u8();
         log(QStringLiteral("playback channel %1 next file").arg(channel));
+        if (channel < 16 && (m_profile.silentNextFileMask & (1u << channel))) {
+            // Accepted, and then nothing: a recorder whose next file cannot be read.
+            log(QStringLiteral("playback channel %1: next file accepted, none follows").arg(channel));
+            write(packet(replyTo(ReqNextFile), {}, kOk));
+            return true;
+        }
         const bool ok = playback().nextFile(int(channel));
         write(packet(replyTo(ReqNextFile), {}, ok ? kOk : kRefused));
         return true;

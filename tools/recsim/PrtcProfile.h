@@ -27,6 +27,7 @@ struct PrtcProfile : SessionOptions {
     quint8 mac[6] = {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0x5E};
     quint32 rights = 0x1F;   // live, PTZ, search, backup, setup
     qint64 allowedMask = -1; // -1: every camera with video
+    quint32 videoLossMask = 0; // cameras without signal: reported absent in the status, no live pictures sent
     // The setup side.
     quint32 setupResult = 0;   // value of the answer to a written setup image
     qint64 loginNotice = -1;   // when 0 or more, reply 38 with this value follows every login

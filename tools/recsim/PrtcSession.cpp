@@ -287,7 +287,7 @@ void PrtcSession::sendStatus()
     head.word12 = state().motionMask();
     head.word16 = state().sensorMask();
     head.word20 = state().alarmMask();
-    const quint32 present = state().videoPresentMask();
+    const quint32 present = state().videoPresentMask() & ~m_profile.videoLossMask;
     for (int i = 0; i < 4; ++i)
         head.media[i] = quint8(present >> (8 * i));
     send(head);
@@ -303,7 +303,7 @@ void PrtcSession::handleLiveStream(const PrtcWire::Head& head)
 
 void PrtcSession::onVideo(int channel, const QByteArray& data, bool key, qint64 ms)
 {
-    if (!m_loggedIn || !takeVideo(channel, key))
+    if (!m_loggedIn || (m_profile.videoLossMask & (1u << channel)) || !takeVideo(channel, key))
         return;
 
     PrtcWire::Head head;

@@ -80,7 +80,8 @@ RecSimCommandLine::RecSimCommandLine()
         opt("noise", "Noisy background (keeps the encoder at its bit rate)."),
         opt("loop", "Encode one second per channel once and repeat it (load tests)."),
         opt("motion-period", "Motion events toggle every this many seconds (0: never).", "s", "5"),
-        opt("idle-timeout", "Close a connection silent for this many seconds (0: never).", "s", "60"),
+        opt("idle-timeout", "Close a connection silent for this many seconds (0: never; vision, pellam: never unless "
+                            "given; focus: live connections only).", "s", "60"),
         opt("max-clients", "Logged-in connections allowed.", "n", "8"),
         opt("fault", "Stage a fault on every connection, seconds after its login: drop@S, stall@S, oversize@S or "
                      "garbage@S. Repeatable.", "kind@seconds"),
@@ -121,11 +122,15 @@ RecSimCommandLine::RecSimCommandLine()
         opt("no-dual-stream", "focus: report no second stream."),
         opt("audio", "focus: audio codec, ima (IMA ADPCM, 168-byte blocks) or ulaw.", "codec", "ima"),
         opt("refuse-channels", "focus: channels whose open is refused.", "mask", "0"),
-        opt("video-loss", "focus, pellam: channels reported without video.", "mask", "0"),
+        opt("silent-next-file", "focus: channels whose request for the next file is accepted but no file follows.",
+            "mask", "0"),
+        opt("video-loss", "focus, pellam, prtc: channels reported without video (prtc: and sending none).", "mask", "0"),
         opt("storage-units", "brenik: storage units holding the recordings (0-8).", "n", "2"),
         opt("backup-right-once", "brenik: only the first login of the account has the backup right."),
         opt("backup-drop", "brenik: drop the connection halfway through this backup frame (counted over all "
                            "connections; 0: never).", "n", "0"),
+        opt("backup-interject", "brenik: during a backup, after every n-th data reply send a play confirmation and "
+                                "a camera-set notice (COMMAND_VALID_CHANS) unasked (0: never).", "n", "0"),
         opt("recorded-hours", "focus, pellam, prtc, brenik: recordings reach back this many hours from the start (prtc: 0 for "
                               "none).", "h", "48"),
         opt("file-minutes", "focus: length of each recorded file.", "min", "10"),
@@ -306,7 +311,8 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startPrtc(const Common& common,
     };
     if (!number("model-code", 255, &prtc->modelCode) || !number("rights", 0xFFFFFFFFu, &prtc->rights)
         || !number("live-mask", 0xFFFFFFFFu, &prtc->allowedMask) || !number("setup-result", 0xFFFFFFFFu, &prtc->setupResult)
-        || !number("login-notice", 0xFFFFFFFFu, &prtc->loginNotice))
+        || !number("login-notice", 0xFFFFFFFFu, &prtc->loginNotice)
+        || !number("video-loss", 0xFFFFFFFFu, &prtc->videoLossMask))
         return nullptr;
     const QStringList mac = m_parser.value("mac").split(QLatin1Char(':'));
     bool macOk = mac.size() == 6;
@@ -369,7 +375,8 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startBrenik(const Common& commo
     const double recordedHours = p.value("recorded-hours").toDouble();
     if (recordedHours > 0)
         brenik->recordedFromMs = QDateTime::currentMSecsSinceEpoch() - qint64(recordedHours * 3600000.0);
-    if (!number("storage-units", 8, &brenik->storageUnits) || !number("backup-drop", 1 << 30, &brenik->backupDropAfter))
+    if (!number("storage-units", 8, &brenik->storageUnits) || !number("backup-drop", 1 << 30, &brenik->backupDropAfter)
+        || !number("backup-interject", 1 << 30, &brenik->backupInterjectEvery))
         return nullptr;
     brenik->wordSwap = p.isSet("word-swap");
     brenik->backupRightOnce = p.isSet("backup-right-once");
@@ -414,6 +421,7 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startFocus(const Common& common
     if (!number("sensors", 16, &focus->sensors) || !number("alarms", 16, &focus->alarms)
         || !number("audio-channels", 16, &focus->audioChannels) || !number("protected", 0xFFFF, &focus->protectedMask)
         || !number("rights", 255, &focus->rights) || !number("refuse-channels", 0xFFFF, &focus->refuseMask)
+        || !number("silent-next-file", 0xFFFF, &focus->silentNextFileMask)
         || !number("video-loss", 0xFFFF, &focus->videoLossMask) || !number("recorded-hours", 24 * 400, &focus->recordedHours)
         || !number("file-minutes", 24 * 60, &focus->fileMinutes) || !number("log-page", 1000, &focus->logPageEntries))
         return nullptr;

@@ -46,6 +46,12 @@ void SimSession::close(const QString& why)
     m_socket->abort();
 }
 
+void SimSession::keepWhenSilent()
+{
+    m_keepWhenSilent = true;
+    m_idle.stop();
+}
+
 void SimSession::flush()
 {
     m_socket->flush();
@@ -56,7 +62,7 @@ void SimSession::onReadyRead()
     const QByteArray bytes = m_socket->readAll();
     if (m_stalled)
         return;
-    if (m_options.idleTimeoutMs > 0)
+    if (m_options.idleTimeoutMs > 0 && !m_keepWhenSilent)
         m_idle.start(m_options.idleTimeoutMs);
     receive(bytes);
 }

@@ -47,6 +47,9 @@ protected:
     bool stalled() const { return m_stalled; }
     bool connected() const;
     void log(const QString& text) const;
+    // This connection is never closed for silence (a playback connection, which the client keeps open without a
+    // keep-alive while the operator looks at a paused picture).
+    void keepWhenSilent();
     // Starts the staged faults; called once the client has logged in.
     void startFaults();
     // Watches exactly the cameras of the two masks (bit n = camera n); a newly watched camera
@@ -82,6 +85,7 @@ private:
     std::deque<QByteArray> m_pieces;
     qint64 m_pieceBytes = 0;
     bool m_stalled = false;
+    bool m_keepWhenSilent = false;
     bool m_faultsStarted = false;
     quint32 m_videoMask = 0;
     quint32 m_audioMask = 0;

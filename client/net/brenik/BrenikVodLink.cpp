@@ -340,7 +340,10 @@ void BrenikVodLink::replyFrame(QByteArrayView f)
     case COMMAND_RES_CAMERA_NAME:
         return loginReply(f);
     case COMMAND_VALID_CHANS:
-        return resetReaders();
+        // A backup's frames are the tab's to read whatever the recorder's camera set does meanwhile.
+        if (m_backupMode.load() != 2)
+            resetReaders();
+        return;
     case COMMAND_REQ_INFO_FILE:
         if (m_map.onEmptyDates()) {
             m_keepAliveMark = m_clock();
@@ -394,6 +397,10 @@ void BrenikVodLink::onInfoFile(QByteArrayView f)
 void BrenikVodLink::onConfirm()
 {
     m_play.confirm();
+    // In a backup the ring holds fetched frames the tab has yet to write: a reset would drop them, and the
+    // fetch is paced by its own requests, not by the transmit count. Its frames keep telling the backup mode.
+    if (m_backupMode.load() == 2)
+        return;
     m_confirmedCommand = m_play.confirmedCommand();
     m_confirmedSpeed = m_play.confirmedSpeed();
     resetPacing();

@@ -296,7 +296,9 @@ void FocusVodLink::handleReply(quint32 code, quint32 returnCode, QByteArrayView 
         }
         if (u8(payload, 0) < FocusPlayControl::kChannels && m_play.streamState(u8(payload, 0)) == 1)
             streamControl({u8(payload, 0), FocusPlayControl::ResumeChannel, 0});
-        resetWindowReader(u8(payload, 0));
+        // A backup keeps what it has fetched: its window may be reading the channel on another thread.
+        if (m_play.state() != FocusPlayControl::Backup)
+            resetWindowReader(u8(payload, 0));
         return;
     case RSP_PLAY:
         return m_play.onPlay(returnCode);

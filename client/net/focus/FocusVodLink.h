@@ -33,6 +33,9 @@ class FocusVodLink : public QObject, private FocusReceiver::Sink
     Q_OBJECT
 
 public:
+    // How long a backup channel may stay silent after the end of its file before it leaves the backup.
+    static constexpr qint64 kSilentFileMs = 10000;
+
     explicit FocusVodLink(QClientSocketFocus& client);
     ~FocusVodLink() override;
 
@@ -97,6 +100,8 @@ private:
     const char* readBackupVideo(int reader, STREAM_FRAME_HEADER* header);
     const char* takeAudio(int reader, STREAM_FRAME_HEADER* header);
     void askNextFileIfDrained(int channel);
+    // Backup channels whose file ended and after which nothing came for kSilentFileMs leave the backup.
+    void dropSilentChannels(qint64 nowMs);
     // Moves the window's reader of the channel's video and audio rings to the newest point: what is stored
     // belongs to a position the window has left.
     void resetWindowReader(int channel);
@@ -126,6 +131,8 @@ private:
     FocusLiveStream* m_openStream = nullptr;
     std::array<std::atomic<bool>, FocusPlayControl::kChannels> m_endOfFile {};
     std::array<std::atomic<bool>, FocusPlayControl::kChannels> m_nextFileAsked {};
+    // Pass thread only: since when a backup channel has waited, drained, at the end of its file; 0 not waiting.
+    std::array<qint64, FocusPlayControl::kChannels> m_silentSinceMs {};
     SYSTEMINFO_HEADER m_systemInfo;
     quint32 m_protectedMask = 0;
     TIMESTRUCT m_backupStart;

@@ -76,6 +76,10 @@ int FocusVodLink::pacePass(qint64 nowMs, int* sentThisSecond)
         return 30;
     bool notified = false;
     const int state = m_shared.state.load();
+    if (state == FocusPlayControl::Backup)
+        dropSilentChannels(nowMs);
+    else
+        m_silentSinceMs.fill(0);
     if (m_shared.play.load() != 0 && (state == FocusPlayControl::Backup || playing(state))) {
         // Notifications come only while frames wait, so a drained channel whose file has ended would never be
         // read again: the next file is asked for here. One camera is the plain case; several cameras that reach
@@ -96,6 +100,35 @@ int FocusVodLink::pacePass(qint64 nowMs, int* sentThisSecond)
     }
     flowControl();
     return notified ? 1 : 5;
+}
+
+void FocusVodLink::dropSilentChannels(qint64 nowMs)
+{
+    // The backup reader keeps time order by waiting for an entry from every channel, so a channel whose next file
+    // was granted and never came (or came empty, again and again) would hold every channel for good. It leaves
+    // the backup after a short quiet; the others are written on, and the last one to leave ends the backup.
+    const quint32 mask = m_backupMask.load();
+    quint32 silent = 0;
+    for (int c = 0; c < FocusPlayControl::kChannels; ++c) {
+        qint64& since = m_silentSinceMs[size_t(c)];
+        if (!(mask & (1u << c)) || pendingVideo(c) > 0) {
+            since = 0;
+            continue;
+        }
+        // Between a next file's properties and its first frame neither flag is up: the wait runs on.
+        if (since == 0 && (m_endOfFile[size_t(c)].load() || m_nextFileAsked[size_t(c)].load()))
+            since = nowMs;
+        if (since > 0 && nowMs - since > kSilentFileMs)
+            silent |= 1u << c;
+    }
+    if (silent == 0)
+        return;
+    qCDebug(lcNet) << "Focus backup: no file came after the end of the last one on channels" << Qt::hex << silent;
+    for (int c = 0; c < FocusPlayControl::kChannels; ++c)
+        if (silent & (1u << c))
+            m_silentSinceMs[size_t(c)] = 0;
+    if ((m_backupMask.fetch_and(~silent) & ~silent) == 0)
+        endBackup();
 }
 
 void FocusVodLink::askNextFileIfDrained(int channel)

@@ -32,7 +32,7 @@ char next(FrameRing &ring, int reader = 0)
     return p ? p[0] : 0;
 }
 
-// The same, allowing one call that only follows a wrap marker.
+// The same, allowing one call that only resynchronises the reader.
 char nextAcrossWrap(FrameRing &ring, int reader)
 {
     const char c = next(ring, reader);
@@ -88,8 +88,22 @@ TEST(FrameRing, WrapMarkerSendsReadersToOffsetZero)
     EXPECT_EQ(next(ring), 'b');
     EXPECT_EQ(next(ring), 'c');
     ASSERT_TRUE(store(ring, 300, 'd'));
-    EXPECT_EQ(next(ring), 0);     // reads the wrap marker, moves to offset 0 of the next lap
-    EXPECT_EQ(next(ring), 'd');
+    EXPECT_EQ(next(ring), 'd');   // the read that meets the wrap marker goes on to offset 0 of the next lap
+    EXPECT_EQ(next(ring), 0);
+}
+
+TEST(FrameRing, OneReadPerStoredFrameKeepsUpOverManyLaps)
+{
+    // As a backup window reads: one read per frame stored, frames of sizes that leave the wrap marker at a
+    // different place every lap. Not one frame may be missed, whatever the number of laps.
+    FrameRing ring(kRing);
+    int read = 0;
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_TRUE(store(ring, 60 + (i * 37) % 140, char('a' + i % 26)));
+        EXPECT_EQ(next(ring), char('a' + i % 26)) << i;
+        read += ring.GetPendingBytes(0) == 0;
+    }
+    EXPECT_EQ(read, 2000);
 }
 
 TEST(FrameRing, ReaderRules)

@@ -5,6 +5,10 @@
 #include "plumosetup/app/CPlumoSetupDlg.h"
 #include "plumosetup/pages/CDialogSetupEvent.h"
 #include "plumosetup/pages/CDialogSetupEventMotion.h"
+#include "plumosetup/pages/CDialogSetupPlay.h"
+#include "plumosetup/pages/CDialogSetupSysSet.h"
+#include "plumosetup/pages/CDialogSetupSysSetPW.h"
+#include "plumosetup/pages/CDialogSetupSysSetPwUser.h"
 #include "plumosetup/pages/SetupPages.h"
 #include "plumosetup/ui/CControlButtonEx.h"
 #include "plumosetup/ui/CControlSetupItem.h"
@@ -18,7 +22,10 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -51,14 +58,18 @@ struct Session {
     CPlumoSetupDlg dialog;
     QStringList asked;
     QList<CPlumoSetupDlg::Answer> answers;
+    QStringList told;
     int setupData = 0;
 
-    Session(quint16 port, const QString& password) : dialog(target(port), password)
+    Session(quint16 port, const QString& password, SetupClientCore::ClockFn clock = {}) : dialog(target(port), password)
     {
+        if (clock)
+            dialog.SetClientClock(std::move(clock));
         dialog.SetAsk([this](const QString& text, bool) {
             asked.append(text);
             return answers.isEmpty() ? CPlumoSetupDlg::Answer::No : answers.takeFirst();
         });
+        dialog.SetTell([this](const QString& text) { told.append(text); });
         dialog.show();
         dialog.Start();
         QObject::connect(&dialog.Client(), &CClientMgr::clientEvent, &dialog, [this](const ClientEvent& e) {
@@ -66,7 +77,39 @@ struct Session {
         });
     }
     void notify(int code, int value = 0) { postSetupNotify(&dialog, code, value, nullptr); }
+    bool waitForImage() { return TestLoop::waitFor([&] { return dialog.Menu() && dialog.Menu()->Parser().HasImage(); }); }
 };
+
+// The account page of account 0 (the administrator), reached with the mouse from the menu.
+CDialogSetupSysSetPwUser* openAccountPage(CDialogSetupMain& menu)
+{
+    menu.OpenPage(CDialogSetupMain::kFirstId + 6);
+    auto* area = static_cast<CDialogSetupSysSet*>(menu.Page(6));
+    if (!area)
+        return nullptr;
+    QTest::mouseClick(area->RowButton(1), Qt::LeftButton);
+    auto* pw = static_cast<CDialogSetupSysSetPW*>(area->SubPage(1004));
+    if (!pw)
+        return nullptr;
+    QTest::mouseClick(pw->RowButton(0), Qt::LeftButton);
+    return pw->UserPage();
+}
+
+void typePassword(CDialogSetupSysSetPwUser* account, const QString& text)
+{
+    QLineEdit* edit = account->ValueControl(1)->edit();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QCoreApplication::processEvents(); // the edit's change reaches the page as a posted message
+}
+
+QByteArray passwordField(const QString& text)
+{
+    QByteArray field(32, '\0');
+    for (qsizetype i = 0; i < text.size(); ++i)
+        field[2 * i] = char(text.at(i).unicode());
+    return field;
+}
 
 }
 
@@ -83,6 +126,7 @@ protected:
 
 TEST_F(PlumoDialog, LoginMenuApplyAndZones)
 {
+    SetupPages::Register();
     Session s(sim.port(), kPassword);
     ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Menu() && s.dialog.Menu()->Parser().HasImage(); }));
     EXPECT_EQ(s.dialog.windowTitle(), QStringLiteral("RemoteSetup - Office"));
@@ -110,8 +154,14 @@ TEST_F(PlumoDialog, LoginMenuApplyAndZones)
     ASSERT_TRUE(status);
     EXPECT_FALSE(status->geometry().intersects(s.dialog.Menu()->geometry()));
     EXPECT_EQ(status->text(), QStringLiteral("Settings applied."));
-    s.notify(SetupMsg::NOTIFY_MODIFIED);
-    ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText().isEmpty(); }, 2000));
+    // An edit on a page, with the mouse on a chooser: what the line said was applied no longer holds.
+    s.dialog.Menu()->OpenPage(CDialogSetupMain::kFirstId + 3);
+    auto* play = static_cast<CDialogSetupPlay*>(s.dialog.Menu()->Page(3));
+    ASSERT_TRUE(play);
+    QTest::mouseClick(play->ValueControl(1)->forwardButton(), Qt::LeftButton);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText().isEmpty(); }, 2000))
+        << s.dialog.StatusText().toStdString();
+    s.dialog.Menu()->OpenPage(0);
     const int sent = s.setupData;
     s.notify(SetupMsg::NOTIFY_LEAVE);
     ASSERT_TRUE(TestLoop::waitFor([&] { return s.setupData > sent; }));
@@ -143,6 +193,7 @@ TEST_F(PlumoDialog, LoginMenuApplyAndZones)
     ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Menu()->isVisible(); }));
     EXPECT_FALSE(window->isVisible());
     ASSERT_TRUE(TestLoop::waitFor([&] { return sim.errors().contains("live video 0 audio 0"); }, 5000));
+    CDialogSetupMain::SetPageFactory({});
 }
 
 // A recorder that logs in and then falls silent: the image it never sends is not waited for for ever; the
@@ -154,12 +205,62 @@ TEST(PlumoDialogStall, SilentRecorderIsNoticed)
     ASSERT_TRUE(sim.start({"--profile", "prtc", "--channels", "4", "--fault", "stall@0"}, kPassword));
     CPlumoSetupDlg dialog(target(sim.port()), kPassword);
     dialog.SetAsk([](const QString&, bool) { return CPlumoSetupDlg::Answer::No; });
+    QStringList notes;
+    dialog.SetTell([&](const QString& text) { notes.append(text); });
     dialog.SetClientClock([] { return QDateTime::currentMSecsSinceEpoch() / 100; });
     dialog.show();
     dialog.Start();
     const QString told = QStringLiteral("The recorder stopped answering: the connection was closed.");
     ASSERT_TRUE(TestLoop::waitFor([&] { return dialog.StatusText() == told; }, 10000))
         << dialog.StatusText().toStdString();
+    EXPECT_TRUE(notes.isEmpty()) << "no edits were lost";
+}
+
+// A camera without signal sends nothing, and the recorder stays silent otherwise: the zone editor on it says
+// "no picture" and the connection stays up however long it is open. The client's clock runs ten times faster.
+TEST(PlumoDialogStall, ZoneEditorOnAChannelWithoutSignal)
+{
+    app();
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "prtc", "--channels", "4", "--video-loss", "4", "--motion-period", "0", "--verbose"},
+                          kPassword));
+    Session s(sim.port(), kPassword, [] { return QDateTime::currentMSecsSinceEpoch() / 100; });
+    ASSERT_TRUE(s.waitForImage());
+    s.notify(SetupMsg::NOTIFY_ZONES, 2);
+    CPlumoScreenWnd* window = s.dialog.Video().Window();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return window->isVisible(); }));
+    TestLoop::waitFor([] { return false; }, 3000); // thirty seconds of the client's clock
+    EXPECT_TRUE(s.dialog.Connected()) << s.dialog.StatusText().toStdString();
+    EXPECT_TRUE(s.told.isEmpty());
+    EXPECT_EQ(s.dialog.Video().DecodedCount(), 0);
+    const QImage shot = window->grab().toImage();
+    SaveShot(shot, QStringLiteral("plumo_no_picture.png"));
+    // The words, light grey, in the middle of the black tile (the grid is darker, the zones yellow).
+    int light = 0;
+    const QRect middle(shot.width() / 2 - 60, shot.height() / 2 - 15, 120, 30);
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            light += c.red() > 0xA0 && c.green() > 0xA0 && c.blue() > 0xA0;
+        }
+    EXPECT_GT(light, 20) << "\"no picture\" in the tile";
+    s.notify(SetupMsg::NOTIFY_END);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Menu()->isVisible(); }));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return sim.errors().contains("live video 0 audio 0"); }, 5000));
+    EXPECT_TRUE(s.dialog.StatusText().isEmpty()) << s.dialog.StatusText().toStdString();
+}
+
+// A connection that ends while edits wait to be applied tells the operator they are lost.
+TEST(PlumoDialogStall, LostConnectionWithUnappliedEditsIsTold)
+{
+    app();
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "prtc", "--channels", "4", "--fault", "drop@2"}, kPassword));
+    Session s(sim.port(), kPassword);
+    ASSERT_TRUE(s.waitForImage());
+    s.dialog.Menu()->Parser().SetByte(200, 7);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !s.dialog.Connected(); }, 15000));
+    EXPECT_EQ(s.told, QStringList {QStringLiteral("The connection to the recorder ended: the changes not applied are lost.")});
 }
 
 TEST_F(PlumoDialog, ClosingWithUnsentEditsAsks)
@@ -176,6 +277,90 @@ TEST_F(PlumoDialog, ClosingWithUnsentEditsAsks)
     ASSERT_TRUE(TestLoop::waitFor([&] { return !s.dialog.isVisible(); }));
     EXPECT_EQ(s.dialog.StatusText(), QStringLiteral("Settings applied."));
     EXPECT_EQ(s.asked.size(), 2);
+}
+
+// A password typed on the account page but not confirmed is asked about on Apply and on closing, as when the
+// account is left; confirmed, it reaches the recorder.
+TEST_F(PlumoDialog, TypedPasswordIsAskedAboutOnApplyAndOnClose)
+{
+    SetupPages::Register();
+    QStringList stored;
+    QString typed;
+    CDialogSetupSysSetPwUser::SetAsk([&](QWidget*, const QString& text) { stored.append(text); return true; });
+    CDialogSetupSysSetPwUser::SetConfirm([&](QWidget*) { return std::optional<QString>(typed); });
+    {
+        Session s(sim.port(), kPassword);
+        ASSERT_TRUE(s.waitForImage());
+        CDialogSetupSysSetPwUser* account = openAccountPage(*s.dialog.Menu());
+        ASSERT_TRUE(account);
+        typed = QStringLiteral("4711");
+        typePassword(account, typed);
+        s.answers = {CPlumoSetupDlg::Answer::Yes};
+        QTest::mouseClick(account->ApplyButton(), Qt::LeftButton);
+        ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText() == QStringLiteral("Settings applied."); }))
+            << s.dialog.StatusText().toStdString();
+        EXPECT_EQ(stored.size(), 1);
+        EXPECT_EQ(s.asked.size(), 1) << "then the apply question";
+        const int before = s.setupData;
+        s.notify(SetupMsg::NOTIFY_LEAVE);
+        ASSERT_TRUE(TestLoop::waitFor([&] { return s.setupData > before; }));
+        EXPECT_EQ(s.dialog.Menu()->Parser().Image().mid(7904, 32), passwordField(typed)) << "the recorder has it";
+
+        typed = QStringLiteral("0815");
+        typePassword(account, typed);
+        s.answers = {CPlumoSetupDlg::Answer::Yes};
+        s.dialog.close();
+        ASSERT_TRUE(TestLoop::waitFor([&] { return !s.dialog.isVisible(); }));
+        EXPECT_EQ(stored.size(), 2);
+        EXPECT_EQ(s.dialog.StatusText(), QStringLiteral("Settings applied."));
+    }
+    Session again(sim.port(), kPassword);
+    ASSERT_TRUE(again.waitForImage());
+    EXPECT_EQ(again.dialog.Menu()->Parser().Image().mid(7904, 32), passwordField(typed));
+    CDialogSetupSysSetPwUser::SetConfirm({});
+    CDialogSetupSysSetPwUser::SetAsk({});
+    CDialogSetupMain::SetPageFactory({});
+}
+
+// In Japanese and Korean the apply question's buttons and the status line speak the menu's language.
+TEST_F(PlumoDialog, ApplyQuestionAndStatusInTheMenusLanguage)
+{
+    struct Case {
+        int language;
+        const char* name;
+        QStringList buttons;
+        QString applied;
+    };
+    const Case cases[] = {
+        {1, "Japanese", {"はい", "いいえ"}, "設定を適用しました。"},
+        {2, "Korean", {"예", "아니오"}, "설정이 적용되었습니다."},
+    };
+    Session s(sim.port(), kPassword);
+    ASSERT_TRUE(s.waitForImage());
+    s.dialog.SetAsk({}); // the real box, answered below with the mouse
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.dialog.Menu()->SetLanguage(c.language);
+        QStringList shown;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            answer.stop();
+            SaveShot(box, QStringLiteral("plumo-apply-%1.png").arg(QLatin1String(c.name)));
+            for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No})
+                shown.append(box->button(b)->text());
+            QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        answer.start(50);
+        s.dialog.Menu()->Parser().SetByte(200, quint8(c.language));
+        s.notify(SetupMsg::NOTIFY_MODIFIED);
+        s.notify(SetupMsg::NOTIFY_LEAVE);
+        ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText() == c.applied; }))
+            << s.dialog.StatusText().toStdString();
+        EXPECT_EQ(shown, c.buttons);
+    }
 }
 
 TEST_F(PlumoDialog, RefusedLoginIsShown)
@@ -265,4 +450,44 @@ TEST_F(PlumoDialog, MenuCaptionsShowWholeInEveryLanguage)
             EXPECT_EQ(captionfit::Cut(&s.dialog, child), "") << names[language] << ", " << child->objectName().toStdString()
                                                              << ": \"" << captionfit::Caption(child).toStdString() << "\"";
     }
+}
+
+// At the dialog's default size every row of every page shows its caption whole in English, Japanese and Korean:
+// no caption runs into the right edge of its row, where the value box begins.
+TEST_F(PlumoDialog, RowCaptionsShowWholeInEveryLanguage)
+{
+    SetupPages::Register();
+    Session s(sim.port(), kPassword);
+    ASSERT_TRUE(s.waitForImage());
+    CDialogSetupMain* menu = s.dialog.Menu();
+    for (int language = 0; language < 3; ++language) {
+        menu->SetLanguage(language);
+        for (int index = 0; index < 8; ++index) {
+            menu->OpenPage(CDialogSetupMain::kFirstId + index);
+            CDialogSetupBase* page = menu->Page(index);
+            if (!page)
+                continue;
+            QCoreApplication::processEvents();
+            if (language == 0 && index == 2)
+                SaveShot(&s.dialog, QStringLiteral("plumo-event-page.png"));
+            for (int row = 0; row < CDialogSetupBase::kRows; ++row) {
+                CControlButtonEx* b = page->RowButton(row);
+                if (!b || !b->isVisibleTo(page) || b->width() < 10)
+                    continue;
+                const QImage shot = b->grab().toImage();
+                const QColor face = shot.pixelColor(shot.width() - 5, 1);
+                int ink = 0;
+                for (int x = shot.width() - 4; x < shot.width() - 1; ++x)
+                    for (int y = 2; y < shot.height() - 2; ++y) {
+                        const QColor c = shot.pixelColor(x, y);
+                        ink += std::abs(c.red() - face.red()) + std::abs(c.green() - face.green())
+                                + std::abs(c.blue() - face.blue())
+                            > 120;
+                    }
+                EXPECT_EQ(ink, 0) << "language " << language << ", page " << index << ", row " << row << ": \""
+                                  << b->text().toStdString() << "\"";
+            }
+        }
+    }
+    CDialogSetupMain::SetPageFactory({});
 }

@@ -1,6 +1,8 @@
 // The system area's sub-pages over the image fixture, the language switch across the editor, and
 // the CJK faces for the Japanese and Korean tables.
 #include "plumosetup/pages/CDialogSetupCamera.h"
+#include "plumosetup/pages/CDialogSetupDisplay.h"
+#include "plumosetup/pages/CDialogSetupPlay.h"
 #include "plumosetup/pages/CDialogSetupSysSet.h"
 #include "plumosetup/pages/CDialogSetupSysSetHDD.h"
 #include "plumosetup/pages/CDialogSetupSysSetPW.h"
@@ -129,6 +131,42 @@ TEST(SystemPages, LanguageSwitchReachesEveryPage)
     SaveShot(&e.top, QStringLiteral("plumo_korean.png"));
 }
 
+// Option values with words in them follow the menu's language like the captions: the playback start points,
+// "Red Only" and the clock format.
+TEST(SystemPages, OptionValuesFollowTheLanguage)
+{
+    struct Case {
+        int language;
+        QStringList starts;
+        QString redOnly;
+        QStringList clock;
+    };
+    const Case cases[] = {
+        {0, {"First", "5 Min ago", "30 Min ago", "1 Hour ago", "6 Hours ago", "12 Hours ago", "24 Hours ago"},
+         "Red Only", {"12 Hour", "24 Hour"}},
+        {1, {"最初から", "5分前", "30分前", "1時間前", "6時間前", "12時間前", "24時間前"}, "赤のみ", {"12時間制", "24時間制"}},
+        {2, {"처음부터", "5분 전", "30분 전", "1시간 전", "6시간 전", "12시간 전", "24시간 전"}, "빨간색만",
+         {"12시간제", "24시간제"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Editor e(4);
+        e.menu->SetLanguage(c.language);
+        const auto choices = [](CDialogSetupBase* page, int row) {
+            QStringList texts;
+            for (int i = 0; i < page->ValueControl(row)->ChoiceCount(); ++i)
+                texts.append(page->ValueControl(row)->choices().text(i));
+            return texts;
+        };
+        EXPECT_EQ(choices(e.open<CDialogSetupPlay>(3), 1), c.starts);
+        SaveShot(&e.top, QStringLiteral("plumo-play-%1.png").arg(c.language));
+        EXPECT_EQ(choices(e.open<CDialogSetupDisplay>(4), 5).value(0), c.redOnly);
+        e.menu->OpenPage(0);
+        EXPECT_EQ(choices(openSystem(e, 2), 0), c.clock);
+        SaveShot(&e.top, QStringLiteral("plumo-time-%1.png").arg(c.language));
+    }
+}
+
 TEST(SetupFonts, CjkTablesAreCovered)
 {
     app();
@@ -136,7 +174,7 @@ TEST(SetupFonts, CjkTablesAreCovered)
         const QFont font = SetupStyle::font(language, 15, false);
         const QFontMetrics metrics(font);
         EXPECT_EQ(QFontInfo(font).family(), SetupStyle::fontFamily(language));
-        for (int id = 0; id <= 415; ++id) {
+        for (int id = 0; id <= 427; ++id) {
             const QString text = GetSetupText(id, language);
             for (const uint ucs4 : text.toUcs4())
                 EXPECT_TRUE(ucs4 == ' ' || metrics.inFontUcs4(ucs4)) << language << "/" << id << " U+" << std::hex << ucs4;

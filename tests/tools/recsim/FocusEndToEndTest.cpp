@@ -452,3 +452,22 @@ TEST_F(FocusEndToEnd, PlaybackDaysMinutesAndAFileToItsEnd)
 }
 
 }
+
+// The idle timeout closes a silent live connection but never a playback connection: the client keeps that one
+// open without a keep-alive while a picture stands paused.
+TEST_F(FocusEndToEnd, IdleTimeoutSparesPlaybackConnections)
+{
+    start({"--channels", "1", "--idle-timeout", "1"});
+    login(1, false);
+    m_link.send(Req().packet(0x0A040003)); // the first recorded date: a playback request
+    ASSERT_EQ(m_link.next(0xAA040003).rc, 1u);
+    EXPECT_FALSE(m_link.closedWithin(3000)) << "the playback connection was closed for its silence";
+
+    Link live;
+    ASSERT_TRUE(live.open(m_sim.port()));
+    live.send(Req().text("admin").text(kPassword).u8(1).packet(0x0A000001));
+    ASSERT_EQ(live.next().rc, 1u);
+    live.send(Req().raw("[DEVICE_INFO]").packet(0x0AF00000));
+    ASSERT_EQ(live.next(0xAAF00000).code, 0xAAF00000u);
+    EXPECT_TRUE(live.closedWithin(5000)) << "a silent live connection stays open";
+}

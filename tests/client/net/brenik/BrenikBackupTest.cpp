@@ -63,18 +63,19 @@ protected:
         client.reset(); // stops the reading thread
     }
 
+    // One read per notification, as the backup tab reads.
     void read()
     {
         STREAM_FRAME_HEADER h;
-        while (const char* d = client->ReadVodVideoFrame(0, &h)) {
+        if (const char* d = client->ReadVodVideoFrame(0, &h)) {
             const QMutexLocker lock(&mutex);
             if (h.btChannel >= channels.size())
-                continue;
+                return;
             Channel& ch = channels[h.btChannel];
             if (h.dwFrameKind == FRAME_KIND_BACKUP_AUDIO) {
                 ++ch.soundBlocks;
                 ch.wrongSound += h.wBlockSize != 1024 || d[h.wDataOffset] != char(h.btChannel + 1);
-                continue;
+                return;
             }
             const qint64 ms = qint64(h.dwSeconds) * 1000 + h.wMilliseconds;
             ch.disorder += ms <= ch.lastMs && !(ch.videoFrames == 1 && ms == ch.lastMs);
@@ -149,6 +150,18 @@ TEST_F(BrenikBackup, DroppedConnectionGoesOnWithoutLosingOrRepeatingFrames)
     EXPECT_EQ(logins, 1) << "the resumed login is not reported again";
     EXPECT_EQ(ended, 1);
     expectWhole(channels);
+}
+
+// A recorder may confirm a play command or announce its camera set in the middle of a backup (its operator at the
+// menu): the frames fetched so far stay for the tab to read, and no transmit count is sent.
+TEST_F(BrenikBackup, ConfirmationsAndCameraSetNoticesDuringTheBackupLoseNothing)
+{
+    run({"--backup-interject", "7", "--verbose"});
+    EXPECT_EQ(ended, 1);
+    expectWhole(channels);
+    const QString log = sim.errors();
+    EXPECT_TRUE(log.contains("play confirmation and camera-set notice sent")) << "nothing was interjected";
+    EXPECT_FALSE(log.contains("transmit count")) << log.toStdString();
 }
 
 TEST_F(BrenikBackup, BackupRightRefusedAfterALossIsAnErrorNotAnEnd)
