@@ -8,6 +8,7 @@ SerialTransferLink::SerialTransferLink(QSerialPort *port, const QByteArray &trai
     : TransferLink(parent), m_port(port), m_trailer(trailer)
 {
     connect(m_port, &QSerialPort::readyRead, this, &SerialTransferLink::onReadyRead);
+    connect(m_port, &QSerialPort::errorOccurred, this, &SerialTransferLink::onError);
 }
 
 bool SerialTransferLink::IsOpen() const
@@ -54,4 +55,27 @@ void SerialTransferLink::onReadyRead()
     const QByteArray chunk = m_port->readAll();
     for (const QByteArray &frame : m_assembler.Feed(chunk))
         emit ReplyFrame(frame);
+}
+
+void SerialTransferLink::onError(QSerialPort::SerialPortError error)
+{
+    if (error != QSerialPort::ResourceError && error != QSerialPort::WriteError)
+        return;
+    if (m_dropQueued || !m_port->isOpen())
+        return;
+    // The port reports from inside its own notifiers; closing it there would delete them while they run.
+    m_dropQueued = true;
+    QMetaObject::invokeMethod(this, &SerialTransferLink::dropPort, Qt::QueuedConnection);
+}
+
+void SerialTransferLink::dropPort()
+{
+    m_dropQueued = false;
+    if (!m_port->isOpen())
+        return;
+    qCWarning(lcFastrig) << "serial device lost:" << m_port->errorString();
+    m_port->clear(QSerialPort::AllDirections);
+    m_port->close();
+    m_assembler.Clear();
+    emit Lost();
 }

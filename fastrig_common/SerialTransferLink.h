@@ -3,10 +3,11 @@
 #include "fastrig_common/ReplyAssembler.h"
 #include "fastrig_common/TransferLink.h"
 
-class QSerialPort;
+#include <QSerialPort>
 
 // Frames over a serial port: each sent frame is preceded by one line feed (and followed by `trailer`, when the
-// profile has one); replies are gathered from "X" to "Y".
+// profile has one); replies are gathered from "X" to "Y". A port that fails with a resource or write error (the
+// device went away) is closed with its output dropped: left open, it would retry the failing write for ever.
 class SerialTransferLink : public TransferLink
 {
     Q_OBJECT
@@ -22,8 +23,11 @@ public:
 
 private:
     void onReadyRead();
+    void onError(QSerialPort::SerialPortError error);
+    void dropPort();
 
     QSerialPort *m_port;
     QByteArray m_trailer;
     ReplyAssembler m_assembler;
+    bool m_dropQueued = false;
 };

@@ -35,6 +35,7 @@ void TransferEngine::SetLink(TransferLink *link)
     if (m_link) {
         connect(m_link, &TransferLink::ReplyFrame, this, &TransferEngine::OnReply);
         connect(m_link, &TransferLink::AnswerUnreadable, this, &TransferEngine::onAnswerUnreadable);
+        connect(m_link, &TransferLink::Lost, this, &TransferEngine::onAnswerUnreadable);
     }
 }
 
@@ -136,7 +137,9 @@ void TransferEngine::onWatchTick()
         return;
     }
     if (m_link && m_link->IsSerial()) {
-        if (m_link->InputWaiting() || m_dataPhase)
+        // In the block phase the watch runs from the last frame that left the port: one stuck in it for the whole
+        // watch will not leave.
+        if (m_link->InputWaiting() && !m_dataPhase)
             return;
         finish(NoAnswer);
         return;
@@ -353,6 +356,7 @@ void TransferEngine::onSendTick()
         m_ui.ShowProgress(m_blockNumber, m_image.BlockCount());
         m_link->Send(TransmitFrame::DataFrame(m_blockNumber, m_image.NextBlockText(m_blockNumber)));
         ++m_blockNumber;
+        restartWatch();
         return;
     }
     m_pacing.stop();

@@ -17,7 +17,9 @@ class TransferUi;
 //
 // A reply watch runs from the first frame until the transfer ends (restarted by every frame sent and every reply,
 // so an ignored reply can never leave a transfer waiting for ever); ending a transfer stops the watch and the
-// pacing of data frames. Frames carry the login password and are never written to a log.
+// pacing of data frames. On a serial link the data frames restart it as each leaves, so a frame stuck in the port
+// ends the write too, as does a link that reports its device lost. Frames carry the login password and are never
+// written to a log.
 class TransferEngine : public QObject
 {
     Q_OBJECT
@@ -50,6 +52,7 @@ private:
     void restartWatch();
     void onWatchTick();
     void onSendTick();
+    // An unreadable answer or a lost link: a running transfer ends with "no answer".
     void onAnswerUnreadable();
     void startDataPhase();
     void handleRead(const QByteArray &frame);

@@ -28,4 +28,6 @@ signals:
     void ReplyFrame(const QByteArray &frame);
     // The answer could not be read as replies (network: empty, or without "<start>" / "<end>").
     void AnswerUnreadable();
+    // The device went away (a pulled adapter): its pending output is dropped and the port closed.
+    void Lost();
 };

@@ -47,10 +47,9 @@ QString SnapshotName(const QString &device, const QString &camera, const QString
 
 QString AviBaseName(const QString &device, int camera, const QString &frameTime)
 {
-    QString name = QStringLiteral("%1_%2_%3")
-                       .arg(SafePart(device))
-                       .arg(camera + 1, 2, 10, QLatin1Char('0'))
-                       .arg(SafePart(frameTime));
+    // Joined, not formatted in turns: a '%' in the device's name stays text.
+    QString name = SafePart(device) + QLatin1Char('_') + QStringLiteral("%1").arg(camera + 1, 2, 10, QLatin1Char('0'))
+                   + QLatin1Char('_') + SafePart(frameTime);
     return name.replace(QLatin1Char(' '), QLatin1Char('_'));
 }
 

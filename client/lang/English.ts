@@ -2989,6 +2989,11 @@ Are you sure you want to continue?</source>
         <source>(TessarPlayer is not installed beside this program)</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Not finished, so the player cannot play it:
+%1</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

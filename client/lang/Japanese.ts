@@ -3029,6 +3029,12 @@ Are you sure you want to continue?</source>
         <source>(TessarPlayer is not installed beside this program)</source>
         <translation>(このプログラムと同じ場所に TessarPlayer がありません)</translation>
     </message>
+    <message>
+        <source>Not finished, so the player cannot play it:
+%1</source>
+        <translation>完了していないため、プレーヤーで再生できません:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

@@ -3029,6 +3029,12 @@ Are you sure you want to continue?</source>
         <source>(TessarPlayer is not installed beside this program)</source>
         <translation>(이 프로그램과 같은 위치에 TessarPlayer가 없습니다)</translation>
     </message>
+    <message>
+        <source>Not finished, so the player cannot play it:
+%1</source>
+        <translation>완료되지 않아 플레이어에서 재생할 수 없습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

@@ -2,12 +2,15 @@
 
 #include "client/media/QCodecMgr.h"
 #include "client/media/record/AviFileWriter.h"
+#include "client/media/record/BackupBlockReader.h"
 #include "client/media/record/BackupFileWriter.h"
 #include "client/net/StreamFrameHeader.h"
 #include "client/search/SearchFrameChecks.h"
 #include "client/search/SearchLog.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 constexpr int kAudioBufferSize = 64000;
@@ -52,6 +55,7 @@ QString BackupRecorder::Start(const Setup &setup)
     m_aviStopped = false;
     m_wroteVideo = false;
     m_failure.clear();
+    m_written.clear();
     m_percent = 0;
     if (setup.type == Type::Avi) {
         m_avi = std::make_unique<AviFileWriter>(setup.space);
@@ -125,8 +129,9 @@ void BackupRecorder::WriteAviVideo(const STREAM_FRAME_HEADER &header, const char
         return;
     const int channel = header.btChannel;
     if (!m_avi->IsOpenAviFile(channel)) {
-        if (!m_avi->OpenAviFile(channel, m_setup.aviFolder, QStringLiteral("%1_%2").arg(m_setup.aviBaseName).arg(channel + 1),
-                                -1)) {
+        // Joined, not formatted: a '%' in the backup's name is text, never a placeholder.
+        const QString name = m_setup.aviBaseName + QLatin1Char('_') + QString::number(channel + 1);
+        if (!m_avi->OpenAviFile(channel, m_setup.aviFolder, name, -1)) {
             ReportAviError(channel, true);
             m_aviStopped = true;
             return;
@@ -141,6 +146,7 @@ void BackupRecorder::WriteAviVideo(const STREAM_FRAME_HEADER &header, const char
         return; // MJPEG and others have no AVI stream here
     if (m_avi->WriteVideo(channel, data + header.wDataOffset, int(header.dwDataSize), header.wWidth, header.wHeight, 30,
                           header.wFrameIndex, header.dwSeconds, header.wMilliseconds, codec)) {
+        NoteWritten(m_avi->fileName(channel));
         VideoWritten(header);
     } else {
         ReportAviError(channel, false);
@@ -196,6 +202,7 @@ void BackupRecorder::WriteLocalVideo(const STREAM_FRAME_HEADER &header, const ch
         Fail(localWriteError(result));
         return;
     }
+    NoteWritten(m_local->currentBlockPath());
     VideoWritten(header);
 }
 
@@ -220,6 +227,15 @@ void BackupRecorder::WriteLocalAudio(const STREAM_FRAME_HEADER &header, const ch
     if (result == BackupFileWriter::WriteFailed || result == BackupFileWriter::NoRoom
         || result == BackupFileWriter::OpenFailed)
         Fail(localWriteError(result));
+    else
+        NoteWritten(m_local->currentBlockPath());
+}
+
+void BackupRecorder::NoteWritten(const QString &path)
+{
+    // Frames mostly go on into the file named last; a new part or block is added once.
+    if (!path.isEmpty() && (m_written.isEmpty() || m_written.constLast() != path) && !m_written.contains(path))
+        m_written.append(path);
 }
 
 void BackupRecorder::VideoWritten(const STREAM_FRAME_HEADER &header)
@@ -238,15 +254,25 @@ void BackupRecorder::VideoWritten(const STREAM_FRAME_HEADER &header)
 
 bool BackupRecorder::ReachedRangeEnd() const
 {
-    // The clock whose range start lies closest before the first frame is the one the recorder stamps by.
+    // The recorder stamps by one of the two clocks: the first frame lies inside the range on that clock (or a few
+    // seconds before it: a key frame put in front), and among such clocks its start lies nearest the first frame.
+    // The other clock is this computer's offset from UTC away, which may put the first frame inside the range too,
+    // but further from its start.
+    constexpr qint64 kLeadInMs = 60000;
     int clock = -1;
+    qint64 best = 0;
+    bool bestInside = false;
     for (int c = 0; c < 2; ++c) {
         if (m_setup.rangeEndSeconds[c] == 0)
             continue;
         const qint64 lead = m_firstVideoMs - m_setup.rangeStartSeconds[c] * 1000;
-        const qint64 best = clock < 0 ? -1 : m_firstVideoMs - m_setup.rangeStartSeconds[clock] * 1000;
-        if (clock < 0 || (lead >= 0 && (best < 0 || lead < best)))
+        const bool inside = lead >= -kLeadInMs && m_firstVideoMs <= m_setup.rangeEndSeconds[c] * 1000;
+        const qint64 distance = qAbs(lead);
+        if (clock < 0 || (inside && !bestInside) || (inside == bestInside && distance < best)) {
             clock = c;
+            best = distance;
+            bestInside = inside;
+        }
     }
     if (clock < 0)
         return true;
@@ -304,6 +330,18 @@ BackupRecorder::Result BackupRecorder::Finish()
     }
     m_avi.reset();
     m_local.reset();
+    for (const QString &path : std::as_const(m_written)) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        result.files.append(path);
+        // A block whose end could not be written (a full disk) is refused by the player: the report says so.
+        if (m_setup.type == Type::Local && !m_failure.isEmpty()) {
+            QFile file(path);
+            record::BackupBlockReader reader;
+            if (!file.open(QIODevice::ReadOnly) || !reader.open(&file) || !reader.hasTrailer())
+                result.unfinished.append(path);
+        }
+    }
     result.lastVideoMs = m_lastVideoMs;
     if (!m_failure.isEmpty()) {
         result.ending = Ending::Failed;

@@ -3,6 +3,7 @@
 #include "client/media/record/BackupTarget.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <atomic>
@@ -53,6 +54,8 @@ public:
         QString error; // the first write failure, when Failed
         qint64 lastVideoMs = 0; // time of the last written video frame, on the frames' clock; 0: none
         QString file;           // Local: the block file written last
+        QStringList files;      // every file written that exists after closing (AVI parts, block files), in order
+        QStringList unfinished; // Local: block files left without their end (a failed write), which no player opens
     };
 
     BackupRecorder();
@@ -86,6 +89,7 @@ private:
     void VideoWritten(const STREAM_FRAME_HEADER &header);
     bool ReachedRangeEnd() const;
     void Fail(const QString &error);
+    void NoteWritten(const QString &path);
 
     std::mutex m_lock; // the writers, the numbering and the conversion buffer
     Setup m_setup;
@@ -104,6 +108,7 @@ private:
     bool m_aviStopped = false;
     bool m_wroteVideo = false;
     QString m_failure;
+    QStringList m_written; // the files frames went into, each once
     std::atomic<bool> m_running {false};
     std::atomic<int> m_percent {0};
 };

@@ -11,7 +11,7 @@ namespace settings {
 class XmlByteReader
 {
 public:
-    // False when the bytes are not a well-formed document.
+    // False when the bytes are not a well-formed document, or one nested far deeper than the writer goes.
     static bool parse(const QByteArray &bytes, QDomDocument &doc);
     // The integer of an attribute of the document's first node (0 when there is none, or it is no element).
     static qint64 firstNodeAttribute(const QDomDocument &doc, const char *name);

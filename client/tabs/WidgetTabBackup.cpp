@@ -642,6 +642,7 @@ void WidgetTabBackup::OnVodSocketErrorEvent(unsigned short wDeviceID, QString st
     qCDebug(lcTabs) << "OnVodSocketErrorEvent";
     const QString error = !strClientError.isEmpty() ? strClientError : strSocketError;
     CloseWaitDialog();
+    CloseTimeDialog();
     // Recorded before the box opens: the disconnect that follows may end the backup while it is shown.
     if (m_bBackupRunning && m_strEndError.isEmpty())
         m_strEndError = error.isEmpty() ? tr("The connection was lost.") : error;
@@ -662,6 +663,7 @@ void WidgetTabBackup::OnVodDisconnectedEvent(unsigned short wDeviceID)
 void WidgetTabBackup::Ending(const QString &error)
 {
     CloseWaitDialog();
+    CloseTimeDialog();
     if (!error.isEmpty() && m_strEndError.isEmpty())
         m_strEndError = error;
     QClientSocket *client = m_pClient.exchange(nullptr);
@@ -677,7 +679,6 @@ void WidgetTabBackup::Ending(const QString &error)
                 ResetBackupControls();
                 return;
             }
-            m_form->progressBar_Backup->setValue(m_form->progressBar_Backup->maximum());
             // The writers are finished off the GUI thread; the wait dialog stands while they close.
             m_pDialogWait = new DialogWait(this);
             m_pDialogWait->show();
@@ -696,10 +697,20 @@ void WidgetTabBackup::Ending(const QString &error)
         ResetBackupControls();
 }
 
+namespace {
+// What a report names: the files written, or their folder when there are more than a few of them.
+QString writtenText(const QStringList &files)
+{
+    constexpr int kListedFiles = 4;
+    if (files.size() <= kListedFiles)
+        return files.join(u'\n');
+    return QFileInfo(files.constFirst()).absolutePath() + u'/';
+}
+} // namespace
+
 void WidgetTabBackup::ReportEnding(const BackupRecorder::Result &result)
 {
-    const QString path = m_form->lineEdit_BackupPath->text();
-    const QString written = !result.file.isEmpty() ? result.file : path;
+    const QString written = writtenText(result.files);
     QString text;
     if (m_bCancelled) {
         text = tr("Backup cancelled\n\n%1").arg(written);
@@ -716,19 +727,26 @@ void WidgetTabBackup::ReportEnding(const BackupRecorder::Result &result)
                                     .arg(reached, rangeText(m_stEndTime));
             reason = reason.isEmpty() ? cut : reason + u'\n' + cut;
         }
+        if (!result.unfinished.isEmpty())
+            reason += u'\n' + tr("Not finished, so the player cannot play it:\n%1").arg(result.unfinished.join(u'\n'));
         text = tr("Backup interrupted\n\n%1\n\n%2").arg(written, reason);
     } else if (result.ending == BackupRecorder::Ending::NoData)
         text = tr("No data. \n\n");
-    else
-        text = Avi() ? tr("Completed AVI Backup \n\n%1").arg(path) : tr("Completed Local Backup \n\n%1").arg(path);
+    else {
+        m_form->progressBar_Backup->setValue(m_form->progressBar_Backup->maximum());
+        text = Avi() ? tr("Completed AVI Backup \n\n%1").arg(written) : tr("Completed Local Backup \n\n%1").arg(written);
+    }
     m_bBackupRunning = false;
     m_bCancelled = false;
     m_strEndError.clear();
+    // Open shows the backup folder, and only when something was written into it.
+    const bool wrote = !result.files.isEmpty();
     DialogMessageBox box(this);
     box.SetMessage(text);
-    box.AddButton(tr("Open"));
+    if (wrote)
+        box.AddButton(tr("Open"));
     box.exec();
-    if (box.GetResult() == 2 && openFolder)
+    if (wrote && box.GetResult() == 2 && openFolder)
         openFolder(QUrl::fromLocalFile(m_strBackupFolder));
     ResetBackupControls();
 }
@@ -749,6 +767,7 @@ void WidgetTabBackup::ResetBackupControls()
     m_form->lineEdit_BackupPath->clear();
     m_form->radioButton_BackupType_local->setChecked(true);
     m_form->radioButton_BackupType_avi->setChecked(false);
+    m_bBackupType = false; // as the buttons now say: the next target is named for a block file
     m_form->progressBar_Backup->setRange(0, 100);
     m_form->progressBar_Backup->setValue(0);
     m_form->progressBar_Backup->setEnabled(false);
@@ -777,6 +796,14 @@ void WidgetTabBackup::ShowMessage(const QString &text)
     DialogMessageBox box(this);
     box.SetMessage(text);
     box.exec();
+}
+
+void WidgetTabBackup::CloseTimeDialog()
+{
+    // A range chosen for a connection that has ended could not be backed up: the dialog goes with it, instead of
+    // staying open behind the main window.
+    if (m_pTimeDialog->isVisible())
+        m_pTimeDialog->reject();
 }
 
 void WidgetTabBackup::CloseWaitDialog()

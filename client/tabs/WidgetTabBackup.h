@@ -117,6 +117,7 @@ private:
     void ReportEnding(const BackupRecorder::Result &result);
     void ShowMessage(const QString &text);
     void CloseWaitDialog();
+    void CloseTimeDialog();
     const DEVICEINFO *FindDevice(const QString &name) const;
     int CameraCount() const;
     QString DeviceName() const;

@@ -3,6 +3,7 @@
 #include "client/net/QSecretDefaults.h"
 #include "fastrig_common/forms/ModRegistry.h"
 #include "fastrig_common/forms/StartLanguage.h"
+#include "platform/ProgramArguments.h"
 #include "platform/StdinLine.h"
 
 #include <QApplication>
@@ -15,14 +16,16 @@
 template <class Select, class Main>
 int RunInstaller(int argc, char **argv, const QString &program, const QString &registryKey, int markerLength)
 {
-    QApplication app(argc, argv);
+    // The recorder's address is an outside text: no word of the command line may become a Qt option.
+    platform::ProgramArguments arguments(argc, argv);
+    QApplication app(arguments.qtArgc(), arguments.qtArgv());
     QApplication::setApplicationName(program);
     ModRegistry registry(QString(), registryKey);
 
     typename Select::Environment env;
     env.registry = &registry;
     env.systemLanguageId = StartLanguage::SystemLanguageId();
-    env.args = QApplication::arguments().mid(1);
+    env.args = arguments.words();
     env.stdinLine = [] { return platform::StdinLine::read(); };
     const QByteArray marker = QSecretDefaults().Value(QStringLiteral("Installer/%1/NoPasswordMarker").arg(program));
     if (marker.size() == markerLength)

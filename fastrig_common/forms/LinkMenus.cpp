@@ -57,6 +57,9 @@ LinkMenus::LinkMenus(QMenu *menu, QStatusBar *statusBar, QSerialPort &port, Prog
         m_com[n - 1] = a;
     }
     connect(m_network, &QAction::triggered, this, &LinkMenus::ChooseNetwork);
+    // A port closed behind the menus (its device went away) shows as closed; queued, since the port is still open
+    // while it announces the close.
+    connect(&m_port, &QIODevice::aboutToClose, this, &LinkMenus::showPortState, Qt::QueuedConnection);
 
     statusBar->setObjectName(QStringLiteral("StatusBar"));
     statusBar->setSizeGripEnabled(false);

@@ -6,7 +6,6 @@
 #include "fastrig_common/forms/FormMessages.h"
 #include "fastrig_common/forms/FormWindow.h"
 #include "fastrig_common/forms/LinkMenus.h"
-#include "fastrig_common/forms/LoginForm.h"
 #include "fastrig_common/forms/ModRegistry.h"
 #include "fastrig_common/forms/ScheduleSetup.h"
 #include "fastrig_h264/H264Defaults.h"
@@ -70,17 +69,17 @@ const PageSpec kPageSpecs[MainForm::kPages] = {
 
 MainForm::MainForm(const H264Session &session, const Environment &environment, QWidget *parent)
     : InstallerWindow(QStringLiteral("Fastrig_H264"), environment, parent), m_session(session),
-      m_settings(session.modelCode, session.videoType), m_image(m_settings), m_ui(this, session.launchFlag),
-      m_engine(TransferProfile::H264(), m_image, m_ui), m_serial(&m_port, QByteArray())
+      m_settings(session.modelCode, session.videoType), m_image(m_settings),
+      m_transfers(TransferProfile::H264(), m_image, m_session, this)
 {
     setObjectName(QStringLiteral("MainForm"));
     m_settings.SetPassword(m_session.password);
-    m_ui.SetLanguage(m_session.languageId, m_session.languageLoaded);
-    m_ui.SetBeforeMessage([this](int textId) { onTransferMessage(textId); });
+    m_transfers.passwordChanged = [this](const QString &password) { m_settings.SetPassword(password); };
+    m_transfers.Ui().SetBeforeMessage([this](int textId) { onTransferMessage(textId); });
+    if (m_env.runLogin)
+        m_transfers.runLogin = m_env.runLogin;
     if (m_env.exitServer.isEmpty())
         m_env.exitServer = QStringLiteral("Sobrant_H264");
-    if (!m_env.runLogin)
-        m_env.runLogin = [](LoginForm &form) { return form.exec() == QDialog::Accepted; };
     auto message = [this](int textId) { showMessage(textId); };
     m_cameraLogic = std::make_unique<CameraPageLogic>(
         m_settings, [this] { return int(m_lists.spots.size()); }, message);
@@ -96,7 +95,7 @@ MainForm::MainForm(const H264Session &session, const Environment &environment, Q
 
 MainForm::~MainForm()
 {
-    m_engine.End();
+    m_transfers.End();
     // The pages go first: a box losing its focus while they close still commits through its page logic, which
     // must be alive then.
     delete takeCentralWidget();
@@ -106,7 +105,7 @@ void MainForm::buildMenus()
 {
     LinkMenus::Options linkOptions;
     linkOptions.languageId = m_session.languageId;
-    buildStandardMenus(m_port, linkOptions, [this](QMenu *file) {
+    buildStandardMenus(m_transfers.Port(), linkOptions, [this](QMenu *file) {
         connect(menuItem(file, "Menu_Save_txt", tr("Save as Txt File"), 328), &QAction::triggered, this,
                 &MainForm::Menu_Save_txt_Click);
     });
@@ -319,7 +318,7 @@ void MainForm::ChangeLanguage(int row)
     if (!m_session.languageLoaded)
         return;
     m_env.registry->SetRegValue(QStringLiteral("Language"), QString::number(m_session.languageId));
-    m_ui.SetLanguage(m_session.languageId, true);
+    m_transfers.SetLanguage(m_session.languageId, true);
     m_links->SetLanguage(m_session.languageId);
     FormLanguage::ApplyLanguage(m_session.languageId, this);
     SetMenuCaptions();
@@ -403,7 +402,7 @@ void MainForm::openSchedule(int entry)
 std::function<bool()> MainForm::clockLogin()
 {
     // With a direct link the clock asks only for the password; the command line's address and port stay.
-    return [this] { return login(m_session.directLink || m_links->LinkType() != 0 ? 1 : 0); };
+    return [this] { return m_transfers.Login(m_session.directLink || m_links->LinkType() != 0 ? 1 : 0); };
 }
 
 void MainForm::Menu_DateTimeSetup_Click()
@@ -415,10 +414,11 @@ void MainForm::Menu_DateTimeSetup_Click()
     link.port = [this] { return m_session.dvrPort; };
     link.password = [this] { return m_session.password; };
     link.serialWrite = [this](const QByteArray &line) {
-        if (!m_port.isOpen())
+        QSerialPort &port = m_transfers.Port();
+        if (!port.isOpen())
             return false;
-        m_port.clear();
-        m_port.write(line);
+        port.clear();
+        port.write(line);
         return true;
     };
     link.message = [this](int textId) { showMessage(textId); };
@@ -493,61 +493,18 @@ void MainForm::Menu_Save_txt_Click()
     FormMessages::Show(this, FormLanguage::Text(265, m_session.languageId), FormLanguage::Text(266, m_session.languageId));
 }
 
-bool MainForm::login()
-{
-    if (m_session.directLink)
-        return true;
-    return login(m_links->LinkType() == 0 ? 0 : 1);
-}
-
-bool MainForm::login(int connectType)
-{
-    LoginForm::Options o;
-    o.launchFlag = m_session.launchFlag;
-    o.languageId = m_session.languageId;
-    o.languageLoaded = m_session.languageLoaded;
-    LoginForm form(o, this);
-    form.SetConnectType(connectType);
-    if (!m_env.runLogin(form) || !form.LoggedIn())
-        return false;
-    const LoginValues &v = form.Values();
-    m_session.password = v.password;
-    m_settings.SetPassword(v.password);
-    if (form.ConnectType() == 0) {
-        m_session.dvrAddress = v.address;
-        m_session.dvrPort = v.port;
-    }
-    return true;
-}
-
-bool MainForm::chooseLink()
-{
-    if (m_links->LinkType() == 0) {
-        if (!m_http.SetAddress(m_session.dvrAddress.trimmed(), m_session.dvrPort)) {
-            FormMessages::Show(this, FormLanguage::Text(289, m_session.languageId));
-            return false;
-        }
-        m_engine.SetLink(&m_http);
-    } else {
-        m_engine.SetLink(&m_serial);
-    }
-    return true;
-}
-
 void MainForm::Menu_UpLoad_Click()
 {
-    if (m_engine.Running() != TransferEngine::Kind::None || !CtrlValueCommit())
+    if (m_transfers.Running() || !CtrlValueCommit())
         return;
     m_menuButtons[0]->setFocus();
-    if (!login() || !chooseLink())
-        return;
-    if (m_engine.StartRead() && m_engine.Running() != TransferEngine::Kind::None)
-        m_ui.Open();
+    if (m_transfers.Prepare(m_links->LinkType() == 0))
+        m_transfers.Read();
 }
 
 void MainForm::Menu_DownLoad_Click()
 {
-    if (m_engine.Running() != TransferEngine::Kind::None)
+    if (m_transfers.Running())
         return;
     ApplyAllChannelSetting();
     if (!CtrlValueCommit())
@@ -562,10 +519,8 @@ void MainForm::Menu_DownLoad_Click()
                                              .arg(weak.join(QStringLiteral(", "))))) {
         return;
     }
-    if (!login() || !chooseLink())
-        return;
-    if (m_engine.StartWrite() && m_engine.Running() != TransferEngine::Kind::None)
-        m_ui.Open();
+    if (m_transfers.Prepare(m_links->LinkType() == 0))
+        m_transfers.Write();
 }
 
 void MainForm::onTransferMessage(int textId)

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "fastrig_common/HttpTransferLink.h"
-#include "fastrig_common/SerialTransferLink.h"
-#include "fastrig_common/TransferEngine.h"
-#include "fastrig_common/forms/FormTransferUi.h"
+#include "fastrig_common/forms/InstallerTransfers.h"
 #include "fastrig_common/forms/InstallerWindow.h"
 #include "fastrig_h264/H264Settings.h"
 #include "fastrig_h264/H264TransferImage.h"
 #include "fastrig_h264/forms/H264Lists.h"
 #include "fastrig_h264/forms/H264Session.h"
-
-#include <QSerialPort>
 
 #include <array>
 #include <functional>
@@ -30,7 +25,6 @@ class PlaybackDisplayLogic;
 class PlaybackPage;
 class RecordPage;
 class RecordPageLogic;
-class LoginForm;
 class ModRegistry;
 class QAction;
 class QDialog;
@@ -82,7 +76,8 @@ public:
     const H264Session &Session() const { return m_session; }
     H264Settings &Settings() { return m_settings; }
     const H264Lists &Lists() const { return m_lists; }
-    TransferEngine &Engine() { return m_engine; }
+    TransferEngine &Engine() { return m_transfers.Engine(); }
+    InstallerTransfers &Transfers() { return m_transfers; }
     QGroupBox *Page(int index) const { return m_pages.at(index); }
     QMenu *LanguageMenu() const { return m_languageMenu; }
     QList<QAction *> LanguageItems() const { return m_languageItems; }
@@ -100,15 +95,12 @@ public:
 
 protected:
     InstallerSession &session() override { return m_session; }
-    void endTransfer() override { m_engine.End(); }
+    void endTransfer() override { m_transfers.End(); }
 
 private:
     void buildMenus();
     void buildPages();
     void centre(QWidget *page);
-    bool login();
-    bool login(int connectType);
-    bool chooseLink();
     QString caption() const;
     void onTransferMessage(int textId);
     void showMessage(int textId);
@@ -120,11 +112,7 @@ private:
     H264Settings m_settings;
     H264Lists m_lists;
     H264TransferImage m_image;
-    FormTransferUi m_ui;
-    TransferEngine m_engine;
-    QSerialPort m_port;
-    HttpTransferLink m_http;
-    SerialTransferLink m_serial;
+    InstallerTransfers m_transfers;
     int m_visiblePage = -1;
 
     std::unique_ptr<CameraPageLogic> m_cameraLogic;

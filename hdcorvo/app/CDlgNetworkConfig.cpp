@@ -129,8 +129,17 @@ void CDlgNetworkConfig::OnInitDialog(const QStringList &words, const QString &pa
     });
 }
 
+void CDlgNetworkConfig::endPanelDialogs()
+{
+    // The panel's own close of its category dialog; a panel without it has nothing to close by name.
+    if (m_panel)
+        m_panel->OnCloseConfigDlg();
+}
+
 void CDlgNetworkConfig::CloseWithCleanup()
 {
+    // Whatever the road to the end, no category may outlive the tool and save into the work folder.
+    endPanelDialogs();
     WorkFiles::CleanUp(m_workFolder);
     ShowStatus(false, {});
     m_ended = true;

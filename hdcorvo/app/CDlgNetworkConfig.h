@@ -60,6 +60,7 @@ private:
     void firmwareUpgrade() override;
     void setFirmwareButtonEnabled(bool enabled) override;
     void disableDialog() override;
+    void endPanelDialogs() override;
     void closeWithCleanup() override { CloseWithCleanup(); }
     void placeStatusPopup();
     void makeConversation(const QString &workFolder);

@@ -25,6 +25,11 @@ CZipExtractor::~CZipExtractor()
     Close();
 }
 
+QString CZipExtractor::tooLarge() const
+{
+    return QStringLiteral("the archive unpacks to more than %1 bytes").arg(m_totalLimit);
+}
+
 bool CZipExtractor::fail(const QString &why)
 {
     m_error = why;
@@ -67,6 +72,20 @@ bool CZipExtractor::ExtractAll(const QString &folder, bool dropFolders)
         return fail(QStringLiteral("empty archive"));
     if (unzGoToFirstFile(m_zip) != UNZ_OK)
         return fail(QStringLiteral("unreadable archive"));
+    // The sizes the archive declares say at once when it is too large; the copy counts what it really
+    // writes as well, so an archive that understates them stops at the limit too.
+    quint64 declared = 0;
+    do {
+        unz_file_info64 info {};
+        if (unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+            return fail(QStringLiteral("unreadable entry"));
+        declared += info.uncompressed_size;
+        if (declared > quint64(m_totalLimit))
+            return fail(tooLarge());
+    } while (unzGoToNextFile(m_zip) == UNZ_OK);
+    if (unzGoToFirstFile(m_zip) != UNZ_OK)
+        return fail(QStringLiteral("unreadable archive"));
+    m_written = 0;
     for (;;) {
         if (!ExtractCurrentFile(folder, dropFolders))
             return false;
@@ -111,7 +130,8 @@ bool CZipExtractor::ExtractCurrentFile(const QString &folder, bool dropFolders)
         const int got = unzReadCurrentFile(m_zip, chunk.data(), ChunkSize);
         if (got == 0)
             break;
-        if (got < 0 || out.write(chunk.constData(), got) != got) {
+        m_written += qMax(got, 0);
+        if (got < 0 || m_written > m_totalLimit || out.write(chunk.constData(), got) != got) {
             ok = false;
             break;
         }
@@ -121,7 +141,7 @@ bool CZipExtractor::ExtractCurrentFile(const QString &folder, bool dropFolders)
     out.close();
     if (!ok) {
         QFile::remove(path);
-        return fail(QStringLiteral("entry %1 is damaged").arg(name));
+        return fail(m_written > m_totalLimit ? tooLarge() : QStringLiteral("entry %1 is damaged").arg(name));
     }
     QFile touched(path);
     if (touched.open(QIODevice::ReadWrite))

@@ -4,10 +4,14 @@
 
 // Unpacks a zip archive into a folder. Entries are trusted with nothing: a name that climbs out of
 // the target folder (".."), starts at a root ("/", "\", "C:") or is a link fails the extraction, so
-// a package can never write outside the folder it is unpacked into.
+// a package can never write outside the folder it is unpacked into; and an archive that unpacks to
+// more than the total limit fails before it fills the disk.
 class CZipExtractor
 {
 public:
+    // No firmware package is larger than this, and nothing unpacked from one is either.
+    static constexpr qint64 DefaultTotalLimit = 512LL * 1024 * 1024;
+
     CZipExtractor() = default;
     ~CZipExtractor();
     CZipExtractor(const CZipExtractor &) = delete;
@@ -18,6 +22,9 @@ public:
     // Extracts every entry; with dropFolders every file lands directly in the folder (the last of a
     // name wins) while folder entries still make their (empty) subfolders.
     bool ExtractAll(const QString &folder, bool dropFolders);
+    // The most bytes one ExtractAll may write, all entries together.
+    void setTotalLimit(qint64 bytes) { m_totalLimit = bytes; }
+    qint64 totalLimit() const { return m_totalLimit; }
     QString errorString() const { return m_error; }
 
     // True when an entry name stays inside the folder it is extracted into.
@@ -26,7 +33,10 @@ public:
 private:
     bool ExtractCurrentFile(const QString &folder, bool dropFolders);
     bool fail(const QString &why);
+    QString tooLarge() const;
 
     void *m_zip = nullptr;
     QString m_error;
+    qint64 m_totalLimit = DefaultTotalLimit;
+    qint64 m_written = 0;
 };

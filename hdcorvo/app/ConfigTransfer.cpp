@@ -103,8 +103,8 @@ void ConfigTransfer::onTransfer(const NetEvent &event)
             return;
         }
         m_view.showStatus(tr("Config Setting : Success!!"));
-        if (m_closeAfterApply && m_conversation.connectionHandle() > -1)
-            m_net.Disconnect(m_conversation.connectionHandle());
+        if (m_closeAfterApply)
+            m_conversation.endLink();
     }
 }
 
@@ -112,8 +112,7 @@ void ConfigTransfer::downloadFailed()
 {
     m_view.hideStatus();
     m_view.showMessage(tr("config download fail..\nRetry Config Program"));
-    if (const int h = m_conversation.connectionHandle(); h > -1)
-        m_net.Disconnect(h);
+    m_conversation.endLink();
 }
 
 void ConfigTransfer::onDownload(int result, int length, int audioChannels)
@@ -211,14 +210,18 @@ void ConfigTransfer::OnConfigHostRequest(int code)
             QFile::remove(logPath(i));
         }
         // Refused: no file will come, and the next request must be free to start.
-        if (m_net.RequestLogData(m_conversation.connectionHandle(), 0, logPath(0)) < 0)
+        if (m_net.RequestLogData(m_conversation.connectionHandle(), 0, logPath(0)) < 0) {
             m_logChain = false;
+            m_view.showMessage(tr("System Log Request Fail!"));
+        }
         break;
     case Restart:
         m_conversation.setRestartRequested(true);
         // A refused restart must not turn a later, unrelated disconnect into "System Reboot".
-        if (m_net.SendAction(m_conversation.connectionHandle(), 2) < 0)
+        if (m_net.SendAction(m_conversation.connectionHandle(), 2) < 0) {
             m_conversation.setRestartRequested(false);
+            m_view.showMessage(tr("System Reboot Request Fail!"));
+        }
         break;
     case FirmwareUpgrade:
         m_view.firmwareUpgrade();

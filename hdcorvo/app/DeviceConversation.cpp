@@ -204,8 +204,7 @@ void DeviceConversation::checkRequest(int result)
         return;
     m_view.hideStatus();
     m_view.showMessage(tr("config download fail..\nRetry Config Program"));
-    if (m_net.Disconnect(m_handle) < 0)
-        onDisconnected();
+    endLink();
 }
 
 void DeviceConversation::onDisconnected()
@@ -215,13 +214,21 @@ void DeviceConversation::onDisconnected()
     m_handle = -1;
     m_dvrType = 0;
     m_snapshotWait.stop();
+    // A category left open would go on working behind the ended tool, and its SAVE would write the
+    // working copy (passwords in clear) again after the clean-up deleted it.
+    m_view.endPanelDialogs();
     if (m_restartRequested)
         m_view.showMessage(tr("System Reboot"));
+    else if (!m_endRequested)
+        m_view.showMessage(tr("DVR Connection Lost!\nClose Program.."));
     m_view.closeWithCleanup();
 }
 
-void DeviceConversation::cancel()
+void DeviceConversation::endLink()
 {
-    if (m_handle > -1)
-        m_net.Disconnect(m_handle);
+    if (m_handle <= -1)
+        return;
+    m_endRequested = true;
+    if (m_net.Disconnect(m_handle) < 0)
+        onDisconnected();
 }

@@ -30,6 +30,9 @@ public:
         virtual void showMessage(const QString &text) = 0;
         virtual void setFirmwareButtonEnabled(bool enabled) = 0;
         virtual void disableDialog() = 0;
+        // Ends the panel's open category dialog and its pickers: nothing the operator edits there can
+        // reach a recorder that is gone, and its SAVE must not write a settings file after the clean-up.
+        virtual void endPanelDialogs() = 0;
         virtual void closeWithCleanup() = 0;
     };
 
@@ -47,7 +50,10 @@ public:
     // The network library's event callback.
     int OnDeviceNetworkEvent(const NetEvent &event);
     // Cancel, the close box and Escape: disconnect when logged in; the window closes on event 5.
-    void cancel();
+    void cancel() { endLink(); }
+    // The tool's own end of the link (Cancel, after OK, after a failed download): the disconnect that
+    // follows is expected and not reported as a lost link. A refused request ends the window at once.
+    void endLink();
     // Gives up on the key frames still missing and asks for the configuration.
     void snapshotWaitExpired();
 
@@ -89,6 +95,7 @@ private:
     int m_dvrType = 0;
     int m_channelCount = 0;
     bool m_restartRequested = false;
+    bool m_endRequested = false;
     bool m_configRequested = false;
     std::array<bool, Channels> m_snapshotDone;
     std::vector<std::vector<char>> m_frameBuffers;

@@ -40,7 +40,13 @@ bool FirmwarePackage::PrepareUpgradeFolders(const QString &workFolder, const QSt
         if (!QDir().mkpath(folder))
             return false;
     }
-    return extractor.Open(packagePath) && extractor.ExtractAll(workFolder + QStringLiteral("TempUpgrade"), true);
+    const QString target = workFolder + QStringLiteral("TempUpgrade");
+    if (extractor.Open(packagePath) && extractor.ExtractAll(target, true))
+        return true;
+    // What a refused package left (up to the extractor's limit) does not stay on the disk.
+    DeleteFolderTree(target);
+    QDir().mkpath(target);
+    return false;
 }
 
 QString FirmwarePackage::RepackUpgradePackage(const QString &workFolder)

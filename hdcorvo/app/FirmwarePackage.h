@@ -12,7 +12,9 @@ public:
     // Packages larger than this are refused before anything is read.
     static constexpr qint64 MaxPackageBytes = 512LL * 1024 * 1024;
 
-    // Empties "TempUpgrade_s" and "TempUpgrade" and unpacks the package into the latter, folders dropped.
+    // Empties "TempUpgrade_s" and "TempUpgrade" and unpacks the package into the latter, folders dropped;
+    // a package that cannot be unpacked whole (damaged, hostile, beyond the extractor's total limit)
+    // leaves "TempUpgrade" empty.
     static bool PrepareUpgradeFolders(const QString &workFolder, const QString &packagePath, CZipExtractor &extractor);
     // data100/101/103.bin take the places of data0/1/3.bin; every regular file of "TempUpgrade" goes into
     // "TempUpgrade/dvr_upgrade_auto.zip". Its path, or empty text when the package could not be made.

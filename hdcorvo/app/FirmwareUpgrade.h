@@ -27,6 +27,8 @@ public:
 
     void OnFirmwareUpgradeButton();
     qint64 imageSize() const { return m_image.size(); }
+    // The unpacker of repacked packages; tests lower its total limit to keep their archives small.
+    CZipExtractor &extractor() { return m_extractor; }
 
 private:
     void onEvent(const NetEvent &event);

@@ -24,4 +24,6 @@ public:
     virtual std::optional<int> ShowConfigDlg(int command) = 0;
     virtual std::optional<int> SaveConfig(const QString &path) = 0;
     virtual std::optional<int> LoadSystemLog(int unused) = 0;
+    // Ends the category dialog the operator has open, with the pickers and questions above it.
+    virtual std::optional<int> OnCloseConfigDlg() = 0;
 };

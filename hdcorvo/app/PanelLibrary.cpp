@@ -65,3 +65,9 @@ std::optional<int> PanelLibrary::LoadSystemLog(int unused)
     const auto fn = resolve<LoadSystemLogFn>("LoadSystemLog");
     return fn ? std::optional<int>(fn(unused)) : std::nullopt;
 }
+
+std::optional<int> PanelLibrary::OnCloseConfigDlg()
+{
+    const auto fn = resolve<OnCloseConfigDlgFn>("OnCloseConfigDlg");
+    return fn ? std::optional<int>(fn()) : std::nullopt;
+}

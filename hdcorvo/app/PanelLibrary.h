@@ -20,6 +20,7 @@ public:
     std::optional<int> ShowConfigDlg(int command) override;
     std::optional<int> SaveConfig(const QString &path) override;
     std::optional<int> LoadSystemLog(int unused) override;
+    std::optional<int> OnCloseConfigDlg() override;
 
 private:
     template <typename Fn> Fn resolve(const char *name);

@@ -4,6 +4,7 @@
 #include "hdcorvo/app/InstanceGuard.h"
 #include "hdcorvo/app/PanelLibrary.h"
 #include "hdcorvo/net/TcpDeviceNet.h"
+#include "platform/ProgramArguments.h"
 #include "platform/StdinLine.h"
 
 #include <QApplication>
@@ -14,7 +15,9 @@
 int main(int argc, char **argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
-    QApplication app(argc, argv);
+    // The recorder's address and user are outside texts: none of them may become a Qt option.
+    platform::ProgramArguments arguments(argc, argv);
+    QApplication app(arguments.qtArgc(), arguments.qtArgv());
     QApplication::setApplicationName(QStringLiteral("HDCorvo"));
 
     InstanceGuard guard;
@@ -33,7 +36,7 @@ int main(int argc, char **argv)
         dialog.activateWindow();
     });
     dialog.show();
-    dialog.OnInitDialog(app.arguments().mid(1), platform::StdinLine::read(), workFolder);
+    dialog.OnInitDialog(arguments.words(), platform::StdinLine::read(), workFolder);
     if (dialog.ended())
         return 0;
     dialog.exec();

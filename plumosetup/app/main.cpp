@@ -1,3 +1,4 @@
+#include "platform/ProgramArguments.h"
 #include "platform/StdinLine.h"
 #include "plumosetup/PlumoCommandLine.h"
 #include "plumosetup/app/CPlumoSetupDlg.h"
@@ -7,8 +8,10 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    const PlumoCommandLine target = PlumoCommandLine::parse(app.arguments().mid(1));
+    // The device's name, address and user are outside texts: none of them may become a Qt option.
+    platform::ProgramArguments arguments(argc, argv);
+    QApplication app(arguments.qtArgc(), arguments.qtArgv());
+    const PlumoCommandLine target = PlumoCommandLine::parse(arguments.words());
     SetupPages::Register();
     CPlumoSetupDlg dialog(target, platform::StdinLine::read());
     dialog.show();

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct Installer : TransferRig<H264Settings, H264TransferImage>
@@ -170,6 +172,43 @@ TEST(FastrigLink, StagedFaultsOverHttp)
             EXPECT_EQ(installer.ui.texts, QStringList {QString::fromLatin1(c.text)});
         }
         EXPECT_EQ(SettingsFile::Serialize(installer.settings) == before, c.message != 277);
+    }
+}
+
+} // namespace
+
+namespace {
+
+bool printable(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= ' ' && c <= '~'; });
+}
+
+// The simulated recorder's factory settings read as a recorder fresh from the factory: names to read, ports in
+// "(0~9999)" and an address.
+TEST(FastrigLink, FactorySettingsAreReadable)
+{
+    TestLoop::ensureApp();
+    for (int model : {12, 21}) {
+        RecSimProcess sim;
+        ASSERT_TRUE(sim.start({"--profile", "fastrig-h264", "--model-code", QString::number(model)}, "482957"));
+        HttpTransferLink link;
+        ASSERT_TRUE(link.SetAddress(QStringLiteral("127.0.0.1"), sim.port()));
+        TransferRig<H264Settings, H264TransferImage> reader(&link, TransferProfile::H264(), defaultSettings(model));
+        reader.settings.SetPassword(QStringLiteral("482957"));
+        ASSERT_EQ(reader.run(false), 277) << model;
+        const H264Settings &s = reader.settings;
+        for (int c = 0; c < s.camera.channels(); ++c)
+            EXPECT_TRUE(printable(s.camera.CameraName(c))) << model << " camera " << c;
+        EXPECT_TRUE(printable(s.system.Text(SystemSection::DvrName, 13)));
+        ASSERT_GT(s.system.UsersInUse(), 0);
+        for (int slot = 0; slot < s.system.UsersInUse(); ++slot)
+            EXPECT_TRUE(printable(s.system.UserNameOf(slot))) << model << " user " << slot;
+        for (int port : {NetworkSection::DnsPort1, NetworkSection::DnsPort2, NetworkSection::NetworkPort,
+                         NetworkSection::DhcpPort, NetworkSection::PppoePort})
+            EXPECT_LE(s.network.U32(port), 9999u) << model << " port at " << port;
+        EXPECT_NE(s.network.U32(NetworkSection::IpAddress), 0u);
+        EXPECT_EQ(s.network.U8(NetworkSection::SubnetMask), 255);
     }
 }
 

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using M4Rig = TransferRig<M4Settings, M4TransferImage>;
@@ -78,6 +80,40 @@ TEST(M4Link, HttpWriteAndRead)
     for (const QString &line : logLines(log))
         posts.insert(line.section(QLatin1Char(' '), 0, 0));
     EXPECT_EQ(posts.size(), 6); // five for the write, one for the read
+}
+
+} // namespace
+
+namespace {
+
+bool printable(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= ' ' && c <= '~'; });
+}
+
+// The simulated recorder's factory settings read as a recorder fresh from the factory: names to read, ports in
+// "(0~9999)" and an address.
+TEST(M4Link, FactorySettingsAreReadable)
+{
+    TestLoop::ensureApp();
+    for (int channels : {4, 16}) {
+        RecSimProcess sim;
+        ASSERT_TRUE(sim.start({"--profile", "fastrig-m4", "--model-code", channels == 4 ? "3" : "5"}, "482957"));
+        HttpTransferLink link;
+        ASSERT_TRUE(link.SetAddress(QStringLiteral("127.0.0.1"), sim.port()));
+        M4Rig reader(&link, TransferProfile::M4(), defaultM4(channels));
+        reader.settings.SetPassword(QStringLiteral("482957"));
+        ASSERT_EQ(reader.run(false), 277) << channels;
+        const M4Settings &s = reader.settings;
+        for (int c = 0; c < channels; ++c)
+            EXPECT_TRUE(printable(s.camera().Title(c))) << channels << " camera " << c;
+        EXPECT_TRUE(printable(s.system.Text(M4SystemRecord::DvrName, 13)));
+        for (int port : {M4NetworkRecord::DdnsPort1, M4NetworkRecord::DdnsPort2, M4NetworkRecord::NetworkPort,
+                         M4NetworkRecord::DhcpPort, M4NetworkRecord::PppoePort})
+            EXPECT_LE(s.network.U32(port), 9999u) << channels << " port at " << port;
+        EXPECT_NE(s.network.U32(M4NetworkRecord::IpAddress), 0u);
+        EXPECT_EQ(s.network.U8(M4NetworkRecord::SubnetMask), 255);
+    }
 }
 
 } // namespace

@@ -23,6 +23,7 @@ struct RecordingView : DeviceConversation::View
     void showMessage(const QString &t) override { shown << "message: " + t; }
     void setFirmwareButtonEnabled(bool on) override { shown << (on ? "firmware: on" : "firmware: off"); }
     void disableDialog() override { shown << "disabled"; }
+    void endPanelDialogs() override { shown << "end panel"; }
     void closeWithCleanup() override { shown << "cleanup"; }
 };
 
@@ -196,7 +197,33 @@ TEST_F(Conversation, DisconnectEndsOnceAndCancelNeedsAHandle)
     view.shown.clear();
     deliver(5, {});
     deliver(5, {});
-    EXPECT_EQ(view.shown, (QStringList {"message: System Reboot", "cleanup"}));
+    EXPECT_EQ(view.shown, (QStringList {"end panel", "message: System Reboot", "cleanup"}));
+}
+
+// Every end of the link closes the panel's open category first; only a link the tool did not end
+// itself is reported as lost.
+TEST_F(Conversation, ALinkTheToolDidNotEndIsReportedLost)
+{
+    const QString lost = "message: DVR Connection Lost!\nClose Program..";
+    const struct { const char *road; bool cancel; bool refuse; QStringList shown; } cases[] = {
+        {"recorder gone", false, false, {"end panel", lost, "cleanup"}},
+        {"Cancel", true, false, {"end panel", "cleanup"}},
+        {"Cancel the library refuses", true, true, {"end panel", "cleanup"}},
+    };
+    for (const auto &c : cases) {
+        conversation = std::make_unique<DeviceConversation>(net, decoder, view, folder);
+        deliver(0, le32(0, 0));
+        view.shown.clear();
+        if (c.refuse)
+            net.refused = {"Disconnect"};
+        if (c.cancel)
+            conversation->cancel();
+        if (!c.refuse)
+            deliver(5, {});
+        EXPECT_EQ(view.shown, c.shown) << c.road;
+        EXPECT_EQ(conversation->connectionHandle(), -1) << c.road;
+        net.refused.clear();
+    }
 }
 
 TEST_F(Conversation, EventsAfterTheChainGoToTheirHandlers)

@@ -66,6 +66,39 @@ TEST(HdCorvoZip, EntriesThatLeaveTheFolderAreRefused)
     EXPECT_FALSE(QFileInfo(dir.path() + "/linkout/pw").exists());
 }
 
+// An archive that unpacks to more than the limit fails before it fills the disk: a bomb made by zip
+// against the real limit, and a limit that counts all entries together.
+TEST(HdCorvoZip, AnArchiveBeyondTheTotalLimitFails)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(runIn(dir.path(), "sh", {"-c", "head -c 600M /dev/zero | zip -q -1 bomb.zip -"}), 0);
+    ASSERT_LT(QFileInfo(dir.path() + "/bomb.zip").size(), 8 * 1024 * 1024);
+    CZipExtractor zip;
+    EXPECT_EQ(zip.totalLimit(), 512LL * 1024 * 1024);
+    ASSERT_TRUE(zip.Open(dir.path() + "/bomb.zip"));
+    EXPECT_FALSE(zip.ExtractAll(dir.path() + "/bombout", true));
+    EXPECT_TRUE(QDir(dir.path() + "/bombout").isEmpty()) << "nothing of it was written";
+
+    // Three entries of 400 KiB: each below 1 MiB, together above it.
+    const QString src = dir.path() + "/parts";
+    for (const char *name : {"part1.bin", "part2.bin", "part3.bin"})
+        writeFile(src + '/' + name, QByteArray(400 * 1024, 'x'));
+    ASSERT_EQ(runIn(src, "zip", {"-q", "../parts.zip", "part1.bin", "part2.bin", "part3.bin"}), 0);
+    const struct { qint64 limit; bool extracted; } cases[] = {{1024 * 1024, false}, {2 * 1024 * 1024, true}};
+    for (const auto &c : cases) {
+        const QString out = dir.path() + QString("/out%1").arg(c.limit);
+        CZipExtractor parts;
+        parts.setTotalLimit(c.limit);
+        ASSERT_TRUE(parts.Open(dir.path() + "/parts.zip"));
+        EXPECT_EQ(parts.ExtractAll(out, true), c.extracted) << c.limit;
+        qint64 written = 0;
+        for (const QFileInfo &f : QDir(out).entryInfoList(QDir::Files))
+            written += f.size();
+        EXPECT_LE(written, c.limit);
+        EXPECT_EQ(written == 3 * 400 * 1024, c.extracted);
+    }
+}
+
 TEST(HdCorvoFirmware, RepackSwapsTheImagesAndMakesAValidArchive)
 {
     QTemporaryDir dir;

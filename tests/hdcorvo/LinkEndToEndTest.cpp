@@ -24,6 +24,7 @@ struct RecordingView : DeviceConversation::View
     void showMessage(const QString &t) override { shown << "message: " + t; }
     void setFirmwareButtonEnabled(bool) override {}
     void disableDialog() override {}
+    void endPanelDialogs() override {}
     void closeWithCleanup() override { shown << "cleanup"; }
 };
 

@@ -2,6 +2,7 @@
 #include "ZipFixture.h"
 
 #include "hdcorvo/app/CDlgFirmwareUpgrade.h"
+#include "hdcorvo/app/CDlgNetworkConfig.h"
 #include "hdcorvo/app/FirmwareUpgrade.h"
 
 #include "corvo_hd/panel/SystemLogFile.h"
@@ -12,10 +13,16 @@
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/RecSimProcess.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -31,6 +38,7 @@ struct EndView : DeviceConversation::View, TransferView
     void showMessage(const QString &t) override { shown << "message: " + t; }
     void setFirmwareButtonEnabled(bool) override {}
     void disableDialog() override {}
+    void endPanelDialogs() override {}
     void closeWithCleanup() override { ends << "cleanup"; }
     QWidget *panelParent() override { return &window; }
 };
@@ -145,6 +153,90 @@ TEST(HdCorvoPanelEndToEnd, ADownloadTooLongForTheBufferFails)
     EXPECT_FALSE(QFile::exists(dir.path() + "/Download.ini"));
 }
 
+// The recorder goes away while the operator edits in a category, here with a picker over it: the tool
+// ends the category before it cleans up, so nothing is saved into the work folder afterwards, and it
+// says why it ends.
+TEST(HdCorvoPanelEndToEnd, ALostRecorderEndsTheOpenCategoryAndLeavesNoSettingsFile)
+{
+    const struct { const char *road; const char *category; QStringList clicks; const char *picker; } cases[] = {
+        {"NETWORK", "button1550", {}, nullptr},
+        {"ACCOUNT with Add Account", "button1547", {"control1038", "control4289"}, "Add Account"},
+    };
+    for (const auto &c : cases) {
+        RecSimProcess sim;
+        ASSERT_TRUE(sim.start({"--profile", "hdcorvo"}, "secret"));
+        QTemporaryDir dir;
+        const QString folder = dir.path() + '/';
+        auto library = std::make_unique<PanelLibrary>(panelPath());
+        ASSERT_TRUE(library->isLoaded()) << library->errorString().toStdString();
+        CDlgNetworkConfig dialog(std::make_unique<TcpDeviceNet>(), std::move(library));
+        QStringList messages;
+        dialog.messageBox = [&](const QString &, const QString &text) { messages << text; };
+        dialog.show();
+        dialog.OnInitDialog({"127.0.0.1", QString::number(sim.port()), "admin"}, "secret", folder);
+        QWidget *panel = nullptr;
+        ASSERT_TRUE(TestLoop::waitFor([&] {
+            panel = dialog.findChild<QWidget *>("CConfig_STDlg");
+            return panel && panel->isEnabled() && QFile::exists(folder + "TEMP.ini");
+        }, 30000)) << c.road;
+        auto *categoryButton = panel->findChild<QAbstractButton *>(c.category);
+        ASSERT_TRUE(categoryButton) << c.road;
+
+        // The operator, one look at the window on top per tick: open the road to the picker, then the
+        // recorder dies. Whatever is still open once the tool ended gets the operator's SAVE.
+        QPointer<QWidget> category;
+        bool killed = false, leftOpen = false;
+        QTimer operatorHand;
+        operatorHand.setInterval(50);
+        QObject::connect(&operatorHand, &QTimer::timeout, [&] {
+            QWidget *top = QApplication::activeModalWidget();
+            if (dialog.ended()) {
+                if (!top) {
+                    operatorHand.stop();
+                } else if (top != category) {
+                    static_cast<QDialog *>(top)->reject();
+                } else {
+                    leftOpen = true;
+                    QTest::mouseClick(top->findChild<QAbstractButton *>("button1"), Qt::LeftButton);
+                }
+                return;
+            }
+            // A click that opens a modal window runs its loop: clicked from a fresh event, so that this
+            // hand keeps looking.
+            const auto click = [](QAbstractButton *button) {
+                QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+            };
+            if (!category && top) {
+                category = top;
+                for (const QString &name : c.clicks) {
+                    auto *button = top->findChild<QAbstractButton *>(name);
+                    if (!button) {
+                        ADD_FAILURE() << c.road << ": no " << name.toStdString();
+                        return;
+                    }
+                    click(button);
+                }
+            } else if (auto *question = qobject_cast<QMessageBox *>(top)) {
+                click(question->button(QMessageBox::Yes));
+            }
+            const bool atPicker = !c.picker || (top && top->windowTitle() == c.picker);
+            if (category && atPicker && !killed) {
+                killed = true;
+                sim.kill();
+            }
+        });
+        operatorHand.start();
+        QTest::mouseClick(categoryButton, Qt::LeftButton);
+        ASSERT_TRUE(TestLoop::waitFor([&] { return !operatorHand.isActive(); }, 30000)) << c.road;
+
+        EXPECT_TRUE(killed) << c.road;
+        EXPECT_TRUE(dialog.ended()) << c.road;
+        EXPECT_FALSE(leftOpen) << c.road << ": the category outlived the tool";
+        EXPECT_FALSE(QFile::exists(folder + "TEMP.ini")) << c.road;
+        EXPECT_EQ(messages.join(" | ").toStdString(), "DVR Connection Lost!\nClose Program..") << c.road;
+    }
+}
+
 namespace {
 
 // The firmware road of the tool against the simulator; what the user was told.
@@ -236,6 +328,24 @@ TEST(HdCorvoFirmwareEndToEnd, RefusalAndCancel)
         EXPECT_EQ(upgrade.told, QStringList {c.told});
         EXPECT_FALSE(upgrade.dialog.isVisible());
     }
+    // A package that unpacks beyond the limit (here lowered to 1 MiB from the package's 512 MiB, so that
+    // the bomb stays small) is refused before anything is sent, and leaves nothing of it behind.
+    ASSERT_EQ(runIn(folder, "sh", {"-c", "head -c 16M /dev/zero | zip -q -1 dvr_upgrade_bomb.zip -"}), 0);
+    {
+        RecSimProcess sim;
+        ASSERT_TRUE(sim.start({"--profile", "hdcorvo", "--repack", "--upgrade-log", folder + "bomb.txt"}, "secret"));
+        StubPanel panel;
+        Tool tool(folder, panel);
+        ASSERT_TRUE(tool.connectAndDownload(sim.port()));
+        Upgrade upgrade(tool, folder, folder + "dvr_upgrade_bomb.zip");
+        upgrade.road.extractor().setTotalLimit(1024 * 1024);
+        upgrade.road.OnFirmwareUpgradeButton();
+        EXPECT_EQ(upgrade.told, QStringList {"Upgrade File Error!"});
+        EXPECT_FALSE(upgrade.dialog.isVisible());
+        EXPECT_TRUE(QDir(folder + "TempUpgrade").isEmpty());
+        EXPECT_FALSE(QFile::exists(folder + "bomb.txt")) << "the recorder got no package";
+    }
+
     // A package that cannot be read sends nothing.
     RecSimProcess sim;
     ASSERT_TRUE(sim.start({"--profile", "hdcorvo"}, "secret"));

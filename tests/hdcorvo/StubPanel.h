@@ -47,6 +47,7 @@ struct StubPanel : IPanelHost
         return call("SaveConfig", path.section('/', -1), saveResult);
     }
     std::optional<int> LoadSystemLog(int u) override { return call("LoadSystemLog", QString::number(u), 1); }
+    std::optional<int> OnCloseConfigDlg() override { return call("OnCloseConfigDlg", {}, 1); }
 };
 
 // The window side of the transfer as a list of what it showed.

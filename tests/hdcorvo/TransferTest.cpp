@@ -27,6 +27,7 @@ struct QuietView : DeviceConversation::View
     void showMessage(const QString &t) override { shown << "message: " + t; }
     void setFirmwareButtonEnabled(bool) override {}
     void disableDialog() override {}
+    void endPanelDialogs() override {}
     void closeWithCleanup() override { shown << "cleanup"; }
 };
 
@@ -130,12 +131,20 @@ TEST_F(Transfer, RefusedAnswersAreTold)
     transfer->OnOkButton();
     EXPECT_EQ(view.shown, QStringList {"message: config setting fail - step 1"});
 
+    // The panel's log and restart requests, refused: told as the others are, and nothing left waiting.
     net.calls.clear();
-    net.refused = {"RequestLogData"};
+    view.shown.clear();
+    net.refused = {"RequestLogData", "SendAction"};
     transfer->OnConfigHostRequest(4);
+    transfer->OnConfigHostRequest(5);
+    EXPECT_EQ(view.shown, (QStringList {"message: System Log Request Fail!", "message: System Reboot Request Fail!"}));
     net.refused.clear();
     transfer->OnConfigHostRequest(4);
     EXPECT_EQ(net.calls.filter("RequestLogData").size(), 2) << "a refused request leaves no chain behind";
+    conversationView.shown.clear();
+    conversation->OnDeviceNetworkEvent({7, 5, {}});
+    EXPECT_EQ(conversationView.shown, QStringList {"cleanup"})
+        << "the disconnect the failed download asked for; a refused restart does not make it a reboot";
 }
 
 TEST_F(Transfer, DownloadFailuresDisconnect)

@@ -33,6 +33,12 @@ public:
         }
         return false;
     }
+    // The far end goes away as a pulled adapter does: the pair's process dies and both terminals hang up.
+    void stop()
+    {
+        m_socat.kill();
+        m_socat.waitForFinished(3000);
+    }
     QStringList ends;
 
 private:

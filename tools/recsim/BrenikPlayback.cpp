@@ -1,5 +1,7 @@
 #include "tools/recsim/BrenikPlayback.h"
 
+#include <QTimer>
+
 #include "tools/recsim/BrenikVideo.h"
 
 #include "client/net/WireReader.h"
@@ -123,7 +125,11 @@ void BrenikPlayback::control(const QByteArray& request)
     const QDate day = dateOf(le32(request, 20));
     const quint32 time = le32(request, 24);
     const qint64 at = day.isValid() ? localMs(day, int(time / 10000), int(time / 100 % 100), int(time % 100)) : 0;
-    m_write(request); // the echo confirms the command
+    // The echo confirms the command; a slow recorder sends it later (echoes keep their order).
+    if (m_options.confirmDelayMs > 0)
+        QTimer::singleShot(m_options.confirmDelayMs, this, [this, request] { m_write(request); });
+    else
+        m_write(request);
     m_log(QStringLiteral("play command %1 control %2 option %3 channels %4 at %5 (sequence %6)")
               .arg(command, 0, 16).arg(control).arg(option).arg(m_mask, 0, 16)
               .arg(QDateTime::fromMSecsSinceEpoch(at).toString(Qt::ISODate)).arg(m_seq));

@@ -22,6 +22,7 @@ class BrenikPlayback : public QObject
 {
 public:
     struct Options {
+        int confirmDelayMs = 0; // play commands are echoed this long after they arrive (a slow recorder)
         qint64 recordedFromMs = 0; // 0: nothing recorded
         int channels = 4;
         int units = 2;

@@ -39,6 +39,7 @@ struct BrenikProfile : SessionOptions {
     // After every this many data replies of a backup, a play confirmation and a camera-set notice nobody asked
     // for (a recorder whose operator touches its menu); 0: never.
     int backupInterjectEvery = 0;
+    int confirmDelayMs = 0; // play commands are echoed this long after they arrive
     bool backupRightOnce = false; // only the first login has the backup right
     mutable int backupLogins = 0;
 

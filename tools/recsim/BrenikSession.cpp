@@ -270,6 +270,7 @@ BrenikPlayback& BrenikSession::playback()
         o.fps = bank().options().fps;
         o.kbitPerSecond = bank().options().kbitPerSecond;
         o.fragmentBytes = m_profile.fragmentBytes;
+        o.confirmDelayMs = m_profile.confirmDelayMs;
         m_playback = std::make_unique<BrenikPlayback>(
             o, [this](const QByteArray& bytes) { write(bytes); return backlog(); }, [this](const QString& text) { log(text); },
             this);

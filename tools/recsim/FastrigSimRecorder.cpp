@@ -1,5 +1,6 @@
 #include "tools/recsim/FastrigSimRecorder.h"
 
+#include "tools/recsim/FastrigSimFactory.h"
 #include "tools/recsim/FastrigSimWire.h"
 
 namespace {
@@ -51,20 +52,10 @@ FastrigSimRecorder::FastrigSimRecorder(Family family, int modelCode, const QByte
     m_password.append(QByteArray(m_passwordLength - m_password.size(), '\0'));
     if (m_faults.readyStatus < 0)
         m_faults.readyStatus = family == Family::M4 ? 2 : 3;
-    // A recognisable factory image: every section byte set, the gaps between sections zero, English menus.
-    int k = 0;
-    for (const Section &s : sections())
-        for (int i = 0; i < s.size; ++i)
-            m_image[s.address + i] = char((k++ * 13 + 5) & 0xFF);
-    const int system = sections().constLast().address;
-    if (family == Family::M4) {
-        m_image[system + 40] = 'E';
-        m_image[system + 41] = 'E';
-    } else {
-        m_image[system + 784] = 6;
-        m_image[system + 836] = 'E';
-        m_image[system + 837] = 'E';
-    }
+    if (family == Family::M4)
+        FastrigSimFactory::FillM4(m_image, m_channels);
+    else
+        FastrigSimFactory::FillH264(m_image, m_channels);
 }
 
 int FastrigSimRecorder::ChannelsOf(Family family, int modelCode)

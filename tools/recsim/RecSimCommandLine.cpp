@@ -67,8 +67,11 @@ RecSimCommandLine::RecSimCommandLine()
     m_parser.setApplicationDescription(QStringLiteral("Simulated video recorder on 127.0.0.1."));
     m_parser.addHelpOption();
     m_parser.addOptions({
-        opt("profile", "Protocol family: prtc (Velmar, ModelType 8), brenik (ModelType 2), focus (ModelTypes 5-7) "
-                       "vision (ModelType 3), pellam (ModelType 4) or addressbook (the address-book server).", "name", "prtc"),
+        opt("profile", "Protocol family: prtc (Velmar, ModelType 8), brenik (ModelType 2), focus (ModelTypes 5-7), "
+                       "vision (ModelType 3), pellam (ModelType 4), addressbook (the address-book server), "
+                       "fastrig-h264 or fastrig-m4 (the installers' recorders, serial and HTTP) or hdcorvo (the "
+                       "configuration tool's recorder). The last three have options of their own: add --help after "
+                       "the profile to list them.", "name", "prtc"),
         opt("port", "TCP port on 127.0.0.1 (0: any free port; default: the family's service port).", "port"),
         opt("channels", "Number of cameras (1-16).", "n", "4"),
         opt("user", "Account name (default: the family's factory account).", "name"),
@@ -131,6 +134,8 @@ RecSimCommandLine::RecSimCommandLine()
                            "connections; 0: never).", "n", "0"),
         opt("backup-interject", "brenik: during a backup, after every n-th data reply send a play confirmation and "
                                 "a camera-set notice (COMMAND_VALID_CHANS) unasked (0: never).", "n", "0"),
+        opt("confirm-delay", "brenik: echo (confirm) play commands this many milliseconds after they arrive.", "ms",
+            "0"),
         opt("recorded-hours", "focus, pellam, prtc, brenik: recordings reach back this many hours from the start (prtc: 0 for "
                               "none).", "h", "48"),
         opt("file-minutes", "focus: length of each recorded file.", "min", "10"),
@@ -257,7 +262,8 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::start(QString* error)
         return startVision(common, error);
     if (common.profile == QLatin1String("pellam"))
         return startPellam(common, error);
-    *error = QStringLiteral("unknown profile \"%1\" (known: prtc, brenik, focus, vision, pellam, addressbook)")
+    *error = QStringLiteral("unknown profile \"%1\" (known: prtc, brenik, focus, vision, pellam, addressbook, "
+                            "fastrig-h264, fastrig-m4, hdcorvo)")
                  .arg(common.profile);
     return nullptr;
 }
@@ -376,7 +382,8 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startBrenik(const Common& commo
     if (recordedHours > 0)
         brenik->recordedFromMs = QDateTime::currentMSecsSinceEpoch() - qint64(recordedHours * 3600000.0);
     if (!number("storage-units", 8, &brenik->storageUnits) || !number("backup-drop", 1 << 30, &brenik->backupDropAfter)
-        || !number("backup-interject", 1 << 30, &brenik->backupInterjectEvery))
+        || !number("backup-interject", 1 << 30, &brenik->backupInterjectEvery)
+        || !number("confirm-delay", 60000, &brenik->confirmDelayMs))
         return nullptr;
     brenik->wordSwap = p.isSet("word-swap");
     brenik->backupRightOnce = p.isSet("backup-right-once");

@@ -68,7 +68,7 @@ bool AviChannelFile::openPart()
     resetCounters();
     const QString name = m_timeLimit > 0
         ? m_baseName
-        : QStringLiteral("%1_%2").arg(m_baseName).arg(m_parts, 4, 10, QLatin1Char('0'));
+        : m_baseName + QLatin1Char('_') + QStringLiteral("%1").arg(m_parts, 4, 10, QLatin1Char('0'));
     if (m_timeLimit <= 0) {
         const qint64 free = m_space.freeBytes(m_folder);
         if (free == 0)

@@ -7,7 +7,9 @@ namespace record::BackupBlockNames {
 namespace {
 QString numbered(const QString &baseName, int block, const char *suffix)
 {
-    return QStringLiteral("%1-%2%3").arg(baseName).arg(block, 4, 10, QLatin1Char('0')).arg(QLatin1String(suffix));
+    // Joined, not formatted: a '%' in the backup's name is text, never a placeholder.
+    return baseName + QLatin1Char('-') + QStringLiteral("%1").arg(block, 4, 10, QLatin1Char('0'))
+           + QLatin1String(suffix);
 }
 } // namespace
 

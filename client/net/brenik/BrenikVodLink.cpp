@@ -521,7 +521,14 @@ void BrenikVodLink::channels(quint32 mask)
     m_play.setChannelMask(mask);
     resetPacing();
     const qint64 seconds = m_position.load();
-    sendPlay(m_play.confirmedCommand(), seconds > 0 ? localTime(seconds) : m_start, false);
+    sendPlay(lastAskedCommand(), seconds > 0 ? localTime(seconds) : m_start, false);
+}
+
+int BrenikVodLink::lastAskedCommand() const
+{
+    // The command the operator asked for last, confirmed or still on its way: a channel or sound change sent with
+    // the confirmed one would undo a request the recorder has not echoed yet (a first pick would pause).
+    return m_play.requestedCommand();
 }
 
 void BrenikVodLink::audio(quint32 mask)
@@ -529,7 +536,7 @@ void BrenikVodLink::audio(quint32 mask)
     m_play.setAudioMask(mask);
     m_audioMask = mask;
     const qint64 seconds = m_position.load();
-    sendPlay(m_play.confirmedCommand(), seconds > 0 ? localTime(seconds) : m_start, false);
+    sendPlay(lastAskedCommand(), seconds > 0 ? localTime(seconds) : m_start, false);
 }
 
 // ---- played frames ----

@@ -117,6 +117,7 @@ private:
     void loginComplete(QByteArrayView frame);
     void onInfoFile(QByteArrayView frame);
     void onConfirm();
+    int lastAskedCommand() const;
     void resetReaders();
     void resetPacing();
     void run(const BrenikPaging::Action& action);

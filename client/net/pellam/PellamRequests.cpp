@@ -36,14 +36,14 @@ int LiveAudioMode(int dualStreamMode) { return dualStreamMode == 2 ? 1 : 10; }
 
 QByteArray Get(const Target &t, const QByteArray &path)
 {
-    const QByteArray host = QStringLiteral("%1:%2").arg(t.address).arg(t.port).toUtf8();
+    const QByteArray host = QStringLiteral("%1:%2").arg(t.address, QString::number(t.port)).toUtf8();
     return "GET " + path + " HTTP/1.1\r\nUser-Agent: HTTPCONNECT\r\nHost: " + host
            + "\r\nCache-Control: no-cache\r\n\r\n";
 }
 
 QByteArray Post(const Target &t, const QByteArray &body)
 {
-    const QByteArray host = QStringLiteral("%1:%2").arg(t.address).arg(t.port).toUtf8();
+    const QByteArray host = QStringLiteral("%1:%2").arg(t.address, QString::number(t.port)).toUtf8();
     return "POST " + kPath + "? HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
            "User-Agent: MPEGCGITEST\r\nHost: " + host + "\r\nContent-Length: " + Num(int(body.size()))
            + "\r\nCache-Control: no-cache\r\n\r\n" + body;

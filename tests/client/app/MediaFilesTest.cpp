@@ -42,6 +42,9 @@ TEST(MediaFileNames, AviNamesAndFolders)
 {
     EXPECT_EQ(Names::AviBaseName("Front Door", 0, "20240305_140709"), "Front_Door_01_20240305_140709");
     EXPECT_EQ(Names::AviBaseName("../up", 15, "20240305_140709"), "_up_16_20240305_140709");
+    // A '%' in a device's name is text, never a placeholder for the parts after it.
+    EXPECT_EQ(Names::AviBaseName("Dev%1", 2, "20240305_140709"), "Dev%1_03_20240305_140709");
+    EXPECT_EQ(Names::AviBaseName("%2%3", 0, "20240305_140709"), "%2%3_01_20240305_140709");
     EXPECT_EQ(Names::PathInFolder("D:\\Snap", "[Gate]Cam1.jpg"), "D:/Snap/[Gate]Cam1.jpg");
     EXPECT_EQ(Names::PathInFolder("/tmp/snap/", "a.jpg"), "/tmp/snap/a.jpg");
     EXPECT_EQ(Names::PathInFolder("/tmp/snap", "../a.jpg"), "");

@@ -10,6 +10,7 @@
 #include "client/search/BackupRecorder.h"
 #include "platform/DiskSpace.h"
 #include "tests/tools/EventLoop.h"
+#include "tests/tools/FileSizeLimit.h"
 #include "tests/tools/RecSimProcess.h"
 
 #include <QDateTime>
@@ -212,7 +213,7 @@ TEST_F(RemoteBackup, AviFilesOfTwoChannelsWithAudioDecode)
     s.channelMask = 0b0101;
     s.rangeSeconds = 119;
     s.aviFolder = QDir(dir.path()).filePath("Front");
-    s.aviBaseName = BackupPaths::Stamp(from);
+    s.aviBaseName = QStringLiteral("b%1_") + BackupPaths::Stamp(from); // a '%' in the name stays text
     QDir().mkpath(s.aviFolder);
     FixedSpace roomy(qint64(1) << 40);
     s.space = &roomy;
@@ -356,6 +357,108 @@ TEST_F(RemoteBackup, LocalDiskFullStopsTheBackupAndSaysSo)
     ASSERT_TRUE(TestLoop::waitFor([&] { return r.ended; }, 60000));
     EXPECT_EQ(r.result.ending, BackupRecorder::Ending::Failed);
     EXPECT_EQ(r.result.error, QStringLiteral("There is no room left for the backup on the target disk."));
+}
+
+// Whether a backup reached the end of its range, on the clock the recorder stamps by: its wall-clock fields read
+// as UTC or as this computer's local time, in zones east and west of UTC, with the first frame at the range's
+// start or a few seconds before it (a key frame put in front). Only a backup whose frames reach the end of the
+// range completes; one cut two minutes short is interrupted, whichever clock and zone.
+TEST(BackupCompletion, RangeEndOnTheRecordersClockInEveryZone)
+{
+    const qint64 start = QDateTime(QDate(2026, 3, 10), QTime(10, 0), QTimeZone::utc()).toSecsSinceEpoch();
+    const qint64 end = start + 5 * 60 - 1;   // the range 10:00:00 to 10:04:59 as the page asks for it
+    const int zones[] = {-8 * 3600, -3 * 3600 - 1800, 0, 3 * 3600, 9 * 3600};
+    FixedSpace roomy(qint64(1) << 40);
+    for (const int offset : zones)
+        for (const bool localStamps : {false, true})
+            for (const int early : {0, 3})
+                for (const bool cut : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << "UTC" << (offset >= 0 ? "+" : "") << offset / 3600.0
+                                                    << (localStamps ? ", local stamps" : ", UTC stamps")
+                                                    << ", first frame " << early << " s early"
+                                                    << (cut ? ", cut" : ", complete"));
+                    QTemporaryDir dir;
+                    BackupRecorder recorder;
+                    BackupRecorder::Setup s;
+                    s.type = BackupRecorder::Type::Local;
+                    s.channelMask = 1;
+                    s.rangeSeconds = quint32(end - start);
+                    // Wall-clock fields read as UTC, and as local time of a zone `offset` east of UTC.
+                    s.rangeStartSeconds = {start, start - offset};
+                    s.rangeEndSeconds = {end, end - offset};
+                    s.space = &roomy;
+                    const BackupPaths::Split split = BackupPaths::SplitTarget(dir.path(), dir.path() + "/F/x.vqb");
+                    ASSERT_TRUE(split.ok);
+                    QDir().mkpath(split.absoluteFolder);
+                    s.target = BackupPaths::MakeTarget(dir.path(), split, 1, "{zone}");
+                    ASSERT_TRUE(recorder.Start(s).isEmpty());
+                    const qint64 base = localStamps ? start - offset : start;
+                    const qint64 last = (localStamps ? end - offset : end) - (cut ? 120 : 0);
+                    QByteArray frame(100, '\0');
+                    STREAM_FRAME_HEADER h;
+                    h.dwFrameKind = FRAME_KIND_BACKUP_VIDEO;
+                    h.dwEntrySize = 48 + 104;
+                    h.dwDataSize = 100;
+                    h.btVideoCodec = 2;
+                    h.wWidth = 352;
+                    h.wHeight = 240;
+                    for (qint64 t = base - early; t <= last; ++t) {
+                        h.dwSeconds = quint32(t);
+                        h.wFrameIndex = quint16((t - base + early) % 10);
+                        recorder.WriteVideo(h, frame.constData());
+                    }
+                    const BackupRecorder::Result result = recorder.Finish();
+                    EXPECT_EQ(result.ending, cut ? BackupRecorder::Ending::Interrupted
+                                                 : BackupRecorder::Ending::Completed);
+                }
+}
+
+// A disk that fills up in the middle of a block: the write fails, the block's end cannot be written either, and
+// the result names that block as unfinished (the player refuses it) besides the files written.
+TEST(BackupCompletion, BlockCutByAFullDiskIsNamedUnfinished)
+{
+    QTemporaryDir dir;
+    BackupRecorder recorder;
+    BackupRecorder::Setup s;
+    s.type = BackupRecorder::Type::Local;
+    s.channelMask = 1;
+    const BackupPaths::Split split = BackupPaths::SplitTarget(dir.path(), dir.path() + "/F/x.vqb");
+    ASSERT_TRUE(split.ok);
+    QDir().mkpath(split.absoluteFolder);
+    s.target = BackupPaths::MakeTarget(dir.path(), split, 1, "{full}");
+    FixedSpace roomy(qint64(1) << 40); // the space the system reports; the file size limit below is the full disk
+    s.space = &roomy;
+    ASSERT_TRUE(recorder.Start(s).isEmpty());
+    // Small frames: when one no longer fits, too little room is left for the block's index and end.
+    QByteArray frame(700, 'x');
+    STREAM_FRAME_HEADER h;
+    h.dwFrameKind = FRAME_KIND_BACKUP_VIDEO;
+    h.dwEntrySize = 48 + 704;
+    h.dwDataSize = 700;
+    h.btVideoCodec = 2;
+    h.wWidth = 352;
+    h.wHeight = 240;
+    {
+        FileSizeLimit full(100 * 1024);
+        for (int i = 0; i < 400; ++i) {
+            h.dwSeconds = quint32(1700000000 + i / 10);
+            h.wMilliseconds = quint16(i % 10 * 100);
+            h.wFrameIndex = quint16(i % 10);
+            recorder.WriteVideo(h, frame.constData());
+        }
+    }
+    BackupRecorder::Result result;
+    {
+        FileSizeLimit full(100 * 1024); // still full while the writers close
+        result = recorder.Finish();
+    }
+    EXPECT_EQ(result.ending, BackupRecorder::Ending::Failed);
+    ASSERT_EQ(result.files.size(), 1);
+    EXPECT_EQ(result.unfinished, result.files);
+    QFile block(result.files[0]);
+    ASSERT_TRUE(block.open(QIODevice::ReadOnly));
+    record::BackupBlockReader reader;
+    EXPECT_FALSE(reader.open(&block) && reader.hasTrailer());
 }
 
 TEST(BackupPathsTable, NamesAndTargets)

@@ -4,6 +4,7 @@
 #include "client/logs/MessagePresenter.h"
 #include "client/media/audio/device/FakeAudioDevices.h"
 #include "client/net/TextField.h"
+#include "client/net/brenik/BrenikRegistration.h"
 #include "client/net/velmar/VelmarRegistration.h"
 #include "client/screen/QDrawScreen.h"
 #include "client/search/DialogSelectDate.h"
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@ protected:
     void SetUp() override
     {
         RegisterVelmarClient();
+        RegisterBrenikClient();
         audio = std::make_shared<FakeAudioDevices>();
         QAudioFormat f;
         f.setSampleRate(8000);
@@ -54,17 +57,20 @@ protected:
 
     bool start(const QStringList &simArgs, int modelType = 8)
     {
-        if (modelType == 8 && !sim->start(QStringList {"--channels", "4", "--fps", "10", "--size", "352x240", "--verbose"}
-                                             + simArgs,
-                                         "secret1"))
+        const bool simulated = modelType == 8 || modelType == 2;
+        const QStringList family = modelType == 2 ? QStringList {"--profile", "brenik"} : QStringList {};
+        if (simulated
+            && !sim->start(family + QStringList {"--channels", "4", "--fps", "10", "--size", "352x240", "--verbose"}
+                               + simArgs,
+                           "secret1"))
             return false;
         DEVICEINFO d;
         d.wDeviceID = 3;
         d.btModel = std::uint8_t(modelType);
         TextField::Set(d.szDeviceName, sizeof d.szDeviceName, QStringLiteral("DVR One"));
         TextField::Set(d.szAddress, sizeof d.szAddress, QStringLiteral("127.0.0.1"));
-        d.wLivePort = modelType == 8 ? sim->port() : 1;
-        TextField::Set(d.szUser, sizeof d.szUser, QStringLiteral("admin"));
+        d.wLivePort = simulated ? sim->port() : 1;
+        TextField::Set(d.szUser, sizeof d.szUser, modelType == 2 ? QStringLiteral("ADMIN") : QStringLiteral("admin"));
         TextField::Set(d.szPassword, sizeof d.szPassword, QStringLiteral("secret1"));
         devices = {DEVICEINFO {}, d};
         devices[0].wDeviceID = 0;
@@ -211,6 +217,31 @@ TEST_F(SearchWindow, PicksADayPlaysAMinuteAndControlsPlayback)
     EXPECT_FALSE(window->IsLoggedIn());
     EXPECT_EQ(messages.shown().size(), errorsBefore);
     EXPECT_EQ(window->DateText(), QString());
+}
+
+// Brenik: the channels change while the first pick's play command is still unconfirmed (a recorder slow to confirm;
+// the operator double-clicks a tile at once, which shows that camera alone): the recorder must hear that play
+// command again with the new channels, not the pause that was confirmed before it.
+TEST_F(SearchWindow, BrenikFirstPickPlaysForward)
+{
+    ScriptedMessages messages;
+    pickDay = QDate::currentDate().addDays(-1); // the recorder keeps local time
+    ASSERT_TRUE(start({"--confirm-delay", "400"}, 2));
+    ASSERT_TRUE(loggedIn()) << simLog().toStdString();
+    ASSERT_TRUE(dayShown()) << simLog().toStdString();
+    emit window->TimeTable()->sig_TimeTableEvent(2, 754);
+    const QSize screen = window->Screen()->size();
+    QTest::mouseDClick(window->Screen(), Qt::LeftButton, {}, QPoint(screen.width() / 8, screen.height() / 8));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !window->Screen()->GetTileImage(0).isNull(); }, 20000))
+        << window->StatusText().toStdString() << simLog().toStdString();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return window->StatusText() == QStringLiteral("FORWARD X 1"); }))
+        << window->StatusText().toStdString();
+    TestLoop::waitFor([] { return false; }, 1000);
+    const QStringList commands = simLog().split(u'\n').filter(QStringLiteral("play command"));
+    ASSERT_FALSE(commands.isEmpty()) << log.toStdString();
+    EXPECT_TRUE(commands.last().contains(QStringLiteral("play command 10 control 2 option 0 channels 1 ")))
+        << commands.join('\n').toStdString();
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
 }
 
 TEST_F(SearchWindow, PlaybackAcrossMidnightAsksForTheNextDayOnce)

@@ -285,9 +285,12 @@ TEST_F(DeviceListFileTest, OlderNewerAndUnreadableFiles)
         {"<DeviceList version=\"3\">", true, DeviceListFile::LoadResult::Unsupported, nullptr, false},
         {"<DeviceList version=\"2\"><Broken>", true, DeviceListFile::LoadResult::Loaded,
          "DeviceInformation(Unreadable_240307_091502).xml", true},
+        // Well-formed, but nested far deeper than the writer ever goes: the tree parse would take minutes.
+        {"<DeviceList version=\"2\">" + QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000), true,
+         DeviceListFile::LoadResult::Loaded, "DeviceInformation(Unreadable_240307_091502).xml", true},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.head.constData());
+        SCOPED_TRACE(c.head.left(60).toStdString());
         QDir(folder).removeRecursively();
         writeFile(groups, c.head);
         const QByteArray before = readAll(path());

@@ -383,9 +383,12 @@ TEST_F(TabListFileTest, OlderNewerAndUnreadableFiles)
         {"<TabList version=\"3\">", true, TabListFile::LoadResult::Unsupported, nullptr, 0, 1},
         {"<TabList version=\"2\"><TabInfo>", true, TabListFile::LoadResult::Loaded,
          "TabInformation(Unreadable_240307_091502).xml", 0, 1},
+        // Well-formed, but nested far deeper than the writer ever goes: the tree parse would take minutes.
+        {"<TabList version=\"2\">" + QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000), true,
+         TabListFile::LoadResult::Loaded, "TabInformation(Unreadable_240307_091502).xml", 0, 1},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.head.constData());
+        SCOPED_TRACE(c.head.left(60).toStdString());
         QDir(folder).removeRecursively();
         writeFile(" <TabInfo Type=\"5\" Name=\"Ev\"/>\n", c.head);
         const QByteArray before = readAll(path());

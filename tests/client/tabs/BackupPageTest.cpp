@@ -1,11 +1,13 @@
 // The backup page against the simulated Velmar recorder: connect, recorded days, range, channels, target,
 // Start, progress and the report; refusals and the page shown again before Start.
+#include "client/logs/DialogMessageBox.h"
 #include "client/logs/MessagePresenter.h"
 #include "client/net/TextField.h"
 #include "client/net/brenik/BrenikRegistration.h"
 #include "client/net/pellam/PellamRegistration.h"
 #include "client/net/velmar/VelmarRegistration.h"
 #include "client/search/BackupChannelRules.h"
+#include "client/search/QCalendar.h"
 #include "client/search/DialogSelectBackupTime.h"
 #include "client/search/QTimeTable.h"
 #include "client/tabs/WidgetTabBackup.h"
@@ -24,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -37,14 +40,11 @@ protected:
         RegisterVelmarClient();
         RegisterBrenikClient();
         RegisterPellamClient();
-        // Two whole minutes of today's first hours (the dialog opens on the latest recorded day), picked in the
-        // range dialog as the operator would.
-        day = QDateTime::currentDateTimeUtc().date();
-        WidgetTabBackup::TimeDialogRunner() = [this](DialogSelectBackupTime &dialog) {
-            dialog.OnBackupTimeTableEvent(3, 60);
-            dialog.OnBackupTimeTableEvent(4, 61);
-            return int(QDialog::Accepted);
-        };
+        // Two whole minutes that ended a few minutes ago (on the day before in the first minutes of a day), picked
+        // in the range dialog as the operator would.
+        startedAt = QDateTime::currentDateTimeUtc();
+        rangeFrom = startedAt.addSecs(-8 * 60 - startedAt.time().second());
+        pickRange(rangeFrom, rangeFrom.addSecs(60));
         QFile player(QDir(tools.path()).filePath("TessarPlayer"));
         ASSERT_TRUE(player.open(QIODevice::WriteOnly));
         player.write("#!/bin/sh\n");
@@ -87,8 +87,11 @@ protected:
         return true;
     }
 
-    bool ready(int minute = 60)
+    // minute: one that must show recordings in the latest day's table; by default one of the range picked.
+    bool ready(int minute = -1)
     {
+        if (minute < 0)
+            minute = tableMinute(rangeFrom, startedAt);
         // The latest day's table has arrived in the range dialog too.
         return TestLoop::waitFor([&] {
             return page->ConnectionState() == 2 && page->ChannelBox(0)->isEnabled()
@@ -98,12 +101,34 @@ protected:
 
     QPushButton *button(const char *name) const { return page->findChild<QPushButton *>(name); }
 
+    // The range dialog picks from..to (wall times on the recorder's clock) as the operator does: the day on the
+    // calendar, then the minute on the day's table; the range may start on the day before.
+    static void pickRange(const QDateTime &from, const QDateTime &to)
+    {
+        WidgetTabBackup::TimeDialogRunner() = [from, to](DialogSelectBackupTime &dialog) {
+            for (const auto &[event, t] : {std::pair {3, from}, std::pair {4, to}}) {
+                const QDate d = t.date();
+                dialog.Calendar()->SetSelectDate(CALENDAR_DATE {quint16(d.year()), quint8(d.month()), quint8(d.day())});
+                dialog.OnBackupTimeTableEvent(event, t.time().hour() * 60 + t.time().minute());
+            }
+            return int(QDialog::Accepted);
+        };
+    }
+
+    // The minute of the latest day's table that holds recordings of `t`: its own, or midnight when `t` lies on the
+    // day before.
+    static int tableMinute(const QDateTime &t, const QDateTime &now)
+    {
+        return t.date() == now.date() ? t.time().hour() * 60 + t.time().minute() : 0;
+    }
+
     std::unique_ptr<RecSimProcess> sim = std::make_unique<RecSimProcess>();
     QTemporaryDir target, tools;
     QList<DEVICEINFO> devices;
     std::unique_ptr<WidgetTabBackup> page;
     QList<QUrl> opened;
-    QDate day;
+    QDateTime startedAt; // UTC
+    QDateTime rangeFrom; // the first minute of the range the dialog picks unless a test says otherwise
 };
 
 } // namespace
@@ -116,9 +141,9 @@ TEST_F(BackupPage, LocalBackupOfTheChosenRangeCompletesWithThePlayerBesideIt)
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(page->ChannelBox(i)->isEnabled(), i < 4) << i;
     page->on_pushButton_SearchStartTime_clicked();
-    const QString stamp = day.toString("yyyyMMdd") + "_0100";
+    const QString stamp = rangeFrom.toString("yyyyMMdd_hhmm");
     EXPECT_EQ(page->TargetText(), target.path() + "/Front/" + stamp + ".vqb");
-    EXPECT_EQ(page->RangeText(), day.toString("yyyy-MM-dd") + " 01:00 ~ " + day.toString("yyyy-MM-dd") + " 01:01");
+    EXPECT_EQ(page->RangeText(), rangeFrom.toString("yyyy-MM-dd hh:mm ~ ") + rangeFrom.addSecs(60).toString("yyyy-MM-dd hh:mm"));
     EXPECT_EQ(page->RangeStart().btSecond, 0);
     EXPECT_EQ(page->RangeEnd().btSecond, 59);
     // Channels 1 and 2 only.
@@ -210,14 +235,8 @@ TEST(BackupChannels, BoxesFollowCountAndMask)
 // connection at once.
 TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
 {
-    // Forty minutes of the recordings, ending ten minutes ago on the recorder's clock of today (Brenik keeps
-    // local time, the others UTC).
-    int first = 0, last = 0;
-    WidgetTabBackup::TimeDialogRunner() = [&](DialogSelectBackupTime &dialog) {
-        dialog.OnBackupTimeTableEvent(3, first);
-        dialog.OnBackupTimeTableEvent(4, last);
-        return int(QDialog::Accepted);
-    };
+    // Forty minutes of the recordings, ending ten minutes ago on the recorder's clock (Brenik keeps local time, the
+    // others UTC); in the first hour of the day the range starts on the day before.
     const Family velmar;
     const Family pellam {4, QStringLiteral("ADMIN"), {"--profile", "pellam"}};
     const Family brenik {2, QStringLiteral("ADMIN"), {"--profile", "brenik", "--recorded-hours", "2"}};
@@ -238,17 +257,15 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const QTime now = c.family.model == 2 ? QTime::currentTime() : QDateTime::currentDateTimeUtc().time();
-        const int nowMinute = now.hour() * 60 + now.minute();
-        if (nowMinute < 60)
-            GTEST_SKIP() << "the range needs the first hour of the day behind it";
-        first = nowMinute - 50;
-        last = nowMinute - 10;
+        const QDateTime wall = c.family.model == 2 ? QDateTime::currentDateTime() : QDateTime::currentDateTimeUtc();
+        const QDateTime now(wall.date(), wall.time(), QTimeZone::utc()); // the recorder's wall clock as it reads
+        pickRange(now.addSecs(-50 * 60), now.addSecs(-10 * 60));
         page.reset();
         sim = std::make_unique<RecSimProcess>();
         ScriptedMessages messages;
         ASSERT_TRUE(open(c.sim, c.family));
-        ASSERT_TRUE(ready(first)) << messages.messages().join('|').toStdString() << " state "
+        ASSERT_TRUE(ready(tableMinute(now.addSecs(-10 * 60), now)))
+            << messages.messages().join('|').toStdString() << " state "
                                   << page->ConnectionState() << " box " << page->ChannelBox(0)->isEnabled()
                                   << " mask " << page->BackupDevice().stSystemInfo.dwCameraMask;
         button("pushButton_SearchStartTime")->click();
@@ -272,20 +289,14 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
 // ends by itself with "No data".
 TEST_F(BackupPage, RecorderServesOnAfterACancelledBackupAndAnEmptyRangeEnds)
 {
-    const QTime now = QDateTime::currentDateTimeUtc().time();
-    const int nowMinute = now.hour() * 60 + now.minute();
-    if (nowMinute < 60)
-        GTEST_SKIP() << "the range needs the first hour of the day behind it";
-    int first = nowMinute - 55, last = nowMinute - 5;
-    WidgetTabBackup::TimeDialogRunner() = [&](DialogSelectBackupTime &dialog) {
-        dialog.OnBackupTimeTableEvent(3, first);
-        dialog.OnBackupTimeTableEvent(4, last);
-        return int(QDialog::Accepted);
-    };
+    // In the first hour of the day the ranges start on the day before.
+    const QDateTime utc = QDateTime::currentDateTimeUtc();
+    const QDateTime now = utc;
+    pickRange(now.addSecs(-55 * 60), now.addSecs(-5 * 60));
     ScriptedMessages messages;
     // Recordings of the last 40 minutes only: the range's first quarter of an hour holds none.
     ASSERT_TRUE(open({"--recorded-hours", "0.67"}));
-    ASSERT_TRUE(ready(nowMinute - 20));
+    ASSERT_TRUE(ready(tableMinute(now.addSecs(-20 * 60), now)));
     button("pushButton_SearchStartTime")->click();
     button("pushButton_Start")->click();
     ASSERT_TRUE(page->IsBackupRunning());
@@ -294,10 +305,9 @@ TEST_F(BackupPage, RecorderServesOnAfterACancelledBackupAndAnEmptyRangeEnds)
     ASSERT_TRUE(TestLoop::waitFor([&] { return !page->IsBackupRunning(); }, 30000));
     // The recorder left the rest of the range alone when the link closed: the next login is served at once.
     button("pushButton_Connect")->click();
-    ASSERT_TRUE(ready(nowMinute - 20)) << "the recorder does not answer after the cancelled backup";
+    ASSERT_TRUE(ready(tableMinute(now.addSecs(-20 * 60), now))) << "the recorder does not answer after the cancelled backup";
     // A range that ends before the first recording.
-    first = nowMinute - 55;
-    last = nowMinute - 45;
+    pickRange(now.addSecs(-55 * 60), now.addSecs(-45 * 60));
     button("pushButton_SearchStartTime")->click();
     const int before = int(messages.shown().size());
     button("pushButton_Start")->click();
@@ -305,6 +315,95 @@ TEST_F(BackupPage, RecorderServesOnAfterACancelledBackupAndAnEmptyRangeEnds)
     ASSERT_TRUE(TestLoop::waitFor([&] { return !page->IsBackupRunning(); }, 30000)) << "the empty range never ends";
     ASSERT_GT(int(messages.shown().size()), before);
     EXPECT_EQ(messages.shown().last().message, "No data. \n\n");
+}
+
+// The report names the files written: the AVI parts of each channel, then, on the same page, the block file of a
+// Local backup (not the AVI name of the run before); a backup cancelled before anything was written names nothing,
+// offers no Open and does not show a full progress bar.
+TEST_F(BackupPage, ReportsNameTheFilesWritten)
+{
+    struct Progressed : ScriptedMessages
+    {
+        explicit Progressed(const WidgetTabBackup *const *page) : ScriptedMessages({}, {2, false}), page(page) {}
+        Answer answer(const DialogMessageBox &box) override
+        {
+            progress.append((*page)->Progress());
+            return ScriptedMessages::answer(box);
+        }
+        const WidgetTabBackup *const *page;
+        QList<int> progress;
+    };
+    const WidgetTabBackup *shown = nullptr;
+    Progressed messages(&shown);
+    ASSERT_TRUE(open({}));
+    shown = page.get();
+    ASSERT_TRUE(ready());
+    const QString stamp = rangeFrom.toString("yyyyMMdd_hhmm");
+    const QString folder = target.path() + "/Front/";
+    const auto channelsOneAndTwo = [&] {
+        page->ChannelBox(2)->click();
+        page->ChannelBox(3)->click();
+    };
+
+    button("pushButton_SearchStartTime")->click();
+    page->findChild<QRadioButton *>("radioButton_BackupType_avi")->click();
+    channelsOneAndTwo();
+    button("pushButton_Start")->click();
+    ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !messages.shown().isEmpty(); }, 60000));
+    const QStringList avi {folder + stamp + "_1_0000.avi", folder + stamp + "_2_0000.avi"};
+    EXPECT_EQ(messages.shown().last().message, "Completed AVI Backup \n\n" + avi.join('\n'));
+    for (const QString &file : avi)
+        EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+    EXPECT_EQ(messages.shown().last().addedButtons, QStringList {"Open"});
+    EXPECT_EQ(messages.progress.last(), 100);
+
+    button("pushButton_Connect")->click();
+    ASSERT_TRUE(ready());
+    button("pushButton_SearchStartTime")->click();
+    EXPECT_EQ(page->TargetText(), folder + stamp + ".vqb");
+    channelsOneAndTwo();
+    button("pushButton_Start")->click();
+    ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return messages.shown().size() == 2; }, 60000));
+    EXPECT_EQ(messages.shown().last().message, "Completed Local Backup \n\n" + folder + stamp + ".vqb");
+
+    // A range that lies ahead: the recorder has nothing to send yet when the operator cancels.
+    const QDateTime utc = QDateTime::currentDateTimeUtc();
+    if (utc.time() >= QTime(23, 57))
+        TestLoop::waitFor([] { return QDateTime::currentDateTimeUtc().time() < QTime(23, 57); }, 200000);
+    const QDateTime ahead = QDateTime::currentDateTimeUtc().addSecs(150);
+    pickRange(ahead, ahead.addSecs(60));
+    button("pushButton_Connect")->click();
+    ASSERT_TRUE(ready(tableMinute(QDateTime::currentDateTimeUtc().addSecs(-60), ahead)));
+    button("pushButton_SearchStartTime")->click();
+    button("pushButton_Start")->click();
+    ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
+    TestLoop::waitFor([] { return false; }, 1500);
+    button("pushButton_Cancel")->click();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return messages.shown().size() == 3; }, 30000));
+    EXPECT_EQ(messages.shown().last().message, "Backup cancelled\n\n");
+    EXPECT_TRUE(messages.shown().last().addedButtons.isEmpty()) << "Open offered for nothing written";
+    EXPECT_LT(messages.progress.last(), 100);
+    EXPECT_EQ(opened.size(), 2); // the Open of the two runs, none for the cancelled one
+}
+
+// The range dialog ends with the page's connection: it does not stay open behind the main window.
+TEST_F(BackupPage, RangeDialogEndsWithTheConnection)
+{
+    ScriptedMessages messages;
+    int result = -1;
+    WidgetTabBackup::TimeDialogRunner() = [&](DialogSelectBackupTime &dialog) {
+        QTimer::singleShot(300, [&] { sim->kill(); });
+        return result = dialog.exec();
+    };
+    ASSERT_TRUE(open({}));
+    ASSERT_TRUE(ready(0));
+    button("pushButton_SearchStartTime")->click();
+    EXPECT_EQ(result, int(QDialog::Rejected));
+    EXPECT_FALSE(page->TimeDialog()->isVisible());
+    EXPECT_TRUE(TestLoop::waitFor([&] { return page->ConnectionState() == 0; }));
+    EXPECT_TRUE(page->RangeText().isEmpty());
 }
 
 TEST_F(BackupPage, StartWithoutACameraIsRefused)

@@ -9,7 +9,9 @@
 #include "fastrig_common/forms/FormLanguage.h"
 #include "fastrig_common/forms/FormMessages.h"
 #include "fastrig_common/forms/LinkMenus.h"
+#include "fastrig_common/forms/LoginForm.h"
 #include "fastrig_common/forms/ModRegistry.h"
+#include "fastrig_common/forms/TransmitForm.h"
 #include "fastrig_h264/H264Defaults.h"
 #include "fastrig_h264/SettingsFile.h"
 #include "fastrig_h264/SettingsImage.h"
@@ -20,6 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QSerialPort>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -137,6 +142,119 @@ TEST(FastrigH264Shell, LanguageChangeKeepsTheSerialLineText)
     main.Links()->Menu_Network()->trigger();
     main.ChangeLanguage(0);
     EXPECT_EQ(main.Links()->Panel("Setup")->text(), FormLanguage::Text(249, 1033));
+}
+
+} // namespace
+
+namespace {
+
+// The main window on Com 1, one end of a socat pair whose other end a simulated recorder holds.
+struct SerialInstaller
+{
+    QTemporaryDir dir;
+    PtyPair pty;
+    RecSimProcess sim;
+    QString log = dir.filePath("frames.log");
+    std::unique_ptr<ModRegistry> registry;
+    std::unique_ptr<MainForm> main;
+
+    bool start()
+    {
+        ensureFormsApp();
+        if (!pty.start()) {
+            ADD_FAILURE() << "no socat pair";
+            return false;
+        }
+        if (!sim.start({"--profile", "fastrig-h264", "--serial", pty.ends[1], "--frame-log", log}, "1234")) {
+            ADD_FAILURE() << sim.errors().toStdString();
+            return false;
+        }
+        MainForm::Environment env;
+        registry = std::make_unique<ModRegistry>(dir.filePath("registry.ini"));
+        env.registry = registry.get();
+        env.programIni = dir.filePath("program.ini");
+        env.secretsIni = dir.filePath("secrets.ini");
+        env.quit = [] {};
+        env.runLogin = [](LoginForm &form) {
+            form.txtPassword()->setText(QStringLiteral("1234"));
+            form.cmd_ok_Click();
+            return true;
+        };
+        {
+            ProgramSettings program(QStringLiteral("Fastrig_H264"), env.programIni);
+            program.SetValue("Communication", "Value", "1");
+            program.SetValue("Properties", "CommDevice1", pty.ends[0]);
+            program.SetValue("Properties", "CommPort", "1");
+        }
+        H264Session session;
+        session.languageId = 1033;
+        session.languageLoaded = true;
+        main = std::make_unique<MainForm>(session, env);
+        main->Form_Load();
+        return main->Links()->Menu_Com(1)->isChecked();
+    }
+    // Starts a write (every question answered Yes) and waits until the data blocks are under way.
+    bool writeUntilBlock(int block)
+    {
+        main->Menu_DownLoad_Click();
+        return main->Transfers().Running() && TestLoop::waitFor([&] {
+            TransmitForm *t = main->Transfers().Ui().Window();
+            return t && t->isVisible() && t->Progress()->value() >= block;
+        }, 30000);
+    }
+    int framesLogged(const char *command) const
+    {
+        QFile f(log);
+        return f.open(QIODevice::ReadOnly) ? int(f.readAll().count(QByteArray(" X") + command)) : 0;
+    }
+};
+
+// The operator closes the transfer window in the middle of a serial write: the write ends there, no message comes
+// later, the recorder gets no end frame, and the next Read starts.
+TEST(FastrigH264ShellLink, ClosingTheTransferWindowEndsTheWrite)
+{
+    SerialInstaller r;
+    ASSERT_TRUE(r.start());
+    MessageScript script({}, true);
+    ASSERT_TRUE(r.writeUntilBlock(20));
+    const int shown = int(script.texts().size());
+    const int ends = r.framesLogged("16"); // the language check's end frame came before the blocks
+    r.main->Transfers().Ui().Window()->close();
+    EXPECT_FALSE(r.main->Transfers().Running());
+    TestLoop::waitFor([] { return false; }, 3500); // past the reply watch
+    EXPECT_EQ(script.texts().size(), shown) << script.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_LT(r.framesLogged("15"), 191);
+    EXPECT_EQ(r.framesLogged("16"), ends);
+    r.main->Menu_UpLoad_Click();
+    EXPECT_TRUE(r.main->Transfers().Running());
+    r.main->Transfers().End();
+}
+
+// The serial device goes away in the block phase (the pair's far end is killed): the write ends with "no answer",
+// nothing is left to write, the port is closed and shown closed, and it stops reporting errors (no write retried
+// for ever).
+TEST(FastrigH264ShellLink, SerialDeviceLostDuringTheWrite)
+{
+    SerialInstaller r;
+    ASSERT_TRUE(r.start());
+    MessageScript script({}, true);
+    ASSERT_TRUE(r.writeUntilBlock(20));
+    r.pty.stop();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return script.texts().contains(FormLanguage::Text(269, 1033)); }, 20000))
+        << script.texts().join(QLatin1Char('|')).toStdString();
+    QSerialPort &port = r.main->Transfers().Port();
+    EXPECT_FALSE(r.main->Transfers().Running());
+    EXPECT_FALSE(r.main->Transfers().Ui().IsOpen());
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(port.bytesToWrite(), 0);
+    int errors = 0;
+    QObject::connect(&port, &QSerialPort::errorOccurred, [&](QSerialPort::SerialPortError e) {
+        errors += e != QSerialPort::NoError;
+    });
+    TestLoop::waitFor([] { return false; }, 1000);
+    EXPECT_EQ(errors, 0);
+    EXPECT_TRUE(r.main->Links()->Panel("Comport")->text().isEmpty());
+    EXPECT_EQ(script.texts().count(FormLanguage::Text(269, 1033)), 1);
 }
 
 } // namespace

@@ -258,3 +258,55 @@ TEST(FastrigM4ShellLink, SerialReplyCutMidFrame)
 }
 
 } // namespace
+
+namespace {
+
+// The serial device goes away in the block phase of a write (the pair's far end is killed): the write ends with
+// "no answer", nothing is left to write, the port is closed and shown closed, and it stops reporting errors (no
+// write retried for ever).
+TEST(FastrigM4ShellLink, SerialDeviceLostDuringTheWrite)
+{
+    PtyPair pty;
+    ASSERT_TRUE(pty.start());
+    ensureFormsApp();
+    QTemporaryDir dir;
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "fastrig-m4", "--model-code", "5", "--serial", pty.ends[1]}, "4321"));
+    ProgramSettings(QStringLiteral("Fastrig_M4"), dir.filePath("program.ini"))
+        .SetValue("Properties", "CommDevice1", pty.ends[0]);
+    M4Window w(M4Window::session(16, 0, 1033), QStringLiteral("1"), [&](MainForm::Environment &env) {
+        env.programIni = dir.filePath("program.ini");
+        env.runLogin = [](LoginForm &form) {
+            form.txtPassword()->setText(QStringLiteral("4321"));
+            form.cmd_ok_Click();
+            return true;
+        };
+    });
+    ASSERT_TRUE(w.main->Links()->Menu_Com(1)->isChecked());
+    MessageScript script({}, true);
+    w.main->Menu_DownLoad_Click();
+    ASSERT_TRUE(w.main->Transfers().Running()) << script.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(TestLoop::waitFor([&] {
+        TransmitForm *t = w.main->Transfers().Ui().Window();
+        return t && t->isVisible() && t->Progress()->value() >= 20;
+    }, 60000));
+    pty.stop();
+    const QString noAnswer = FormLanguage::Text(269, 1033);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return script.texts().contains(noAnswer); }, 20000))
+        << script.texts().join(QLatin1Char('|')).toStdString();
+    QSerialPort &port = w.main->Transfers().Port();
+    EXPECT_FALSE(w.main->Transfers().Running());
+    EXPECT_FALSE(w.main->Transfers().Ui().IsOpen());
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(port.bytesToWrite(), 0);
+    int errors = 0;
+    QObject::connect(&port, &QSerialPort::errorOccurred, [&](QSerialPort::SerialPortError e) {
+        errors += e != QSerialPort::NoError;
+    });
+    TestLoop::waitFor([] { return false; }, 1000);
+    EXPECT_EQ(errors, 0);
+    EXPECT_TRUE(w.main->Links()->Panel("Comport")->text().isEmpty());
+    EXPECT_EQ(script.texts().count(noAnswer), 1);
+}
+
+} // namespace

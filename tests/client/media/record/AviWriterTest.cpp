@@ -221,7 +221,9 @@ TEST_F(AviWriter, PartsRollAtTheSizeLimit)
     record::AviLimits limits;
     limits.partBytes = 20 * 1024;
     AviFileWriter w(&disk, limits);
-    ASSERT_TRUE(w.OpenAviFile(0, out.path(), QStringLiteral("cam"), -1));
+    // A '%' in the name is kept as text in every part's name.
+    const QString name = QStringLiteral("Dev%1");
+    ASSERT_TRUE(w.OpenAviFile(0, out.path(), name, -1));
     for (int round = 0; round < 4; ++round)
         for (int i = 0; i < h264.size(); ++i)
             ASSERT_TRUE(w.WriteVideo(0, h264[i].constData(), int(h264[i].size()), 320, 240, 30, i % 10,
@@ -232,7 +234,7 @@ TEST_F(AviWriter, PartsRollAtTheSizeLimit)
     const QStringList parts = QDir(out.path()).entryList({QStringLiteral("*.avi")}, QDir::Files, QDir::Name);
     ASSERT_GE(parts.size(), 3);
     for (int n = 0; n < parts.size(); ++n) {
-        EXPECT_EQ(parts[n], QStringLiteral("cam_%1.avi").arg(n, 4, 10, QLatin1Char('0')));
+        EXPECT_EQ(parts[n], name + QStringLiteral("_%1.avi").arg(n, 4, 10, QLatin1Char('0')));
         EXPECT_LT(QFileInfo(out.filePath(parts[n])).size(), limits.partBytes);
     }
     // A part opened after a roll-over starts on a key frame and plays on its own.

@@ -26,6 +26,7 @@ protected:
     FrameMaker frames;
     QString dir() const { return tmp.path() + QStringLiteral("/Backup/"); }
     QStringList files() const { return QDir(dir()).entryList(QDir::Files, QDir::Name); }
+    void rollOverAndChain(const QString &name);
 };
 
 } // namespace
@@ -128,8 +129,17 @@ TEST_F(BackupWriter, CloseWithoutFramesWritesNothing)
 
 TEST_F(BackupWriter, RollsOverAtTheBlockLimitAndChainsTheBlocks)
 {
+    // A '%' in the backup's name is text: the continuation blocks carry the name unchanged.
+    for (const QString name : {QStringLiteral("X"), QStringLiteral("b%1"), QStringLiteral("%2%3")})
+        rollOverAndChain(name);
+}
+
+void BackupWriter::rollOverAndChain(const QString &name)
+{
+    SCOPED_TRACE(name.toStdString());
+    QDir(dir()).removeRecursively();
     BackupFileWriter w(&disk, {4096, 1 << 20});
-    BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"));
+    BACKUP_TARGET t = target(tmp.path(), name);
     w.Start(t, true);
     QList<int> results;
     for (int i = 0; i < 20; ++i)
@@ -138,13 +148,15 @@ TEST_F(BackupWriter, RollsOverAtTheBlockLimitAndChainsTheBlocks)
     EXPECT_EQ(results.count(2), 2);
     EXPECT_EQ(results.count(1), 18);
 
-    const QStringList want = {QStringLiteral("X-0001.vqb"), QStringLiteral("X-0002.vqb"), QStringLiteral("X.vqb")};
+    const QStringList want = {name + QStringLiteral("-0001.vqb"), name + QStringLiteral("-0002.vqb"),
+                              name + QStringLiteral(".vqb")};
     ASSERT_EQ(files(), want);
     const QString paths[] = {dir() + want[2], dir() + want[0], dir() + want[1]};
     int records = 0;
     for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
         OpenBlock b(paths[i]);
-        ASSERT_TRUE(b.ok && b.reader.hasIndex()) << i;
+        ASSERT_TRUE(b.ok && b.reader.hasIndex());
         EXPECT_LE(b.reader.recordsEnd(), 4096);
         EXPECT_EQ(b.reader.trailer().previousPath, paths[qMax(0, i - 1)]);
         EXPECT_EQ(b.reader.trailer().nextPath, paths[qMin(2, i + 1)]);

@@ -41,6 +41,10 @@ TEST(PellamRequests, FramingAndHeaderOrder)
               "POST /cgi-bin/webapp.cgi? HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
               "User-Agent: MPEGCGITEST\r\nHost: 10.0.0.5:7000\r\nContent-Length: 34\r\nCache-Control: no-cache\r\n\r\n"
               "MODE=5&CID=7&OP=3&CH=F&LEN=1&REQ=\n");
+    // A '%' in the address (an IPv6 zone, say) is text, not a placeholder for the port.
+    PellamRequests::Target zoned = Target();
+    zoned.address = QStringLiteral("fe80::1%1");
+    EXPECT_TRUE(PellamRequests::LiveVideo(zoned, 2).contains("\r\nHost: fe80::1%1:7000\r\n"));
 }
 
 TEST(PellamRequests, ParameterValues)
