@@ -255,21 +255,36 @@ def start_tessar(args, work, env, procs):
     return app, 1 if args.cameras == 1 else 2 if args.cameras <= 4 else 3 if args.cameras <= 9 else 4
 
 
+def screen_changes(seconds):
+    first = Grab()
+    time.sleep(seconds)
+    return Grab().pixels != first.pixels
+
+
 def start_player(args, work, env, procs):
-    folder = os.path.join(work, "backup")
-    sim = os.path.join(args.build, "tools/recsim/recsim")
-    print(f"soak: writing a {args.backup_seconds} s backup of 4 cameras ...", flush=True)
-    out = subprocess.run([sim, "--write-backup", folder, "--seconds", str(args.backup_seconds), "--channels", "4",
-                          "--size", "704x480"], capture_output=True, text=True, check=True).stdout.split()
+    folder = args.backup or os.path.join(work, "backup")
+    files = sorted(f for f in os.listdir(folder) if f.endswith(".vqb")) if os.path.isdir(folder) else []
+    if files:
+        out = [os.path.join(folder, files[0])]
+    else:
+        sim = os.path.join(args.build, "tools/recsim/recsim")
+        print(f"soak: writing a {args.backup_seconds} s backup of 4 cameras ...", flush=True)
+        out = subprocess.run([sim, "--write-backup", folder, "--seconds", str(args.backup_seconds), "--channels",
+                              "4", "--size", "704x480"], capture_output=True, text=True, check=True).stdout.split()
     log = open(os.path.join(work, "player.log"), "w")
     before = top_windows()
     app = subprocess.Popen([os.path.join(args.build, "player/TessarPlayer"), "[" + out[0] + "]"], env=env,
                            stdout=log, stderr=log)
     procs.append(app)
     wait_for(lambda: top_windows() != before, 60, "the player's window")
-    time.sleep(5)
-    X().click(*args.play_at)  # the file opens paused; repeat is on from the start
-    return app, 2
+    # The file opens paused (repeat is on from the start): Play, again until the pictures move.
+    x = X()
+    for _ in range(20):
+        time.sleep(3)
+        x.click(*args.play_at)
+        if screen_changes(2):
+            return app, 2
+    raise SystemExit("soak: the player does not play")
 
 
 def summarise(rows, warm_up_s):
@@ -310,6 +325,7 @@ def main():
     parser.add_argument("--encode-live", action="store_true",
                         help="recsim encodes every picture (default: one second per camera, repeated)")
     parser.add_argument("--backup-seconds", type=int, default=600)
+    parser.add_argument("--backup", help="player: folder of the backup (written there when it holds none)")
     parser.add_argument("--connect-at", type=lambda s: tuple(int(v) for v in s.split(",")), default=(314, 50),
                         help="screen position of the Connect All button (X,Y)")
     parser.add_argument("--play-at", type=lambda s: tuple(int(v) for v in s.split(",")), default=(413, 454),
