@@ -5,11 +5,19 @@
 #include "client/settings/SystemSetupFile.h"
 #include "client/settings/TabListFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <memory>
 
 namespace app {
+
+QString ListFileIo::heldTabsMessage()
+{
+    return QCoreApplication::translate(
+        "MainWindow", "While the device list cannot be read, the tab file is not saved,\nso that its cameras come "
+                      "back with the repaired list.\nChanges to the tabs in this session are not kept.");
+}
 
 ListFileIo ListFileIo::documents(const QString &folder, const QString &programFolder,
                                  settings::ListFilePrompts prompts)
@@ -29,11 +37,24 @@ ListFileIo ListFileIo::documents(const QString &folder, const QString &programFo
     io.loadSystemSetup = [system, ask](SYSTEMSETUPINFO &info, QList<USERINFO> &users) {
         return system->load(info, users, *ask) == SystemSetupFile::LoadResult::Loaded;
     };
-    io.loadDeviceList = [devices, ask](DeviceGroupLists &lists) {
-        return devices->load(lists, *ask) == DeviceListFile::LoadResult::Loaded;
+    // While the device list is set aside, the tabs were loaded against a substitute: the cameras and E-map
+    // items of the operator's devices were passed over, and saving the tabs would wipe them from the file. The
+    // tab file is then left as it is for the whole run, which the operator is told once.
+    auto holdTabs = std::make_shared<bool>(false);
+    io.loadDeviceList = [devices, ask, holdTabs](DeviceGroupLists &lists) {
+        const bool loaded = devices->load(lists, *ask) == DeviceListFile::LoadResult::Loaded;
+        *holdTabs = devices->wasSetAside();
+        return loaded;
     };
-    io.loadTabs = [tabs, ask](QList<VMTabInfo> &list, const DeviceGroupLists &lists, const QString &aviPath) {
-        return tabs->load(list, TabListFile::lookupIn(lists), aviPath, *ask) == TabListFile::LoadResult::Loaded;
+    io.loadTabs = [tabs, ask, holdTabs, store](QList<VMTabInfo> &list, const DeviceGroupLists &lists,
+                                              const QString &aviPath) {
+        if (*holdTabs && store.read(TabListFile::kFileName).state == ListFileStore::State::Missing)
+            *holdTabs = false; // nothing on disk to keep
+        if (tabs->load(list, TabListFile::lookupIn(lists), aviPath, *ask) != TabListFile::LoadResult::Loaded)
+            return false;
+        if (*holdTabs)
+            ask->tell(heldTabsMessage());
+        return true;
     };
     // Every save that does not reach the disk is told at once, naming the file and the reason: the operator
     // must not learn it at the next start from lost settings.
@@ -42,7 +63,9 @@ ListFileIo ListFileIo::documents(const QString &folder, const QString &programFo
             ask->tell(file->errorString());
         return saved;
     };
-    io.saveTabs = [tabs, ask, told](const QList<VMTabInfo> &list) { return told(tabs->save(list, *ask), tabs); };
+    io.saveTabs = [tabs, ask, told, holdTabs](const QList<VMTabInfo> &list) {
+        return !*holdTabs && told(tabs->save(list, *ask), tabs);
+    };
     io.saveDeviceList = [devices, ask, told](const DeviceGroupLists &lists) {
         return told(devices->save(lists, *ask), devices);
     };

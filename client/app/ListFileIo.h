@@ -29,6 +29,8 @@ struct ListFileIo
 
     // The files of folder (empty: the documents folder); the loaders ask and tell through prompts.
     static ListFileIo documents(const QString &folder, const QString &programFolder, settings::ListFilePrompts prompts);
+    // Told once when the tab file is kept as it is because the device list was set aside.
+    static QString heldTabsMessage();
 };
 
 } // namespace app

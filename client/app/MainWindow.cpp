@@ -230,6 +230,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
 MainWindow::~MainWindow()
 {
     if (m_bLogin) {
+        takeEmapEdits();
         m_io.saveTabs(m_listTabInfo);
         m_io.saveDeviceList(m_lists);
         m_io.saveSystemSetup(m_SystemSetupInfo, m_listUserInfo);
@@ -556,13 +557,15 @@ void MainWindow::OnLiveDisconnectedEvent(unsigned short wDeviceID)
     setLiveState(wDeviceID, 0);
     const int current = currentTabIndex();
     const qint32 type = tabType(current);
+    bool selectedLost = false;
     if (WidgetTabLive *page = livePage(current);
         page && (type == TAB_TYPE_MULTI_LIVE || type == TAB_TYPE_SINGLE_LIVE)) {
         if (page->IsPTZMode())
             page->SetPTZMode(false);
         const int selected = page->GetSelectedTile();
-        if (selected >= 0 && selected < LiveTargets::kMaxTiles
-            && page->GetLiveTabInfo()->Cameo[selected].DeviceID == wDeviceID) {
+        selectedLost = selected >= 0 && selected < LiveTargets::kMaxTiles
+            && page->GetLiveTabInfo()->Cameo[selected].DeviceID == wDeviceID;
+        if (selectedLost) {
             WidgetToolbar *toolbar = m_pMainWindowRight->GetToolbar();
             toolbar->SetMicEnabled(false);
             toolbar->SetImageSaveEnabled(false);
@@ -572,6 +575,13 @@ void MainWindow::OnLiveDisconnectedEvent(unsigned short wDeviceID)
     }
     // Audio, recordings and snapshots of the device end with its connection.
     StopDeviceMedia(wDeviceID);
+    // The selected camera has no sound to give now; a sound still playing from another recorder keeps the
+    // button, so that it can be switched off.
+    if (selectedLost && !m_bLiveAudioOn) {
+        WidgetToolbar *toolbar = m_pMainWindowRight->GetToolbar();
+        toolbar->SetAudioChecked(false);
+        toolbar->SetAudioEnabled(false);
+    }
     resetDeviceTiles(wDeviceID);
     m_pMainWindowRight->GetEventTable()->ResetDeviceEventStatus(wDeviceID);
     m_pMainWindowRight->AppendSystemLog(wDeviceID, 2, tr("%1 : disconnected").arg(name));

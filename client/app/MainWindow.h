@@ -336,6 +336,8 @@ private:
     bool wantsConnection(const DEVICEINFO &d) const;
     qint32 tabType(int iIndex) const;
     void writeTab(int iIndex, const settings::VMTabInfo &record);
+    // Takes the record of every E-map page still in edit mode into the tab list, as leaving edit mode does.
+    void takeEmapEdits();
     static void resetTile(WidgetTabLive *page, int tile);
     // The backup page follows the device chosen in the tree (by name, as its list shows them).
     void selectBackupDevice(int iIndex, ushort wDeviceID);

@@ -235,6 +235,19 @@ void MainWindow::OnEmapRequestEditModeChange(int iIndex, unsigned char btEditMod
     m_io.saveTabs(m_listTabInfo);
 }
 
+void MainWindow::takeEmapEdits()
+{
+    // Placements made in edit mode live on the page until edit mode ends; an exit in the middle of it keeps them,
+    // and the map opens in edit mode again.
+    const VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();
+    for (int i = 0; tabs && i < m_listTabInfo.size(); ++i) {
+        const VMTabPageEntry *entry = tabs->GetTabPageEntry(i);
+        if (entry && entry->Type == TAB_TYPE_EMAP && entry->pWidgetTabEmap
+            && entry->pWidgetTabEmap->EmapTabInfo().EditMode)
+            m_listTabInfo[i].EMap = entry->pWidgetTabEmap->EmapTabInfo();
+    }
+}
+
 void MainWindow::OnRequestTabEdit(int iTab)
 {
     VMTabWidget *tabs = m_pMainWindowRight->GetTabWidget();

@@ -198,9 +198,9 @@ void DialogDeviceManager::OnGroupCurrentItemChanged(QTableWidgetItem *current, Q
             continue;
         const DEVICEINFO &d = devices[id];
         m_pTableWidgetDevice->setItem(row, 0, new QTableWidgetItem(TextField::Get(d.szDeviceName, 64)));
-        m_pTableWidgetDevice->setItem(row, 1, new QTableWidgetItem(QString::fromLatin1(d.szAddress, qstrnlen(d.szAddress, 64))));
+        m_pTableWidgetDevice->setItem(row, 1, new QTableWidgetItem(TextField::Get(d.szAddress, 64)));
         m_pTableWidgetDevice->setItem(row, 2, new QTableWidgetItem(QString::number(d.wLivePort)));
-        m_pTableWidgetDevice->setItem(row, 3, new QTableWidgetItem(QString::fromLatin1(d.szUser, qstrnlen(d.szUser, 32))));
+        m_pTableWidgetDevice->setItem(row, 3, new QTableWidgetItem(TextField::Get(d.szUser, 32)));
     }
     m_pTableWidgetGroup->clearSelection();
     if (previous)

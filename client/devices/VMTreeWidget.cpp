@@ -580,6 +580,7 @@ void VMTreeWidget::mousePressEvent(QMouseEvent *event) {
   const QPoint pos = event->position().toPoint();
   if (event->buttons() & Qt::LeftButton) {
     m_dragMark = false;
+    m_pressPos = pos;
     if (!m_rights.live) {
       return;
     }
@@ -621,16 +622,23 @@ void VMTreeWidget::mouseMoveEvent(QMouseEvent *event) {
   if ((event->buttons() & Qt::LeftButton) && m_dragMark && !m_dragging) {
     qCDebug(lcDevices) << "TreeWidget mouse move Event LeftButton= " << event->position().toPoint().manhattanLength()
                        << QApplication::startDragDistance();
-    m_dragging = StartDrag();
+    const bool dragged = StartDrag();
     // The drag has ended when StartDrag returns, and it took the button's release with it: the tree never
     // sees that release, so the next press would find the flag still set and start no drag.
     m_dragging = false;
+    m_dragMark = false;
+    // The move that started the drag belongs to it: handed on now, with the button long released, it would
+    // leave the view in the middle of a selection, and the next press would not make its item current.
+    if (dragged) {
+      return;
+    }
   }
   QTreeWidget::mouseMoveEvent(event);
 }
 
 bool VMTreeWidget::StartDrag() {
-  auto *item = static_cast<VMTreeWidgetItem *>(currentItem());
+  // The item under the press, not the current one: the drag may begin before the press has made it current.
+  auto *item = static_cast<VMTreeWidgetItem *>(itemAt(m_pressPos));
   if (!item) {
     return false;
   }

@@ -130,6 +130,7 @@ private:
   int m_findGroup = -1;
   int m_findDevice = -1;
   bool m_dragMark = false;
+  QPoint m_pressPos; // where the left button went down: the drag carries the item there
   bool m_dragging = false;
   std::array<QAction *, int(DeviceTreeRules::Action::Separator)> m_actions{};
   MenuRunner m_menuRunner;

@@ -391,7 +391,11 @@ void VMEMapNormal::SetDeviceConnectState(quint16 wDeviceID)
     for (quint8 index : m_pMapRecord->CameraIndex[wDeviceID]) {
         if (index == settings::kNoTile || index >= m_pMapRecord->ItemCount || index >= m_items.size())
             continue;
-        m_items[index].info = m_pMapRecord->Items[index];
+        VMEMapCanvasItem &item = m_items[index];
+        item.info = m_pMapRecord->Items[index];
+        // The popup shows the camera's title too, the one the recorder reported at this login.
+        if (item.popup)
+            item.popup->SetItemInfo(item.info);
         PlaceItem(index);
     }
     PublishFrames();

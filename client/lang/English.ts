@@ -1737,6 +1737,12 @@ so please use it only if you accept this.</translation>
         <source>Please enter the required information</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>While the device list cannot be read, the tab file is not saved,
+so that its cameras come back with the repaired list.
+Changes to the tabs in this session are not kept.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>MainWindowRight</name>

@@ -1760,6 +1760,14 @@ Please use only acknowledge serving the user like.</source>
         <source>Please enter the required information</source>
         <translation>必要な情報を入力してください</translation>
     </message>
+    <message>
+        <source>While the device list cannot be read, the tab file is not saved,
+so that its cameras come back with the repaired list.
+Changes to the tabs in this session are not kept.</source>
+        <translation>デバイスリストを読み込めない間は、タブファイルを保存しません。
+修復後のリストでカメラが元に戻るようにするためです。
+このセッションでのタブの変更は保存されません。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowRight</name>

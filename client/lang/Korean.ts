@@ -1760,6 +1760,14 @@ Please use only acknowledge serving the user like.</source>
         <source>Please enter the required information</source>
         <translation>필요한 정보를 입력하십시오</translation>
     </message>
+    <message>
+        <source>While the device list cannot be read, the tab file is not saved,
+so that its cameras come back with the repaired list.
+Changes to the tabs in this session are not kept.</source>
+        <translation>장치 목록을 읽을 수 없는 동안에는 탭 파일을 저장하지 않습니다.
+복구된 목록으로 카메라가 돌아오도록 하기 위해서입니다.
+이번 세션에서 변경한 탭은 저장되지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowRight</name>

@@ -236,6 +236,7 @@ DeviceListFile::LoadResult DeviceListFile::load(DeviceGroupLists &lists, const L
     const ListFileStore &store = m_options.store;
     lists.clear();
     m_leaveFileAlone = false;
+    m_setAside = false;
     ListFileChecks::ensureFolder(store, &prompts);
     const ListFileStore::Content content = store.read(kFileName);
     QDomDocument doc;
@@ -246,6 +247,7 @@ DeviceListFile::LoadResult DeviceListFile::load(DeviceGroupLists &lists, const L
                                                            QStringLiteral("The default group is used."), prompts);
             m_error = setAside.report;
             m_leaveFileAlone = !setAside.kept;
+            m_setAside = true;
         }
     }
 

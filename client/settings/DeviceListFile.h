@@ -33,6 +33,9 @@ public:
     LoadResult load(DeviceGroupLists &lists, const ListFilePrompts &prompts);
     bool save(const DeviceGroupLists &lists, const ListFilePrompts &prompts);
     QString errorString() const { return m_error; }
+    // Whether the last load found the file unreadable or empty and set it aside: the lists then hold a
+    // substitute, not the operator's devices.
+    bool wasSetAside() const { return m_setAside; }
 
     static QByteArray render(const DeviceGroupLists &lists);
     // The text of one DeviceInfo element. The model type's template gives the model name, the auto-login
@@ -50,6 +53,7 @@ private:
     Options m_options;
     QString m_error;
     bool m_leaveFileAlone = false;
+    bool m_setAside = false;
 };
 
 // The element text of one device in the two-call form: first with a null buffer for the length, then with a

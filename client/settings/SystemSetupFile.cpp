@@ -14,6 +14,11 @@ namespace settings {
 
 namespace {
 
+// Marks an account whose code was made from the UTF-8 bytes of name and password. Codes written before it
+// existed may come from Latin-1 bytes; readers that do not know the attribute pass over it.
+constexpr char kCodingAttribute[] = "PasswordCoding";
+constexpr char kUtf8Coding[] = "UTF-8";
+
 QString childText(const QDomElement &parent, const char *name, bool *present = nullptr)
 {
     const QDomElement e = parent.firstChildElement(QLatin1String(name));
@@ -133,6 +138,8 @@ QByteArray SystemSetupFile::render(const SYSTEMSETUPINFO &info, const QList<USER
         t += attribute("Key", u.key());
         t += attribute("Password", u.password());
         t += attribute("Authority", QByteArray::number(u.Authority));
+        if (u.Utf8Code)
+            t += attribute(kCodingAttribute, kUtf8Coding);
         t += " ></User>\n";
     }
     t += "    </Users>\n";
@@ -229,6 +236,7 @@ SystemSetupFile::LoadResult SystemSetupFile::load(SYSTEMSETUPINFO &info, QList<U
             u.setName(utf8Of(e.attribute(QStringLiteral("Name"))));
             u.setPassword(utf8Of(e.attribute(QStringLiteral("Password"))));
             u.setKey(utf8Of(e.attribute(QStringLiteral("Key"))));
+            u.Utf8Code = e.attribute(QLatin1String(kCodingAttribute)) == QLatin1String(kUtf8Coding);
             u.Authority = ConvertLegacyRights(u.Authority, version);
             qCDebug(lcSettings).noquote() << "LoadSystemSetupFile User =" << QString::fromUtf8(u.name());
             for (const char *right : RightNames(u.Authority))

@@ -46,6 +46,7 @@ bool UserAccounts::setPassword(USERINFO &user, const QByteArray &password) const
     if (code.isEmpty())
         return false;
     changed.setPassword(code);
+    changed.Utf8Code = true;
     user = changed;
     return true;
 }
@@ -74,16 +75,25 @@ bool UserAccounts::check(QList<USERINFO> &users, const QByteArray &name, const Q
     if (stored.isEmpty())
         return false;
     const QByteArray code = m_coder(it->name(), password, it->key());
-    if (!code.isEmpty() && code == stored)
+    if (!code.isEmpty() && code == stored) {
+        it->Utf8Code = true; // whatever bytes made it, it is the code of this typing in UTF-8
         return true;
-    // Codes stored before accounts kept UTF-8 were made from Latin-1 bytes. Only a text that Latin-1 holds
-    // whole is tried that way, so two different passwords never meet in the same bytes.
+    }
+    // Codes stored before accounts kept UTF-8 may have been made from Latin-1 bytes. Only such a code, and only
+    // a text that Latin-1 holds whole, is tried that way: a code made today from UTF-8 bytes would otherwise
+    // also open with the second text that those bytes spell when read as Latin-1.
+    if (it->Utf8Code)
+        return false;
     const auto oldName = latin1Form(it->name());
     const auto oldPassword = latin1Form(password);
     if (!oldName || !oldPassword || (*oldName == it->name() && *oldPassword == password))
         return false;
     const QByteArray oldCode = m_coder(*oldName, *oldPassword, it->key());
-    return !oldCode.isEmpty() && oldCode == stored;
+    if (oldCode.isEmpty() || oldCode != stored)
+        return false;
+    // The first login re-makes the code from UTF-8, so the Latin-1 way closes for this account.
+    setPassword(*it, password);
+    return true;
 }
 
 qint32 UserAccounts::nextId(const QList<USERINFO> &users)

@@ -28,6 +28,9 @@ struct USERINFO
     std::array<char, 36> Password{}; // password code: 32 lower-case hexadecimal digits
     std::array<char, 64> Key{};      // "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}", renewed with every password
     quint32 Authority = 0;
+    // False for a code read from a file that predates UTF-8 codes, which may have been made from the Latin-1
+    // bytes of name and password: only such a code is tried that way at login, and re-made at the first one.
+    bool Utf8Code = true;
 
     QByteArray name() const;
     QByteArray password() const;

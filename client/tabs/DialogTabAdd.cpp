@@ -3,6 +3,7 @@
 #include "client/screen/ScreenIcons.h"
 #include "client/settings/TabTypes.h"
 #include "client/tabs/TabDialogSeam.h"
+#include "client/tabs/TabNameValidator.h"
 #include "client/tabs/TabRecords.h"
 
 #include <QGroupBox>
@@ -120,6 +121,8 @@ DialogTabAdd::~DialogTabAdd() = default;
 void DialogTabAdd::KeepWithinStoredName(QLineEdit *edit)
 {
     edit->setMaxLength(kMaxNameLength);
+    // Typing that does not fit is refused; a text set by the program (a kind's name) is cut instead.
+    edit->setValidator(new TabNameValidator(edit));
     connect(edit, &QLineEdit::textChanged, edit, [edit](const QString &text) {
         const QByteArray kept = TabRecords::Utf8Within(text, TabRecords::kNameBytes);
         if (kept.size() != text.toUtf8().size())

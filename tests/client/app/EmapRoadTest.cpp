@@ -115,6 +115,9 @@ TEST(EmapRoad, PopupsShowTheirCamerasOpenOnMotionAndSearchBeforeTheLastFrame)
     ASSERT_TRUE(TestLoop::waitFor([&] { return showsCamera(fixed); }, 30000)) << "the fixed popup shows camera 0";
     EXPECT_EQ(page->EmapTabInfo().Items[0].State & 3, 2) << "logged in";
     EXPECT_EQ(fixed->size(), QSize(320, 240));
+    // The recorder's camera title replaces the stored one on the icon and on the open popup alike.
+    EXPECT_EQ(QByteArray(page->EmapTabInfo().Items[0].ItemName.data()), "CAM 01");
+    EXPECT_TRUE(fixed->TitleText().endsWith(QStringLiteral("] CAM 01"))) << fixed->TitleText().toStdString();
 
     // The simulator's motion reaches channel 1 in turn: its popup opens, gets pictures, and closes again.
     ASSERT_TRUE(TestLoop::waitFor([&] { return onEvent->isVisible(); }, 30000));

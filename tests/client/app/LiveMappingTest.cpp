@@ -11,6 +11,7 @@
 #include "client/tabs/TabRecords.h"
 #include "client/tabs/VMTabWidget.h"
 
+#include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -212,6 +213,39 @@ TEST_F(LiveMapping, EventViewSearchActionsCarryTabAndTile)
     m->actions().at(3)->trigger(); // "Search 20 seconds ago"
     EXPECT_EQ(window->LastSearchRequest().device, 0);
     EXPECT_EQ(window->LastSearchRequest().time, 4980u);
+}
+
+// The nine bytes of a camera's entry from its valid flag on (valid, left, top, right, bottom, colour) reach the
+// tile that shows the camera when its recorder logs in, and the screen paints them as the camera's mask.
+TEST_F(LiveMapping, TheCameraAttributeBlockAtLoginMasksItsTile)
+{
+    open();
+    window->resize(1200, 800);
+    window->show();
+    window->OnLiveRequestTabMappingCamera(0, 0, 1, 0);
+    window->OnLiveRequestTabMappingCamera(0, 0, 0, 1);
+    DEVICEINFO d{};
+    ASSERT_TRUE(window->GetDeviceInfo(0, &d));
+    SYSTEMINFO_HEADER info = d.stSystemInfo;
+    SYSTEMINFO_CAMERA_ENTRY &camera = info.astCamera[1];
+    camera.btStatusValid = 1;
+    const quint8 edges[4] = {10, 20, 60, 70};
+    std::copy_n(edges, 4, camera.abtStatus);
+    const quint8 green[4] = {0x00, 0xFF, 0x00, 0x00}; // 0x0000FF00, little-endian
+    std::copy_n(green, 4, camera.abtReserved2);
+    window->OnLiveLogInInfoEvent(0, &info);
+
+    QDrawScreen *screen = window->livePage(0)->Screen();
+    const QImage shot = screen->grabFramebuffer();
+    ASSERT_FALSE(shot.isNull());
+    const auto at = [&](int tile, int x, int y) {
+        const QRect r = screen->GetTileRect(tile);
+        return QColor(shot.pixel(r.left() + r.width() * x / 100, r.top() + r.height() * y / 100));
+    };
+    EXPECT_EQ(at(0, 35, 45), QColor(0, 255, 0)) << "inside the mask of camera 1";
+    EXPECT_NE(at(0, 80, 45), QColor(0, 255, 0)) << "right of it";
+    EXPECT_NE(at(0, 35, 85), QColor(0, 255, 0)) << "below it";
+    EXPECT_NE(at(1, 35, 45), QColor(0, 255, 0)) << "camera 0 reported no mask";
 }
 
 TEST_F(LiveMapping, TheSingleViewFollowsTheTreeAndLeavesWithTheTab)

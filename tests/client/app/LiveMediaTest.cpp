@@ -396,7 +396,17 @@ TEST_F(LiveMediaWithMotion, AKilledRecorderLeavesNothingOnItsTiles)
         // The names stay, so the operator sees which cameras are missing.
         EXPECT_EQ(model.GetTileDeviceName(tile), "Demo recorder");
     }
-    EXPECT_FALSE(window->GetMainWindowRight()->GetToolbar()->GetBtnAudioControl()->isChecked());
+    // The selected tile's recorder is gone: Audio Control goes off with Mic and the save buttons, and a press
+    // on it changes nothing.
+    WidgetToolbar *toolbar = window->GetMainWindowRight()->GetToolbar();
+    QPushButton *audio = toolbar->GetBtnAudioControl();
+    EXPECT_FALSE(audio->isChecked());
+    EXPECT_FALSE(audio->isEnabled());
+    EXPECT_FALSE(toolbar->GetBtnMicControl()->isEnabled());
+    EXPECT_FALSE(toolbar->GetBtnImageSave()->isEnabled());
+    QTest::mouseClick(audio, Qt::LeftButton);
+    EXPECT_FALSE(audio->isChecked());
+    EXPECT_EQ(window->LiveAudioDevice(), -1);
 }
 
 } // namespace

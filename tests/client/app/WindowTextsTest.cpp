@@ -1,4 +1,5 @@
 #include "client/app/AppPaths.h"
+#include "client/app/ListFileIo.h"
 #include "client/devices/DialogAddressBookCreate.h"
 #include "client/devices/DialogAddressBookLogin.h"
 #include "client/devices/DialogAddressBookManager.h"
@@ -60,6 +61,11 @@ const Window kWindows[] = {
     {"DialogMessageBox", [] {
          auto box = std::make_unique<DialogMessageBox>(nullptr);
          box->SetMessage(DialogMessageBox::tr("Message"));
+         return std::unique_ptr<QWidget>(std::move(box));
+     }},
+    {"DialogMessageBoxTabsKept", [] {
+         auto box = std::make_unique<DialogMessageBox>(nullptr);
+         box->SetMessage(app::ListFileIo::heldTabsMessage());
          return std::unique_ptr<QWidget>(std::move(box));
      }},
     {"WidgetTabSearch", Make<WidgetTabSearch>()},

@@ -201,6 +201,12 @@ TEST_F(ManagerDialog, FillsTablesAndReportsCloseTypes)
     EXPECT_EQ(column(dialog.GroupTable(), 0), (QStringList{"A", "B"}));
     EXPECT_EQ(column(dialog.DeviceTable(), 0), (QStringList{"a0", "a1", "a2"}));
     EXPECT_EQ(column(dialog.DeviceTable(), 2), (QStringList{"9010", "9010", "9010"}));
+    // User ids and addresses are UTF-8 like every other text of the record.
+    TextField::Set(lists.devices[1].szUser, 32, QStringLiteral("J\u00fcrgen"));
+    TextField::Set(lists.devices[1].szAddress, 64, QStringLiteral("kamera.m\u00fcnchen.example"));
+    dialog.SetDeviceList(lists.groups, lists.devices);
+    EXPECT_EQ(column(dialog.DeviceTable(), 1)[1], QStringLiteral("kamera.m\u00fcnchen.example"));
+    EXPECT_EQ(column(dialog.DeviceTable(), 3)[1], QStringLiteral("J\u00fcrgen"));
 
     dialog.OnOK();
     EXPECT_EQ(dialog.GetCloseType(), 0) << "OK without changes";

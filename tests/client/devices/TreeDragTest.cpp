@@ -1,5 +1,5 @@
 // Drags out of the device tree on a real display: the platform's drag takes the button's release, so the tree
-// has to be ready for the next drag without ever seeing it.
+// has to be ready for the next drag without ever seeing it, and each drag carries the camera it started on.
 #include "client/devices/VMTreeWidget.h"
 #include "client/devices/VMTreeWidgetItem.h"
 #include "client/net/DeviceInfo.h"
@@ -14,15 +14,16 @@
 #include <cstring>
 #include <memory>
 
-TEST(TreeDrag, EveryDragStartsNotEverySecondOne) {
+TEST(TreeDrag, EachDragCarriesThePressedCameraAndAClickAfterwardsSelects) {
+  constexpr int kCameras = 4;
   auto device = std::make_unique<DEVICEINFO>();
   device->wDeviceID = 0;
   device->btModel = 8;
   std::strcpy(device->szDeviceName, "Lobby");
   device->btState = uint8_t(2 << DeviceInfoBits::kLiveStateShift);
-  device->stSystemInfo.btCameraCount = 2;
-  device->stSystemInfo.dwCameraMask = 0x3;
-  device->dwEnableCameraMask = 0x3;
+  device->stSystemInfo.btCameraCount = kCameras;
+  device->stSystemInfo.dwCameraMask = 0xF;
+  device->dwEnableCameraMask = 0xF;
   auto group = std::make_unique<GROUPINFO>();
   std::strcpy(group->szGroupName, "G");
   group->awDeviceID[group->wDeviceCount++] = 0;
@@ -35,8 +36,11 @@ TEST(TreeDrag, EveryDragStartsNotEverySecondOne) {
   tree.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree));
   tree.expandAll();
-  auto *camera = static_cast<VMTreeWidgetItem *>(tree.topLevelItem(0)->child(0)->child(0)->child(1));
-  ASSERT_NE(camera, nullptr);
+  QTreeWidgetItem *folder = tree.topLevelItem(0)->child(0)->child(0);
+  ASSERT_EQ(folder->childCount(), kCameras);
+  const auto at = [&](int camera) {
+    return tree.viewport()->mapTo(&tree, tree.visualItemRect(folder->child(camera)).center());
+  };
 
   // The real drag, ended by the button's release as the operator's hand would end it.
   QWindow *window = tree.windowHandle();
@@ -44,21 +48,27 @@ TEST(TreeDrag, EveryDragStartsNotEverySecondOne) {
   tree.SetDragRunner([&](QDrag &drag) {
     payloads << drag.mimeData()->data("application/DeviceListTree");
     QTimer::singleShot(50, [&] {
-      const QPoint at = tree.viewport()->mapTo(&tree, tree.visualItemRect(camera).center()) + QPoint(30, 0);
-      QTest::mouseMove(window, at);
-      QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+      const QPoint end = at(0) + QPoint(30, 0);
+      QTest::mouseMove(window, end);
+      QTest::mouseRelease(window, Qt::LeftButton, {}, end);
     });
     drag.exec(Qt::CopyAction);
   });
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    const QPoint at = tree.viewport()->mapTo(&tree, tree.visualItemRect(camera).center());
-    QTest::mousePress(window, Qt::LeftButton, {}, at);
-    QTest::mouseMove(window, at + QPoint(3, 0));
-    EXPECT_EQ(payloads.size(), attempt + 1) << "drag " << attempt + 1;
+  // Three different cameras one after the other, then one of them again: every drag starts, with its own camera.
+  const int order[] = {1, 0, 3, 1};
+  for (int i = 0; i < int(std::size(order)); ++i) {
+    SCOPED_TRACE(i);
+    QTest::mousePress(window, Qt::LeftButton, {}, at(order[i]));
+    QTest::mouseMove(window, at(order[i]) + QPoint(3, 0));
+    ASSERT_EQ(payloads.size(), i + 1) << "drag " << i + 1 << " did not start";
+    const auto dragged = VMTreeItemInfo::FromBytes(payloads.last());
+    ASSERT_TRUE(dragged);
+    EXPECT_EQ(dragged->Kind(), VMTreeItemInfo::KindCamera);
+    EXPECT_EQ(dragged->btChannel, order[i]);
   }
-  ASSERT_FALSE(payloads.isEmpty());
-  const auto dragged = VMTreeItemInfo::FromBytes(payloads.last());
-  ASSERT_TRUE(dragged);
-  EXPECT_EQ(dragged->Kind(), VMTreeItemInfo::KindCamera);
-  EXPECT_EQ(dragged->btChannel, 1);
+
+  // A plain click after the drags selects what it lands on.
+  QTest::mouseClick(window, Qt::LeftButton, {}, at(2));
+  EXPECT_EQ(tree.currentItem(), folder->child(2));
+  EXPECT_EQ(tree.GetSelectedItemInfo().btChannel, 2);
 }

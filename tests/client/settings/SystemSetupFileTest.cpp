@@ -80,7 +80,7 @@ TEST_F(SystemSetupFileTest, FirstStartWritesTheGoldenFileAndTheAdminAccount)
         "     <EventAlarmOption>0</EventAlarmOption>\n"
         "     <PositionDockMain>1</PositionDockMain>\n"
         "    <Users>\n"
-        "        <User ID=\"1\" Name=\"ADMIN\" Key=\"" + kKey + "\" Password=\"" + code + "\" Authority=\"4064\" ></User>\n"
+        "        <User ID=\"1\" Name=\"ADMIN\" Key=\"" + kKey + "\" Password=\"" + code + "\" Authority=\"4064\" PasswordCoding=\"UTF-8\" ></User>\n"
         "    </Users>\n"
         "</SetupData>\n";
     EXPECT_EQ(readAll(file()), golden);
@@ -192,6 +192,13 @@ TEST_F(SystemSetupFileTest, ReaderCases)
              ASSERT_EQ(u.size(), 1);
              EXPECT_EQ(u[0].ID, 4);
              EXPECT_EQ(u[0].Authority, 0x800u);
+             EXPECT_FALSE(u[0].Utf8Code) << "a code without its coding may come from Latin-1 bytes";
+         }},
+        {"a code marked as made from UTF-8",
+         "<Users><User ID=\"4\" Name=\"op\" Key=\"k\" Password=\"p\" Authority=\"64\" PasswordCoding=\"UTF-8\"/></Users>",
+         [](const SYSTEMSETUPINFO &, const QList<USERINFO> &u) {
+             ASSERT_EQ(u.size(), 1);
+             EXPECT_TRUE(u[0].Utf8Code);
          }},
         {"no accounts gives the default account in memory only", "<Users></Users>",
          [](const SYSTEMSETUPINFO &, const QList<USERINFO> &u) {

@@ -51,25 +51,40 @@ TEST(UserAccounts, LoginCheck)
 }
 
 // Files of earlier versions hold codes made from the Latin-1 bytes of name and password. Those accounts still
-// open with the same typing; a text that Latin-1 cannot hold whole is never tried that way.
+// open with the same typing, and their first login re-makes the code from UTF-8; a text that Latin-1 cannot
+// hold whole is never tried that way, and neither is a code made from UTF-8.
 TEST(UserAccounts, CodesMadeFromLatin1BytesStillOpen)
 {
     const QByteArray key = "{0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0}";
     USERINFO old = account(2, "Jos\xc3\xa9");   // as the file now reads: UTF-8
     old.setKey(key);
     old.setPassword(md5sumCode("Jos\xe9", "caf\xe9", key));
+    old.Utf8Code = false;
     USERINFO questionMarks = account(3, "cjk");
     questionMarks.setKey(key);
     questionMarks.setPassword(md5sumCode("cjk", "???", key));   // what "日本語" became before
-    QList<USERINFO> users{old, questionMarks};
+    questionMarks.Utf8Code = false;
     const UserAccounts accounts;
+    USERINFO today = account(4, "today");
+    accounts.setPassword(today, "\xc3\xa9t\xc3\xa9");   // "été", set in this version
+    QList<USERINFO> users{old, questionMarks, today};
     struct Case { const char *name; const char *password; bool ok; };
     const Case cases[] = {
-        {"Jos\xc3\xa9", "caf\xc3\xa9", true}, {"Jos\xc3\xa9", "cafe", false}, {"Jos\xc3\xa9", "caf\xe9", false},
+        {"Jos\xc3\xa9", "cafe", false}, {"Jos\xc3\xa9", "caf\xe9", false},
         {"cjk", "???", true}, {"cjk", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", false},
+        {"today", "\xc3\xa9t\xc3\xa9", true},
+        {"today", "\xc3\x83\xc2\xa9t\xc3\x83\xc2\xa9", false},   // "Ã©tÃ©": the same bytes read as Latin-1
+        // The old account's first login: it opens and its code is made again, from UTF-8, under a new key.
+        {"Jos\xc3\xa9", "caf\xc3\xa9", true},
+        {"Jos\xc3\xa9", "caf\xc3\xa9", true},
     };
     for (const Case &c : cases)
         EXPECT_EQ(accounts.check(users, c.name, c.password), c.ok) << c.name << '/' << c.password;
+    EXPECT_TRUE(users[0].Utf8Code);
+    EXPECT_NE(users[0].key(), key);
+    EXPECT_EQ(users[0].password(), md5sumCode("Jos\xc3\xa9", "caf\xc3\xa9", users[0].key()));
+    EXPECT_TRUE(users[1].Utf8Code) << "an ASCII typing that matched needs no new code";
+    EXPECT_EQ(users[1].key(), key);
 }
 
 TEST(UserAccounts, NewKeysAreBracedLowerCaseUuids)

@@ -302,14 +302,22 @@ TEST_F(TabContainerTest, RenameAndTabTexts)
     TabRecords::SetName(tabs[0], korean);
     EXPECT_EQ(TabRecords::Name(tabs[0]), QString(10, QChar(0xD55C)));
 
-    // Typed into the dialog, such a name stops where the record stops, and the tab shows what is stored.
+    // Typed into the dialog, such a name stops where the record stops, and the tab shows what is stored. A key
+    // that does not fit is refused wherever the cursor stands: the name keeps its end and the cursor its place,
+    // so the next key that fits lands where the operator put the cursor.
+    const QString name = QString(10, QChar(0x540D)); // 30 bytes
     const struct {
         QString typed;
+        int cursor; // where the cursor goes before `more` is typed
+        QString more;
         QString kept;
     } typing[] = {
-        {QString(16, QChar(0x540D)), QString(10, QChar(0x540D))},                   // 3-byte characters
-        {QStringLiteral("ab") + QString(14, QChar(0x00E9)), QStringLiteral("ab") + QString(14, QChar(0x00E9))}, // 30 bytes
-        {QStringLiteral("ab") + QString(10, QChar(0x540D)), QStringLiteral("ab") + QString(9, QChar(0x540D))},
+        {QString(16, QChar(0x540D)), 0, {}, QString(10, QChar(0x540D))},           // 3-byte characters
+        {QStringLiteral("ab") + QString(14, QChar(0x00E9)), 0, {}, QStringLiteral("ab") + QString(14, QChar(0x00E9))}, // 30 bytes
+        {QStringLiteral("ab") + QString(10, QChar(0x540D)), 0, {}, QStringLiteral("ab") + QString(9, QChar(0x540D))},
+        {name, 1, QString(QChar(0xE9)) + QStringLiteral("x"), name.left(1) + QStringLiteral("x") + name.mid(1)},
+        {QStringLiteral("ab") + name.left(9) + QStringLiteral("cd"), 3, QString(QChar(0x540D)),
+         QStringLiteral("ab") + name.left(9) + QStringLiteral("cd")},
     };
     for (const auto &c : typing) {
         TabDialogSeam::Set([&](QDialog &d) {
@@ -317,6 +325,13 @@ TEST_F(TabContainerTest, RenameAndTabTexts)
             edit->clear();
             for (const QChar ch : c.typed) // typed one key at a time, as a keyboard (or input method) would
                 QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            if (!c.more.isEmpty()) {
+                QTest::keyClick(edit, Qt::Key_Home);
+                for (int i = 0; i < c.cursor; ++i)
+                    QTest::keyClick(edit, Qt::Key_Right);
+                for (const QChar ch : c.more)
+                    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            }
             d.findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
             return d.result();
         });
