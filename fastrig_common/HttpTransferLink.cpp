@@ -11,6 +11,7 @@
 namespace {
 constexpr int kMaxAnswer = 1 << 20;
 const char *kGeneration = "tessarGeneration";
+const char *kOverlong = "tessarOverlong";
 } // namespace
 
 HttpTransferLink::HttpTransferLink(QObject *parent)
@@ -48,12 +49,28 @@ void HttpTransferLink::Send(const QByteArray &frames)
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     QNetworkReply *reply = m_manager->post(request, HttpReply::FormBody(frames));
     reply->setProperty(kGeneration, m_generation);
+    // Qt stops reading from the recorder once this much waits unread; one byte past the limit tells it passed.
+    reply->setReadBufferSize(kMaxAnswer + 1);
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { onAnswerBytes(reply); });
     qCDebug(lcFastrig) << "form post sent, command" << frames.mid(1, 2) << "length" << frames.size();
 }
 
 void HttpTransferLink::DiscardInput()
 {
     ++m_generation;
+    // A reply still under way would go on holding whatever the recorder sends.
+    for (QNetworkReply *reply : m_manager->findChildren<QNetworkReply *>())
+        if (reply->isRunning())
+            reply->abort();
+}
+
+void HttpTransferLink::onAnswerBytes(QNetworkReply *reply)
+{
+    if (reply->bytesAvailable() <= kMaxAnswer || !reply->isRunning())
+        return;
+    qCDebug(lcFastrig) << "form post answer longer than" << kMaxAnswer << "bytes, given up";
+    reply->setProperty(kOverlong, true);
+    reply->abort();
 }
 
 void HttpTransferLink::onFinished(QNetworkReply *reply)
@@ -61,6 +78,10 @@ void HttpTransferLink::onFinished(QNetworkReply *reply)
     reply->deleteLater();
     if (reply->property(kGeneration).toULongLong() != m_generation)
         return;
+    if (reply->property(kOverlong).toBool()) {
+        emit AnswerUnreadable();
+        return;
+    }
     // A failed post shows nothing: the transfer's own watch ends it.
     if (reply->error() != QNetworkReply::NoError) {
         qCDebug(lcFastrig) << "form post failed:" << reply->error();

@@ -24,11 +24,13 @@ public:
     bool IsSerial() const override { return false; }
     bool IsOpen() const override { return m_url.isValid() && !m_url.host().isEmpty(); }
     void Send(const QByteArray &frames) override;
-    // Forgets the answers of posts still under way.
+    // Forgets the answers of posts still under way and ends their transfers.
     void DiscardInput() override;
 
 private:
     void onFinished(QNetworkReply *reply);
+    // An answer growing past its limit is given up at once instead of being held to its end.
+    void onAnswerBytes(QNetworkReply *reply);
 
     QNetworkAccessManager *m_manager;
     QUrl m_url;

@@ -2,6 +2,7 @@
 
 #include "client/net/QSecretDefaults.h"
 #include "client/net/velmar/PrtcFrameType.h"
+#include "platform/PeerInput.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -49,6 +50,8 @@ void CClientVelmar::ensureObjects()
     if (m_socket)
         return;
     m_socket = new QTcpSocket(this);
+    // What the recorder sends faster than it is taken waits in the kernel, not here.
+    m_socket->setReadBufferSize(platform::PeerInput::kSocketBufferBytes);
     m_connectTimer = new QTimer(this);
     m_connectTimer->setSingleShot(true);
     m_keepAlive = new QTimer(this);

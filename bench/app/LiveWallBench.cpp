@@ -4,11 +4,17 @@
 // frames: bare libavcodec + swscale decoding into BGRA at the tile size (aim: the wall costs at most 1.3 times
 // that, painting included), arrival-to-paint latency p50/p99, process CPU per frame, and how the cost per frame
 // of 16 streams compares with one stream (aim: 1, i.e. linear).
+// Painting is timed on its own in the same run and reported as a ratio to decoding: with an OpenGL context
+// (a display, or an offscreen platform with GL) it is the widget's road — draw the changed tiles, update the
+// screen's texture in place, draw it — and beside it the cost of what the widget must not do, a whole new
+// texture of the page per repaint, as a ratio to the in-place update of the changed part. Without GL the picture is copied to a
+// QImage instead, and the GL figures are left out.
 
 #include "client/media/QCodecMgr.h"
 #include "client/media/VideoCodecType.h"
 #include "client/screen/ScreenModel.h"
 #include "client/screen/ScreenRenderer.h"
+#include "client/screen/ScreenTexture.h"
 #include "tests/client/media/MediaFixtures.h"
 #include "bench/tools/BareChannel.h"
 
@@ -20,6 +26,11 @@ extern "C" {
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
+#include <QOpenGLTexture>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -85,6 +96,34 @@ double bareSecondsPerFrame(int channels, QSize tileSize)
     return std::chrono::duration<double>(Clock::now() - start).count() / (kTicks * channels);
 }
 
+// An OpenGL context and a framebuffer of the page's size, when the platform gives one.
+struct GlTarget
+{
+    explicit GlTarget(QSize size)
+    {
+        surface.create();
+        if (!context.create() || !context.makeCurrent(&surface))
+            return;
+        fbo = std::make_unique<QOpenGLFramebufferObject>(size);
+        ok = fbo->isValid();
+    }
+    ~GlTarget()
+    {
+        if (context.makeCurrent(&surface)) {
+            texture.Release();
+            fbo.reset();
+            context.doneCurrent();
+        }
+    }
+    void finish() { context.functions()->glFinish(); }
+
+    QOffscreenSurface surface;
+    QOpenGLContext context;
+    std::unique_ptr<QOpenGLFramebufferObject> fbo;
+    ScreenTexture texture;
+    bool ok = false;
+};
+
 struct Wall
 {
     explicit Wall(int channels)
@@ -92,6 +131,7 @@ struct Wall
         , codecs(1920, 1080)
         , renderer(model, "/nonexistent/")
         , target(kPageWidth, kPageHeight, QImage::Format_RGB32)
+        , gl(target.size())
     {
         codecs.Initialize(64, 2); // keeps BGRA, the tiles' own RGB32
         ScreenTabDescription tab;
@@ -101,10 +141,44 @@ struct Wall
             model.SetTileDeviceName(t, QStringLiteral("Recorder"));
             model.SetTileCameraName(t, QStringLiteral("Camera%1").arg(t + 1));
         }
-        QPainter p(&target);
-        renderer.Paint(p, target.size());
+        paint();
         tileSize = model.GetTileRect(0).size();
         picture.resize(size_t(tileSize.width()) * size_t(tileSize.height() + 5));
+    }
+
+    // The widget's paint: changed tiles into the picture, the changed part into the texture, the texture drawn.
+    void paint()
+    {
+        if (!gl.ok) {
+            QPainter p(&target);
+            renderer.Paint(p, target.size());
+            return;
+        }
+        const QRegion changed = renderer.Render(target.size());
+        const auto upload = Clock::now();
+        gl.texture.Upload(renderer.Offscreen(), target.size(), changed);
+        gl.finish();
+        uploadSeconds += std::chrono::duration<double>(Clock::now() - upload).count();
+        gl.fbo->bind();
+        gl.texture.Draw(target.size());
+        gl.finish();
+    }
+
+    // What painting the changing picture with QPainter on a GL surface costs: a whole new texture per repaint.
+    double fullTextureSeconds()
+    {
+        const auto start = Clock::now();
+        {
+            const QImage &page = renderer.Offscreen();
+            QOpenGLTexture fresh(QOpenGLTexture::Target2D);
+            fresh.setFormat(QOpenGLTexture::RGBA8_UNorm);
+            fresh.setSize(page.width(), page.height());
+            fresh.setMipLevels(1);
+            fresh.allocateStorage(QOpenGLTexture::BGRA, QOpenGLTexture::UInt8);
+            fresh.setData(QOpenGLTexture::BGRA, QOpenGLTexture::UInt8, page.constBits());
+            gl.finish();
+        }
+        return std::chrono::duration<double>(Clock::now() - start).count();
     }
 
     // One tick: a frame arrives on every channel, is decoded into its tile, and the page is painted.
@@ -112,6 +186,7 @@ struct Wall
     {
         const VideoFrame &f = stream()[size_t(index) % stream().size()];
         std::vector<Clock::time_point> arrived(static_cast<size_t>(channels));
+        const auto decodeStart = Clock::now();
         for (int c = 0; c < channels; ++c) {
             arrived[size_t(c)] = Clock::now();
             quint16 w = kSourceWidth, h = kSourceHeight;
@@ -122,11 +197,16 @@ struct Wall
                 model.SetTileImage(kLayout4x4, c, ScreenModel::kImageRgb32, tileSize.width(), tileSize.height(), 0,
                                    reinterpret_cast<const uchar *>(picture.data()), w, h, 1767323045, 0, false);
         }
-        {
-            QPainter p(&target);
-            renderer.Paint(p, target.size());
-        }
+        const auto paintStart = Clock::now();
+        paint();
         const auto painted = Clock::now();
+        decodeSeconds += std::chrono::duration<double>(paintStart - decodeStart).count();
+        paintSeconds += std::chrono::duration<double>(painted - paintStart).count();
+        if (gl.ok && compareFullTexture) {
+            const double cpu = cpuSeconds();
+            fullTextureSecondsTotal += fullTextureSeconds();
+            fullTextureCpuSeconds += cpuSeconds() - cpu;
+        }
         for (const auto &a : arrived)
             latencies.push_back(std::chrono::duration<double, std::milli>(painted - a).count());
     }
@@ -136,8 +216,15 @@ struct Wall
     ScreenModel model;
     ScreenRenderer renderer;
     QImage target;
+    GlTarget gl;
     QSize tileSize;
     std::vector<quint32> picture;
+    double decodeSeconds = 0;
+    double paintSeconds = 0;
+    double uploadSeconds = 0; // of paintSeconds: the in-place texture update
+    double fullTextureSecondsTotal = 0;
+    double fullTextureCpuSeconds = 0;
+    bool compareFullTexture = false; // timed apart from the tick's own figures
 };
 
 double percentile(std::vector<double> v, double p)
@@ -164,21 +251,30 @@ void BM_LiveWall(benchmark::State &state)
 {
     const int channels = int(state.range(0));
     Wall wall(channels);
+    wall.compareFullTexture = true;
     std::vector<double> latencies;
     int tick = 0;
     const double cpuStart = cpuSeconds();
     const auto start = Clock::now();
     for (auto _ : state)
         wall.tick(tick++, latencies);
-    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    const double elapsed =
+        std::chrono::duration<double>(Clock::now() - start).count() - wall.fullTextureSecondsTotal;
     const double frames = double(tick) * channels;
     const double perFrame = elapsed / std::max(1.0, frames);
     state.SetItemsProcessed(int64_t(frames));
     state.counters["frames_per_s"] = frames / std::max(elapsed, 1e-9);
-    state.counters["cpu_ms_per_frame"] = (cpuSeconds() - cpuStart) * 1000 / std::max(1.0, frames);
+    state.counters["cpu_ms_per_frame"] = (cpuSeconds() - cpuStart - wall.fullTextureCpuSeconds) * 1000 / std::max(1.0, frames);
     state.counters["latency_p50_ms"] = percentile(latencies, 0.50);
     state.counters["latency_p99_ms"] = percentile(latencies, 0.99);
     state.counters["ratio_to_ffmpeg"] = perFrame / bareSecondsPerFrame(channels, wall.tileSize);
+    state.counters["paint_ms_per_tick"] = wall.paintSeconds * 1000 / std::max(1, tick);
+    state.counters["paint_to_decode"] = wall.paintSeconds / std::max(wall.decodeSeconds, 1e-9);
+    if (wall.gl.ok) {
+        // Both sides in the same run: a new texture of the whole page per repaint against the in-place update.
+        state.counters["full_texture_to_in_place"] =
+            wall.fullTextureSecondsTotal / std::max(wall.uploadSeconds, 1e-9);
+    }
     if (channels > 1)
         state.counters["ratio_16_to_1"] = wallSecondsPerFrame(channels) / wallSecondsPerFrame(1);
 }

@@ -177,10 +177,18 @@ void MainWindow::OnRequestRemoteSearchDevice(unsigned short wDeviceID, uint uiTi
         w->SetDisplayTimeFormat(s.DisplayTimeFormat);
     };
     if (m_pWidgetTabSearch) {
-        giveOptions(m_pWidgetTabSearch);
-        m_pWidgetTabSearch->show();
-        m_pWidgetTabSearch->raise();
-        m_pWidgetTabSearch->SearchDeviceAtTime(wDeviceID, start);
+        WidgetTabSearch *w = m_pWidgetTabSearch;
+        // Closing the window ended its search; a request for a time on a window that is not logged in would
+        // go to a closed connection and be lost. Such a window connects again as a new one does, and the start
+        // time positions it once its day has arrived.
+        const bool closed = w->isHidden() || (!w->IsLoggedIn() && !w->SearchDevice().pNetworkHandle);
+        giveOptions(w);
+        w->show();
+        w->raise();
+        if (closed)
+            w->SetSearchDevice(wDeviceID, &d, start);
+        else
+            w->SearchDeviceAtTime(wDeviceID, start);
         return;
     }
     VMTabInfo record{};

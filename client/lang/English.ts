@@ -1820,6 +1820,10 @@ Changes to the tabs in this session are not kept.</source>
         <source>Unknown Error</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>QClientSocketBrenik</name>
@@ -1841,6 +1845,10 @@ Changes to the tabs in this session are not kept.</source>
     </message>
     <message>
         <source>The device did not send the recorded data.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid data from the device</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -2121,6 +2129,10 @@ Changes to the tabs in this session are not kept.</source>
         <source>Backup incomplete</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>QClientSocketVelmar</name>
@@ -2317,6 +2329,10 @@ Changes to the tabs in this session are not kept.</source>
     <name>QClientSocketVision</name>
     <message>
         <source>failed login</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Invalid data from the device</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -1845,6 +1845,10 @@ Changes to the tabs in this session are not kept.</source>
         <source>Unknown Error</source>
         <translation>不明なエラー</translation>
     </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>デバイスから無効なデータを受信しました</translation>
+    </message>
 </context>
 <context>
     <name>QClientSocketBrenik</name>
@@ -1867,6 +1871,10 @@ Changes to the tabs in this session are not kept.</source>
     <message>
         <source>The device did not send the recorded data.</source>
         <translation>デバイスから録画データが送られてきませんでした。</translation>
+    </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>デバイスから無効なデータを受信しました</translation>
     </message>
 </context>
 <context>
@@ -2146,6 +2154,10 @@ Changes to the tabs in this session are not kept.</source>
         <source>Backup incomplete</source>
         <translation>バックアップ未完了</translation>
     </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>デバイスから無効なデータを受信しました</translation>
+    </message>
 </context>
 <context>
     <name>QClientSocketVelmar</name>
@@ -2343,6 +2355,10 @@ Changes to the tabs in this session are not kept.</source>
     <message>
         <source>failed login</source>
         <translation>ログインに失敗しました</translation>
+    </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>デバイスから無効なデータを受信しました</translation>
     </message>
 </context>
 <context>

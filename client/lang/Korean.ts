@@ -1845,6 +1845,10 @@ Changes to the tabs in this session are not kept.</source>
         <source>Unknown Error</source>
         <translation>알 수 없는 오류</translation>
     </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>장치에서 잘못된 데이터를 받았습니다</translation>
+    </message>
 </context>
 <context>
     <name>QClientSocketBrenik</name>
@@ -1867,6 +1871,10 @@ Changes to the tabs in this session are not kept.</source>
     <message>
         <source>The device did not send the recorded data.</source>
         <translation>장치에서 녹화 데이터를 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>장치에서 잘못된 데이터를 받았습니다</translation>
     </message>
 </context>
 <context>
@@ -2146,6 +2154,10 @@ Changes to the tabs in this session are not kept.</source>
         <source>Backup incomplete</source>
         <translation>백업이 완료되지 않았습니다</translation>
     </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>장치에서 잘못된 데이터를 받았습니다</translation>
+    </message>
 </context>
 <context>
     <name>QClientSocketVelmar</name>
@@ -2343,6 +2355,10 @@ Changes to the tabs in this session are not kept.</source>
     <message>
         <source>failed login</source>
         <translation>로그인 실패</translation>
+    </message>
+    <message>
+        <source>Invalid data from the device</source>
+        <translation>장치에서 잘못된 데이터를 받았습니다</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QOpenGLContext>
 #include <QPainter>
 #include <QPixmap>
 #include <QSurfaceFormat>
@@ -47,6 +48,22 @@ QDrawScreen::~QDrawScreen() {
   if (m_repaintTimer != 0) {
     killTimer(m_repaintTimer);
   }
+  ReleaseTexture();
+}
+
+void QDrawScreen::initializeGL() {
+  // A new context (first show, or a move to another window): the old one's texture goes with it, and the
+  // next paint uploads the whole picture into a fresh one.
+  connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &QDrawScreen::ReleaseTexture, Qt::UniqueConnection);
+}
+
+void QDrawScreen::ReleaseTexture() {
+  if (context() == nullptr) {
+    return;
+  }
+  makeCurrent();
+  m_texture.Release();
+  doneCurrent();
 }
 
 void QDrawScreen::SetPTZMode(bool on) {
@@ -126,8 +143,16 @@ void QDrawScreen::leaveEvent(QEvent *event) {
 }
 
 void QDrawScreen::paintGL() {
-  QPainter painter(this);
-  m_renderer->Paint(painter, contentsRect().size());
+  // The picture goes through a texture of the widget's own, updated in place where tiles changed; only the
+  // zoom navigator is painted over it with QPainter.
+  const QSize contents = contentsRect().size();
+  const QRegion changed = m_renderer->Render(contents);
+  m_texture.Upload(m_renderer->Offscreen(), contents, changed);
+  m_texture.Draw(QSize(qRound(contents.width() * devicePixelRatioF()), qRound(contents.height() * devicePixelRatioF())));
+  if (m_renderer->HasOverlay()) {
+    QPainter painter(this);
+    m_renderer->PaintOverlay(painter);
+  }
 }
 
 void QDrawScreen::resizeGL(int, int) { m_model->NotifyResize(); }

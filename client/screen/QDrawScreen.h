@@ -3,6 +3,7 @@
 #include "client/screen/ScreenInput.h"
 #include "client/screen/ScreenModel.h"
 #include "client/screen/ScreenRenderer.h"
+#include "client/screen/ScreenTexture.h"
 
 #include <QOpenGLWidget>
 #include <memory>
@@ -18,6 +19,8 @@ public:
   ~QDrawScreen() override;
 
   ScreenModel &Model() { return *m_model; }
+  // The picture as last drawn, before it goes to the widget's texture (the zoom navigator goes on top).
+  const QImage &Picture() const { return m_renderer->Offscreen(); }
   ScreenInput &Input() { return *m_input; }
 
   // Layouts and pages.
@@ -115,6 +118,7 @@ protected:
   void wheelEvent(QWheelEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void leaveEvent(QEvent *event) override;
+  void initializeGL() override;
   void paintGL() override;
   void resizeGL(int w, int h) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
@@ -124,10 +128,12 @@ protected:
 
 private:
   void ApplyCursor();
+  void ReleaseTexture();
 
   ScreenModel *m_model;  // child QObject
   ScreenInput *m_input;  // child QObject
   std::unique_ptr<ScreenRenderer> m_renderer;
+  ScreenTexture m_texture;  // GL objects of the widget's current context
   int m_repaintTimer = 0;
   ScreenModel::CursorState m_shownCursor;
   QString m_applicationFolder;

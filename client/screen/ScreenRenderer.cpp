@@ -25,38 +25,51 @@ ScreenRenderer::ScreenRenderer(ScreenModel &model, const QString &applicationFol
 }
 
 void ScreenRenderer::EnsureOffscreen(QSize contents) {
-  QSize want = m_model.FullPictureSize();
-  if (!want.isValid() || want.isEmpty()) {
-    want = contents;
-  }
-  // The desktop may grow while the program runs: the picture follows the largest contents seen.
-  want = want.expandedTo(contents).boundedTo(QSize(kMaxOffscreenSide, kMaxOffscreenSide));
-  if (!m_offscreen.isNull() && m_offscreen.width() >= want.width() && m_offscreen.height() >= want.height()) {
+  // The picture follows the contents: a picture of the whole desktop behind a smaller widget would cost its
+  // full size on every copy.
+  const QSize want = contents.expandedTo(QSize(1, 1)).boundedTo(QSize(kMaxOffscreenSide, kMaxOffscreenSide));
+  if (m_offscreen.size() == want) {
     return;
   }
-  QImage grown(want.expandedTo(m_offscreen.size()), QImage::Format_RGB32);
-  grown.fill(m_model.BackgroundColor());
+  QImage resized(want, QImage::Format_RGB32);
+  resized.fill(m_model.BackgroundColor());
   if (!m_offscreen.isNull()) {
-    QPainter p(&grown);
+    QPainter p(&resized);
     p.drawImage(0, 0, m_offscreen);
   }
-  m_offscreen = std::move(grown);
+  m_offscreen = std::move(resized);
+  m_changed = QRegion(m_offscreen.rect());
 }
 
-void ScreenRenderer::Paint(QPainter &target, QSize contents) {
+QRegion ScreenRenderer::Render(QSize contents) {
+  m_changed = QRegion();
   EnsureOffscreen(contents);
   const ScreenModel::PaintPass pass = m_model.BeginPaint(contents);
   if (pass.fillBackground) {
     m_offscreen.fill(m_model.BackgroundColor());
+    m_changed = QRegion(m_offscreen.rect());
   }
   if (pass.drawTiles) {
     QPainter p(&m_offscreen);
     DrawTiles(p, pass);
   }
-  target.drawImage(QPoint(0, 0), m_offscreen, QRect(QPoint(0, 0), contents));
-  if (m_model.GetZoomMode() > 0 && m_model.GetLayout() == ScreenLayout::kLayout1x1) {
+  return m_changed.intersected(QRect(QPoint(0, 0), contents));
+}
+
+bool ScreenRenderer::HasOverlay() const {
+  return m_model.GetZoomMode() > 0 && m_model.GetLayout() == ScreenLayout::kLayout1x1;
+}
+
+void ScreenRenderer::PaintOverlay(QPainter &target) {
+  if (HasOverlay()) {
     DrawNavigator(target);
   }
+}
+
+void ScreenRenderer::Paint(QPainter &target, QSize contents) {
+  Render(contents);
+  target.drawImage(QPoint(0, 0), m_offscreen, QRect(QPoint(0, 0), contents));
+  PaintOverlay(target);
 }
 
 const QImage *ScreenRenderer::Picture(int tile, const TileFrameStore::View &view) {
@@ -98,14 +111,16 @@ void ScreenRenderer::DrawTiles(QPainter &p, const ScreenModel::PaintPass &pass) 
     if (r.isNull()) continue;
     if (t >= m.m_tileCount || t >= ScreenModel::kTiles) {
       p.fillRect(r, m.m_background);
+      m_changed += r;
       continue;
     }
     if (!pass.dirty[t]) continue;
+    m_changed += r;
     if (m.IsTileVideoLoss(t)) {
       p.fillRect(r, Qt::black);
       p.setFont(m_videoLossFont);
       p.setPen(QColor(255, 0, 0));
-      p.drawText(r, Qt::AlignCenter, QCoreApplication::translate("QDrawScreen", "Video loss"));
+      BoxText(p, r, Qt::AlignCenter, QCoreApplication::translate("QDrawScreen", "Video loss"));
       p.setFont(m_titleFont);
       continue;
     }
@@ -116,6 +131,8 @@ void ScreenRenderer::DrawTiles(QPainter &p, const ScreenModel::PaintPass &pass) 
   p.setPen(kGridColor);
   p.drawLine(c.width() - 1, 0, c.width() - 1, c.height() - 1);
   p.drawLine(c.width() - 1, c.height() - 1, 0, c.height() - 1);
+  m_changed += QRect(c.width() - 1, 0, 1, c.height());
+  m_changed += QRect(0, c.height() - 1, c.width(), 1);
 
   for (int pos = 0; pos < m.m_tilesOnPage; ++pos) {
     const TileGeometry &g = m.m_geometry[pos];
@@ -125,6 +142,13 @@ void ScreenRenderer::DrawTiles(QPainter &p, const ScreenModel::PaintPass &pass) 
       DrawOsd(p, t, g, pass.dirty[t]);
     }
     const QRect &r = g.tile;
+    if (t >= m.m_tileCount || t >= ScreenModel::kTiles || !pass.dirty[t]) {
+      // Grid and selection lines are drawn on every pass, also over tiles that are otherwise left alone.
+      m_changed += QRect(r.left(), r.top(), r.width(), 2);
+      m_changed += QRect(r.left(), r.top(), 2, r.height());
+      m_changed += QRect(r.right(), r.top(), 1, r.height());
+      m_changed += QRect(r.left(), r.bottom(), r.width(), 1);
+    }
     p.setPen(kGridColor);
     p.drawLine(r.left(), r.top(), r.right(), r.top());
     p.drawLine(r.left(), r.top(), r.left(), r.bottom());
@@ -191,7 +215,7 @@ void ScreenRenderer::DrawPicture(QPainter &p, int t, const QRect &r) {
   p.drawImage(r, *picture, src);
   p.setFont(m_zoomFont);
   p.setPen(QColor(255, 0, 0, 64));
-  p.drawText(r, Qt::AlignCenter, QCoreApplication::translate("QDrawScreen", "Zoom X%1").arg(z));
+  BoxText(p, r, Qt::AlignCenter, QCoreApplication::translate("QDrawScreen", "Zoom X%1").arg(z));
   p.setFont(m_titleFont);
 }
 
@@ -275,6 +299,14 @@ void ScreenRenderer::ShadowText(QPainter &p, const QRect &r, int flags, const QS
   p.drawStaticText(at + QPointF(0, -1), laid);
   p.setPen(colour);
   p.drawStaticText(at, laid);
+  // A few pixels of slack: glyphs may reach past their advance and antialiasing past their outline.
+  m_changed += QRectF(at - QPointF(1, 1), size + QSizeF(1, 1)).toAlignedRect().adjusted(-3, -3, 3, 3);
+}
+
+void ScreenRenderer::BoxText(QPainter &p, const QRect &r, int flags, const QString &text) {
+  QRect drawn;
+  p.drawText(r, flags, text, &drawn);
+  m_changed += drawn.adjusted(-3, -3, 3, 3);
 }
 
 void ScreenRenderer::DrawOsd(QPainter &p, int t, const TileGeometry &g, bool dirty) {
@@ -304,7 +336,9 @@ void ScreenRenderer::DrawOsd(QPainter &p, int t, const TileGeometry &g, bool dir
       p.setFont(m_titleFont);
     }
     auto icon = [&](const QImage &img, const QRect &at) {
-      if (!img.isNull()) p.drawImage(at.topLeft(), img);
+      if (img.isNull()) return;
+      p.drawImage(at.topLeft(), img);
+      m_changed += QRect(at.topLeft(), img.size());
     };
     if (tile.motion) icon(m_icons[ScreenIcons::Motion], g.motion);
     if (tile.ptz) icon(m_icons[ScreenIcons::Ptz], g.ptz);

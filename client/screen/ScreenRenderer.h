@@ -7,12 +7,14 @@
 #include <QPainter>
 #include <QHash>
 #include <QRect>
+#include <QRegion>
 #include <QStaticText>
 #include <array>
 #include <cstdint>
 
-// Paints a ScreenModel. Tiles are drawn into an off-screen picture, only those marked dirty, and the
-// covered part is copied to whatever device the caller paints: the widget, or a QImage in tests.
+// Paints a ScreenModel. Tiles are drawn into an off-screen picture the size of the contents, only those
+// marked dirty; Render() says which part of the picture changed, so that the widget updates only that part of
+// its texture. Paint() copies the picture to any other device (a QImage in tests and benchmarks).
 class ScreenRenderer {
 public:
   static const QColor kGridColor;
@@ -22,6 +24,12 @@ public:
 
   // One paint cycle for a contents rectangle of `contents` at the target's origin.
   void Paint(QPainter &target, QSize contents);
+  // The drawing half of a paint cycle: brings the off-screen picture up to date and returns the part of it
+  // that changed. What is drawn on top of the picture afterwards comes from PaintOverlay().
+  QRegion Render(QSize contents);
+  // The zoom navigator, drawn over the copied picture (1x1 with a zoom factor only).
+  void PaintOverlay(QPainter &target);
+  bool HasOverlay() const;
   const QImage &Offscreen() const { return m_offscreen; }
 
   // The title of a tile: "[device] camera", the device name shortened to "[devi..]" until it fits
@@ -63,11 +71,14 @@ private:
   const QImage *Picture(int tile, const TileFrameStore::View &view);
   // Text in `colour` over a black shadow one pixel left and one pixel up, laid out once and cached.
   void ShadowText(QPainter &p, const QRect &r, int flags, const QString &text, const QColor &colour);
+  // Text drawn with QPainter::drawText in `r`; its extent joins the changed region.
+  void BoxText(QPainter &p, const QRect &r, int flags, const QString &text);
   const QStaticText &Laid(const QPainter &p, const QString &text);
   const QString &Title(const QPainter &p, int tile, int tileWidth);
 
   ScreenModel &m_model;
   QImage m_offscreen;
+  QRegion m_changed;  // of the paint cycle under way
   std::array<QImage, ScreenIcons::StatusCount> m_icons;
   std::array<std::array<Wrapper, 3>, ScreenModel::kTiles> m_wrappers;
   std::array<int, ScreenModel::kTiles> m_nextWrapper{};

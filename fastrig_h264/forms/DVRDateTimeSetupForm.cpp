@@ -101,8 +101,22 @@ void DVRDateTimeSetupForm::SendDateTime()
     request.setTransferTimeout(m_link.replyTimeoutMs);
     qCDebug(lcFastrig) << "clock request sent"; // the URL carries the password: never logged
     QNetworkReply *reply = m_network->get(request);
+    // Qt stops reading once this much waits unread; an answer passing it is given up at once and judged by what
+    // came, as a longer one always was.
+    reply->setReadBufferSize(kMaxBody + 1);
+    connect(reply, &QNetworkReply::readyRead, this, [reply] {
+        if (reply->bytesAvailable() > kMaxBody && reply->isRunning()) {
+            reply->setProperty("tessarAnswer", reply->read(kMaxBody)); // the abort empties the reply
+            reply->setProperty("tessarOverlong", true);
+            reply->abort();
+        }
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
+        if (reply->property("tessarOverlong").toBool()) {
+            m_link.message(ClockCommand::AnswerMessage(reply->property("tessarAnswer").toByteArray()));
+            return;
+        }
         if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError) {
             m_link.message(kNoAnswer);
             return;

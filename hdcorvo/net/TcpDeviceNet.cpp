@@ -1,5 +1,7 @@
 #include "hdcorvo/net/TcpDeviceNet.h"
 
+#include "platform/PeerInput.h"
+
 #include <QLoggingCategory>
 #include <QMessageAuthenticationCode>
 #include <QSaveFile>
@@ -118,6 +120,8 @@ int TcpDeviceNet::Connect(const QString &address, int port, const QString &user,
     m_reader.reset();
     m_facts = Facts();
     m_socket = std::make_unique<QTcpSocket>();
+    // What the recorder sends faster than it is taken waits in the kernel, not here.
+    m_socket->setReadBufferSize(platform::PeerInput::kSocketBufferBytes);
     connect(m_socket.get(), &QTcpSocket::readyRead, this, &TcpDeviceNet::onReadyRead);
     connect(m_socket.get(), &QTcpSocket::disconnected, this, &TcpDeviceNet::onGone);
     connect(m_socket.get(), &QTcpSocket::errorOccurred, this, &TcpDeviceNet::onGone);

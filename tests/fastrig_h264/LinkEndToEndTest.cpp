@@ -3,6 +3,7 @@
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/PtyPair.h"
 #include "tests/tools/RecSimProcess.h"
+#include "tests/tools/ResidentMemory.h"
 
 #include "fastrig_common/HttpTransferLink.h"
 #include "fastrig_common/ProgramSettings.h"
@@ -16,7 +17,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSerialPort>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +146,69 @@ TEST(FastrigLink, RawFormPost)
 namespace {
 
 // The simulator's staged faults, each met by the message the installer owes for it.
+// A recorder answering the form post with a 200 and a body without end: the installer gives the answer up once it
+// passes its limit and ends the transfer with "no answer", holding little meanwhile (its resident memory is
+// followed; the recorder is stopped should the bound be passed, so that a client without a limit cannot take the
+// machine's memory).
+TEST(FastrigLink, EndlessAnswerIsGivenUpAtItsLimit)
+{
+    TestLoop::ensureApp();
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "fastrig-h264", "--fault", "endless-answer"}, "482957"));
+    HttpTransferLink link;
+    ASSERT_TRUE(link.SetAddress(QStringLiteral("127.0.0.1"), sim.port()));
+    Installer installer(&link);
+    constexpr qint64 kBound = 48 << 20;
+    ResidentMemory::Growth growth;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        if (growth.sample() > kBound)
+            sim.kill();
+    });
+    sampler.start(5);
+    EXPECT_EQ(installer.run(false), 269);
+    growth.sample();
+    EXPECT_LE(growth.most(), kBound) << "resident memory grew by " << growth.most() << " bytes";
+    // The transfer is over and nothing of the answer is read any more.
+    const qint64 after = ResidentMemory::bytes();
+    TestLoop::waitFor([] { return false; }, 500);
+    EXPECT_LE(ResidentMemory::bytes() - after, 8 << 20);
+}
+
+// A recorder answering with a 200 and then trickling its answer, never near the limit: when the transfer's watch
+// gives up, the post still under way is ended, not left holding the connection and what comes over it.
+TEST(FastrigLink, WatchGivingUpEndsThePostUnderWay)
+{
+    TestLoop::ensureApp();
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    bool answered = false;
+    bool closedByClient = false;
+    QTimer trickle;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket *peer = server.nextPendingConnection();
+        QObject::connect(peer, &QTcpSocket::disconnected, [&] { closedByClient = true; });
+        QObject::connect(peer, &QTcpSocket::readyRead, [&, peer] {
+            if (answered || !peer->readAll().contains("REQ="))
+                return;
+            answered = true;
+            peer->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n<start>\n");
+            QObject::connect(&trickle, &QTimer::timeout, peer, [peer] { peer->write("J"); });
+            trickle.start(50);
+        });
+    });
+    HttpTransferLink link;
+    ASSERT_TRUE(link.SetAddress(QStringLiteral("127.0.0.1"), server.serverPort()));
+    TransferProfile quick = TransferProfile::H264();
+    quick.networkTickMs = 100;
+    quick.networkTicks = 5;
+    TransferRig<H264Settings, H264TransferImage> installer(&link, quick, defaultSettings(12));
+    installer.settings.SetPassword(QStringLiteral("482957"));
+    EXPECT_EQ(installer.run(false), 269);
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(TestLoop::waitFor([&] { return closedByClient; }, 3000));
+}
+
 TEST(FastrigLink, StagedFaultsOverHttp)
 {
     TestLoop::ensureApp();

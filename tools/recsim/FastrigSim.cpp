@@ -147,6 +147,8 @@ void FastrigSim::onHttpData(QTcpSocket *socket)
     }
     if (headerEnd < 0)
         return;
+    if (m_options.faults.endlessAnswer)
+        return answerEndlessly(socket);
     if (request.startsWith("GET ")) {
         const QByteArray target = request.left(request.indexOf('\n')).split(' ').value(1);
         const QByteArray body = clockAnswer(target);
@@ -184,6 +186,23 @@ void FastrigSim::onHttpData(QTcpSocket *socket)
     socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: "
                   + QByteArray::number(answer.size()) + "\r\n\r\n" + answer);
     socket->disconnectFromHost();
+}
+
+void FastrigSim::answerEndlessly(QTcpSocket *socket)
+{
+    if (socket->property("endless").toBool())
+        return;
+    socket->setProperty("endless", true);
+    logLine(QStringLiteral("http answered without end"));
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n<start>\n");
+    // A bounded backlog, topped up as the client takes it, until the client closes.
+    const auto topUp = [socket] {
+        static const QByteArray junk(64 * 1024, 'J');
+        while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * junk.size())
+            socket->write(junk);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+    topUp();
 }
 
 QString FastrigSim::ProfileOf(int argc, char **argv)
@@ -224,7 +243,8 @@ int FastrigSim::Main(int argc, char **argv)
         {QStringLiteral("fault"),
          QStringLiteral("refuse-read=R, refuse-write=S, ready-status=S, bad-ready-sum, bad-end-sum, "
                         "bad-language-sum, drop-block=K, double-block=K, corrupt-block=K, wrong-count=N, "
-                        "silence-after=K, cut-after=K (the next reply stops half-way), fail-write. Repeatable."),
+                        "silence-after=K, cut-after=K (the next reply stops half-way), fail-write, endless-answer (every "
+                        "HTTP request answered 200 with a body without end). Repeatable."),
          QStringLiteral("fault")},
     });
     p.process(app);

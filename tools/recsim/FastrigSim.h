@@ -47,6 +47,8 @@ private:
     void onSerial();
     void onConnection();
     void onHttpData(QTcpSocket *socket);
+    // The endless-answer fault: a 200 whose body goes on for as long as the client takes it.
+    void answerEndlessly(QTcpSocket *socket);
     // The clock request of the installers' date and time dialog: a GET with MODE=5&OP=19; "OK" when it is whole
     // and carries the recorder's password.
     QByteArray clockAnswer(const QByteArray &target);

@@ -39,6 +39,7 @@ bool FastrigSimRecorder::Faults::Parse(const QString &text)
     else if (name == QLatin1String("silence-after")) silenceAfter = value;
     else if (name == QLatin1String("cut-after")) cutAfter = value;
     else if (name == QLatin1String("fail-write")) failWrite = true;
+    else if (name == QLatin1String("endless-answer")) endlessAnswer = true;
     else return false;
     return true;
 }

@@ -30,6 +30,7 @@ public:
         int silenceAfter = -1; // frames answered before the recorder falls silent
         int cutAfter = -1;     // frames answered before one reply stops half-way and the recorder falls silent
         bool failWrite = false; // 0x18 after the data
+        bool endlessAnswer = false; // every HTTP request is answered 200 with a body that never ends
 
         // "name" or "name=value"; false for an unknown fault.
         bool Parse(const QString &text);

@@ -86,8 +86,9 @@ RecSimCommandLine::RecSimCommandLine()
         opt("idle-timeout", "Close a connection silent for this many seconds (0: never; vision, pellam: never unless "
                             "given; focus: live connections only).", "s", "60"),
         opt("max-clients", "Logged-in connections allowed.", "n", "8"),
-        opt("fault", "Stage a fault on every connection, seconds after its login: drop@S, stall@S, oversize@S or "
-                     "garbage@S. Repeatable.", "kind@seconds"),
+        opt("fault", "Stage a fault on every connection, seconds after its login: drop@S, stall@S, oversize@S, "
+                     "garbage@S or flood@S (bytes no record can be made of, as fast as the client takes them, "
+                     "until it closes). Repeatable.", "kind@seconds"),
         opt("split", "Send everything in writes of at most this many bytes, one per turn (0: off).", "bytes", "0"),
         opt("dump-dir", "Write the media sent on every connection to this folder.", "dir"),
         opt("verbose", "Log requests to standard error."),

@@ -20,6 +20,8 @@ bool SessionOptions::parseFault(const QString& text, Fault* fault)
         fault->kind = FaultKind::Oversize;
     else if (kind == QLatin1String("garbage"))
         fault->kind = FaultKind::Garbage;
+    else if (kind == QLatin1String("flood"))
+        fault->kind = FaultKind::Flood;
     else
         return false;
     fault->afterMs = int(seconds * 1000);

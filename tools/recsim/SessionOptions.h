@@ -6,7 +6,7 @@
 // What every simulated recorder shares whatever its family: the account, the limits, the
 // logging and the faults it stages on each connection.
 struct SessionOptions {
-    enum class FaultKind { Drop, Stall, Oversize, Garbage };
+    enum class FaultKind { Drop, Stall, Oversize, Garbage, Flood };
     struct Fault {
         FaultKind kind;
         int afterMs; // counted from the login of each connection
@@ -22,6 +22,6 @@ struct SessionOptions {
     bool verbose = false;
     QList<Fault> faults;
 
-    // "drop@2.5", "stall@0", "oversize@1" or "garbage@3".
+    // "drop@2.5", "stall@0", "oversize@1", "garbage@3" or "flood@1".
     static bool parseFault(const QString& text, Fault* fault);
 };

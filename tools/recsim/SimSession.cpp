@@ -128,6 +128,15 @@ void SimSession::applyFault(const SessionOptions::Fault& fault)
         m_socket->write(QByteArray(64 * 1024, '\0'));
         m_stalled = true; // nothing sent after it could be framed anyway
         return;
+    case SessionOptions::FaultKind::Flood:
+        log(QStringLiteral("fault: flooding with bytes no record can be made of"));
+        m_pieces.clear();
+        m_pieceBytes = 0;
+        m_stalled = true;
+        m_flooding = true;
+        connect(m_socket, &QTcpSocket::bytesWritten, this, &SimSession::flood);
+        flood();
+        return;
     case SessionOptions::FaultKind::Garbage: {
         log(QStringLiteral("fault: sending garbage"));
         QByteArray noise(4096, Qt::Uninitialized);
@@ -136,6 +145,14 @@ void SimSession::applyFault(const SessionOptions::Fault& fault)
         return;
     }
     }
+}
+
+void SimSession::flood()
+{
+    // No marker, magic or length of any family is made of this byte alone.
+    static const QByteArray junk(64 * 1024, 'J');
+    while (m_flooding && m_socket->state() == QAbstractSocket::ConnectedState && m_socket->bytesToWrite() < 4 * junk.size())
+        m_socket->write(junk);
 }
 
 void SimSession::watch(quint32 videoMask, quint32 audioMask)

@@ -73,6 +73,8 @@ private:
 
     void onReadyRead();
     void applyFault(const SessionOptions::Fault& fault);
+    // Keeps a bounded backlog of junk queued while the flood fault runs.
+    void flood();
     void drainPieces();
 
     QTcpSocket* m_socket;
@@ -87,6 +89,7 @@ private:
     bool m_stalled = false;
     bool m_keepWhenSilent = false;
     bool m_faultsStarted = false;
+    bool m_flooding = false;
     quint32 m_videoMask = 0;
     quint32 m_audioMask = 0;
     std::array<bool, kMaxChannels> m_waitKey {};

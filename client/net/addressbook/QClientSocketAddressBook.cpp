@@ -15,6 +15,7 @@ using namespace AdrbFrame;
 QClientSocketAddressBook::QClientSocketAddressBook(QObject *parent)
     : QObject(parent), m_socket(new QTcpSocket(this)), m_list(std::make_unique<ADDRESSBOOK_LIST>())
 {
+    m_socket->setReadBufferSize(platform::PeerInput::kSocketBufferBytes);
     using S = QTcpSocket;
     using A = QClientSocketAddressBook;
     connect(m_socket, &S::connected, this, &A::OnAddressBookConnected);
@@ -134,6 +135,8 @@ void QClientSocketAddressBook::closeConnection()
 
 void QClientSocketAddressBook::resetReceiver()
 {
+    // A whole frame was taken, or the connection closes.
+    m_gap.record();
     m_stage = Stage::Head;
     m_got = 0;
     m_skipLeft = 0;
@@ -143,6 +146,13 @@ void QClientSocketAddressBook::OnAddressBookReadyRead()
 {
     const qint64 budget = m_socket->bytesAvailable();
     receive([this](char *dest, qint64 n) { return m_socket->read(dest, n); }, budget);
+    if (m_gap.exceeded()) {
+        qCWarning(lcNet) << "address book: no frame in" << kMaxGapBytes << "bytes, closing the connection";
+        m_lastError = tr("Invalid data from the device");
+        emit sig_AddressBookSocketErrorEvent(m_lastError);
+        m_socket->abort(); // its disconnection ends the rest
+        return;
+    }
     // One notification holds the thread for at most kMaxPasses reads; the rest follows in a later turn.
     if (m_socket->bytesAvailable() > 0)
         QMetaObject::invokeMethod(this, &QClientSocketAddressBook::OnAddressBookReadyRead, Qt::QueuedConnection);
@@ -153,7 +163,7 @@ qint64 QClientSocketAddressBook::receive(const ReadFn &read, qint64 budget)
     if (m_buffer.isEmpty())
         m_buffer = QByteArray(kBufferBytes, '\0');
     qint64 taken = 0;
-    for (int pass = 0; pass < kMaxPasses && taken < budget; ++pass) {
+    for (int pass = 0; pass < kMaxPasses && taken < budget && !m_gap.exceeded(); ++pass) {
         const qint64 left = budget - taken;
         qint64 got = 0;
         switch (m_stage) {
@@ -172,6 +182,7 @@ qint64 QClientSocketAddressBook::receive(const ReadFn &read, qint64 budget)
         if (got <= 0)
             break;
         taken += got;
+        m_gap.taken(got);
         switch (m_stage) {
         case Stage::Head:
             m_got += got;

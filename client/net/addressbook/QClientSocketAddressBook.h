@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/addressbook/AddressBookList.h"
+#include "platform/PeerInput.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -28,6 +29,8 @@ public:
     static constexpr int kDefaultPort = 7400;
     static constexpr int kBufferBytes = 1 << 20;
     static constexpr int kMaxPasses = 100;
+    // Four times the largest frame: a connection bringing this much without one whole frame is ended.
+    static constexpr qint64 kMaxGapBytes = 4 * (1 << 20);
 
     explicit QClientSocketAddressBook(QObject *parent = nullptr);
     ~QClientSocketAddressBook() override;
@@ -83,6 +86,7 @@ private:
     Stage m_stage = Stage::Head;
     qsizetype m_got = 0;
     qint64 m_skipLeft = 0;
+    platform::PeerInput::RecordGap m_gap{kMaxGapBytes};
     std::unique_ptr<ADDRESSBOOK_LIST> m_list;
     QString m_lastError;
 };

@@ -22,6 +22,7 @@ void BrenikReceiver::reset()
 {
     startOver();
     m_streamTarget = nullptr;
+    m_gap.record();
 }
 
 qint64 BrenikReceiver::need() const
@@ -61,7 +62,7 @@ void BrenikReceiver::skip(qint64 n)
 qint64 BrenikReceiver::receive(const ReadFn& read, qint64 budget, int maxTurns)
 {
     qint64 consumed = 0;
-    for (int turn = 0; turn < maxTurns && consumed < budget; ++turn) {
+    for (int turn = 0; turn < maxTurns && consumed < budget && !m_gap.exceeded(); ++turn) {
         qint64 ask = std::min(need(), budget - consumed);
         if (m_stage == Stage::Skip)
             ask = std::min(ask, kScratchSize);
@@ -69,12 +70,15 @@ qint64 BrenikReceiver::receive(const ReadFn& read, qint64 budget, int maxTurns)
         if (got <= 0)
             break;
         consumed += got;
+        m_gap.taken(got);
         if (m_stage == Stage::Drain)
             continue;
         m_have += got;
         if (m_stage == Stage::Skip) {
-            if (m_have == m_want)
+            if (m_have == m_want) {
+                m_gap.record(); // a frame whose head held, read off whole
                 startOver();
+            }
         } else if (need() == 0) {
             stageDone();
         }
@@ -94,6 +98,7 @@ void BrenikReceiver::stageDone()
             m_stage = Stage::Head;
             m_want = BrenikFrame::kHeadSize;
         } else if (marker == 0x01 && BrenikFrame::lengthBig(head) == 2) {
+            m_gap.record();
             startOver(); // a six-byte frame of its own
         } else {
             qCDebug(lcNet) << "BrenikReceiver: marker" << Qt::hex << marker << "drops what the socket holds";
@@ -131,6 +136,7 @@ void BrenikReceiver::stageDone()
         return;
     }
     case Stage::Reply:
+        m_gap.record();
         startOver();
         m_sink.replyFrame(QByteArrayView(m_buffer.data(), m_want));
         return;
@@ -140,6 +146,7 @@ void BrenikReceiver::stageDone()
         if (!m_streamTarget)
             return skip(length);
         if (length == 0) {
+            m_gap.record();
             startOver();
             m_sink.streamComplete(m_buffer.data());
             return;
@@ -150,6 +157,7 @@ void BrenikReceiver::stageDone()
         return;
     }
     case Stage::StreamData:
+        m_gap.record();
         startOver();
         m_streamTarget = nullptr;
         m_sink.streamComplete(m_buffer.data());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PeerInput.h"
+
 #include <QByteArrayView>
 
 #include <functional>
@@ -9,13 +11,16 @@
 // their own; the data of a live-data frame (command 41) goes straight to where the sink wants it (a frame ring),
 // after its 40-byte stream head. Every length from the peer is checked before use: a frame that does not fit where
 // it would go is read off and dropped, a frame with a foreign marker, an unknown command or disagreeing lengths
-// makes the reader drop what it holds and look for the next frame.
+// makes the reader drop what it holds and look for the next frame. A connection that brings kMaxGapBytes without
+// one whole frame is overrun: the reader takes nothing more from it, and the client ends it.
 class BrenikReceiver
 {
 public:
     static constexpr int kStreamHeadSize = 40;
     static constexpr qsizetype kReassemblyCapacity = 0x120000;
     static constexpr int kMaxTurns = 100;
+    // Twice the largest frame (a 24-bit length).
+    static constexpr qint64 kMaxGapBytes = 2 * 0x1000000;
 
     class Sink
     {
@@ -39,6 +44,8 @@ public:
     // Returns the bytes taken.
     qint64 receive(const ReadFn& read, qint64 budget, int maxTurns = kMaxTurns);
     void reset();
+    // True once the connection brought kMaxGapBytes since its last whole frame (until reset).
+    bool overrun() const { return m_gap.exceeded(); }
     // During a backup the recorder's two lengths may disagree: the 24-bit total is then taken.
     void setLenient(bool lenient) { m_lenient = lenient; }
 
@@ -60,4 +67,5 @@ private:
     qint64 m_have = 0;
     qint64 m_want = 0;   // bytes of the current stage
     bool m_lenient = false;
+    platform::PeerInput::RecordGap m_gap{kMaxGapBytes};
 };

@@ -47,6 +47,7 @@ BrenikVodLink::BrenikVodLink(QClientSocketBrenik& client)
     , m_calls(new ThreadMailbox(this))
 {
     m_socket = new QTcpSocket(this);
+    m_socket->setReadBufferSize(platform::PeerInput::kSocketBufferBytes);
     connect(m_socket, &QTcpSocket::connected, this, &BrenikVodLink::OnVodConnected);
     connect(m_socket, &QTcpSocket::disconnected, this, &BrenikVodLink::OnVodDisconnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &BrenikVodLink::OnVodReadyRead);
@@ -554,10 +555,24 @@ void BrenikVodLink::OnVodReadyRead()
         return;
     QTcpSocket* socket = m_socket;
     m_bytes += m_receiver.receive([socket](char* dest, qint64 n) { return socket->read(dest, n); }, budget);
+    if (m_receiver.overrun())
+        return endUnreadable();
     if (m_socket->bytesAvailable() > 0 && !m_repassQueued) {
         m_repassQueued = true;
         QTimer::singleShot(0, this, &BrenikVodLink::OnVodReadyRead);
     }
+}
+
+void BrenikVodLink::endUnreadable()
+{
+    qCWarning(lcNet) << "Brenik playback: no frame in" << BrenikReceiver::kMaxGapBytes << "bytes, closing it";
+    // Ended for good, not opened again: the recorder would send the same.
+    m_disconnectRequested = true;
+    m_reconnect.stop();
+    m_backupReconnect.stop();
+    m_errorText = QClientSocketBrenik::tr("Invalid data from the device");
+    emit m_client.sig_VodSocketErrorEvent(m_id.load(), QString(), m_errorText);
+    m_socket->abort(); // its disconnection ends the rest
 }
 
 char* BrenikVodLink::streamBuffer(const char* streamHead, int length)

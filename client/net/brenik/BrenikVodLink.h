@@ -113,6 +113,8 @@ private:
     char* streamBuffer(const char* streamHead, int length) override;
     void streamComplete(const char* streamHead) override;
     void streamBroken() override;
+    // The connection brought no frame in the receiver's limit: it ends with the family's error.
+    void endUnreadable();
     void loginReply(QByteArrayView frame);
     void loginComplete(QByteArrayView frame);
     void onInfoFile(QByteArrayView frame);

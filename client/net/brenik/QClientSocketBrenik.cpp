@@ -21,6 +21,7 @@ QClientSocketBrenik::QClientSocketBrenik(QObject* parent)
     , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     m_socket = new QTcpSocket(this);
+    m_socket->setReadBufferSize(platform::PeerInput::kSocketBufferBytes);
     connect(m_socket, &QTcpSocket::connected, this, &QClientSocketBrenik::OnLiveConnected);
     connect(m_socket, &QTcpSocket::disconnected, this, &QClientSocketBrenik::OnLiveDisconnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &QClientSocketBrenik::OnLiveReadyRead);
@@ -458,11 +459,23 @@ void QClientSocketBrenik::OnLiveReadyRead()
         return;
     QTcpSocket* socket = m_socket;
     m_bytes += m_receiver.receive([socket](char* dest, qint64 n) { return socket->read(dest, n); }, budget);
+    if (m_receiver.overrun())
+        return endUnreadable();
     // A burst longer than one pass may take: come back for the rest even if no more data arrives.
     if (m_socket->bytesAvailable() > 0 && !m_repassQueued) {
         m_repassQueued = true;
         QTimer::singleShot(0, this, &QClientSocketBrenik::OnLiveReadyRead);
     }
+}
+
+void QClientSocketBrenik::endUnreadable()
+{
+    qCWarning(lcNet) << "Brenik: no frame in" << BrenikReceiver::kMaxGapBytes << "bytes, closing the connection";
+    // Ended for good, not opened again quietly: the recorder would send the same.
+    m_disconnectRequested = true;
+    m_reconnect.stop();
+    reportError(tr("Invalid data from the device"));
+    m_socket->abort(); // its disconnection ends the rest
 }
 
 char* QClientSocketBrenik::streamBuffer(const char* streamHead, int length)

@@ -103,6 +103,8 @@ private:
     char* streamBuffer(const char* streamHead, int length) override;
     void streamComplete(const char* streamHead) override;
     void streamBroken() override;
+    // The connection brought no frame in the receiver's limit: it ends with the family's error.
+    void endUnreadable();
     bool replyFailed(QByteArrayView frame);
     void loginStep(QByteArrayView frame);
     void loginComplete();

@@ -29,6 +29,7 @@ void FocusReceiver::reset()
     startOver();
     m_oversize = 0;
     m_failed = false;
+    m_gap.record();
 }
 
 void FocusReceiver::startOver()
@@ -75,9 +76,14 @@ qint64 FocusReceiver::receive(const ReadFn& read, qint64 budget, int maxTurns)
         if (got <= 0)
             break;
         consumed += got;
+        m_gap.taken(got);
         m_have += got;
         if (m_have == m_want)
             stageDone();
+        if (m_gap.exceeded() && !m_failed) {
+            m_failed = true;
+            m_sink.protocolError(QStringLiteral("No packet of a known code in %1 bytes").arg(kMaxGapBytes));
+        }
     }
     return consumed;
 }
@@ -97,6 +103,7 @@ void FocusReceiver::headDone()
         }
         return skip(m_size);
     }
+    m_gap.record(); // a packet of a known code, whatever its size turns out to bring
     if (m_code == FocusPacket::RSP_STREAM_MAIN) {
         if (m_size < 2)
             return skip(m_size);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PeerInput.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -10,7 +12,8 @@
 // their own; the media bytes of a stream packet go straight to where the sink wants them (a frame ring). Every
 // size from the peer is checked before use: a packet larger than the buffer, a unit larger than its packet, a
 // channel without an entry are read off and dropped; a peer that keeps sending packets the buffer cannot hold is
-// reported as a protocol error and left alone.
+// reported as a protocol error and left alone, as is one that brings kMaxGapBytes without one packet of a known
+// code.
 class FocusReceiver
 {
 public:
@@ -18,6 +21,7 @@ public:
     static constexpr int kMaxTurns = 100;
     static constexpr int kMaxOversize = 3;     // oversized packets in a row before the stream is given up
     static constexpr qsizetype kMaxLogList = 16 << 20; // a device log page gets a buffer of its own up to this size
+    static constexpr qint64 kMaxGapBytes = 2 * kMaxLogList; // twice the largest packet taken
 
     class Sink
     {
@@ -71,4 +75,5 @@ private:
     int m_oversize = 0;
     bool m_stopRound = false;
     bool m_failed = false;
+    platform::PeerInput::RecordGap m_gap{kMaxGapBytes};
 };

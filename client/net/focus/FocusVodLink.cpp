@@ -105,6 +105,7 @@ void FocusVodLink::connectTo(const DEVICEINFO& device, const TIMESTRUCT& start)
     qCDebug(lcNet).noquote() << "m_pClientSocketVod->connectToHost" << m_connection.address << m_connection.port;
     if (!m_socket) {
         m_socket = new QTcpSocket(this);
+        m_socket->setReadBufferSize(platform::PeerInput::kSocketBufferBytes);
         connect(m_socket, &QTcpSocket::connected, this, &FocusVodLink::OnVodConnected);
         connect(m_socket, &QTcpSocket::disconnected, this, &FocusVodLink::OnVodDisconnected);
         connect(m_socket, &QTcpSocket::readyRead, this, &FocusVodLink::OnVodReadyRead);

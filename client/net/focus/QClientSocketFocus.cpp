@@ -104,6 +104,7 @@ void QClientSocketFocus::OnRequestConnectLive()
 {
     if (!m_socket) {
         m_socket = new QTcpSocket(this);
+        m_socket->setReadBufferSize(platform::PeerInput::kSocketBufferBytes);
         connect(m_socket, &QTcpSocket::connected, this, &QClientSocketFocus::OnLiveConnected);
         connect(m_socket, &QTcpSocket::disconnected, this, &QClientSocketFocus::OnLiveDisconnected);
         connect(m_socket, &QTcpSocket::readyRead, this, &QClientSocketFocus::OnLiveReadyRead);

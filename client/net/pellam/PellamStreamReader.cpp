@@ -23,6 +23,7 @@ void PellamStreamReader::Reset()
     m_need = 0;
     m_entryData = nullptr;
     m_skipLeft = 0;
+    m_gap.record();
     ++m_generation;
 }
 
@@ -30,7 +31,7 @@ qint64 PellamStreamReader::Receive(const ReadFn &read, qint64 budget)
 {
     qint64 taken = 0;
     const unsigned generation = m_generation;
-    for (int pass = 0; pass < kMaxPasses && taken < budget && !resetBy(generation); ++pass) {
+    for (int pass = 0; pass < kMaxPasses && taken < budget && !resetBy(generation) && !m_gap.exceeded(); ++pass) {
         const qint64 left = budget - taken;
         qint64 got = 0;
         switch (m_stage) {
@@ -56,6 +57,7 @@ qint64 PellamStreamReader::Receive(const ReadFn &read, qint64 budget)
         if (got == 0)
             break;
         taken += got;
+        m_gap.taken(got);
 
         switch (m_stage) {
         case Stage::Sync:
@@ -67,6 +69,7 @@ qint64 PellamStreamReader::Receive(const ReadFn &read, qint64 budget)
             if (m_held == m_need) {
                 m_stage = Stage::Sync;
                 m_held = 0;
+                m_gap.record();
                 // The buffer is only written by later reads, so the payload stays valid during the call.
                 if (m_type != kFiller && m_onControl)
                     m_onControl(m_id, m_type, QByteArrayView(m_buffer.data() + kRecordHeader, m_length));
@@ -173,6 +176,7 @@ void PellamStreamReader::mediaDone()
         m_stage = Stage::Sync;
         return;
     }
+    m_gap.record();
     const unsigned generation = m_generation;
     const bool keep = m_onFrame && m_onFrame(m_media, m_entryData, &header);
     if (resetBy(generation))

@@ -2,6 +2,7 @@
 
 #include "client/net/FrameRing.h"
 #include "client/net/pellam/PellamMediaHeader.h"
+#include "platform/PeerInput.h"
 
 #include <QByteArrayView>
 
@@ -18,7 +19,8 @@
 // Damage is survived by looking for the next start marker: a control record longer than the 2,048-byte buffer,
 // a record of a type the connection does not carry, a media header without "UM"/80. A media record whose
 // declared sizes disagree, whose data length is negative or too large for a frame, whose channel is 16 or above,
-// or whose end marker is wrong is read off and dropped.
+// or whose end marker is wrong is read off and dropped. A connection that brings kMaxGapBytes without one whole
+// record is overrun: the reader takes nothing more from it, and the client ends it.
 class PellamStreamReader
 {
 public:
@@ -36,6 +38,9 @@ public:
     static constexpr std::uint8_t kRefused = 0x01;
     static constexpr std::uint8_t kLogin = 0x14;
     static constexpr std::uint8_t kFiller = 0x15;
+    // Twice the largest record a connection carries.
+    static constexpr qint64 kMaxGapBytes =
+        2 * (kRecordHeader + PellamMediaHeader::kSize + PellamMediaHeader::kMaxDataLength + 4);
 
     PellamStreamReader(std::uint8_t mediaType, FrameRing *ring);
 
@@ -48,6 +53,8 @@ public:
     // Forgets a partly received record (the connection closed or restarts). A handler may call it: Receive then
     // returns at once without touching the connection again.
     void Reset();
+    // True once the connection brought kMaxGapBytes since its last whole record (until Reset).
+    bool Overrun() const { return m_gap.exceeded(); }
 
 private:
     enum class Stage { Sync, Control, MediaHeader, MediaData, Skip };
@@ -76,4 +83,5 @@ private:
     char *m_entryData = nullptr; // the open entry's first data byte
     qint64 m_skipLeft = 0;
     unsigned m_generation = 0;
+    platform::PeerInput::RecordGap m_gap{kMaxGapBytes};
 };

@@ -2,6 +2,7 @@
 
 #include "client/net/NetLog.h"
 #include "client/net/TextField.h"
+#include "platform/PeerInput.h"
 
 #include <QDateTime>
 #include <QTcpSocket>
@@ -36,6 +37,7 @@ QClientSocketPellam::QClientSocketPellam(QObject *parent)
 
     for (int c = 0; c < kConnections; ++c) {
         QTcpSocket *s = new QTcpSocket(this);
+        s->setReadBufferSize(platform::PeerInput::kSocketBufferBytes);
         m_sockets[c] = s;
         connect(s, &QTcpSocket::connected, this, [this, c] { onConnected(Connection(c)); });
     }
@@ -391,7 +393,10 @@ qint64 QClientSocketPellam::ReceiveForTest(Connection c, const PellamStreamReade
 {
     m_bytesThisSecond += budget;
     m_lastByteMs = now();
-    return m_readers[c]->Receive(read, budget);
+    const qint64 taken = m_readers[c]->Receive(read, budget);
+    if (m_readers[c]->Overrun())
+        endUnreadable(c);
+    return taken;
 }
 
 void QClientSocketPellam::readStream(Connection c)
@@ -413,10 +418,46 @@ void QClientSocketPellam::readStream(Connection c)
         return;
     }
     m_bytesThisSecond -= budget - taken;
+    if (m_readers[c]->Overrun())
+        return endUnreadable(c);
     // One notification holds the thread for at most 100 reads; the rest is taken in a later turn.
     if (s->bytesAvailable() > 0 && !m_resumeQueued[c]) {
         m_resumeQueued[c] = true;
         QMetaObject::invokeMethod(this, [this, c] { readStream(c); }, Qt::QueuedConnection);
+    }
+}
+
+void QClientSocketPellam::endUnreadable(Connection c)
+{
+    qCWarning(lcNet) << "pellam: no record in" << PellamStreamReader::kMaxGapBytes << "bytes on connection" << c
+                     << "- closing it";
+    const QString text = tr("Invalid data from the device");
+    m_readers[c]->Reset();
+    switch (c) {
+    case LiveVideo:
+        m_liveError = text;
+        emit sig_LiveSocketErrorEvent(m_connection.deviceId, QString(), text);
+        closeQuietly(LiveVideo);
+        OnLiveVideoDisconnected();
+        return;
+    case LiveAudio:
+        m_liveAudioError = text;
+        closeQuietly(LiveAudio);
+        OnLiveAudioDisconnected();
+        return;
+    case VodVideo:
+        // The whole playback connection ends, as the client's own disconnect ends it.
+        m_vodVideoError = text;
+        emit sig_VodSocketErrorEvent(m_connection.deviceId, QString(), text);
+        DisconnectToServerVod();
+        return;
+    case VodAudio:
+        m_vodAudioError = text;
+        closeQuietly(VodAudio);
+        OnVodAudioDisconnected();
+        return;
+    default:
+        return;
     }
 }
 

@@ -126,6 +126,8 @@ private:
     void closeQuietly(Connection c);
     void onConnected(Connection c);
     void readStream(Connection c);
+    // A stream connection that brought no record in the reader's limit: it ends with the family's error.
+    void endUnreadable(Connection c);
     // Empties a ring for a new stream. Every reader runs on this thread and is done with what it was handed, so
     // its pin goes too: a pin left on the old frames would keep the writer from the start of the ring.
     static void ResetRing(FrameRing &ring);

@@ -7,6 +7,7 @@
 #include "client/net/velmar/PrtcLoginDigest.h"
 #include "client/net/velmar/PrtcLoginInfo.h"
 #include "client/net/velmar/VelmarLoginMapper.h"
+#include "platform/PeerInput.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -30,6 +31,10 @@ QClientSocketVelmar::QClientSocketVelmar(QObject* parent)
 {
     m_live.socket = new QTcpSocket(this);
     m_vod.socket = new QTcpSocket(this);
+    // Its receiver gives up a stream that loses its framing; what the recorder sends faster than it is taken
+    // waits in the kernel, not here.
+    m_live.socket->setReadBufferSize(platform::PeerInput::kSocketBufferBytes);
+    m_vod.socket->setReadBufferSize(platform::PeerInput::kSocketBufferBytes);
     connect(m_live.socket, &QTcpSocket::connected, this, &QClientSocketVelmar::OnLiveConnected);
     connect(m_live.socket, &QTcpSocket::disconnected, this, &QClientSocketVelmar::OnLiveDisconnected);
     connect(m_live.socket, &QTcpSocket::readyRead, this, &QClientSocketVelmar::OnLiveReadyRead);

@@ -23,6 +23,7 @@ QClientSocketVision::QClientSocketVision(QObject *parent)
     , m_ring(kVideoRingBytes, 0)
     , m_receiver(IsLiveReply, &m_ring)
 {
+    m_socket->setReadBufferSize(platform::PeerInput::kSocketBufferBytes);
     connect(m_socket, &QTcpSocket::connected, this, &QClientSocketVision::OnLiveConnected);
     connect(m_socket, &QTcpSocket::disconnected, this, &QClientSocketVision::OnLiveDisconnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &QClientSocketVision::OnLiveReadyRead);
@@ -158,6 +159,12 @@ void QClientSocketVision::OnLiveReadyRead()
     m_resumeQueued = false;
     const qint64 budget = m_socket->bytesAvailable();
     const qint64 taken = receive([this](char *dest, qint64 n) { return m_socket->read(dest, n); }, budget);
+    if (m_receiver.Overrun()) {
+        qCWarning(lcNet) << "vision: no packet in" << VisionReceiver::kMaxGapBytes << "bytes, closing the connection";
+        emit sig_LiveSocketErrorEvent(m_connection.deviceId, QString(), tr("Invalid data from the device"));
+        DisconnectToServerLive();
+        return;
+    }
     // The receiver stops after a bounded number of reads so the window stays responsive; the rest follows in a
     // later turn of the event loop (the socket announces only new bytes).
     if (taken < budget && taken > 0 && !m_resumeQueued) {

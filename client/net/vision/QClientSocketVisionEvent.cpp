@@ -2,6 +2,7 @@
 
 #include "client/net/NetLog.h"
 #include "client/net/WireReader.h"
+#include "client/net/vision/QClientSocketVision.h"
 
 #include <QDateTime>
 #include <QTcpSocket>
@@ -15,6 +16,7 @@ QClientSocketVisionEvent::QClientSocketVisionEvent()
     , m_receiver([](std::uint32_t command) { return command == VisionPacket::VISION_EVENT_NOTIFY; }, nullptr)
     , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
+    m_socket->setReadBufferSize(platform::PeerInput::kSocketBufferBytes);
     connect(m_socket, &QTcpSocket::connected, this, &QClientSocketVisionEvent::OnEventConnected);
     connect(m_socket, &QTcpSocket::disconnected, this, &QClientSocketVisionEvent::OnEventDisconnected);
     connect(m_socket, &QTcpSocket::readyRead, this, &QClientSocketVisionEvent::OnEventReadyRead);
@@ -75,6 +77,13 @@ void QClientSocketVisionEvent::OnEventReadyRead()
     const qint64 budget = m_socket->bytesAvailable();
     const qint64 taken =
         m_receiver.Receive([this](char *dest, qint64 n) { return m_socket->read(dest, n); }, budget);
+    if (m_receiver.Overrun()) {
+        qCWarning(lcNet) << "vision event: no packet in" << VisionReceiver::kMaxGapBytes << "bytes, closing it";
+        m_lastError = QClientSocketVision::tr("Invalid data from the device"); // the camera's one wording
+        emit sig_EventSocketErrorEvent(m_deviceId, m_lastError);
+        DisconnectToServerEvent();
+        return;
+    }
     // The receiver stops after a bounded number of reads; the rest is taken in a later turn of the event loop.
     if (taken < budget && taken > 0 && !m_resumeQueued) {
         m_resumeQueued = true;

@@ -19,13 +19,14 @@ void VisionReceiver::Reset()
     m_stage = Stage::Header;
     m_got = 0;
     m_skipLeft = 0;
+    m_gap.record();
 }
 
 qint64 VisionReceiver::Receive(const ReadFn &read, qint64 budget)
 {
     qint64 taken = 0;
     std::array<char, 4096> scratch;
-    for (int pass = 0; pass < kMaxPasses && taken < budget; ++pass) {
+    for (int pass = 0; pass < kMaxPasses && taken < budget && !m_gap.exceeded(); ++pass) {
         const qint64 left = budget - taken;
         char *dest = nullptr;
         qint64 want = 0;
@@ -53,6 +54,7 @@ qint64 VisionReceiver::Receive(const ReadFn &read, qint64 budget)
         if (n == 0 && want > 0)
             break;
         taken += n;
+        m_gap.taken(n);
         switch (m_stage) {
         case Stage::Header:
             m_got += int(n);
@@ -71,8 +73,10 @@ qint64 VisionReceiver::Receive(const ReadFn &read, qint64 budget)
             break;
         case Stage::Skip:
             m_skipLeft -= n;
-            if (m_skipLeft == 0)
+            if (m_skipLeft == 0) {
+                m_gap.record(); // a packet of an accepted command, read off whole
                 m_stage = Stage::Header;
+            }
             break;
         }
     }
@@ -113,6 +117,7 @@ void VisionReceiver::headerDone()
 
 void VisionReceiver::smallDone()
 {
+    m_gap.record();
     m_stage = Stage::Header;
     m_got = 0;
     if (m_onPacket)
@@ -121,6 +126,7 @@ void VisionReceiver::smallDone()
 
 void VisionReceiver::dataDone()
 {
+    m_gap.record();
     m_stage = Stage::Header;
     m_got = 0;
     m_entryOpen = false;

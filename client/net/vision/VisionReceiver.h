@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/FrameRing.h"
+#include "platform/PeerInput.h"
 #include "client/net/vision/VisionPacket.h"
 
 #include <QByteArrayView>
@@ -17,6 +18,10 @@
 class VisionReceiver
 {
 public:
+    // Four times the ring a data packet may fill: a connection bringing this much without one whole packet is
+    // overrun, the receiver takes nothing more from it and the client ends it.
+    static constexpr qint64 kMaxGapBytes = 4 << 20;
+
     using ReadFn = std::function<qint64(char *, qint64)>;
     using PacketFn = std::function<void(std::uint32_t command, QByteArrayView payload)>;
     using FrameFn = std::function<void()>;
@@ -34,6 +39,8 @@ public:
     qint64 Receive(const ReadFn &read, qint64 budget);
     // Drops a partly received packet (connection closed or reopened).
     void Reset();
+    // True once the connection brought kMaxGapBytes since its last whole packet (until Reset).
+    bool Overrun() const { return m_gap.exceeded(); }
 
 private:
     enum class Stage { Header, Small, Data, Skip };
@@ -54,4 +61,5 @@ private:
     int m_got = 0;                     // bytes of the current stage received
     qint64 m_skipLeft = 0;
     bool m_entryOpen = false;
+    platform::PeerInput::RecordGap m_gap{kMaxGapBytes};
 };

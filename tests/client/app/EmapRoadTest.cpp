@@ -4,9 +4,13 @@
 #include "DemoRecorder.h"
 #include "client/app/MainWindow.h"
 #include "client/emap/DialogEmapPopup.h"
+#include "client/devices/VMTreeWidget.h"
+#include "client/screen/QDrawScreen.h"
 #include "client/emap/VMEMapNormal.h"
 #include "client/logs/MessagePresenter.h"
 #include "client/net/velmar/VelmarRegistration.h"
+#include "client/search/DialogSelectDate.h"
+#include "client/search/WidgetTabSearch.h"
 #include "client/screen/WidgetToolbar.h"
 #include "client/tabs/MainWindowRight.h"
 #include "client/tabs/VMTabWidget.h"
@@ -14,11 +18,14 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <vector>
 
 using namespace settings;
 
@@ -135,6 +142,44 @@ TEST(EmapRoad, PopupsShowTheirCamerasOpenOnMotionAndSearchBeforeTheLastFrame)
     ASSERT_TRUE(TestLoop::waitFor([&] { return window.LastSearchRequest().device == 0
                                                    && window.LastSearchRequest().time != 0; }, 5000));
     EXPECT_EQ(window.LastSearchRequest().time, quint32(frameTime / 1000 - 20));
+
+    // The search window connects and plays; closed, it ends its search and is kept. Asked again (the E-map's
+    // "Search 20 seconds ago", the tool bar's Search on the device), it connects by itself and plays again.
+    QPointer<WidgetTabSearch> search = window.GetSearchWindow();
+    ASSERT_TRUE(search);
+    WidgetTabSearch::DateDialogRunner() = [](DialogSelectDate &dialog) {
+        const QDate today = QDateTime::currentDateTimeUtc().date();
+        dialog.SetSelectDate(CALENDAR_DATE{quint16(today.year()), quint8(today.month()), quint8(today.day())});
+        return int(QDialog::Accepted);
+    };
+    auto plays = [&] {
+        for (int t = 0; t < kCameras; ++t)
+            if (!search->Screen()->GetTileImage(t).isNull())
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(TestLoop::waitFor([&] { return search->IsLoggedIn() && plays(); }, 30000)) << "first search";
+    const std::vector<std::pair<const char *, std::function<void()>>> again = {
+        {"E-map", [&] { QTest::mousePress(canvas, Qt::RightButton, {}, canvas->Item(0).itemBox.center()); }},
+        {"tool bar", [&] {
+             VMTreeWidget *tree = window.GetTreeWidget();
+             tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+             window.GetMainWindowRight()->GetToolbar()->GetBtnRemoteSearch()->click();
+         }},
+    };
+    for (const auto &[name, ask] : again) {
+        search->close();
+        ASSERT_TRUE(TestLoop::waitFor([&] { return !search->IsLoggedIn() && !plays(); }, 15000)) << name;
+        ask();
+        EXPECT_TRUE(TestLoop::waitFor([&] { return search && search->isVisible(); }, 5000)) << name;
+        ASSERT_EQ(window.GetSearchWindow(), search.data()) << name << ": the window is reused";
+        EXPECT_TRUE(TestLoop::waitFor([&] { return search->IsLoggedIn(); }, 30000)) << name << ": connects";
+        if (std::string(name) == "E-map")
+            EXPECT_TRUE(TestLoop::waitFor(plays, 30000)) << name << ": plays";
+        else
+            EXPECT_TRUE(TestLoop::waitFor([&] { return !search->DateText().isEmpty(); }, 30000)) << name << ": day";
+    }
+    WidgetTabSearch::DateDialogRunner() = nullptr;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/PtyPair.h"
 #include "tests/tools/RecSimProcess.h"
+#include "tests/tools/ResidentMemory.h"
 
 #include "fastrig_h264/forms/ClockCommand.h"
 #include "fastrig_h264/forms/DVRDateTimeSetupForm.h"
@@ -10,6 +11,7 @@
 #include <QSerialPort>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,28 @@ TEST(FastrigClock, SilenceIsNoAnswer)
     Clock c(true, silent.serverPort(), QStringLiteral("1234"));
     c.link.replyTimeoutMs = 300;
     EXPECT_EQ(c.run(), 269);
+}
+
+// A recorder answering the clock request with a 200 and a body without end: the answer is given up once it passes
+// its limit and judged by what came (no "OK" in it), holding little meanwhile. The recorder is stopped should the
+// bound be passed, so that a client without a limit cannot take the machine's memory.
+TEST(FastrigClock, EndlessAnswerIsGivenUpAtItsLimit)
+{
+    ensureFormsApp();
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "fastrig-h264", "--fault", "endless-answer"}, "1234"));
+    constexpr qint64 kBound = 48 << 20;
+    ResidentMemory::Growth growth;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        if (growth.sample() > kBound)
+            sim.kill();
+    });
+    sampler.start(5);
+    Clock c(true, sim.port(), QStringLiteral("1234"));
+    EXPECT_EQ(c.run(), 319);
+    growth.sample();
+    EXPECT_LE(growth.most(), kBound) << "resident memory grew by " << growth.most() << " bytes";
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "client/net/addressbook/QClientSocketAddressBook.h"
 #include "tests/client/net/ChunkFeed.h"
 #include "tests/tools/RecSimProcess.h"
+#include "tests/tools/ResidentMemory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -254,4 +255,32 @@ TEST(AddressBookServer, CreateLoginUploadDownloadAndRefusals)
     ASSERT_TRUE(operation(0, "secret", "login 0"));
     EXPECT_EQ(events, QStringList({"No account exists."}));
     client.RequestDisconnectAddressBook();
+}
+
+// A server that lets the client in and then sends, as fast as it takes them, bytes no frame can be made of: the
+// client ends the connection with its error and holds little meanwhile (its resident memory is followed; the
+// server is stopped should the bound be passed, so that a client without a limit cannot take the machine's memory).
+TEST(AddressBookServer, FloodAfterLoginEndsTheConnection)
+{
+    App();
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "addressbook", "--fault", "flood@0.3"}, "unused")) << sim.errors().toStdString();
+    QClientSocketAddressBook client;
+    QStringList events;
+    QObject::connect(&client, &QClientSocketAddressBook::sig_AddressBookLogInInfoEvent,
+                     [&](int t) { events << QStringLiteral("login %1").arg(t); });
+    QObject::connect(&client, &QClientSocketAddressBook::sig_AddressBookSocketErrorEvent,
+                     [&](const QString &e) { events << e; });
+    QObject::connect(&client, &QClientSocketAddressBook::sig_AddressBookDisconnectedEvent,
+                     [&] { events << QStringLiteral("disconnected"); });
+    constexpr qint64 kBound = 48 << 20;
+    ResidentMemory::Growth growth;
+    client.RequestConnectAddressBook("127.0.0.1", sim.port(), QStringLiteral("flooded"), "secret", 2);
+    EXPECT_TRUE(Wait([&] {
+        if (growth.sample() > kBound)
+            sim.kill();
+        return events.contains(QStringLiteral("disconnected"));
+    }));
+    EXPECT_LE(growth.most(), kBound) << "resident memory grew by " << growth.most() << " bytes";
+    EXPECT_EQ(events, QStringList({"login 2", "Invalid data from the device", "disconnected"}));
 }
