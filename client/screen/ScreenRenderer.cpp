@@ -142,8 +142,10 @@ void ScreenRenderer::DrawTiles(QPainter &p, const ScreenModel::PaintPass &pass) 
       DrawOsd(p, t, g, pass.dirty[t]);
     }
     const QRect &r = g.tile;
-    if (t >= m.m_tileCount || t >= ScreenModel::kTiles || !pass.dirty[t]) {
-      // Grid and selection lines are drawn on every pass, also over tiles that are otherwise left alone.
+    const bool leftAlone = t >= m.m_tileCount || t >= ScreenModel::kTiles || !pass.dirty[t];
+    if (leftAlone && (t == m.m_selectedTile || t == m_framedTile)) {
+      // Lines are drawn on every pass; over a tile otherwise left alone only a selection frame that came or
+      // went changes pixels (grid lines repaint what is there).
       m_changed += QRect(r.left(), r.top(), r.width(), 2);
       m_changed += QRect(r.left(), r.top(), 2, r.height());
       m_changed += QRect(r.right(), r.top(), 1, r.height());
@@ -160,6 +162,7 @@ void ScreenRenderer::DrawTiles(QPainter &p, const ScreenModel::PaintPass &pass) 
       p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom());
     }
   }
+  m_framedTile = m.m_selectedTile;
 }
 
 void ScreenRenderer::DrawPicture(QPainter &p, int t, const QRect &r) {

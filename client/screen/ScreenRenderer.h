@@ -79,6 +79,7 @@ private:
   ScreenModel &m_model;
   QImage m_offscreen;
   QRegion m_changed;  // of the paint cycle under way
+  int m_framedTile = -1;  // the tile whose selection frame the last paint cycle drew
   std::array<QImage, ScreenIcons::StatusCount> m_icons;
   std::array<std::array<Wrapper, 3>, ScreenModel::kTiles> m_wrappers;
   std::array<int, ScreenModel::kTiles> m_nextWrapper{};

@@ -22,7 +22,8 @@ QList<QByteArray> BrenikBackupSize::requests(const TIMESTRUCT& from, const TIMES
     const int last = m_audio ? m_channels : m_channels - 1;
     for (int unit = 0; unit < m_units; ++unit)
         for (int c = 0; c <= last; ++c) {
-            out.append(BrenikBackupRequests::size(unit, c, from, to.btHour, to.btMinute, 59));
+            // Each end on its own day: a range over midnight ends on the day after it starts.
+            out.append(BrenikBackupRequests::size(unit, c, to, to.btHour, to.btMinute, 59));
             out.append(BrenikBackupRequests::size(unit, c, from, from.btHour, from.btMinute, 0));
         }
     return out;

@@ -173,32 +173,66 @@ TEST_F(BrenikBackup, BackupRightRefusedAfterALossIsAnErrorNotAnEnd)
     EXPECT_LT(channels[0].videoFrames, kSeconds * kFps);
 }
 
-// The size of a range: per channel the difference of the recorder's running counts at the range's end (its last
-// minute's second 59) and its start (second 0); the simulator counts 1500 kbit/s a camera, on one of its two units.
-TEST_F(BrenikBackup, SizeOfARange)
+namespace {
+
+// The size of a range asked over a fresh connection: the three totals the client reports (two cameras, then sound).
+std::array<unsigned long long, 3> sizeOf(const TIMESTRUCT& from, const TIMESTRUCT& to, double recordedHours,
+                                         int* sized)
 {
-    ASSERT_TRUE(sim.start({"--profile", "brenik", "--channels", "2", "--bitrate", "1500", "--recorded-hours", "1"},
-                          "4321"))
-        << sim.errors().toStdString();
-    QClientSocketBrenik* c = client.get();
-    int sized = 0;
     std::array<unsigned long long, 3> sizes {};
-    const TIMESTRUCT end = ToTimeStruct(start.addSecs(120));
+    RecSimProcess sim;
+    if (!sim.start({"--profile", "brenik", "--channels", "2", "--bitrate", "1500", "--recorded-hours",
+                    QString::number(recordedHours)},
+                   "4321")) {
+        ADD_FAILURE() << sim.errors().toStdString();
+        return sizes;
+    }
+    auto client = std::make_unique<QClientSocketBrenik>();
+    QClientSocketBrenik* c = client.get();
     QObject::connect(c, &QClientSocket::sig_VodLogInInfoEvent, c, [&](unsigned short, const SYSTEMINFO_HEADER*) {
-        client->RequestVodBackupIndex(from, end, 0, true);
+        client->RequestVodBackupIndex(from, to, 0, true);
     });
     QObject::connect(c, &QClientSocket::sig_VodReceiveBackupSize, c, [&](unsigned short, unsigned long long* row) {
         std::copy(row, row + 3, sizes.begin());
-        ++sized;
+        ++*sized;
     });
     const DEVICEINFO d = TestDevice(4, 2, sim.port(), QStringLiteral("ADMIN"), QStringLiteral("4321"));
-    client->ConnectToServerVod(&d, from, end, true);
-    ASSERT_TRUE(TestLoop::waitFor([&] { return sized > 0; }));
-    const QDateTime first(start.date(), QTime(start.time().hour(), start.time().minute(), 0));
-    const QDateTime last(start.addSecs(120).date(), QTime(end.btHour, end.btMinute, 59));
-    const unsigned long long seconds = (last.toSecsSinceEpoch() - first.toSecsSinceEpoch());
-    EXPECT_EQ(sizes[0], seconds * 1500 * 125);
-    EXPECT_EQ(sizes[1], seconds * 1500 * 125);
-    EXPECT_EQ(sizes[2], seconds * 4 * 16416) << "the sound channel, of the first unit only";
-    EXPECT_EQ(sized, 1);
+    client->ConnectToServerVod(&d, from, to, true);
+    EXPECT_TRUE(TestLoop::waitFor([&] { return *sized > 0; }));
+    client.reset();
+    return sizes;
+}
+
+}
+
+// The size of a range: per channel the difference of the recorder's running counts at the range's end (its last
+// minute's second 59, on the end's own day) and its start (second 0); the simulator counts 1500 kbit/s a camera, on
+// one of its two units. A range over midnight is held at any hour: the most recent midnight at least three minutes
+// past, with the recordings starting shortly before it so that the counts stay small.
+TEST_F(BrenikBackup, SizeOfARange)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime midnight(now.addSecs(-180).date(), QTime(0, 0));
+    const struct {
+        const char* name;
+        QDateTime first;
+        double recordedHours;
+    } cases[] = {
+        {"half an hour ago", start, 1},
+        {"over midnight", midnight.addSecs(-60), double(midnight.secsTo(now) + 360) / 3600},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        const TIMESTRUCT from = ToTimeStruct(k.first);
+        const TIMESTRUCT end = ToTimeStruct(k.first.addSecs(120));
+        int sized = 0;
+        const std::array<unsigned long long, 3> sizes = sizeOf(from, end, k.recordedHours, &sized);
+        const QDateTime first(k.first.date(), QTime(k.first.time().hour(), k.first.time().minute(), 0));
+        const QDateTime last(k.first.addSecs(120).date(), QTime(end.btHour, end.btMinute, 59));
+        const unsigned long long seconds = (last.toSecsSinceEpoch() - first.toSecsSinceEpoch());
+        EXPECT_EQ(sizes[0], seconds * 1500 * 125);
+        EXPECT_EQ(sizes[1], seconds * 1500 * 125);
+        EXPECT_EQ(sizes[2], seconds * 4 * 16416) << "the sound channel, of the first unit only";
+        EXPECT_EQ(sized, 1);
+    }
 }
