@@ -158,7 +158,7 @@ TEST(FastrigLink, EndlessAnswerIsGivenUpAtItsLimit)
     HttpTransferLink link;
     ASSERT_TRUE(link.SetAddress(QStringLiteral("127.0.0.1"), sim.port()));
     Installer installer(&link);
-    constexpr qint64 kBound = 48 << 20;
+    const qint64 kBound = ResidentMemory::floodBound(48 << 20);
     ResidentMemory::Growth growth;
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout, [&] {

@@ -20,6 +20,24 @@ inline qint64 bytes()
     return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
+// A bound on growth for a test that floods a client. AddressSanitizer keeps freed blocks resident in its
+// quarantine (256 MiB by default) and adds shadow memory, so there the bound takes that allowance on top; a client
+// without a limit still passes it within a second of a local flood.
+inline qint64 floodBound(qint64 plain)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return plain + (320LL << 20);
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return plain + (320LL << 20);
+#else
+    return plain;
+#endif
+#else
+    return plain;
+#endif
+}
+
 // Follows the growth over a starting point; the largest growth seen is kept.
 class Growth
 {

@@ -19,7 +19,7 @@ namespace {
 
 // Far above what a client holds of its own (its rings are made before the count starts), far below what an
 // unbounded socket buffer reaches in the time a flood takes to be given up.
-constexpr qint64 kMemoryBound = 48 << 20;
+const qint64 kMemoryBound = ResidentMemory::floodBound(48 << 20);
 
 struct Family
 {

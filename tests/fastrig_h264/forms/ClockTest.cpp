@@ -116,7 +116,7 @@ TEST(FastrigClock, EndlessAnswerIsGivenUpAtItsLimit)
     ensureFormsApp();
     RecSimProcess sim;
     ASSERT_TRUE(sim.start({"--profile", "fastrig-h264", "--fault", "endless-answer"}, "1234"));
-    constexpr qint64 kBound = 48 << 20;
+    const qint64 kBound = ResidentMemory::floodBound(48 << 20);
     ResidentMemory::Growth growth;
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout, [&] {

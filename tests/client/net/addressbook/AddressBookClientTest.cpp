@@ -273,7 +273,7 @@ TEST(AddressBookServer, FloodAfterLoginEndsTheConnection)
                      [&](const QString &e) { events << e; });
     QObject::connect(&client, &QClientSocketAddressBook::sig_AddressBookDisconnectedEvent,
                      [&] { events << QStringLiteral("disconnected"); });
-    constexpr qint64 kBound = 48 << 20;
+    const qint64 kBound = ResidentMemory::floodBound(48 << 20);
     ResidentMemory::Growth growth;
     client.RequestConnectAddressBook("127.0.0.1", sim.port(), QStringLiteral("flooded"), "secret", 2);
     EXPECT_TRUE(Wait([&] {
