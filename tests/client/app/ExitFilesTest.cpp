@@ -166,9 +166,15 @@ TEST_F(ExitFiles, ADamagedDeviceListLeavesTheTabFileAsItIs)
         SCOPED_TRACE(c.what);
         writeAll(devicesFile(), c.damaged);
         writeAll(tabsFile(), tabs);
-        const QStringList told = runOnce();
-        EXPECT_EQ(readAll(tabsFile()), tabs) << "the mappings wait for the repaired device list";
-        EXPECT_EQ(told.count(app::ListFileIo::heldTabsMessage()), 1) << told.join('|').toStdString();
+        // Every start finds the damaged list again, not a substitute written over it, so none of them saves the
+        // tab file against a list without the operator's devices.
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            const QStringList told = runOnce();
+            EXPECT_EQ(readAll(devicesFile()), c.damaged) << "the damaged list stays for the operator to repair";
+            EXPECT_EQ(readAll(tabsFile()), tabs) << "the mappings wait for the repaired device list";
+            EXPECT_EQ(told.count(app::ListFileIo::heldTabsMessage()), 1) << told.join('|').toStdString();
+        }
     }
 
     // Repaired, the list brings every camera back, and the tab file is written again at the next exit.
