@@ -12,7 +12,7 @@ using namespace PlayPacing;
 namespace {
 
 constexpr quint8 kTimeSpecFlag = 0x10;
-constexpr quint8 kNotShownFlag = 0x40;
+constexpr quint8 kHiddenFrameFlag = 0x40;
 constexpr quint8 kSecondRewriteFlag = 0x80;
 constexpr int kStepLimit = 257;
 constexpr int kFirstRetries = 31;
@@ -447,7 +447,7 @@ int playThread::decodeCurrentFrame(bool audioAllowed, bool keyFramesOnly)
         }
         qCDebug(lcPlayer) << "Decode Video Ch = " << h.channel << m_clock->nowMs() % 10000 << h.seconds
                           << h.milliseconds << h.gopPosition << h.length;
-        switch (showVideo(h, keyFramesOnly, !(h.flags & kNotShownFlag))) {
+        switch (showVideo(h, keyFramesOnly, !(h.flags & kHiddenFrameFlag))) {
         case Shown::OutOfSequence: return -1;
         case Shown::Refused: return -2;
         default: return 1;
@@ -510,7 +510,7 @@ void playThread::moveFirst()
             if (decodeCurrentFrame(false, false) != -2)
                 break;
         }
-    } else if (h.flags & kNotShownFlag) {
+    } else if (h.flags & kHiddenFrameFlag) {
         if (readNextFrame())
             decodeCurrentFrame(false, false);
     }
@@ -539,7 +539,7 @@ bool playThread::movePlayPosition(qint64 seconds, quint64 mask)
     const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
     if (h.isVideo()) {
         showVideo(h, false, true);
-        if ((h.flags & kNotShownFlag) && readNextFrame())
+        if ((h.flags & kHiddenFrameFlag) && readNextFrame())
             decodeCurrentFrame(false, false);
     }
     return true;
@@ -592,7 +592,7 @@ bool playThread::LoadDataInfoPrev()
         return true;
     m_width[ch] = h.width;
     m_height[ch] = h.height;
-    const bool handOver = step != BackupFileReader::PrevKeyFrame && !(h.flags & kNotShownFlag);
+    const bool handOver = step != BackupFileReader::PrevKeyFrame && !(h.flags & kHiddenFrameFlag);
     bool ok = false;
     if (step == BackupFileReader::PrevRecord && h.gopPosition != 0 && stepBackForward(h, tile, handOver)) {
         ok = true;
@@ -627,7 +627,7 @@ void playThread::playForward()
             return;
         }
         const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
-        if (h.isVideo() && (h.flags & kNotShownFlag) && decodeCurrentFrame(false, false) == 1)
+        if (h.isVideo() && (h.flags & kHiddenFrameFlag) && decodeCurrentFrame(false, false) == 1)
             continue;
         for (;;) {
             if (commandPending())

@@ -35,7 +35,7 @@ QByteArray eventRecord(int type, int length, quint32 third)
     return record;
 }
 
-quint32 lowBits(int count)
+quint32 channelMask(int count)
 {
     return count >= 32 ? 0xFFFFFFFFu : (1u << count) - 1;
 }
@@ -276,7 +276,7 @@ void SetupClientCore::onStatus(const PrtcHeader& header)
     const quint32 present = header.u32(24);
     if (present != m_videoPresent) {
         m_videoPresent = present;
-        const quint32 lost = lowBits(m_info.channelCount()) & ~present;
+        const quint32 lost = channelMask(m_info.channelCount()) & ~present;
         QByteArray record = eventRecord(CE_VIDEO_LOSS, kStatusRecordBytes, 0);
         WireWriter(record.data(), Endian::Little).u32(12, lost);
         raise(CE_VIDEO_LOSS, lost, record);

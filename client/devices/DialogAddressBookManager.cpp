@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
-enum Button { TessarUpload, TessarDel, ToBookAll, ToBook, ToTessar, ToTessarAll, BookUpload, BookDel, OK };
+enum ManagerButton { TessarUpload, TessarDel, ToBookAll, ToBook, ToTessar, ToTessarAll, BookUpload, BookDel, OK };
 const char *const kButtonNames[] = {"pushButton_Tessar_Upload", "pushButton_Tessar_Del", "pushButton_To_AddressBook_All",
                                     "pushButton_To_AddressBook", "pushButton_To_Tessar", "pushButton_To_Tessar_All",
                                     "pushButton_Address_Upload", "pushButton_Address_Del", "pushButton_OK"};
@@ -71,8 +71,8 @@ void DialogAddressBookManager::setupUi()
     }
 
     auto column = [&](const char *columnName, const char *boxName, const char *innerName, const char *rowName,
-                      int spacerWidth, QGroupBox **box, VMTreeWidget **tree, const char *treeName, Button apply,
-                      Button del) {
+                      int spacerWidth, QGroupBox **box, VMTreeWidget **tree, const char *treeName, ManagerButton apply,
+                      ManagerButton del) {
         auto *col = new QVBoxLayout();
         col->setObjectName(QString::fromLatin1(columnName));
         col->setSpacing(0);
@@ -102,7 +102,7 @@ void DialogAddressBookManager::setupUi()
         row->setSpacing(9);
         row->setContentsMargins(9, 9, 9, 9);
         row->addItem(new QSpacerItem(2, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        for (Button b : {apply, del}) {
+        for (ManagerButton b : {apply, del}) {
             m_buttons[b]->setMinimumSize(80, 20);
             row->addWidget(m_buttons[b]);
         }
@@ -116,7 +116,7 @@ void DialogAddressBookManager::setupUi()
     auto *middle = new QVBoxLayout();
     middle->setObjectName(QStringLiteral("verticalLayout"));
     middle->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    const Button moves[] = {ToBookAll, ToBook, ToTessar, ToTessarAll};
+    const ManagerButton moves[] = {ToBookAll, ToBook, ToTessar, ToTessarAll};
     for (int i = 0; i < 4; ++i) {
         QPushButton *b = m_buttons[moves[i]];
         b->setMinimumSize(30, 30);

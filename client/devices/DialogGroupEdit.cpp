@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 namespace {
-constexpr int kMaxShownName = 20;
+constexpr int kMaxGroupNameLength = 20;
 }
 
 DialogGroupEdit::DialogGroupEdit(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui_DialogGroupEdit>()) {
@@ -41,8 +41,8 @@ void DialogGroupEdit::on_pushButton_OK_clicked() {
 void DialogGroupEdit::on_pushButton_Cancel_clicked() { reject(); }
 
 void DialogGroupEdit::on_lineEdit_GroupName_textEdited(QString strText) {
-  if (strText.size() > kMaxShownName) {
-    ui->lineEdit_GroupName->setText(strText.left(kMaxShownName));
+  if (strText.size() > kMaxGroupNameLength) {
+    ui->lineEdit_GroupName->setText(strText.left(kMaxGroupNameLength));
     ui->lineEdit_GroupName->end(false);
   }
 }

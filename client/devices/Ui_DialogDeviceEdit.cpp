@@ -1,5 +1,7 @@
 #include "client/devices/Ui_DialogDeviceEdit.h"
 
+#include "client/devices/FormNames.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,14 +16,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+using FormNames::Named;
+
 namespace {
-
-template <typename W> W *Named(W *w, const QString &name) {
-  w->setObjectName(name);
-  return w;
-}
-
-template <typename W> W *Named(W *w, const char *name) { return Named(w, QLatin1String(name)); }
 
 QLabel *RowLabel(QWidget *parent, const char *name, Qt::Alignment vertical = Qt::AlignVCenter) {
   auto *label = Named(new QLabel(parent), name);

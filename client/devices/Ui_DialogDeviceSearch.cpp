@@ -1,5 +1,7 @@
 #include "client/devices/Ui_DialogDeviceSearch.h"
 
+#include "client/devices/FormNames.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,14 +14,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-namespace {
-
-template <typename W> W *Named(W *w, const char *name) {
-  w->setObjectName(QLatin1String(name));
-  return w;
-}
-
-}  // namespace
+using FormNames::Named;
 
 void Ui_DialogDeviceSearch::setupUi(QDialog *dialog) {
   if (dialog->objectName().isEmpty()) {

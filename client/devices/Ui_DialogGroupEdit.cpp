@@ -1,5 +1,7 @@
 #include "client/devices/Ui_DialogGroupEdit.h"
 
+#include "client/devices/FormNames.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -9,14 +11,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-namespace {
-
-template <typename W> W *Named(W *w, const char *name) {
-  w->setObjectName(QLatin1String(name));
-  return w;
-}
-
-}  // namespace
+using FormNames::Named;
 
 void Ui_DialogGroupEdit::setupUi(QDialog *dialog) {
   if (dialog->objectName().isEmpty()) {

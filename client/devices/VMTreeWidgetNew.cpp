@@ -5,13 +5,13 @@
 
 namespace {
 
-struct ActionSpec {
+struct NewTreeActionSpec {
   const char *objectName;
   const char *text;
   void (VMTreeWidgetNew::*slot)();
 };
 
-const ActionSpec kActions[] = {
+const NewTreeActionSpec kNewTreeActions[] = {
     {"m_pActionConnectItem", QT_TRANSLATE_NOOP("VMTreeWidgetNew", "Connect"), &VMTreeWidgetNew::sl_ConnectItem},
     {"m_pActionDisconnectItem", QT_TRANSLATE_NOOP("VMTreeWidgetNew", "Disconnect"),
      &VMTreeWidgetNew::sl_DisconnectItem},
@@ -30,9 +30,9 @@ VMTreeWidgetNew::VMTreeWidgetNew(QWidget *parent) : QLabel(parent) {
   setMouseTracking(true);
   for (size_t i = 0; i < m_actions.size(); ++i) {
     auto *action = new QAction(this);
-    action->setObjectName(QLatin1String(kActions[i].objectName));
+    action->setObjectName(QLatin1String(kNewTreeActions[i].objectName));
     action->setFont(font());
-    connect(action, &QAction::triggered, this, kActions[i].slot);
+    connect(action, &QAction::triggered, this, kNewTreeActions[i].slot);
     m_actions[i] = action;
   }
   Retranslate();
@@ -40,7 +40,7 @@ VMTreeWidgetNew::VMTreeWidgetNew(QWidget *parent) : QLabel(parent) {
 
 void VMTreeWidgetNew::Retranslate() {
   for (size_t i = 0; i < m_actions.size(); ++i) {
-    m_actions[i]->setText(tr(kActions[i].text));
+    m_actions[i]->setText(tr(kNewTreeActions[i].text));
   }
 }
 

@@ -8,12 +8,12 @@
 #include <QLabel>
 
 namespace {
-constexpr char kContext[] = "DialogEmapEditAlarm";
+constexpr char kAlarmFormContext[] = "DialogEmapEditAlarm";
 }
 
 void Ui_DialogEmapEditAlarm::setupUi(QDialog *d)
 {
-    beginForm(d, kContext, 350, 306, 300);
+    beginForm(d, kAlarmFormContext, 350, 306, 300);
     addIconGroup(d);
     addIconFormRows(labImageType, labImageSize);
     addTextGroup(d, "formLayout_2");

@@ -11,12 +11,12 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr char kContext[] = "DialogEmapEditCamera";
+constexpr char kCameraFormContext[] = "DialogEmapEditCamera";
 }
 
 void Ui_DialogEmapEditCamera::setupUi(QDialog *d)
 {
-    beginForm(d, kContext, 350, 434, 350);
+    beginForm(d, kCameraFormContext, 350, 434, 350);
 
     addIconGroup(d);
     verticalLayout_3 = new QVBoxLayout(groupIcon);

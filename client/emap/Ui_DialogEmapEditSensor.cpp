@@ -7,12 +7,12 @@
 #include <QLabel>
 
 namespace {
-constexpr char kContext[] = "DialogEmapEditSensor";
+constexpr char kSensorFormContext[] = "DialogEmapEditSensor";
 }
 
 void Ui_DialogEmapEditSensor::setupUi(QDialog *d)
 {
-    beginForm(d, kContext, 350, 306, 350);
+    beginForm(d, kSensorFormContext, 350, 306, 350);
     addIconGroup(d);
     addIconFormRows(labImageType, labImageSize);
     cmbImageType->setMaximumWidth(300);

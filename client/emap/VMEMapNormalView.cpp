@@ -18,9 +18,9 @@ using settings::VMEMapItemInfo;
 
 namespace {
 
-constexpr int kMaxOpen = EmapEventCheck::kMaxOpenPopups;
+constexpr int kMaxShownPopups = EmapEventCheck::kMaxOpenPopups;
 
-bool isCamera(const VMEMapItemInfo &info)
+bool isCameraItem(const VMEMapItemInfo &info)
 {
     return info.Kind == VMEMapItemInfo::Camera;
 }
@@ -59,14 +59,14 @@ void VMEMapNormal::paintEvent(QPaintEvent *)
         EmapPixels::DrawOutlined(p, item.nameBox, Qt::AlignCenter, EmapGeometry::ItemText(item.info));
         const QPoint from = EmapGeometry::BoxCentre(item.itemBox);
         if (!edit) {
-            if (isCamera(item.info) && item.popup && (item.info.PopupType == 0 || item.info.PopupType == 1)
+            if (isCameraItem(item.info) && item.popup && (item.info.PopupType == 0 || item.info.PopupType == 1)
                 && !item.popup->isHidden()) {
                 p.setPen(linePen(Qt::DotLine, Qt::red, 3));
                 p.drawLine(from, EmapGeometry::WidgetCentre(item.popup->geometry()));
             }
             continue;
         }
-        if (isCamera(item.info) && item.popup) {
+        if (isCameraItem(item.info) && item.popup) {
             p.setPen(linePen(Qt::DotLine, Qt::red, 3));
             p.drawLine(from, EmapGeometry::BoxCentre(item.popupBox));
         }
@@ -74,7 +74,7 @@ void VMEMapNormal::paintEvent(QPaintEvent *)
         p.setPen(linePen(Qt::SolidLine, pressed ? Qt::white : Qt::darkGray, 2));
         p.setBrush(Qt::NoBrush);
         p.drawRect(item.itemBox);
-        if (isCamera(item.info) && item.popup)
+        if (isCameraItem(item.info) && item.popup)
             p.drawRect(item.popupBox);
     }
 }
@@ -100,7 +100,7 @@ QWidget *VMEMapNormal::HitTest(const QPoint &pos) const
     for (const VMEMapCanvasItem &item : m_items) {
         if (item.itemBox.contains(pos))
             return item.icon;
-        if (isCamera(item.info) && item.popup && under == item.popup)
+        if (isCameraItem(item.info) && item.popup && under == item.popup)
             return item.popup;
     }
     return nullptr;
@@ -111,7 +111,7 @@ int VMEMapNormal::CameraAt(const QPoint &pos, QWidget **widget) const
     QWidget *under = childAt(pos);
     for (int i = 0; i < m_items.size(); ++i) {
         const VMEMapCanvasItem &item = m_items[i];
-        if (!isCamera(item.info))
+        if (!isCameraItem(item.info))
             continue;
         if (item.itemBox.contains(pos)) {
             if (widget)
@@ -134,7 +134,7 @@ int VMEMapNormal::ItemOfWidget(const QAction *action, bool popupOnly) const
         return -1;
     for (int i = 0; i < m_items.size(); ++i) {
         const VMEMapCanvasItem &item = m_items[i];
-        if (isCamera(item.info) && (item.popup == widget || (!popupOnly && item.icon == widget)))
+        if (isCameraItem(item.info) && (item.popup == widget || (!popupOnly && item.icon == widget)))
             return i;
     }
     return -1;
@@ -230,7 +230,7 @@ void VMEMapNormal::ViewRelease(QMouseEvent *)
     for (const VMEMapCanvasItem &item : m_items) {
         if (item.icon != m_pPressedWidget && item.popup != m_pPressedWidget)
             continue;
-        if (isCamera(item.info))
+        if (isCameraItem(item.info))
             emit sig_EmapSelectCamera(item.info.DeviceID, item.info.Channel);
         return;
     }
@@ -254,7 +254,7 @@ void VMEMapNormal::ViewDoubleClick(QMouseEvent *event)
         }
         item.info.PopupType = 0;
     } else {
-        if (item.popup && m_iOpenPopups < kMaxOpen) {
+        if (item.popup && m_iOpenPopups < kMaxShownPopups) {
             item.popup->SetFixed(true);
             if (item.popup->isHidden()) {
                 item.popup->show();
@@ -288,7 +288,7 @@ void VMEMapNormal::sl_PopupItemType(bool bSize)
         }
         item.info.PopupType = 0;
     } else {
-        if (item.popup && m_iOpenPopups < kMaxOpen) {
+        if (item.popup && m_iOpenPopups < kMaxShownPopups) {
             item.popup->SetFixed(true);
             item.popup->show();
         }

@@ -17,7 +17,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 20, Y = 62, LW = 53, VW = 125, TW = 110, H = 25;
+constexpr int PtzX = 20, PtzY = 62, PtzLW = 53, PtzVW = 125, PtzTW = 110, PtzH = 25;
 
 } // namespace
 
@@ -27,30 +27,33 @@ CConfig_Camera_PTZ::CConfig_Camera_PTZ(ConfigPanelState &state, QWidget *parent)
     if (state.lists.ptzProtocols.isEmpty())
         state.lists.ptzProtocols = DefaultPtzProtocols().mid(0, 16);
     const auto header = [this](int id, const char *text, int x, int w) {
-        CImageButton *h = CellStyle::Make(this, id, tr(text), QRect(x, Y, w, H), CellStyle::Header);
+        CImageButton *h = CellStyle::Make(this, id, tr(text), QRect(x, PtzY, w, PtzH), CellStyle::Header);
         h->SetCorners(0, 0, 0, 0, 0);
         return h;
     };
-    header(4200, "CAM", X, LW)->setEnabled(false);
-    portAll = header(4201, "PORT +", X + LW, VW);
-    header(4202, "ID", X + LW + VW, VW)->setEnabled(false);
-    typeAll = header(4203, "TYPE +", X + LW + 2 * VW, TW);
+    header(4200, "CAM", PtzX, PtzLW)->setEnabled(false);
+    portAll = header(4201, "PORT +", PtzX + PtzLW, PtzVW);
+    header(4202, "ID", PtzX + PtzLW + PtzVW, PtzVW)->setEnabled(false);
+    typeAll = header(4203, "TYPE +", PtzX + PtzLW + 2 * PtzVW, PtzTW);
     for (int k = 0; k < 4; ++k) {
-        const int y = Y + (k + 1) * H;
-        label[size_t(k)] = CellStyle::Make(this, 1567 + k, QString::number(k + 1), QRect(X, y, LW, H), CellStyle::Header);
+        const int y = PtzY + (k + 1) * PtzH;
+        label[size_t(k)] =
+            CellStyle::Make(this, 1567 + k, QString::number(k + 1), QRect(PtzX, y, PtzLW, PtzH), CellStyle::Header);
         label[size_t(k)]->setEnabled(false);
         label[size_t(k)]->SetCorners(0, k == 3, 0, 0, 0);
-        port[size_t(k)] = CellStyle::Make(this, 1315 + k, QStringLiteral("2400-5N1"), QRect(X + LW, y, VW, H), CellStyle::Value);
-        id[size_t(k)] = CellStyle::Make(this, 1592 + k, QString::number(k + 1), QRect(X + LW + VW, y, VW, H), CellStyle::Value);
+        port[size_t(k)] = CellStyle::Make(this, 1315 + k, QStringLiteral("2400-5N1"),
+                                          QRect(PtzX + PtzLW, y, PtzVW, PtzH), CellStyle::Value);
+        id[size_t(k)] = CellStyle::Make(this, 1592 + k, QString::number(k + 1),
+                                        QRect(PtzX + PtzLW + PtzVW, y, PtzVW, PtzH), CellStyle::Value);
         port[size_t(k)]->SetCorners(0, 0, 0, 0, 0);
         id[size_t(k)]->SetCorners(0, 0, 0, 0, 0);
         type[size_t(k)] = new QComboBox(this);
         type[size_t(k)]->setObjectName(QStringLiteral("control%1").arg(1588 + k));
-        type[size_t(k)]->setGeometry(X + LW + 2 * VW + 2, y + 2, TW - 4, 21);
+        type[size_t(k)]->setGeometry(PtzX + PtzLW + 2 * PtzVW + 2, y + 2, PtzTW - 4, 21);
         connect(port[size_t(k)], &QPushButton::clicked, this, [this, k] { OnPort(k); });
         connect(id[size_t(k)], &QPushButton::clicked, this, [this, k] { OnId(k); });
     }
-    makeChannelBar(QRect(X + LW + 2 * VW + TW + 2, Y, 16, 5 * H));
+    makeChannelBar(QRect(PtzX + PtzLW + 2 * PtzVW + PtzTW + 2, PtzY, 16, 5 * PtzH));
     connect(portAll, &QPushButton::clicked, this, &CConfig_Camera_PTZ::OnPortAll);
     connect(typeAll, &QPushButton::clicked, this, &CConfig_Camera_PTZ::OnTypeAll);
 }
@@ -159,7 +162,7 @@ void CConfig_Camera_PTZ::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     PageBackground::Paint(p, this, 4078);
-    p.fillRect(QRect(X, Y + H, LW + 2 * VW + TW, 4 * H), ColorRef(0x321c04));
+    p.fillRect(QRect(PtzX, PtzY + PtzH, PtzLW + 2 * PtzVW + PtzTW, 4 * PtzH), ColorRef(0x321c04));
 }
 
 } // namespace corvo

@@ -14,7 +14,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 40, Y = 87, LW = 185, VW = 196, H = 25;
+constexpr int ZoneX = 40, ZoneY = 87, ZoneLW = 185, ZoneVW = 196, ZoneH = 25;
 const char *const Enables[3] = {"OFF", "LIVE", "LIVE + PLAYBACK"};
 const char *const Colors[4] = {"BLACK", "WHITE", "GRAY", "BLUE"};
 
@@ -29,25 +29,29 @@ CConfig_Camera_Privatezone::CConfig_Camera_Privatezone(ConfigPanelState &state, 
         h->SetCorners(0, 0, 0, 0, 0);
         return h;
     };
-    header(4200, tr("ZONE ENABLE"), QRect(X, 10, LW, H))->SetCorners(1, 0, 0, 0, 0);
-    colorHead = header(4201, tr("ZONE COLOR"), QRect(X, 10 + H, LW, H));
+    header(4200, tr("ZONE ENABLE"), QRect(ZoneX, 10, ZoneLW, ZoneH))->SetCorners(1, 0, 0, 0, 0);
+    colorHead = header(4201, tr("ZONE COLOR"), QRect(ZoneX, 10 + ZoneH, ZoneLW, ZoneH));
     colorHead->SetCorners(0, 1, 0, 0, 0);
-    enable = CellStyle::Make(this, 1611, QStringLiteral("OFF"), QRect(X + LW, 10, VW, H), CellStyle::Value);
-    color = CellStyle::Make(this, 1612, QStringLiteral("BLACK"), QRect(X + LW, 10 + H, VW, H), CellStyle::Value);
+    enable =
+        CellStyle::Make(this, 1611, QStringLiteral("OFF"), QRect(ZoneX + ZoneLW, 10, ZoneVW, ZoneH), CellStyle::Value);
+    color = CellStyle::Make(this, 1612, QStringLiteral("BLACK"), QRect(ZoneX + ZoneLW, 10 + ZoneH, ZoneVW, ZoneH),
+                            CellStyle::Value);
     enable->SetCorners(0, 0, 1, 0, 0);
     color->SetCorners(0, 0, 0, 1, 0);
-    header(4202, tr("CAMERA"), QRect(X, Y, LW, H))->SetCorners(1, 0, 0, 0, 0);
-    CImageButton *zoneHead = CellStyle::Make(this, 4203, tr("ZONE"), QRect(X + LW, Y, VW, H), CellStyle::Header);
+    header(4202, tr("CAMERA"), QRect(ZoneX, ZoneY, ZoneLW, ZoneH))->SetCorners(1, 0, 0, 0, 0);
+    CImageButton *zoneHead =
+        CellStyle::Make(this, 4203, tr("ZONE"), QRect(ZoneX + ZoneLW, ZoneY, ZoneVW, ZoneH), CellStyle::Header);
     zoneHead->SetCorners(0, 0, 1, 0, 0);
     for (int k = 0; k < 4; ++k) {
-        const int y = Y + (k + 1) * H;
-        label[size_t(k)] = header(1019 + k, QString::number(k + 1), QRect(X, y, LW, H));
+        const int y = ZoneY + (k + 1) * ZoneH;
+        label[size_t(k)] = header(1019 + k, QString::number(k + 1), QRect(ZoneX, y, ZoneLW, ZoneH));
         label[size_t(k)]->SetCorners(0, k == 3, 0, 0, 0);
-        zone[size_t(k)] = CellStyle::Make(this, 4225 + k, QStringLiteral("ON"), QRect(X + LW, y, VW, H), CellStyle::Value);
+        zone[size_t(k)] = CellStyle::Make(this, 4225 + k, QStringLiteral("ON"), QRect(ZoneX + ZoneLW, y, ZoneVW, ZoneH),
+                                          CellStyle::Value);
         zone[size_t(k)]->SetCorners(0, 0, 0, k == 3, 0);
         connect(zone[size_t(k)], &QPushButton::clicked, this, [this, k] { OnZone(k); });
     }
-    makeChannelBar(QRect(X + LW + VW + 2, Y, 16, 5 * H));
+    makeChannelBar(QRect(ZoneX + ZoneLW + ZoneVW + 2, ZoneY, 16, 5 * ZoneH));
     connect(enable, &QPushButton::clicked, this, &CConfig_Camera_Privatezone::OnEnable);
     connect(color, &QPushButton::clicked, this, &CConfig_Camera_Privatezone::OnColor);
 }
@@ -128,7 +132,7 @@ void CConfig_Camera_Privatezone::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     PageBackground::Paint(p, this, 4078);
-    p.fillRect(QRect(X, Y + H, LW + VW, 4 * H), ColorRef(0x321c04));
+    p.fillRect(QRect(ZoneX, ZoneY + ZoneH, ZoneLW + ZoneVW, 4 * ZoneH), ColorRef(0x321c04));
 }
 
 } // namespace corvo

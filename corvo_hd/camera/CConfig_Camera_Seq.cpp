@@ -14,7 +14,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 40, Y = 87, LW = 185, VW = 196, H = 25;
+constexpr int SeqX = 40, SeqY = 87, SeqLW = 185, SeqVW = 196, SeqH = 25;
 
 } // namespace
 
@@ -26,21 +26,24 @@ CConfig_Camera_Seq::CConfig_Camera_Seq(ConfigPanelState &state, QWidget *parent)
         h->SetCorners(0, 0, 0, 0, 0);
         return h;
     };
-    header(4200, "PAGE DWELL TIME", QRect(X, 10, LW, H))->SetCorners(1, 0, 0, 0, 0);
-    header(4201, "CAM DWELL TIME", QRect(X, 10 + H, LW, H))->SetCorners(0, 1, 0, 0, 0);
-    pageDwell = CellStyle::Make(this, 1611, QStringLiteral("2 SEC"), QRect(X + LW, 10, VW, H), CellStyle::Value);
-    camDwell = CellStyle::Make(this, 1612, QStringLiteral("2 SEC"), QRect(X + LW, 10 + H, VW, H), CellStyle::Value);
+    header(4200, "PAGE DWELL TIME", QRect(SeqX, 10, SeqLW, SeqH))->SetCorners(1, 0, 0, 0, 0);
+    header(4201, "CAM DWELL TIME", QRect(SeqX, 10 + SeqH, SeqLW, SeqH))->SetCorners(0, 1, 0, 0, 0);
+    pageDwell =
+        CellStyle::Make(this, 1611, QStringLiteral("2 SEC"), QRect(SeqX + SeqLW, 10, SeqVW, SeqH), CellStyle::Value);
+    camDwell = CellStyle::Make(this, 1612, QStringLiteral("2 SEC"), QRect(SeqX + SeqLW, 10 + SeqH, SeqVW, SeqH),
+                               CellStyle::Value);
     pageDwell->SetCorners(0, 0, 1, 0, 0);
     camDwell->SetCorners(0, 0, 0, 1, 0);
-    header(4202, "CAMERA", QRect(X, Y, LW, H))->SetCorners(1, 0, 0, 0, 0);
-    selectAll = CellStyle::Make(this, 4203, tr("SELECT +"), QRect(X + LW, Y, VW, H), CellStyle::Header);
+    header(4202, "CAMERA", QRect(SeqX, SeqY, SeqLW, SeqH))->SetCorners(1, 0, 0, 0, 0);
+    selectAll = CellStyle::Make(this, 4203, tr("SELECT +"), QRect(SeqX + SeqLW, SeqY, SeqVW, SeqH), CellStyle::Header);
     selectAll->SetCorners(0, 0, 1, 0, 0);
     for (int k = 0; k < 4; ++k) {
-        const int y = Y + (k + 1) * H;
-        label[size_t(k)] = header(1019 + k, "", QRect(X, y, LW, H));
+        const int y = SeqY + (k + 1) * SeqH;
+        label[size_t(k)] = header(1019 + k, "", QRect(SeqX, y, SeqLW, SeqH));
         label[size_t(k)]->setText(QString::number(k + 1));
         label[size_t(k)]->SetCorners(0, k == 3, 0, 0, 0);
-        select[size_t(k)] = CellStyle::Make(this, 4225 + k, QStringLiteral("ON"), QRect(X + LW, y, VW, H), CellStyle::Value);
+        select[size_t(k)] = CellStyle::Make(this, 4225 + k, QStringLiteral("ON"), QRect(SeqX + SeqLW, y, SeqVW, SeqH),
+                                            CellStyle::Value);
         select[size_t(k)]->SetCorners(0, 0, 0, k == 3, 0);
         CImageButton *b = select[size_t(k)];
         connect(b, &QPushButton::clicked, this, [this, b] {
@@ -49,7 +52,7 @@ CConfig_Camera_Seq::CConfig_Camera_Seq(ConfigPanelState &state, QWidget *parent)
             b->update();
         });
     }
-    makeChannelBar(QRect(X + LW + VW + 2, Y, 16, 5 * H));
+    makeChannelBar(QRect(SeqX + SeqLW + SeqVW + 2, SeqY, 16, 5 * SeqH));
     connect(pageDwell, &QPushButton::clicked, this, [this] { OnDwell(true); });
     connect(camDwell, &QPushButton::clicked, this, [this] { OnDwell(false); });
     connect(selectAll, &QPushButton::clicked, this, &CConfig_Camera_Seq::OnSelectAll);
@@ -121,7 +124,7 @@ void CConfig_Camera_Seq::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     PageBackground::Paint(p, this, 4078);
-    p.fillRect(QRect(X, Y + H, LW + VW, 4 * H), ColorRef(0x321c04));
+    p.fillRect(QRect(SeqX, SeqY + SeqH, SeqLW + SeqVW, 4 * SeqH), ColorRef(0x321c04));
 }
 
 } // namespace corvo

@@ -15,7 +15,7 @@ namespace corvo {
 namespace {
 
 // The grid and its scroll bar within the 470-pixel page.
-constexpr int X = 60, Y = 62, LW = 53, NW = 129, VW = 100, H = 25;
+constexpr int SetupX = 60, SetupY = 62, SetupLW = 53, SetupNW = 129, SetupVW = 100, SetupH = 25;
 
 void toggleOnOff(CImageButton *b)
 {
@@ -27,40 +27,46 @@ void toggleOnOff(CImageButton *b)
 
 CConfig_Camera_Setup::CConfig_Camera_Setup(ConfigPanelState &state, QWidget *parent) : CameraPage(state, parent)
 {
-    CImageButton *titleHead = CellStyle::Make(this, 4200, tr("CAMERA LABEL"), QRect(X, 20, LW + NW, H), CellStyle::Header);
+    CImageButton *titleHead = CellStyle::Make(this, 4200, tr("CAMERA LABEL"),
+                                              QRect(SetupX, 20, SetupLW + SetupNW, SetupH), CellStyle::Header);
     titleHead->setEnabled(false);
     titleHead->SetCorners(1, 1, 0, 0, 0);
-    title = CellStyle::Make(this, 4216, QStringLiteral("ALL"), QRect(X + LW + NW, 20, 2 * VW, H), CellStyle::Value);
+    title = CellStyle::Make(this, 4216, QStringLiteral("ALL"),
+                            QRect(SetupX + SetupLW + SetupNW, 20, 2 * SetupVW, SetupH), CellStyle::Value);
     title->SetCorners(0, 0, 1, 1, 0);
     nightMode = CellStyle::Make(this, 4225, QStringLiteral("AUTO"), QRect(0, 0, 10, 10), CellStyle::Value);
     nightMode->hide();
     const auto header = [this](int id, const char *text, int x, int w) {
-        CImageButton *h = CellStyle::Make(this, id, tr(text), QRect(x, Y, w, H), CellStyle::Header);
+        CImageButton *h = CellStyle::Make(this, id, tr(text), QRect(x, SetupY, w, SetupH), CellStyle::Header);
         h->SetCorners(0, 0, 0, 0, 0);
         return h;
     };
-    header(4201, "CAM", X, LW)->setEnabled(false);
-    header(4202, "NAME", X + LW, NW)->setEnabled(false);
-    installAll = header(4203, "INSTALL +", X + LW + NW, VW);
-    hiddenAll = header(4204, "HIDDEN +", X + LW + NW + VW, VW);
+    header(4201, "CAM", SetupX, SetupLW)->setEnabled(false);
+    header(4202, "NAME", SetupX + SetupLW, SetupNW)->setEnabled(false);
+    installAll = header(4203, "INSTALL +", SetupX + SetupLW + SetupNW, SetupVW);
+    hiddenAll = header(4204, "HIDDEN +", SetupX + SetupLW + SetupNW + SetupVW, SetupVW);
     for (int k = 0; k < 4; ++k) {
-        const int y = Y + (k + 1) * H;
-        label[size_t(k)] = CellStyle::Make(this, 1567 + k, QString::number(k + 1), QRect(X, y, LW, H), CellStyle::Header);
+        const int y = SetupY + (k + 1) * SetupH;
+        label[size_t(k)] = CellStyle::Make(this, 1567 + k, QString::number(k + 1), QRect(SetupX, y, SetupLW, SetupH),
+                                           CellStyle::Header);
         label[size_t(k)]->setEnabled(false);
         label[size_t(k)]->SetCorners(0, k == 3, 0, 0, 0);
         name[size_t(k)] = new CEditExt(this);
         name[size_t(k)]->setObjectName(QStringLiteral("control%1").arg(1575 + k));
         name[size_t(k)]->typedLimit = NameTyped;
-        name[size_t(k)]->setGeometry(X + LW + 2, y + 2, 125, 21);
-        install[size_t(k)] = CellStyle::Make(this, 4217 + k, QStringLiteral("OFF"), QRect(X + LW + NW, y, VW, H), CellStyle::Value);
-        hidden[size_t(k)] = CellStyle::Make(this, 4221 + k, QStringLiteral("OFF"), QRect(X + LW + NW + VW, y, VW, H), CellStyle::Value);
+        name[size_t(k)]->setGeometry(SetupX + SetupLW + 2, y + 2, 125, 21);
+        install[size_t(k)] = CellStyle::Make(this, 4217 + k, QStringLiteral("OFF"),
+                                             QRect(SetupX + SetupLW + SetupNW, y, SetupVW, SetupH), CellStyle::Value);
+        hidden[size_t(k)] =
+            CellStyle::Make(this, 4221 + k, QStringLiteral("OFF"),
+                            QRect(SetupX + SetupLW + SetupNW + SetupVW, y, SetupVW, SetupH), CellStyle::Value);
         install[size_t(k)]->SetCorners(0, 0, 0, 0, 0);
         hidden[size_t(k)]->SetCorners(0, 0, 0, k == 3, 0);
         CImageButton *i = install[size_t(k)], *h = hidden[size_t(k)];
         connect(i, &QPushButton::clicked, this, [i] { toggleOnOff(i); });
         connect(h, &QPushButton::clicked, this, [h] { toggleOnOff(h); });
     }
-    makeChannelBar(QRect(X + LW + NW + 2 * VW + 2, Y, 16, 5 * H));
+    makeChannelBar(QRect(SetupX + SetupLW + SetupNW + 2 * SetupVW + 2, SetupY, 16, 5 * SetupH));
     connect(title, &QPushButton::clicked, this, [this] {
         title->setText(CameraRules::NextTitle(title->text()));
         title->update();
@@ -139,7 +145,7 @@ void CConfig_Camera_Setup::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     PageBackground::Paint(p, this, 4078);
-    p.fillRect(QRect(X, Y + H, LW + NW + 2 * VW, 4 * H), ColorRef(0x321c04));
+    p.fillRect(QRect(SetupX, SetupY + SetupH, SetupLW + SetupNW + 2 * SetupVW, 4 * SetupH), ColorRef(0x321c04));
 }
 
 } // namespace corvo

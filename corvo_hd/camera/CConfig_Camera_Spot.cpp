@@ -15,7 +15,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 20, Y = 40, LW = 100, VW = 109, H = 25;
+constexpr int SpotX = 20, SpotY = 40, SpotLW = 100, SpotVW = 109, SpotH = 25;
 
 } // namespace
 
@@ -29,22 +29,24 @@ CConfig_Camera_Spot::CConfig_Camera_Spot(ConfigPanelState &state, QWidget *paren
         h->SetCorners(0, 0, 0, 0, 0);
         return h;
     };
-    header(4200, QStringLiteral(" "), QRect(X, Y, LW, H))->SetCorners(1, 0, 0, 0, 0);
+    header(4200, QStringLiteral(" "), QRect(SpotX, SpotY, SpotLW, SpotH))->SetCorners(1, 0, 0, 0, 0);
     const int rowIds[6] = {4204, 4208, 4209, 4205, 4206, 4207};
     const char *rows[6] = {"CAMERA", "DEFAULT", "SPLIT", "SEQUENCE", "INTERVAL", "POPUP"};
     for (int r = 0; r < 6; ++r)
-        header(rowIds[r], tr(rows[r]), QRect(X, Y + (r + 1) * H, LW, H))->SetCorners(0, r == 5, 0, 0, 0);
+        header(rowIds[r], tr(rows[r]), QRect(SpotX, SpotY + (r + 1) * SpotH, SpotLW, SpotH))
+            ->SetCorners(0, r == 5, 0, 0, 0);
     const int ids[6][Outputs] = {{1019, 1020, 1021}, {1028, 1029, 1030}, {1031, 1032, 1033},
                                  {4218, 4219, 4220}, {1607, 1608, 1609}, {1025, 1026, 1027}};
     const char *captions[6] = {"ON", "-", "1", "ON", "2 SEC", "ON"};
     std::array<CImageButton *, Outputs> *cells[6] = {&camera, &defaultCamera, &split, &sequence, &interval, &popup};
     for (int k = 0; k < Outputs; ++k) {
-        const int x = X + LW + k * VW;
-        head[size_t(k)] = header(4201 + k, QStringLiteral("SPOT%1").arg(k + 1), QRect(x, Y, VW, H));
+        const int x = SpotX + SpotLW + k * SpotVW;
+        head[size_t(k)] = header(4201 + k, QStringLiteral("SPOT%1").arg(k + 1), QRect(x, SpotY, SpotVW, SpotH));
         head[size_t(k)]->SetCorners(0, 0, k == Outputs - 1, 0, 0);
         for (int r = 0; r < 6; ++r) {
-            CImageButton *b = (*cells[r])[size_t(k)] = CellStyle::Make(this, ids[r][k], QString::fromLatin1(captions[r]),
-                                                                      QRect(x, Y + (r + 1) * H, VW, H), CellStyle::Value);
+            CImageButton *b = (*cells[r])[size_t(k)] =
+                CellStyle::Make(this, ids[r][k], QString::fromLatin1(captions[r]),
+                                QRect(x, SpotY + (r + 1) * SpotH, SpotVW, SpotH), CellStyle::Value);
             b->SetCorners(0, 0, 0, r == 5 && k == Outputs - 1, 0);
         }
         connect(camera[size_t(k)], &QPushButton::clicked, this, [this, k] { OnCamera(k); });

@@ -11,7 +11,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int Numbers[4] = {1019, 1020, 1021, 1022};
+constexpr int DisplayNumbers[4] = {1019, 1020, 1021, 1022};
 constexpr int Seconds[4] = {4263, 4264, 1613, 1614};
 
 } // namespace
@@ -20,7 +20,7 @@ CConfig_Event_Display::CConfig_Event_Display(ConfigModel &model, QWidget *parent
     : EventRowsPage(model, parent, QPoint(30, 10), 4078)
 {
     setFixedSize(470, 276);
-    addNumberColumn(4202, tr("CAMERA"), Numbers, 217);
+    addNumberColumn(4202, tr("CAMERA"), DisplayNumbers, 217);
     addColumn(4203, tr("DISPLAY +"), Seconds, 196);
     finishGrid();
     const int y = m_y + 5 * 25 + 18;

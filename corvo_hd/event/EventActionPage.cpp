@@ -11,8 +11,8 @@ namespace corvo {
 
 namespace {
 
-constexpr int Numbers[4] = {1019, 1020, 1021, 1022};
-constexpr int RecordIds[4] = {4241, 4242, 4243, 4244};
+constexpr int ActionNumbers[4] = {1019, 1020, 1021, 1022};
+constexpr int ActionRecordIds[4] = {4241, 4242, 4243, 4244};
 constexpr int AlarmIds[4] = {4044, 4045, 4046, 4047};
 constexpr int BuzzerIds[4] = {4258, 4259, 4260, 4261};
 constexpr int PresetIds[4] = {4052, 1597, 1598, 1599};
@@ -23,8 +23,8 @@ constexpr int EmailIds[4] = {1396, 1397, 1398, 1399};
 EventActionPage::EventActionPage(ConfigModel &model, QWidget *parent, int kind)
     : EventRowsPage(model, parent, QPoint(14, 52), 4080), m_kind(kind)
 {
-    addNumberColumn(4200, kind == 1 ? tr("NO.") : tr("CAM"), Numbers, 50);
-    addColumn(4201, tr("RECORD +"), RecordIds, 77);
+    addNumberColumn(4200, kind == 1 ? tr("NO.") : tr("CAM"), ActionNumbers, 50);
+    addColumn(4201, tr("RECORD +"), ActionRecordIds, 77);
     addColumn(4202, tr("ALARM +"), AlarmIds, 77);
     addColumn(4203, tr("BUZZER +"), BuzzerIds, 77);
     addColumn(4204, tr("PRESET +"), PresetIds, 77);

@@ -15,7 +15,7 @@ constexpr int Active[4] = {4246, 4247, 4248, 4249};
 constexpr int Level[4] = {4250, 4251, 4252, 4253};
 constexpr int Type[4] = {1344, 1345, 1346, 1347};
 constexpr int Cameras[4] = {1019, 1020, 1021, 1022};
-constexpr int Numbers[4] = {1567, 1568, 1569, 1570};
+constexpr int InputNumbers[4] = {1567, 1568, 1569, 1570};
 
 } // namespace
 
@@ -29,7 +29,7 @@ EventInputPage::EventInputPage(ConfigModel &model, QWidget *parent, Kind kind)
         addColumn(4202, tr("LEVEL +"), Level, 149);
         break;
     case AlarmIn: {
-        addNumberColumn(4200, tr("NO."), Numbers, 48);
+        addNumberColumn(4200, tr("NO."), InputNumbers, 48);
         addColumn(4201, tr("ACTIVE +"), Active, 129);
         const int nameX = m_x;
         CImageButton *nameHead = CellStyle::Make(this, 4202, tr("NAME"), QRect(m_x, m_y, 129, 25), CellStyle::Header);

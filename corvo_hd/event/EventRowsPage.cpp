@@ -12,7 +12,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int H = 25;
+constexpr int RowH = 25;
 
 } // namespace
 
@@ -24,13 +24,13 @@ EventRowsPage::EventRowsPage(ConfigModel &model, QWidget *parent, QPoint origin,
 
 void EventRowsPage::addNumberColumn(int headerId, const QString &caption, const int ids[4], int width)
 {
-    CImageButton *h = CellStyle::Make(this, headerId, caption, QRect(m_x, m_y, width, H), CellStyle::Header);
+    CImageButton *h = CellStyle::Make(this, headerId, caption, QRect(m_x, m_y, width, RowH), CellStyle::Header);
     h->setEnabled(false);
     h->SetCorners(1, 0, 0, 0, 0);
     headers << h;
     for (int r = 0; r < 4; ++r) {
-        CImageButton *n = CellStyle::Make(this, ids[r], QString::number(r + 1), QRect(m_x, m_y + (r + 1) * H, width, H),
-                                          CellStyle::Header);
+        CImageButton *n = CellStyle::Make(this, ids[r], QString::number(r + 1),
+                                          QRect(m_x, m_y + (r + 1) * RowH, width, RowH), CellStyle::Header);
         n->setEnabled(false);
         n->SetCorners(0, r == 3, 0, 0, 0);
         numbers << n;
@@ -41,13 +41,14 @@ void EventRowsPage::addNumberColumn(int headerId, const QString &caption, const 
 QList<CImageButton *> &EventRowsPage::addColumn(int headerId, const QString &caption, const int ids[4], int width)
 {
     const int column = int(columns.size());
-    CImageButton *h = CellStyle::Make(this, headerId, caption, QRect(m_x, m_y, width, H), CellStyle::Header);
+    CImageButton *h = CellStyle::Make(this, headerId, caption, QRect(m_x, m_y, width, RowH), CellStyle::Header);
     h->SetCorners(0, 0, 0, 0, 0);
     headers << h;
     connect(h, &QPushButton::clicked, this, [this, column] { OnHeader(column); });
     QList<CImageButton *> cells;
     for (int r = 0; r < 4; ++r) {
-        CImageButton *b = CellStyle::Make(this, ids[r], QString(), QRect(m_x, m_y + (r + 1) * H, width, H), CellStyle::Value);
+        CImageButton *b =
+            CellStyle::Make(this, ids[r], QString(), QRect(m_x, m_y + (r + 1) * RowH, width, RowH), CellStyle::Value);
         b->SetCorners(0, 0, 0, 0, 0);
         connect(b, &QPushButton::clicked, this, [this, column, r] { OnCell(column, r); });
         cells << b;
@@ -60,7 +61,7 @@ QList<CImageButton *> &EventRowsPage::addColumn(int headerId, const QString &cap
 void EventRowsPage::finishGrid()
 {
     headers.last()->SetCorners(0, 0, 1, 0, 0);
-    makeChannelBar(QRect(m_x + 2, m_y, 16, 5 * H));
+    makeChannelBar(QRect(m_x + 2, m_y, 16, 5 * RowH));
 }
 
 int EventRowsPage::channelOf(int row) const { return qBound(0, m_first + row, ConfigModel::Channels - 1); }
@@ -86,7 +87,7 @@ void EventRowsPage::paintEvent(QPaintEvent *)
     QPainter p(this);
     PageBackground::Paint(p, this, m_bitmap);
     if (!headers.isEmpty())
-        p.fillRect(QRect(headers.first()->x(), m_y + H, m_x - headers.first()->x(), 4 * H), ColorRef(0x321c04));
+        p.fillRect(QRect(headers.first()->x(), m_y + RowH, m_x - headers.first()->x(), 4 * RowH), ColorRef(0x321c04));
 }
 
 } // namespace corvo

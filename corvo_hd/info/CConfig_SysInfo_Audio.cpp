@@ -13,7 +13,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 20, Y = 60, CamW = 217, StateW = 196, H = 25;
+constexpr int AudioX = 20, AudioY = 60, AudioCamW = 217, AudioStateW = 196, AudioH = 25;
 
 } // namespace
 
@@ -21,17 +21,19 @@ CConfig_SysInfo_Audio::CConfig_SysInfo_Audio(ConfigModel &model, QWidget *parent
 {
     setObjectName(QStringLiteral("CConfig_SysInfo_Audio"));
     setFixedSize(470, 276);
-    CImageButton *camHeader = InfoCells::Label(this, 4200, tr("CAMERA"), QRect(X, Y, CamW, H));
-    CImageButton *recHeader = InfoCells::Label(this, 4201, tr("RECORD"), QRect(X + CamW, Y, StateW, H));
+    CImageButton *camHeader = InfoCells::Label(this, 4200, tr("CAMERA"), QRect(AudioX, AudioY, AudioCamW, AudioH));
+    CImageButton *recHeader =
+        InfoCells::Label(this, 4201, tr("RECORD"), QRect(AudioX + AudioCamW, AudioY, AudioStateW, AudioH));
     camHeader->SetCorners(1, 0, 0, 0, 0);
     recHeader->SetCorners(0, 0, 1, 0, 0);
     for (int k = 0; k < ChannelPager::Rows; ++k) {
-        const int y = Y + H * (k + 1);
-        camera[size_t(k)] = InfoCells::Label(this, 1019 + k, QString(), QRect(X, y, CamW, H));
-        state[size_t(k)] = InfoCells::Value(this, 4241 + k, QRect(X + CamW, y, StateW, H), InfoCells::GreyFace);
+        const int y = AudioY + AudioH * (k + 1);
+        camera[size_t(k)] = InfoCells::Label(this, 1019 + k, QString(), QRect(AudioX, y, AudioCamW, AudioH));
+        state[size_t(k)] =
+            InfoCells::Value(this, 4241 + k, QRect(AudioX + AudioCamW, y, AudioStateW, AudioH), InfoCells::GreyFace);
     }
     camera[ChannelPager::Rows - 1]->SetCorners(0, 1, 0, 0, 0);
-    makeChannelBar(QRect(X + CamW + StateW + 4, Y, 17, H * 5));
+    makeChannelBar(QRect(AudioX + AudioCamW + AudioStateW + 4, AudioY, 17, AudioH * 5));
 }
 
 void CConfig_SysInfo_Audio::RefreshFromModel()
@@ -55,7 +57,8 @@ void CConfig_SysInfo_Audio::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     PageBackground::Paint(p, this, 4078);
-    p.fillRect(QRect(QPoint(X, Y), QPoint(X + CamW + StateW, Y + H * 5)), ColorRef(0x321c04));
+    p.fillRect(QRect(QPoint(AudioX, AudioY), QPoint(AudioX + AudioCamW + AudioStateW, AudioY + AudioH * 5)),
+               ColorRef(0x321c04));
 }
 
 } // namespace corvo

@@ -14,7 +14,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 17, Y = 20, W = 217, H = 25;
+constexpr int DiskX = 17, DiskY = 20, DiskW = 217, DiskH = 25;
 
 } // namespace
 
@@ -26,15 +26,15 @@ CConfig_SysInfo_Disk::CConfig_SysInfo_Disk(ConfigPanelState &state, QWidget *par
     const char *captions[Rows] = {"EARLIEST RECORD", "LATEST RECORD",   "DISK CAPACITY",
                                   "USED SPACE",      "AVAILABLE SPACE", "HDD OVERWRITE"};
     for (int r = 0; r < Rows; ++r) {
-        const QRect cell(X, Y + H * r, W, H);
+        const QRect cell(DiskX, DiskY + DiskH * r, DiskW, DiskH);
         label[size_t(r)] = InfoCells::Label(this, 4200 + r, tr(captions[r]), cell, true);
-        value[size_t(r)] = InfoCells::Value(this, 4319 + r, cell.translated(W, 0), InfoCells::GreyFace);
+        value[size_t(r)] = InfoCells::Value(this, 4319 + r, cell.translated(DiskW, 0), InfoCells::GreyFace);
     }
     label[0]->SetCorners(1, 0, 0, 0, 0);
     label[Rows - 1]->SetCorners(0, 1, 0, 0, 0);
     value[0]->SetCorners(0, 0, 1, 0, 0);
     value[Rows - 1]->SetCorners(0, 0, 0, 1, 0);
-    hddInformation = InfoCells::Value(this, 1551, QRect(X + 7, Y + H * Rows + 10, 150 + 14, H + 5),
+    hddInformation = InfoCells::Value(this, 1551, QRect(DiskX + 7, DiskY + DiskH * Rows + 10, 150 + 14, DiskH + 5),
                                       InfoCells::GreyFace, false, true);
     hddInformation->setText(tr("HDD INFORMATION"));
     hddInformation->SetCorners(1, 1, 1, 1, 0);

@@ -10,7 +10,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 14, Y = 14, NoW = 70, W = 110, H = 25;
+constexpr int SmartX = 14, SmartY = 14, SmartNoW = 70, SmartW = 110, SmartH = 25;
 
 } // namespace
 
@@ -19,20 +19,21 @@ CConfig_SysInfo_Disk_Smart::CConfig_SysInfo_Disk_Smart(const InfoTexts::Storage 
 {
     setObjectName(QStringLiteral("CConfig_SysInfo_Disk_Smart"));
     setWindowTitle(tr("HDD INFORMATION"));
-    setFixedSize(X * 2 + NoW + Columns * W, Y + H * 9 + 56);
-    InfoCells::Label(this, 4286, tr("NO."), QRect(X, Y, NoW, H));
+    setFixedSize(SmartX * 2 + SmartNoW + Columns * SmartW, SmartY + SmartH * 9 + 56);
+    InfoCells::Label(this, 4286, tr("NO."), QRect(SmartX, SmartY, SmartNoW, SmartH));
     const int headerIds[Columns] = {4287, 4288, 4289, 4290};
     const char *headers[Columns] = {"SIZE", "BAD SECTOR", "TEMP.", "S.M.A.R.T"};
     const int firstIds[Columns] = {4552, 4544, 4536, 4528};
     for (int c = 0; c < Columns; ++c)
-        InfoCells::Label(this, headerIds[c], tr(headers[c]), QRect(X + NoW + W * c, Y, W, H));
+        InfoCells::Label(this, headerIds[c], tr(headers[c]),
+                         QRect(SmartX + SmartNoW + SmartW * c, SmartY, SmartW, SmartH));
     for (int r = 0; r < InfoTexts::MaxDisks; ++r) {
-        const int y = Y + H * (r + 1);
-        InfoCells::Label(this, 4274 + r, QStringLiteral("HDD%1").arg(r + 1), QRect(X, y, NoW, H));
+        const int y = SmartY + SmartH * (r + 1);
+        InfoCells::Label(this, 4274 + r, QStringLiteral("HDD%1").arg(r + 1), QRect(SmartX, y, SmartNoW, SmartH));
         const auto texts = InfoTexts::SmartRow(storage, r);
         for (int c = 0; c < Columns; ++c) {
-            CImageButton *v = cell[size_t(r)][size_t(c)] =
-                InfoCells::Value(this, firstIds[c] + r, QRect(X + NoW + W * c, y, W, H), InfoCells::GreyFace);
+            CImageButton *v = cell[size_t(r)][size_t(c)] = InfoCells::Value(
+                this, firstIds[c] + r, QRect(SmartX + SmartNoW + SmartW * c, y, SmartW, SmartH), InfoCells::GreyFace);
             v->setText(texts[size_t(c)]);
         }
     }

@@ -13,8 +13,8 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 10, Y = 40, H = 25;
-constexpr int ColX[CConfig_SysInfo_Record::Columns] = {X, X + 70, X + 190, X + 315};
+constexpr int RecX = 10, RecY = 40, RecH = 25;
+constexpr int ColX[CConfig_SysInfo_Record::Columns] = {RecX, RecX + 70, RecX + 190, RecX + 315};
 constexpr int ColW[CConfig_SysInfo_Record::Columns] = {70, 120, 125, 125};
 
 } // namespace
@@ -24,29 +24,29 @@ CConfig_SysInfo_Record::CConfig_SysInfo_Record(ConfigPanelState &state, QWidget 
 {
     setObjectName(QStringLiteral("CConfig_SysInfo_Record"));
     setFixedSize(470, 276);
-    CImageButton *scheduleLabel = InfoCells::Label(this, 4560, tr("SCHEDULE"), QRect(X, Y, 190, H));
+    CImageButton *scheduleLabel = InfoCells::Label(this, 4560, tr("SCHEDULE"), QRect(RecX, RecY, 190, RecH));
     scheduleLabel->SetCorners(1, 1, 0, 0, 0);
-    schedule = InfoCells::Value(this, 4565, QRect(X + 190, Y, 250, H), InfoCells::GreyFace);
+    schedule = InfoCells::Value(this, 4565, QRect(RecX + 190, RecY, 250, RecH), InfoCells::GreyFace);
     schedule->SetCorners(0, 0, 1, 1, 0);
     const int headerIds[Columns] = {4561, 4562, 4563, 4564};
     const char *headers[Columns] = {"CAM", "RESOLUTION", "TIME", "EVENT"};
-    const int y0 = Y + H + 10;
+    const int y0 = RecY + RecH + 10;
     for (int c = 0; c < Columns; ++c) {
-        CImageButton *h = InfoCells::Label(this, headerIds[c], tr(headers[c]), QRect(ColX[c], y0, ColW[c], H));
+        CImageButton *h = InfoCells::Label(this, headerIds[c], tr(headers[c]), QRect(ColX[c], y0, ColW[c], RecH));
         h->SetCorners(c == 0, 0, c == Columns - 1, 0, 0);
     }
     const int ids[ChannelPager::Rows][Columns] = {
         {1019, 4566, 4229, 1027}, {1020, 4567, 4230, 1028}, {1021, 1031, 1025, 1029}, {1022, 1032, 1026, 1030}};
     for (int k = 0; k < ChannelPager::Rows; ++k) {
-        const int y = y0 + H * (k + 1);
+        const int y = y0 + RecH * (k + 1);
         for (int c = 0; c < Columns; ++c) {
-            const QRect r(ColX[c], y, ColW[c], H);
+            const QRect r(ColX[c], y, ColW[c], RecH);
             cell[size_t(k)][size_t(c)] = c == 0 ? InfoCells::Label(this, ids[k][c], QString(), r)
                                                 : InfoCells::Value(this, ids[k][c], r, InfoCells::GreyFace);
         }
     }
     cell[ChannelPager::Rows - 1][0]->SetCorners(0, 1, 0, 0, 0);
-    makeChannelBar(QRect(X + 442, y0, 17, H * 5)); // beside the grid, inside the page
+    makeChannelBar(QRect(RecX + 442, y0, 17, RecH * 5)); // beside the grid, inside the page
 }
 
 bool CConfig_SysInfo_Record::hasDisk() const
@@ -76,8 +76,8 @@ void CConfig_SysInfo_Record::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     PageBackground::Paint(p, this, 4078);
-    const int y0 = Y + H + 10;
-    p.fillRect(QRect(QPoint(X, y0), QPoint(X + 440, y0 + H * 5)), ColorRef(0x321c04));
+    const int y0 = RecY + RecH + 10;
+    p.fillRect(QRect(QPoint(RecX, y0), QPoint(RecX + 440, y0 + RecH * 5)), ColorRef(0x321c04));
 }
 
 } // namespace corvo

@@ -11,7 +11,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 17, Y = 20, W = 217, H = 25;
+constexpr int VerX = 17, VerY = 20, VerW = 217, VerH = 25;
 
 } // namespace
 
@@ -23,9 +23,9 @@ CConfig_SysInfo_Ver::CConfig_SysInfo_Ver(ConfigModel &model, QWidget *parent) : 
     const char *captions[Rows] = {"DVR PROGRAM", "PRODUCT. DATE", "VIDEO CODEC", "VIDEO",
                                   "AUDIO",       "VIDEO FORMAT",  "HOST ID",     "MAC ADDRESS"};
     for (int r = 0; r < Rows; ++r) {
-        const QRect cell(X, Y + H * r, W, H);
+        const QRect cell(VerX, VerY + VerH * r, VerW, VerH);
         label[size_t(r)] = InfoCells::Label(this, labelIds[r], tr(captions[r]), cell, true);
-        value[size_t(r)] = InfoCells::Value(this, 4319 + r, cell.translated(W, 0), InfoCells::BrownFace, true);
+        value[size_t(r)] = InfoCells::Value(this, 4319 + r, cell.translated(VerW, 0), InfoCells::BrownFace, true);
     }
     // The recorder's other facts are kept but not shown; the three shown ones close up.
     for (const Row r : {ProductDate, Codec, Video, Audio, HostId}) {
@@ -34,8 +34,8 @@ CConfig_SysInfo_Ver::CConfig_SysInfo_Ver(ConfigModel &model, QWidget *parent) : 
     }
     const Row shown[3] = {Program, Format, Mac};
     for (int k = 0; k < 3; ++k) {
-        label[shown[k]]->move(X, Y + H * k);
-        value[shown[k]]->move(X + W, Y + H * k);
+        label[shown[k]]->move(VerX, VerY + VerH * k);
+        value[shown[k]]->move(VerX + VerW, VerY + VerH * k);
     }
     label[Program]->SetCorners(1, 0, 0, 0, 0);
     label[Mac]->SetCorners(0, 1, 0, 0, 0);

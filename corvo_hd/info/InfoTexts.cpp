@@ -10,7 +10,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int Total = 12, Used = 16, Count = 21, Unit = 25, Entries = 28, EntrySize = 12;
+constexpr int InfoTotal = 12, InfoUsed = 16, InfoCount = 21, InfoUnit = 25, InfoEntries = 28, InfoEntrySize = 12;
 
 const QString Dash = QStringLiteral("-");
 const QString Unknown = QStringLiteral("?");
@@ -28,18 +28,18 @@ InfoTexts::Storage InfoTexts::Storage::FromBlock(const QByteArray &b)
 {
     Storage s;
     const char *d = b.constData();
-    if (b.size() >= Used + 4) {
-        s.total = qFromLittleEndian<qint32>(d + Total);
-        s.used = qFromLittleEndian<qint32>(d + Used);
+    if (b.size() >= InfoUsed + 4) {
+        s.total = qFromLittleEndian<qint32>(d + InfoTotal);
+        s.used = qFromLittleEndian<qint32>(d + InfoUsed);
     }
-    if (b.size() > Count)
-        s.diskCount = qBound(0, int(qint8(b[Count])), MaxDisks);
-    if (b.size() > Unit)
-        s.fahrenheit = b[Unit] != 0;
+    if (b.size() > InfoCount)
+        s.diskCount = qBound(0, int(qint8(b[InfoCount])), MaxDisks);
+    if (b.size() > InfoUnit)
+        s.fahrenheit = b[InfoUnit] != 0;
     // A short block holds fewer entries than it claims: only whole entries count as disks.
-    s.diskCount = qMin(s.diskCount, qMax(0, (int(b.size()) - Entries) / EntrySize));
+    s.diskCount = qMin(s.diskCount, qMax(0, (int(b.size()) - InfoEntries) / InfoEntrySize));
     for (int i = 0; i < s.diskCount; ++i) {
-        const char *e = d + Entries + EntrySize * i;
+        const char *e = d + InfoEntries + InfoEntrySize * i;
         Disk &disk = s.disks[size_t(i)];
         disk.size = qFromLittleEndian<qint16>(e);
         disk.badA = qFromLittleEndian<qint16>(e + 2);

@@ -10,7 +10,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 80, Y = 90, LabelW = 217, ValueW = 260, H = 25;
+constexpr int DialogX = 80, DialogY = 90, DialogLabelW = 217, DialogValueW = 260, DialogH = 25;
 
 } // namespace
 
@@ -21,10 +21,11 @@ ThreeValueDialog::ThreeValueDialog(ConfigPanelState &state, ConfigCategory categ
     const int labelIds[Count] = {4200, 4207, 4206};
     const int valueIds[Count] = {4319, 4324, 4326};
     for (int k = 0; k < Count; ++k) {
-        const QRect cell(X, Y + H * k, LabelW, H);
+        const QRect cell(DialogX, DialogY + DialogH * k, DialogLabelW, DialogH);
         label[size_t(k)] = InfoCells::Label(this, labelIds[k], captions[size_t(k)], cell, true);
         CImageButton *v = value[size_t(k)] =
-            InfoCells::Value(this, valueIds[k], QRect(X + LabelW, cell.y(), ValueW, H), InfoCells::BrownFace, false, true);
+            InfoCells::Value(this, valueIds[k], QRect(DialogX + DialogLabelW, cell.y(), DialogValueW, DialogH),
+                             InfoCells::BrownFace, false, true);
         connect(v, &QPushButton::clicked, this, [this, k] { OnClick(k); });
     }
     label[0]->SetCorners(1, 0, 0, 0, 0);

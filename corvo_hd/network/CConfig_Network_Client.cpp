@@ -16,7 +16,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 10, Y = 4, W = 217, H = 25;
+constexpr int ClientX = 10, ClientY = 4, ClientW = 217, ClientH = 25;
 
 } // namespace
 
@@ -30,32 +30,36 @@ CConfig_Network_Client::CConfig_Network_Client(ConfigModel &model, QWidget *pare
         l->SetCorners(0, 0, 0, 0, 0);
         return l;
     };
-    label(4200, "CLIENT ACCESS", QRect(X, Y, W, H))->SetCorners(1, 0, 0, 0, 0);
-    label(4201, "BEGIN ADDRESS", QRect(X, Y + H, W, H));
-    label(4206, "END ADDRESS", QRect(X + W, Y + H, W, H));
+    label(4200, "CLIENT ACCESS", QRect(ClientX, ClientY, ClientW, ClientH))->SetCorners(1, 0, 0, 0, 0);
+    label(4201, "BEGIN ADDRESS", QRect(ClientX, ClientY + ClientH, ClientW, ClientH));
+    label(4206, "END ADDRESS", QRect(ClientX + ClientW, ClientY + ClientH, ClientW, ClientH));
     const char *lower[] = {"QVD PORT (TCP)", "WEB PORT (TCP)", "REMOTE RESTART", "REMOTE CONFIG"};
     for (int i = 0; i < 4; ++i)
-        label(4202 + i, lower[i], QRect(X, Y + (5 + i) * H, W, H))->SetCorners(0, i == 3, 0, 0, 0);
-    access = CellStyle::Make(this, 4286, QStringLiteral("ALL"), QRect(X + W, Y, W, H), CellStyle::Value);
+        label(4202 + i, lower[i], QRect(ClientX, ClientY + (5 + i) * ClientH, ClientW, ClientH))
+            ->SetCorners(0, i == 3, 0, 0, 0);
+    access = CellStyle::Make(this, 4286, QStringLiteral("ALL"), QRect(ClientX + ClientW, ClientY, ClientW, ClientH),
+                             CellStyle::Value);
     access->SetCorners(0, 0, 1, 0, 0);
-    reboot = CellStyle::Make(this, 4287, QStringLiteral("OFF"), QRect(X + W, Y + 7 * H, W, H), CellStyle::Value);
+    reboot = CellStyle::Make(this, 4287, QStringLiteral("OFF"),
+                             QRect(ClientX + ClientW, ClientY + 7 * ClientH, ClientW, ClientH), CellStyle::Value);
     reboot->SetCorners(0, 0, 0, 0, 0);
-    config = CellStyle::Make(this, 4288, QStringLiteral("OFF"), QRect(X + W, Y + 8 * H, W, H), CellStyle::Value);
+    config = CellStyle::Make(this, 4288, QStringLiteral("OFF"),
+                             QRect(ClientX + ClientW, ClientY + 8 * ClientH, ClientW, ClientH), CellStyle::Value);
     config->SetCorners(0, 0, 0, 1, 0);
     for (int i = 0; i < 3; ++i) {
         begin[size_t(i)] = new IpAddressEdit(this);
         end[size_t(i)] = new IpAddressEdit(this);
         begin[size_t(i)]->setObjectName(QStringLiteral("control%1").arg(4305 + i));
         end[size_t(i)]->setObjectName(QStringLiteral("control%1").arg(4309 + i));
-        begin[size_t(i)]->setGeometry(X + 2, Y + (2 + i) * H + 2, 213, 21);
-        end[size_t(i)]->setGeometry(X + 219, Y + (2 + i) * H + 2, 213, 21);
+        begin[size_t(i)]->setGeometry(ClientX + 2, ClientY + (2 + i) * ClientH + 2, 213, 21);
+        end[size_t(i)]->setGeometry(ClientX + 219, ClientY + (2 + i) * ClientH + 2, 213, 21);
     }
     const auto portEdit = [this](int id, int row) {
         auto *e = new QLineEdit(this);
         e->setObjectName(QStringLiteral("control%1").arg(id));
         e->setAlignment(Qt::AlignCenter);
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), e));
-        e->setGeometry(X + 219, Y + row * H + 2, 213, 21);
+        e->setGeometry(ClientX + 219, ClientY + row * ClientH + 2, 213, 21);
         return e;
     };
     tcpPort = portEdit(4312, 5);
@@ -156,7 +160,8 @@ void CConfig_Network_Client::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     PageBackground::Paint(p, this, 4080);
-    p.fillRect(QRect(QPoint(X, Y + 2 * H), QPoint(X + 2 * W, Y + 5 * H)), ColorRef(0x321c04));
+    p.fillRect(QRect(QPoint(ClientX, ClientY + 2 * ClientH), QPoint(ClientX + 2 * ClientW, ClientY + 5 * ClientH)),
+               ColorRef(0x321c04));
 }
 
 } // namespace corvo

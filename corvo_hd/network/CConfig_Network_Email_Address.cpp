@@ -16,7 +16,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 10, Y = 4, CW = 108, H = 25;
+constexpr int AddressX = 10, AddressY = 4, AddressCW = 108, AddressH = 25;
 
 } // namespace
 
@@ -29,28 +29,33 @@ CConfig_Network_Email_Address::CConfig_Network_Email_Address(ConfigModel &model,
     const char *initial[4] = {"OFF", "OFF", "00:00:00", "23:59:59"};
     const int cellIds[4] = {4286, 4287, 4288, 4289};
     for (int i = 0; i < 4; ++i) {
-        CImageButton *l = CellStyle::Make(this, 4200 + i, tr(top[i]), QRect(X + i * CW, Y, CW, H), CellStyle::Header);
+        CImageButton *l =
+            CellStyle::Make(this, 4200 + i, tr(top[i]), QRect(AddressX + i * AddressCW, AddressY, AddressCW, AddressH),
+                            CellStyle::Header);
         l->setEnabled(false);
         l->SetCorners(i == 0, 0, i == 3, 0, 0);
-        CImageButton *c = *cells[i] =
-            CellStyle::Make(this, cellIds[i], QString::fromLatin1(initial[i]), QRect(X + i * CW, Y + H, CW, H), CellStyle::Value);
+        CImageButton *c = *cells[i] = CellStyle::Make(
+            this, cellIds[i], QString::fromLatin1(initial[i]),
+            QRect(AddressX + i * AddressCW, AddressY + AddressH, AddressCW, AddressH), CellStyle::Value);
         c->SetCorners(0, i == 0, 0, i == 3, 0);
     }
-    constexpr int AY = Y + 2 * H + 8;
-    CImageButton *no = CellStyle::Make(this, 4204, tr("NO."), QRect(X, AY, 60, H), CellStyle::Header);
-    CImageButton *head = CellStyle::Make(this, 4205, tr("E-MAIL ADDRESS"), QRect(X + 60, AY, 4 * CW - 60, H), CellStyle::Header);
+    constexpr int AY = AddressY + 2 * AddressH + 8;
+    CImageButton *no = CellStyle::Make(this, 4204, tr("NO."), QRect(AddressX, AY, 60, AddressH), CellStyle::Header);
+    CImageButton *head = CellStyle::Make(this, 4205, tr("E-MAIL ADDRESS"),
+                                         QRect(AddressX + 60, AY, 4 * AddressCW - 60, AddressH), CellStyle::Header);
     no->setEnabled(false);
     head->setEnabled(false);
     no->SetCorners(1, 0, 0, 0, 0);
     head->SetCorners(0, 0, 1, 0, 0);
     const int editIds[6] = {4313, 1635, 1636, 1637, 1638, 1639};
     for (int r = 0; r < 6; ++r) {
-        CImageButton *n = CellStyle::Make(this, 4206 + r, QString::number(r + 1), QRect(X, AY + (r + 1) * H, 60, H), CellStyle::Header);
+        CImageButton *n = CellStyle::Make(this, 4206 + r, QString::number(r + 1),
+                                          QRect(AddressX, AY + (r + 1) * AddressH, 60, AddressH), CellStyle::Header);
         n->setEnabled(false);
         n->SetCorners(0, r == 5, 0, 0, 0);
         QLineEdit *e = address[size_t(r)] = new QLineEdit(this);
         e->setObjectName(QStringLiteral("control%1").arg(editIds[r]));
-        e->setGeometry(X + 62, AY + (r + 1) * H + 2, 4 * CW - 64, 21);
+        e->setGeometry(AddressX + 62, AY + (r + 1) * AddressH + 2, 4 * AddressCW - 64, 21);
     }
     connect(sendMail, &QPushButton::clicked, this, &CConfig_Network_Email_Address::OnSendMail);
     connect(schedule, &QPushButton::clicked, this, &CConfig_Network_Email_Address::OnSchedule);
@@ -125,7 +130,8 @@ void CConfig_Network_Email_Address::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     PageBackground::Paint(p, this, 4080);
-    p.fillRect(QRect(X + 60, Y + 2 * H + 8 + H, 4 * CW - 60, 6 * H), ColorRef(0x321c04));
+    p.fillRect(QRect(AddressX + 60, AddressY + 2 * AddressH + 8 + AddressH, 4 * AddressCW - 60, 6 * AddressH),
+               ColorRef(0x321c04));
 }
 
 } // namespace corvo

@@ -14,7 +14,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 10, Y = 20, W = 217, H = 25;
+constexpr int ServerX = 10, ServerY = 20, ServerW = 217, ServerH = 25;
 
 } // namespace
 
@@ -28,20 +28,23 @@ CConfig_Network_Email_Server::CConfig_Network_Email_Server(ConfigModel &model, Q
     } labels[] = {{4200, "MAIL SERVER", 0}, {4202, "E-MAIL", 1},    {4206, "PASSWORD", 2}, {4203, "SMTP SERVER", 3},
                   {4204, "SMTP PORT", 4},   {4205, "LOGIN ID", -1}, {4201, "USER NAME", -1}};
     for (const auto &l : labels) {
-        CImageButton *b = CellStyle::Make(this, l.id, tr(l.text), QRect(X, Y + qMax(0, l.row) * H, W, H), CellStyle::Header);
+        CImageButton *b =
+            CellStyle::Make(this, l.id, tr(l.text),
+                            QRect(ServerX, ServerY + qMax(0, l.row) * ServerH, ServerW, ServerH), CellStyle::Header);
         b->setEnabled(false);
         b->textAlign = 0;
         b->SetCorners(l.row == 0, l.row == 4, 0, 0, 0);
         b->setVisible(l.row >= 0);
     }
-    mailServer = CellStyle::Make(this, 4318, QStringLiteral("DVR SYSTEM"), QRect(X + W, Y, W, H), CellStyle::Value);
+    mailServer = CellStyle::Make(this, 4318, QStringLiteral("DVR SYSTEM"),
+                                 QRect(ServerX + ServerW, ServerY, ServerW, ServerH), CellStyle::Value);
     mailServer->SetCorners(0, 0, 1, 0, 0);
     const int rows[6] = {-1, 1, 3, 4, -1, 2};
     for (int i = 0; i < 6; ++i) {
         QLineEdit *e = edit[size_t(i)] = new QLineEdit(this);
         e->setObjectName(QStringLiteral("control%1").arg(4312 + i));
         e->setAlignment(Qt::AlignCenter);
-        e->setGeometry(X + W + 2, Y + qMax(0, rows[i]) * H + 2, 213, 21);
+        e->setGeometry(ServerX + ServerW + 2, ServerY + qMax(0, rows[i]) * ServerH + 2, 213, 21);
         e->setVisible(rows[i] >= 0);
     }
     edit[3]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit[3]));
@@ -87,7 +90,9 @@ void CConfig_Network_Email_Server::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     PageBackground::Paint(p, this, 4080);
-    p.fillRect(QRect(QPoint(X + W, Y + H), QPoint(X + 2 * W, Y + 5 * H)), ColorRef(0x321c04));
+    p.fillRect(
+        QRect(QPoint(ServerX + ServerW, ServerY + ServerH), QPoint(ServerX + 2 * ServerW, ServerY + 5 * ServerH)),
+        ColorRef(0x321c04));
 }
 
 } // namespace corvo

@@ -15,7 +15,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 10, Y = 20, W = 217, H = 25;
+constexpr int EtherX = 10, EtherY = 20, EtherW = 217, EtherH = 25;
 
 } // namespace
 
@@ -25,21 +25,23 @@ CConfig_Network_Ethernet::CConfig_Network_Ethernet(ConfigPanelState &state, QWid
     setFixedSize(474, 237);
     const char *labels[] = {"DYNAMIC IP", "HOST NAME", "IP ADDRESS", "SUBNET MASK", "GATEWAY", "DNS SERVER"};
     for (int r = 0; r < 6; ++r) {
-        CImageButton *l = CellStyle::Make(this, 4200 + r, tr(labels[r]), QRect(X, Y + r * H, W, H), CellStyle::Header);
+        CImageButton *l = CellStyle::Make(this, 4200 + r, tr(labels[r]),
+                                          QRect(EtherX, EtherY + r * EtherH, EtherW, EtherH), CellStyle::Header);
         l->setEnabled(false);
         l->textAlign = 0;
         l->SetCorners(r == 0, r == 5, 0, 0, 0);
     }
-    dhcp = CellStyle::Make(this, 4309, QStringLiteral("OFF"), QRect(X + W, Y, W, H), CellStyle::Value);
+    dhcp = CellStyle::Make(this, 4309, QStringLiteral("OFF"), QRect(EtherX + EtherW, EtherY, EtherW, EtherH),
+                           CellStyle::Value);
     dhcp->SetCorners(0, 0, 1, 0, 0);
     hostName = new QLineEdit(this);
     hostName->setObjectName(QStringLiteral("control1634"));
     hostName->setAlignment(Qt::AlignCenter);
-    hostName->setGeometry(X + 219, Y + H + 2, 213, 21);
+    hostName->setGeometry(EtherX + 219, EtherY + EtherH + 2, 213, 21);
     for (int i = 0; i < 4; ++i) {
         address[size_t(i)] = new IpAddressEdit(this);
         address[size_t(i)]->setObjectName(QStringLiteral("control%1").arg(1314 + i));
-        address[size_t(i)]->setGeometry(X + 219, Y + (i + 2) * H + 2, 213, 21);
+        address[size_t(i)]->setGeometry(EtherX + 219, EtherY + (i + 2) * EtherH + 2, 213, 21);
     }
     connect(dhcp, &QPushButton::clicked, this, &CConfig_Network_Ethernet::OnDhcp);
 }
@@ -110,7 +112,8 @@ void CConfig_Network_Ethernet::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     PageBackground::Paint(p, this, 4080);
-    p.fillRect(QRect(QPoint(X + W, Y + H), QPoint(X + 2 * W, Y + 6 * H)), ColorRef(0x321c04));
+    p.fillRect(QRect(QPoint(EtherX + EtherW, EtherY + EtherH), QPoint(EtherX + 2 * EtherW, EtherY + 6 * EtherH)),
+               ColorRef(0x321c04));
 }
 
 } // namespace corvo

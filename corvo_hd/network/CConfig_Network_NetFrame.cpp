@@ -15,7 +15,7 @@ namespace corvo {
 namespace {
 
 // Three columns and the scroll bar within the 470-pixel page.
-constexpr int X = 74, Y = 60, CW = 100, VW = 130, H = 25;
+constexpr int FrameX = 74, FrameY = 60, FrameCW = 100, FrameVW = 130, FrameH = 25;
 
 } // namespace
 
@@ -23,28 +23,34 @@ CConfig_Network_NetFrame::CConfig_Network_NetFrame(ConfigPanelState &state, QWid
     : ConfigPage(state.model, parent), m_state(state)
 {
     setFixedSize(470, 276);
-    CImageButton *cam = CellStyle::Make(this, 4200, tr("CAMERA"), QRect(X, Y, CW, H), CellStyle::Header);
+    CImageButton *cam =
+        CellStyle::Make(this, 4200, tr("CAMERA"), QRect(FrameX, FrameY, FrameCW, FrameH), CellStyle::Header);
     cam->setEnabled(false);
     cam->SetCorners(1, 0, 0, 0, 0);
-    fpsAll = CellStyle::Make(this, 4201, tr("FPS +"), QRect(X + CW, Y, VW, H), CellStyle::Header);
+    fpsAll =
+        CellStyle::Make(this, 4201, tr("FPS +"), QRect(FrameX + FrameCW, FrameY, FrameVW, FrameH), CellStyle::Header);
     fpsAll->SetCorners(0, 0, 0, 0, 0);
-    CImageButton *q = CellStyle::Make(this, 4202, tr("QUALITY +"), QRect(X + CW + VW, Y, VW, H), CellStyle::Header);
+    CImageButton *q = CellStyle::Make(this, 4202, tr("QUALITY +"),
+                                      QRect(FrameX + FrameCW + FrameVW, FrameY, FrameVW, FrameH), CellStyle::Header);
     q->setEnabled(false);
     q->SetCorners(0, 0, 1, 0, 0);
     const int cameraIds[4] = {1019, 1020, 1021, 1022}, fpsIds[4] = {4229, 4230, 1025, 1026};
     for (int r = 0; r < 4; ++r) {
-        const int y = Y + (r + 1) * H;
-        camera[size_t(r)] = CellStyle::Make(this, cameraIds[r], QString::number(r + 1), QRect(X, y, CW, H), CellStyle::Header);
+        const int y = FrameY + (r + 1) * FrameH;
+        camera[size_t(r)] = CellStyle::Make(this, cameraIds[r], QString::number(r + 1),
+                                            QRect(FrameX, y, FrameCW, FrameH), CellStyle::Header);
         camera[size_t(r)]->setEnabled(false);
         camera[size_t(r)]->SetCorners(0, r == 3, 0, 0, 0);
-        fps[size_t(r)] = CellStyle::Make(this, fpsIds[r], QStringLiteral("0"), QRect(X + CW, y, VW, H), CellStyle::Value);
+        fps[size_t(r)] = CellStyle::Make(this, fpsIds[r], QStringLiteral("0"),
+                                         QRect(FrameX + FrameCW, y, FrameVW, FrameH), CellStyle::Value);
         fps[size_t(r)]->SetCorners(0, 0, 0, 0, 0);
-        quality[size_t(r)] = CellStyle::Make(this, 1027 + r, QStringLiteral("-"), QRect(X + CW + VW, y, VW, H), CellStyle::Value);
+        quality[size_t(r)] = CellStyle::Make(this, 1027 + r, QStringLiteral("-"),
+                                             QRect(FrameX + FrameCW + FrameVW, y, FrameVW, FrameH), CellStyle::Value);
         quality[size_t(r)]->setEnabled(false);
         quality[size_t(r)]->SetCorners(0, 0, 0, r == 3, 0);
         connect(fps[size_t(r)], &QPushButton::clicked, this, [this, r] { OnFps(r); });
     }
-    makeChannelBar(QRect(X + CW + 2 * VW + 2, Y, 16, 5 * H));
+    makeChannelBar(QRect(FrameX + FrameCW + 2 * FrameVW + 2, FrameY, 16, 5 * FrameH));
     connect(fpsAll, &QPushButton::clicked, this, &CConfig_Network_NetFrame::OnFpsAll);
 }
 
@@ -110,7 +116,7 @@ void CConfig_Network_NetFrame::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     PageBackground::Paint(p, this, 4078);
-    p.fillRect(QRect(X, Y + H, CW + 2 * VW, 4 * H), ColorRef(0x321c04));
+    p.fillRect(QRect(FrameX, FrameY + FrameH, FrameCW + 2 * FrameVW, 4 * FrameH), ColorRef(0x321c04));
 }
 
 } // namespace corvo

@@ -15,9 +15,9 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 10, W = 175, H = 25;
-constexpr int Top[2] = {12, 138};
-constexpr quint32 GreyFace = 0x887d70;
+constexpr int SerialX = 10, SerialW = 175, SerialH = 25;
+constexpr int SerialTop[2] = {12, 138};
+constexpr quint32 SerialGreyFace = 0x887d70;
 
 } // namespace
 
@@ -31,13 +31,15 @@ CConfig_Network_Serial::CConfig_Network_Serial(ConfigPanelState &state, QWidget 
     const char *labels[3] = {"SERIAL TYPE", "MODEL", "PORT"};
     const int modeIds[2] = {1635, 1636}, controllerIds[2] = {1637, 1638}, lineIds[2] = {4071, 4073};
     for (int p = 0; p < 2; ++p) {
-        CImageButton *h = CellStyle::Make(this, headerIds[p], tr(headers[p]), QRect(X, Top[p], W + 260, H), CellStyle::Header);
+        CImageButton *h = CellStyle::Make(this, headerIds[p], tr(headers[p]),
+                                          QRect(SerialX, SerialTop[p], SerialW + 260, SerialH), CellStyle::Header);
         h->setEnabled(false);
         h->textAlign = 0;
         h->SetCorners(1, 0, 1, 0, 0);
         for (int r = 0; r < 3; ++r) {
-            CImageButton *l = CellStyle::Make(this, labelIds[p][r], tr(labels[r]), QRect(X, Top[p] + (r + 1) * H, W, H),
-                                              CellStyle::Header);
+            CImageButton *l =
+                CellStyle::Make(this, labelIds[p][r], tr(labels[r]),
+                                QRect(SerialX, SerialTop[p] + (r + 1) * SerialH, SerialW, SerialH), CellStyle::Header);
             l->setEnabled(false);
             l->textAlign = 0;
             l->SetCorners(0, r == 2, 0, 0, 0);
@@ -45,11 +47,13 @@ CConfig_Network_Serial::CConfig_Network_Serial(ConfigPanelState &state, QWidget 
         mode[size_t(p)] = new QComboBox(this);
         mode[size_t(p)]->setObjectName(QStringLiteral("control%1").arg(modeIds[p]));
         mode[size_t(p)]->addItems({QStringLiteral("NONE"), QStringLiteral("EXTERNAL CONTROLLER")});
-        mode[size_t(p)]->setGeometry(X + 177, Top[p] + H + 2, 256, 21);
+        mode[size_t(p)]->setGeometry(SerialX + 177, SerialTop[p] + SerialH + 2, 256, 21);
         controller[size_t(p)] = new QComboBox(this);
         controller[size_t(p)]->setObjectName(QStringLiteral("control%1").arg(controllerIds[p]));
-        controller[size_t(p)]->setGeometry(X + 177, Top[p] + 2 * H + 2, 256, 21);
-        line[size_t(p)] = CellStyle::Make(this, lineIds[p], QString(), QRect(X + W, Top[p] + 3 * H, 260, H), CellStyle::Value);
+        controller[size_t(p)]->setGeometry(SerialX + 177, SerialTop[p] + 2 * SerialH + 2, 256, 21);
+        line[size_t(p)] =
+            CellStyle::Make(this, lineIds[p], QString(),
+                            QRect(SerialX + SerialW, SerialTop[p] + 3 * SerialH, 260, SerialH), CellStyle::Value);
         const auto port = Port(p);
         connect(mode[size_t(p)], &QComboBox::activated, this, [this, port](int entry) { OnModeChanged(port, entry); });
         connect(line[size_t(p)], &QPushButton::clicked, this, [this, port] { OnPort(port); });
@@ -93,7 +97,7 @@ void CConfig_Network_Serial::styleLine(Port port, bool enabled)
     if (enabled)
         CellStyle::Apply(cell, CellStyle::Value);
     else
-        cell->SetFlatColors(0x9c5931, GreyFace, 0xf7691f, 0x321c04);
+        cell->SetFlatColors(0x9c5931, SerialGreyFace, 0xf7691f, 0x321c04);
     cell->SetCorners(0, 0, 0, 1, 0);
     cell->setEnabled(enabled);
     controller[size_t(port)]->setEnabled(enabled);
@@ -163,8 +167,9 @@ void CConfig_Network_Serial::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     PageBackground::Paint(p, this, 4078);
-    for (int t : Top)
-        p.fillRect(QRect(QPoint(X + W, t + H), QPoint(X + W + 260, t + 3 * H)), ColorRef(0x321c04));
+    for (int t : SerialTop)
+        p.fillRect(QRect(QPoint(SerialX + SerialW, t + SerialH), QPoint(SerialX + SerialW + 260, t + 3 * SerialH)),
+                   ColorRef(0x321c04));
 }
 
 } // namespace corvo

@@ -15,7 +15,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 10, Y = 20, W = 185, H = 25;
+constexpr int DdnsX = 10, DdnsY = 20, DdnsW = 185, DdnsH = 25;
 
 } // namespace
 
@@ -23,28 +23,31 @@ CConfig_Network_ddns::CConfig_Network_ddns(ConfigPanelState &state, QWidget *par
     : ConfigPage(state.model, parent), m_state(state)
 {
     setFixedSize(470, 276);
-    CImageButton *first = CellStyle::Make(this, 4200, tr("DDNS SERVER"), QRect(X, Y, W, H), CellStyle::Header);
+    CImageButton *first =
+        CellStyle::Make(this, 4200, tr("DDNS SERVER"), QRect(DdnsX, DdnsY, DdnsW, DdnsH), CellStyle::Header);
     first->setEnabled(false);
     first->textAlign = 0;
     first->SetCorners(1, 1, 0, 0, 0);
     const char *labels[] = {"HOST NAME", "USER NAME", "PASSWORD", "ROUTER IP"};
     for (int i = 0; i < 4; ++i) {
-        CImageButton *l = CellStyle::Make(this, 4201 + i, tr(labels[i]), QRect(X, Y + 43 + i * H, W, H), CellStyle::Header);
+        CImageButton *l = CellStyle::Make(this, 4201 + i, tr(labels[i]),
+                                          QRect(DdnsX, DdnsY + 43 + i * DdnsH, DdnsW, DdnsH), CellStyle::Header);
         l->setEnabled(false);
         l->textAlign = 0;
         l->SetCorners(i == 0, i == 3, 0, 0, 0);
     }
     server = new QComboBox(this);
     server->setObjectName(QStringLiteral("control4311"));
-    server->setGeometry(X + W + 4, Y + 2, 256, 21);
+    server->setGeometry(DdnsX + DdnsW + 4, DdnsY + 2, 256, 21);
     QLineEdit **edits[3] = {&host, &user, &password};
     for (int i = 0; i < 3; ++i) {
         QLineEdit *e = *edits[i] = new QLineEdit(this);
         e->setObjectName(QStringLiteral("control%1").arg(4312 + i));
-        e->setGeometry(X + W + 4, Y + 43 + i * H + 2, 256, 21);
+        e->setGeometry(DdnsX + DdnsW + 4, DdnsY + 43 + i * DdnsH + 2, 256, 21);
     }
     password->setEchoMode(QLineEdit::Password);
-    routerIp = CellStyle::Make(this, 4310, QStringLiteral("OFF"), QRect(X + W, Y + 43 + 3 * H, 266, H), CellStyle::Value);
+    routerIp = CellStyle::Make(this, 4310, QStringLiteral("OFF"),
+                               QRect(DdnsX + DdnsW, DdnsY + 43 + 3 * DdnsH, 266, DdnsH), CellStyle::Value);
     routerIp->SetCorners(0, 0, 0, 1, 0);
     connect(routerIp, &QPushButton::clicked, this, &CConfig_Network_ddns::OnRouterIp);
 }
@@ -86,8 +89,9 @@ void CConfig_Network_ddns::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     PageBackground::Paint(p, this, 4078);
-    p.fillRect(QRect(QPoint(X + W, Y), QPoint(X + W + 266, Y + H)), ColorRef(0x321c04));
-    p.fillRect(QRect(QPoint(X + W, Y + 43), QPoint(X + W + 266, Y + 43 + 3 * H)), ColorRef(0x321c04));
+    p.fillRect(QRect(QPoint(DdnsX + DdnsW, DdnsY), QPoint(DdnsX + DdnsW + 266, DdnsY + DdnsH)), ColorRef(0x321c04));
+    p.fillRect(QRect(QPoint(DdnsX + DdnsW, DdnsY + 43), QPoint(DdnsX + DdnsW + 266, DdnsY + 43 + 3 * DdnsH)),
+               ColorRef(0x321c04));
 }
 
 } // namespace corvo

@@ -12,7 +12,7 @@ int SwapSerialValue(int value, int cpuTypeSwap)
 
 namespace {
 
-template <typename IO> void walk(ConfigModel &m, IO &io)
+template <typename IO> void walkNetwork(ConfigModel &m, IO &io)
 {
     ConfigModel::NetworkSection &n = m.network;
     const auto serial = [&m](int v) { return SwapSerialValue(v, m.cpuTypeSwap); };
@@ -81,13 +81,13 @@ template <typename IO> void walk(ConfigModel &m, IO &io)
 void ReadNetworkSections(ConfigModel &m, const IniFile &ini)
 {
     IniRead io{ini};
-    walk(m, io);
+    walkNetwork(m, io);
 }
 
 void WriteNetworkSections(ConfigModel &m, IniFile &ini)
 {
     IniWrite io{ini};
-    walk(m, io);
+    walkNetwork(m, io);
 }
 
 } // namespace corvo

@@ -9,7 +9,7 @@ namespace {
 // Recorders of model code 2 have one fixed resolution and no [CAMERASETUP] keys.
 constexpr int FixedResolutionModel = 2;
 
-template <typename IO> void walk(ConfigModel &m, IO &io)
+template <typename IO> void walkRecord(ConfigModel &m, IO &io)
 {
     const int n = m.channels();
     if (m.modelCode != FixedResolutionModel) {
@@ -49,13 +49,13 @@ template <typename IO> void walk(ConfigModel &m, IO &io)
 void ReadRecordSections(ConfigModel &m, const IniFile &ini)
 {
     IniRead io{ini};
-    walk(m, io);
+    walkRecord(m, io);
 }
 
 void WriteRecordSections(ConfigModel &m, IniFile &ini)
 {
     IniWrite io{ini};
-    walk(m, io);
+    walkRecord(m, io);
 }
 
 } // namespace corvo

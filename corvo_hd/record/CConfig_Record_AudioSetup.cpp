@@ -9,8 +9,8 @@ namespace corvo {
 
 namespace {
 
-constexpr int Numbers[4] = {1019, 1020, 1021, 1022};
-constexpr int RecordIds[4] = {4241, 4242, 4243, 4244};
+constexpr int AudioNumbers[4] = {1019, 1020, 1021, 1022};
+constexpr int AudioRecordIds[4] = {4241, 4242, 4243, 4244};
 
 } // namespace
 
@@ -18,8 +18,8 @@ CConfig_Record_AudioSetup::CConfig_Record_AudioSetup(ConfigModel &model, QWidget
     : EventRowsPage(model, parent, QPoint(20, 60), 4078)
 {
     setFixedSize(470, 276);
-    addNumberColumn(4200, tr("CAMERA"), Numbers, 116);
-    addColumn(4201, tr("RECORD +"), RecordIds, 298);
+    addNumberColumn(4200, tr("CAMERA"), AudioNumbers, 116);
+    addColumn(4201, tr("RECORD +"), AudioRecordIds, 298);
     finishGrid();
 }
 

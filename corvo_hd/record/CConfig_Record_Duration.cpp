@@ -9,7 +9,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int Numbers[4] = {1019, 1020, 1021, 1022};
+constexpr int DurationNumbers[4] = {1019, 1020, 1021, 1022};
 constexpr int PreIds[4] = {4233, 4234, 4235, 4236};
 constexpr int PostIds[4] = {4237, 4238, 4239, 4240};
 constexpr int Minimum[2] = {0, 1}, Maximum[2] = {10, 100};
@@ -20,7 +20,7 @@ CConfig_Record_Duration::CConfig_Record_Duration(ConfigModel &model, QWidget *pa
     : EventRowsPage(model, parent, QPoint(20, 60), 4078)
 {
     setFixedSize(470, 276);
-    addNumberColumn(4200, tr("CAMERA"), Numbers, 116);
+    addNumberColumn(4200, tr("CAMERA"), DurationNumbers, 116);
     // The recorder's own caption, misspelt as it is.
     addColumn(4201, tr("PRE REOCRD +"), PreIds, 149);
     addColumn(4202, tr("POST RECORD +"), PostIds, 149);

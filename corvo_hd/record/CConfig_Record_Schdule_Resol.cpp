@@ -7,7 +7,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int Numbers[4] = {1019, 1020, 1021, 1022};
+constexpr int ResolNumbers[4] = {1019, 1020, 1021, 1022};
 constexpr int Cells[4] = {4222, 4223, 1025, 1026};
 
 } // namespace
@@ -16,7 +16,7 @@ CConfig_Record_Schdule_Resol::CConfig_Record_Schdule_Resol(ConfigModel &model, Q
     : EventRowsPage(model, parent, QPoint(20, 60), 4078)
 {
     setFixedSize(470, 276);
-    addNumberColumn(4200, tr("CAMERA"), Numbers, 217);
+    addNumberColumn(4200, tr("CAMERA"), ResolNumbers, 217);
     addColumn(4201, tr("RESOLUTION +"), Cells, 196);
     finishGrid();
 }

@@ -11,7 +11,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int Numbers[4] = {1019, 1020, 1021, 1022};
+constexpr int DetailNumbers[4] = {1019, 1020, 1021, 1022};
 constexpr int TimeIds[4] = {4229, 4230, 1025, 1026};
 constexpr int EventIds[4] = {1027, 1028, 1029, 1030};
 
@@ -21,7 +21,7 @@ CConfig_Record_TimeRec_Detail::CConfig_Record_TimeRec_Detail(ConfigModel &model,
     : EventRowsPage(model, parent, QPoint(20, 60), 4078)
 {
     setFixedSize(470, 276);
-    addNumberColumn(4200, tr("CAMERA"), Numbers, 116);
+    addNumberColumn(4200, tr("CAMERA"), DetailNumbers, 116);
     addColumn(4201, tr("TIME +"), TimeIds, 149);
     addColumn(4202, tr("EVENT +"), EventIds, 149);
     finishGrid();

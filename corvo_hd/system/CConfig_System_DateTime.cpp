@@ -17,8 +17,8 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 10, Y = 4, W = 217, H = 25;
-constexpr quint32 GreyFace = 0x887d70;
+constexpr int ClockX = 10, ClockY = 4, ClockW = 217, ClockH = 25;
+constexpr quint32 ClockGreyFace = 0x887d70;
 
 } // namespace
 
@@ -34,34 +34,36 @@ CConfig_System_DateTime::CConfig_System_DateTime(ConfigPanelState &state, QWidge
     setFixedSize(474, 237);
     const char *labels[] = {"DATE FORMAT", "TIMEZONE", "DATE DISPLAY", "DATE / TIME", "NTP", "HOLIDAY"};
     for (int r = 0; r < 6; ++r) {
-        CImageButton *label = CellStyle::Make(this, 4200 + r, tr(labels[r]), QRect(X, Y + r * H, W, H), CellStyle::Header);
+        CImageButton *label = CellStyle::Make(this, 4200 + r, tr(labels[r]),
+                                              QRect(ClockX, ClockY + r * ClockH, ClockW, ClockH), CellStyle::Header);
         label->setEnabled(false);
         label->textAlign = 0;
         label->SetCorners(r == 0, r == 5, 0, 0, 0);
     }
     const auto cell = [this](int id, const QString &text, int row, int dx, int w) {
-        CImageButton *b = CellStyle::Make(this, id, text, QRect(X + W + dx, Y + row * H, w, H), CellStyle::Value);
+        CImageButton *b = CellStyle::Make(this, id, text, QRect(ClockX + ClockW + dx, ClockY + row * ClockH, w, ClockH),
+                                          CellStyle::Value);
         b->SetCorners(0, 0, 0, 0, 0);
         return b;
     };
-    dateFormat = cell(4215, DateTimeRules::FormatCaption(0), 0, 0, W);
+    dateFormat = cell(4215, DateTimeRules::FormatCaption(0), 0, 0, ClockW);
     dateFormat->SetCorners(0, 0, 1, 0, 0);
     zone = new QComboBox(this);
     zone->setObjectName(QStringLiteral("control1618"));
-    zone->setGeometry(X + W + 2, Y + H + 2, 104, 21);
+    zone->setGeometry(ClockX + ClockW + 2, ClockY + ClockH + 2, 104, 21);
     zone->setEnabled(false);
     dst = cell(1626, QStringLiteral("DST OFF"), 1, 108, 109);
-    dateDisplay = cell(4214, QStringLiteral("OFF"), 2, 0, W);
+    dateDisplay = cell(4214, QStringLiteral("OFF"), 2, 0, ClockW);
     date = cell(4064, QStringLiteral("00/00/0000"), 3, 0, 108);
     time = cell(4065, QStringLiteral("00:00:00"), 3, 108, 109);
-    ntp = cell(1625, QStringLiteral("OFF"), 4, 0, W);
+    ntp = cell(1625, QStringLiteral("OFF"), 4, 0, ClockW);
     holidayCount = cell(1623, QStringLiteral("-"), 5, 0, 108);
     holidayEdit = cell(1624, QStringLiteral(">"), 5, 108, 109);
     holidayEdit->SetCorners(0, 0, 0, 1, 0);
     for (CImageButton *b : {dst, date, time, holidayCount})
         b->setEnabled(false);
     for (CImageButton *grey : {dst, holidayCount})
-        grey->SetFlatColors(0x9c5931, GreyFace, 0xf7691f, 0x321c04);
+        grey->SetFlatColors(0x9c5931, ClockGreyFace, 0xf7691f, 0x321c04);
     holidayEdit->textColor = Qt::black;
 
     // The combo box takes the host's zone list once; refreshes only select in it.
@@ -153,7 +155,7 @@ void CConfig_System_DateTime::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     PageBackground::Paint(p, this, 4080);
-    p.fillRect(QRect(X + W + 1, Y + H, W, H), ColorRef(0x321c04));
+    p.fillRect(QRect(ClockX + ClockW + 1, ClockY + ClockH, ClockW, ClockH), ColorRef(0x321c04));
 }
 
 } // namespace corvo

@@ -15,7 +15,7 @@ namespace corvo {
 
 namespace {
 
-constexpr quint32 GreyFace = 0x887d70, ValueFace = 0xbb8367;
+constexpr quint32 DiskGreyFace = 0x887d70, DiskValueFace = 0xbb8367;
 
 // A new face resets the corners: every grey cell is square but the table's bottom-right one.
 void face(CImageButton *b, quint32 colour, bool roundBottomRight = false)
@@ -87,10 +87,10 @@ void CConfig_System_Disk::RefreshFromModel()
         status[size_t(r)]->setText(row.status);
         install[size_t(r)]->setText(row.install);
         for (CImageButton *b : {type[size_t(r)], size[size_t(r)], status[size_t(r)]})
-            face(b, GreyFace);
-        face(install[size_t(r)], GreyFace, r == Rows - 1);
+            face(b, DiskGreyFace);
+        face(install[size_t(r)], DiskGreyFace, r == Rows - 1);
         if (row.present)
-            face(type[size_t(r)], ValueFace);
+            face(type[size_t(r)], DiskValueFace);
         install[size_t(r)]->setEnabled(false);
     }
     update();

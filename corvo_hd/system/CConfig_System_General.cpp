@@ -15,7 +15,7 @@ namespace corvo {
 
 namespace {
 
-constexpr int X = 10, Y = 4, W = 217, H = 25;
+constexpr int GeneralX = 10, GeneralY = 4, GeneralW = 217, GeneralH = 25;
 
 } // namespace
 
@@ -26,22 +26,28 @@ CConfig_System_General::CConfig_System_General(ConfigPanelState &state, QWidget 
     const char *labels[] = {"VIDEO FORMAT",  "LANGUAGE",        "KEY TONE",       "UNIT ADDRESS", "BASE CAMERA NO.",
                             "MENU TIME OUT", "FORCED DELETION", "BACKUP CONFIRM", "HDD OVERWRITE"};
     for (int r = 0; r < 9; ++r) {
-        CImageButton *label = CellStyle::Make(this, 4200 + r, tr(labels[r]), QRect(X, Y + r * H, W, H), CellStyle::Header);
+        CImageButton *label =
+            CellStyle::Make(this, 4200 + r, tr(labels[r]), QRect(GeneralX, GeneralY + r * GeneralH, GeneralW, GeneralH),
+                            CellStyle::Header);
         label->setEnabled(false);
         label->textAlign = 0;
         label->SetCorners(r == 0, r == 8, 0, 0, 0);
     }
-    video = CellStyle::Make(this, 1522, QStringLiteral("NTSC"), QRect(X + W, Y, 108, H), CellStyle::Header);
-    manual = CellStyle::Make(this, 1523, QStringLiteral("AUTO"), QRect(X + W + 108, Y, 109, H), CellStyle::Header);
+    video = CellStyle::Make(this, 1522, QStringLiteral("NTSC"), QRect(GeneralX + GeneralW, GeneralY, 108, GeneralH),
+                            CellStyle::Header);
+    manual = CellStyle::Make(this, 1523, QStringLiteral("AUTO"),
+                             QRect(GeneralX + GeneralW + 108, GeneralY, 109, GeneralH), CellStyle::Header);
     video->setEnabled(false);
     manual->setEnabled(false);
     video->SetCorners(0, 0, 0, 0, 0);
     manual->SetCorners(0, 0, 1, 0, 0);
     language = new QComboBox(this);
     language->setObjectName(QStringLiteral("control1140"));
-    language->setGeometry(X + W + 2, Y + H + 2, 213, 21);
+    language->setGeometry(GeneralX + GeneralW + 2, GeneralY + GeneralH + 2, 213, 21);
     const auto value = [this](int id, const char *text, int row) {
-        CImageButton *b = CellStyle::Make(this, id, QString::fromLatin1(text), QRect(X + W, Y + row * H, W, H), CellStyle::Value);
+        CImageButton *b = CellStyle::Make(this, id, QString::fromLatin1(text),
+                                          QRect(GeneralX + GeneralW, GeneralY + row * GeneralH, GeneralW, GeneralH),
+                                          CellStyle::Value);
         b->SetCorners(0, 0, 0, row == 8, 0);
         return b;
     };
@@ -165,7 +171,7 @@ void CConfig_System_General::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     PageBackground::Paint(p, this, 4080);
-    p.fillRect(QRect(X + W + 1, Y + H, W, H), ColorRef(0x321c04));
+    p.fillRect(QRect(GeneralX + GeneralW + 1, GeneralY + GeneralH, GeneralW, GeneralH), ColorRef(0x321c04));
 }
 
 } // namespace corvo

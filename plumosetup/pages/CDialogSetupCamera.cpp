@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kChannelRow = 0, kNameRow = 1, kHideRow = 2, kAudioRow = 5, kTimeRow = 6;
+constexpr int kCameraChannelRow = 0, kCameraNameRow = 1, kHideRow = 2, kAudioRow = 5, kCameraTimeRow = 6;
 
 }
 
@@ -26,7 +26,7 @@ void CDialogSetupCamera::CreateItems()
         CreateRowButton(row, opens);
         if (opens)
             continue;
-        CreateValueControl(row, row == kNameRow ? CControlSetupItem::TextEntry : CControlSetupItem::OptionList);
+        CreateValueControl(row, row == kCameraNameRow ? CControlSetupItem::TextEntry : CControlSetupItem::OptionList);
     }
 }
 
@@ -44,14 +44,14 @@ void CDialogSetupCamera::LoadValues()
     QStringList channels;
     for (int c = 1; c <= ChannelCount(); ++c)
         channels.append(QStringLiteral("CH %1").arg(c));
-    SetChoices(kChannelRow, channels);
+    SetChoices(kCameraChannelRow, channels);
     SetChoices(kHideRow, {GetSetupText(4), GetSetupText(3)});
     SetChoices(kAudioRow, {GetSetupText(4), GetSetupText(3)});
     QStringList times;
     for (const char* t : {" 2 %1", " 4 %1", " 6 %1", " 8 %1", "10 %1", "15 %1", "30 %1"})
         times.append(QString::fromLatin1(t).arg(GetSetupText(7)));
-    SetChoices(kTimeRow, times);
-    for (int row : {kChannelRow, kHideRow, kAudioRow, kTimeRow})
+    SetChoices(kCameraTimeRow, times);
+    for (int row : {kCameraChannelRow, kHideRow, kAudioRow, kCameraTimeRow})
         ValueControl(row)->SelectChoice(0);
     SelectChannel(0);
 }
@@ -60,19 +60,19 @@ void CDialogSetupCamera::SelectChannel(int channel)
 {
     // The image has 16 entries per setting; a channel beyond them would write into other settings.
     m_channel = std::clamp(channel, 0, 15);
-    ValueControl(kChannelRow)->SelectChoice(m_channel);
+    ValueControl(kCameraChannelRow)->SelectChoice(m_channel);
     CSetupParser* parser = Parser();
     if (!parser)
         return;
-    ValueControl(kNameRow)->SetText(ImageField::text(kNames + kNameBytes * m_channel, kNameBytes).readText(*parser));
+    ValueControl(kCameraNameRow)->SetText(ImageField::text(kNames + kNameBytes * m_channel, kNameBytes).readText(*parser));
     ValueControl(kHideRow)->SelectChoice(int(ImageField::maskBit(kScreenHide, m_channel).read(*parser)));
     ValueControl(kAudioRow)->SelectChoice(int(ImageField::maskBit(kAudio, m_channel).read(*parser)));
-    ValueControl(kTimeRow)->SelectChoice(int(ImageField::byte(kChangeTime).read(*parser)));
+    ValueControl(kCameraTimeRow)->SelectChoice(int(ImageField::byte(kChangeTime).read(*parser)));
 }
 
 void CDialogSetupCamera::OnValueChanged(CControlSetupItem* item, int index)
 {
-    if (item == ValueControl(kChannelRow))
+    if (item == ValueControl(kCameraChannelRow))
         return SelectChannel(index);
     CSetupParser* parser = Parser();
     if (!parser)
@@ -81,14 +81,14 @@ void CDialogSetupCamera::OnValueChanged(CControlSetupItem* item, int index)
         ImageField::maskBit(kScreenHide, m_channel).write(*parser, index > 0);
     else if (item == ValueControl(kAudioRow))
         ImageField::maskBit(kAudio, m_channel).write(*parser, index > 0);
-    else if (item == ValueControl(kTimeRow))
+    else if (item == ValueControl(kCameraTimeRow))
         ImageField::byte(kChangeTime).write(*parser, quint32(index));
 }
 
 void CDialogSetupCamera::OnTextChanged(CControlSetupItem* item)
 {
     CSetupParser* parser = Parser();
-    if (parser && item == ValueControl(kNameRow))
+    if (parser && item == ValueControl(kCameraNameRow))
         ImageField::text(kNames + kNameBytes * m_channel, kNameBytes).writeText(*parser, item->GetText());
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kResolutionRow = 3, kApplyRow = 4, kRecIconRow = 5, kSpotRow = 7;
+constexpr int kDisplayResolutionRow = 3, kDisplayApplyRow = 4, kRecIconRow = 5, kSpotRow = 7;
 // "Red Only" in the setup text tables; "R / G / B" reads the same in every language.
 constexpr int kRedOnlyText = 424;
 
@@ -25,10 +25,10 @@ int bitOf(int row)
 void CDialogSetupDisplay::CreateItems()
 {
     for (int row = 0; row < kRows; ++row) {
-        CControlButtonEx* b = CreateRowButton(row, row == kApplyRow || row == kSpotRow);
-        if (row == kApplyRow)
+        CControlButtonEx* b = CreateRowButton(row, row == kDisplayApplyRow || row == kSpotRow);
+        if (row == kDisplayApplyRow)
             b->SetFaceColors(SetupStyle::kFaceNormal, SetupStyle::kHighlight, SetupStyle::kBackground, false);
-        if (row != kApplyRow && row != kSpotRow)
+        if (row != kDisplayApplyRow && row != kSpotRow)
             CreateValueControl(row);
     }
 }
@@ -46,15 +46,15 @@ void CDialogSetupDisplay::LoadValues()
     for (int row : {0, 1, 2, 6})
         SetChoices(row, offOn);
     SetChoices(kRecIconRow, {GetSetupText(kRedOnlyText), QStringLiteral("R / G / B")});
-    SetChoices(kResolutionRow, {QStringLiteral("1024 x  768"), QStringLiteral("1280 x  720"), QStringLiteral("1920 x 1080")});
+    SetChoices(kDisplayResolutionRow, {QStringLiteral("1024 x  768"), QStringLiteral("1280 x  720"), QStringLiteral("1920 x 1080")});
     if (CSetupParser* parser = Parser()) {
         for (int row = 0; row < kRows; ++row)
             if (bitOf(row) >= 0)
                 ValueControl(row)->SelectChoice(int(ImageField::maskBitOfByte(kOptions, bitOf(row)).read(*parser)));
-        ValueControl(kResolutionRow)->SelectChoice(int(ImageField::byte(kResolution).read(*parser)));
+        ValueControl(kDisplayResolutionRow)->SelectChoice(int(ImageField::byte(kResolution).read(*parser)));
     }
-    ValueControl(kResolutionRow)->EnableItem(false);
-    RowButton(kApplyRow)->setEnabled(false);
+    ValueControl(kDisplayResolutionRow)->EnableItem(false);
+    RowButton(kDisplayApplyRow)->setEnabled(false);
 }
 
 void CDialogSetupDisplay::OnValueChanged(CControlSetupItem* item, int index)

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kModeRow = 4, kTimeRow = 5;
+constexpr int kSpotModeRow = 4, kSpotTimeRow = 5;
 constexpr int kThreshold[4] = {4, 8, 16, 16};
 
 }
@@ -45,15 +45,15 @@ int CDialogSetupDisplaySpot::boxChannels() const
 
 void CDialogSetupDisplaySpot::LoadValues()
 {
-    SetChoices(kModeRow, {GetSetupText(197), GetSetupText(198)});
+    SetChoices(kSpotModeRow, {GetSetupText(197), GetSetupText(198)});
     QStringList times;
     for (int s = 3; s <= 15; ++s)
         times.append(QStringLiteral("%1 %2").arg(s).arg(GetSetupText(7)));
-    SetChoices(kTimeRow, times);
-    ValueControl(kTimeRow)->SelectChoice(0);
+    SetChoices(kSpotTimeRow, times);
+    ValueControl(kSpotTimeRow)->SelectChoice(0);
     CSetupParser* parser = Parser();
     const int mode = parser ? int(ImageField::byte(kMode).read(*parser)) : 0;
-    ValueControl(kModeRow)->SelectChoice(mode);
+    ValueControl(kSpotModeRow)->SelectChoice(mode);
     ApplySpotMode(mode);
 }
 
@@ -64,11 +64,11 @@ void CDialogSetupDisplaySpot::ApplySpotMode(int mode)
     for (int ch = 0; ch < boxChannels(); ++ch)
         ValueControl(ch / 4)->SetChecked(ch % 4, (mask >> ch) & 1);
     if (parser)
-        ValueControl(kTimeRow)->SelectChoice(int(ImageField::u32(kSeconds).read(*parser)) - 3);
+        ValueControl(kSpotTimeRow)->SelectChoice(int(ImageField::u32(kSeconds).read(*parser)) - 3);
     for (int row = 0; row < 4; ++row)
         if (CControlSetupItem* boxes = ValueControl(row))
             boxes->EnableItem(mode == 0);
-    ValueControl(kTimeRow)->EnableItem(mode == 0);
+    ValueControl(kSpotTimeRow)->EnableItem(mode == 0);
 }
 
 bool CDialogSetupDisplaySpot::ShowItem(int)
@@ -91,11 +91,11 @@ void CDialogSetupDisplaySpot::OnCheckChanged(CControlSetupItem*, int)
 void CDialogSetupDisplaySpot::OnValueChanged(CControlSetupItem* item, int index)
 {
     CSetupParser* parser = Parser();
-    if (item == ValueControl(kModeRow)) {
+    if (item == ValueControl(kSpotModeRow)) {
         ApplySpotMode(index);
         if (parser)
             ImageField::byte(kMode).write(*parser, quint32(index));
-    } else if (item == ValueControl(kTimeRow) && parser) {
+    } else if (item == ValueControl(kSpotTimeRow) && parser) {
         ImageField::u32(kSeconds).write(*parser, quint32(index + 3));
     }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kCycleRow = 0, kServerRow = 2, kPortRow = 3, kSslRow = 5;
+constexpr int kCycleRow = 0, kServerRow = 2, kPreferPortRow = 3, kSslRow = 5;
 constexpr int kServerBytes = 128;
 
 }
@@ -55,14 +55,14 @@ void CDialogSetupEventEmailPrefer::LoadValues()
                            QStringLiteral(" 1 Hour"), QStringLiteral(" 2 Hour"), QStringLiteral(" 5 Hour"),
                            QStringLiteral("12 Hour"), QStringLiteral("24 Hour")});
     // 65,535 port numbers made on demand instead of as many strings.
-    ValueControl(kPortRow)->SetChoiceRange(1, 65535);
+    ValueControl(kPreferPortRow)->SetChoiceRange(1, 65535);
     SetChoices(kSslRow, EventChoices::offOn(*this));
     CSetupParser* parser = Parser();
     if (!parser)
         return;
     ValueControl(kCycleRow)->SelectChoice(int(ImageField::byte(kCycle).read(*parser)));
     ValueControl(kServerRow)->SetText(ImageField::text(kServer, kServerBytes).readText(*parser));
-    ValueControl(kPortRow)->SelectChoice(int(ImageField{kPort, 2, -1}.read(*parser)) - 1);
+    ValueControl(kPreferPortRow)->SelectChoice(int(ImageField{kPort, 2, -1}.read(*parser)) - 1);
     ValueControl(kSslRow)->SelectChoice(int(ImageField::byte(kSsl).read(*parser)));
 }
 
@@ -73,7 +73,7 @@ void CDialogSetupEventEmailPrefer::OnValueChanged(CControlSetupItem* item, int i
         return;
     if (item == ValueControl(kCycleRow))
         ImageField::byte(kCycle).write(*parser, quint32(index));
-    else if (item == ValueControl(kPortRow))
+    else if (item == ValueControl(kPreferPortRow))
         ImageField {kPort, 2, -1}.write(*parser, quint32(index + 1));
     else if (item == ValueControl(kSslRow))
         ImageField::byte(kSsl).write(*parser, quint32(index));

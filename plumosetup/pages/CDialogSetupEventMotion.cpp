@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kChannelRow = 0, kSensitivityRow = 1, kAreaRow = 2, kPopupRow = 3, kPopdownRow = 4;
+constexpr int kMotionChannelRow = 0, kSensitivityRow = 1, kAreaRow = 2, kPopupRow = 3, kPopdownRow = 4;
 
 }
 
@@ -26,11 +26,11 @@ void CDialogSetupEventMotion::CreateItems()
 
 void CDialogSetupEventMotion::LoadValues()
 {
-    SetChoices(kChannelRow, EventChoices::channels(*this));
+    SetChoices(kMotionChannelRow, EventChoices::channels(*this));
     ValueControl(kSensitivityRow)->SetChoiceRange(1, 100);
     SetChoices(kPopupRow, EventChoices::offOn(*this));
     SetChoices(kPopdownRow, EventChoices::seconds(*this, 5, 5, 12));
-    for (int row : {kChannelRow, kSensitivityRow, kPopupRow, kPopdownRow})
+    for (int row : {kMotionChannelRow, kSensitivityRow, kPopupRow, kPopdownRow})
         ValueControl(row)->SelectChoice(0);
 }
 
@@ -42,7 +42,7 @@ int CDialogSetupEventMotion::Channel() const
 void CDialogSetupEventMotion::LoadChannel(int channel)
 {
     m_channel = std::clamp(channel, 0, DeviceInfoBlock::kMaxChannels - 1);
-    ValueControl(kChannelRow)->SelectChoice(m_channel);
+    ValueControl(kMotionChannelRow)->SelectChoice(m_channel);
     CSetupParser* parser = Parser();
     if (!parser)
         return;
@@ -54,7 +54,7 @@ void CDialogSetupEventMotion::LoadChannel(int channel)
 
 void CDialogSetupEventMotion::OnValueChanged(CControlSetupItem* item, int index)
 {
-    if (item == ValueControl(kChannelRow))
+    if (item == ValueControl(kMotionChannelRow))
         return LoadChannel(index);
     CSetupParser* parser = Parser();
     if (!parser)

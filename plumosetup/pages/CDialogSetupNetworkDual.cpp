@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kChannelRow = 1, kResolutionRow = 2, kQualityRow = 3, kSpeedRow = 4;
+constexpr int kDualChannelRow = 1, kDualResolutionRow = 2, kDualQualityRow = 3, kDualSpeedRow = 4;
 
 }
 
@@ -26,14 +26,14 @@ void CDialogSetupNetworkDual::CreateItems()
 
 void CDialogSetupNetworkDual::LoadValues()
 {
-    SetChoices(kChannelRow, EventChoices::channels(*this));
-    ValueControl(kChannelRow)->SelectChoice(0);
+    SetChoices(kDualChannelRow, EventChoices::channels(*this));
+    ValueControl(kDualChannelRow)->SelectChoice(0);
     const bool pal = Context() && Context()->deviceInfo && Context()->deviceInfo->isPal();
-    SetChoices(kResolutionRow, pal ? QStringList {"360x288", "720x288", "720x576"} : QStringList {"360x240", "720x240", "720x480"});
+    SetChoices(kDualResolutionRow, pal ? QStringList {"360x288", "720x288", "720x576"} : QStringList {"360x240", "720x240", "720x480"});
     QStringList qualities;
     for (int id = 73; id <= 76; ++id)
         qualities.append(GetSetupText(id));
-    SetChoices(kQualityRow, qualities);
+    SetChoices(kDualQualityRow, qualities);
     showChannel(0);
 }
 
@@ -43,9 +43,9 @@ void CDialogSetupNetworkDual::fillSpeeds(int resolution)
     QStringList speeds {QStringLiteral("NONE")};
     for (int k = 1; k <= maxima[std::clamp(resolution, 0, 2)]; ++k)
         speeds.append(QString::number(k));
-    SetChoices(kSpeedRow, speeds);
+    SetChoices(kDualSpeedRow, speeds);
     if (CSetupParser* parser = Parser())
-        ValueControl(kSpeedRow)->SelectChoice(int(ImageField::byte(kSpeed + m_channel).read(*parser)));
+        ValueControl(kDualSpeedRow)->SelectChoice(int(ImageField::byte(kSpeed + m_channel).read(*parser)));
 }
 
 void CDialogSetupNetworkDual::showChannel(int channel)
@@ -54,16 +54,16 @@ void CDialogSetupNetworkDual::showChannel(int channel)
     CSetupParser* parser = Parser();
     if (!parser)
         return;
-    ValueControl(kResolutionRow)->SelectChoice(int(ImageField::byte(kResolution + m_channel).read(*parser)));
-    fillSpeeds(ValueControl(kResolutionRow)->SelectedIndex());
-    ValueControl(kQualityRow)->SelectChoice(int(ImageField::byte(kQuality + m_channel).read(*parser)));
+    ValueControl(kDualResolutionRow)->SelectChoice(int(ImageField::byte(kResolution + m_channel).read(*parser)));
+    fillSpeeds(ValueControl(kDualResolutionRow)->SelectedIndex());
+    ValueControl(kDualQualityRow)->SelectChoice(int(ImageField::byte(kQuality + m_channel).read(*parser)));
 }
 
 void CDialogSetupNetworkDual::OnValueChanged(CControlSetupItem* item, int index)
 {
-    if (item == ValueControl(kChannelRow))
+    if (item == ValueControl(kDualChannelRow))
         showChannel(index);
-    else if (item == ValueControl(kResolutionRow))
+    else if (item == ValueControl(kDualResolutionRow))
         fillSpeeds(index);
 }
 
@@ -78,9 +78,9 @@ bool CDialogSetupNetworkDual::ShowItem(int rowId)
         return false;
     const int channels = std::min(ChannelCount(), DeviceInfoBlock::kMaxChannels);
     for (int ch = 0; ch < channels; ++ch) {
-        ImageField::byte(kResolution + ch).write(*parser, quint32(ValueControl(kResolutionRow)->SelectedIndex()));
-        ImageField::byte(kSpeed + ch).write(*parser, quint32(ValueControl(kSpeedRow)->SelectedIndex()));
-        ImageField::byte(kQuality + ch).write(*parser, quint32(ValueControl(kQualityRow)->SelectedIndex()));
+        ImageField::byte(kResolution + ch).write(*parser, quint32(ValueControl(kDualResolutionRow)->SelectedIndex()));
+        ImageField::byte(kSpeed + ch).write(*parser, quint32(ValueControl(kDualSpeedRow)->SelectedIndex()));
+        ImageField::byte(kQuality + ch).write(*parser, quint32(ValueControl(kDualQualityRow)->SelectedIndex()));
     }
     return false;
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kDdnsRow = 0, kPortRow = 1, kWebPortRow = 2, kTypeRow = 3;
+constexpr int kDdnsRow = 0, kNetTypePortRow = 1, kWebPortRow = 2, kNetTypeTypeRow = 3;
 
 // Rows 4..7: IP address, subnet mask, gateway, DNS.
 int addressOffset(int row)
@@ -31,7 +31,7 @@ bool CDialogSetupNetworkNetType::ShowItem(int rowId)
 {
     if (rowId == 0) {
         SetRowsVisible(true);
-        showAddresses(ValueControl(kTypeRow)->SelectedIndex() == 0);
+        showAddresses(ValueControl(kNetTypeTypeRow)->SelectedIndex() == 0);
     }
     return false;
 }
@@ -47,14 +47,14 @@ void CDialogSetupNetworkNetType::showAddresses(bool show)
 void CDialogSetupNetworkNetType::LoadValues()
 {
     SetChoices(kDdnsRow, {GetSetupText(5), GetSetupText(6)});
-    ValueControl(kPortRow)->SetChoiceRange(0, 65536);
+    ValueControl(kNetTypePortRow)->SetChoiceRange(0, 65536);
     ValueControl(kWebPortRow)->SetChoiceRange(0, 65536);
-    SetChoices(kTypeRow, {QStringLiteral("STATIC"), QStringLiteral("DHCP")});
+    SetChoices(kNetTypeTypeRow, {QStringLiteral("STATIC"), QStringLiteral("DHCP")});
     CSetupParser* parser = Parser();
     if (!parser)
         return;
     ValueControl(kDdnsRow)->SelectChoice(int(ImageField::byte(kDdns).read(*parser)));
-    ValueControl(kPortRow)->SelectChoice(int(ImageField {kPort, 2, -1}.read(*parser)));
+    ValueControl(kNetTypePortRow)->SelectChoice(int(ImageField {kPort, 2, -1}.read(*parser)));
     ValueControl(kWebPortRow)->SelectChoice(int(ImageField {kWebPort, 2, -1}.read(*parser)));
     for (int row = 4; row <= 7; ++row) {
         std::array<quint8, 4> b {};
@@ -63,8 +63,8 @@ void CDialogSetupNetworkNetType::LoadValues()
         ValueControl(row)->SetText(AddressText::format(b));
     }
     const int type = int(ImageField::byte(kType).read(*parser));
-    ValueControl(kTypeRow)->SelectChoice(type);
-    showAddresses(ValueControl(kTypeRow)->SelectedIndex() == 0);
+    ValueControl(kNetTypeTypeRow)->SelectChoice(type);
+    showAddresses(ValueControl(kNetTypeTypeRow)->SelectedIndex() == 0);
 }
 
 void CDialogSetupNetworkNetType::OnValueChanged(CControlSetupItem* item, int index)
@@ -74,11 +74,11 @@ void CDialogSetupNetworkNetType::OnValueChanged(CControlSetupItem* item, int ind
         return;
     if (item == ValueControl(kDdnsRow)) {
         ImageField::byte(kDdns).write(*parser, quint32(index));
-    } else if (item == ValueControl(kPortRow)) {
+    } else if (item == ValueControl(kNetTypePortRow)) {
         ImageField {kPort, 2, -1}.write(*parser, quint32(index));
     } else if (item == ValueControl(kWebPortRow)) {
         ImageField {kWebPort, 2, -1}.write(*parser, quint32(index));
-    } else if (item == ValueControl(kTypeRow)) {
+    } else if (item == ValueControl(kNetTypeTypeRow)) {
         showAddresses(index == 0);
         ImageField::byte(kType).write(*parser, quint32(index));
     }

@@ -12,17 +12,17 @@
 
 namespace {
 
-constexpr int kChannelRow = 1, kResolutionRow = 2, kQualityRow = 3, kSpeedRow = 4, kModeRow = 5,
+constexpr int kRecordChannelRow = 1, kRecordResolutionRow = 2, kRecordQualityRow = 3, kRecordSpeedRow = 4, kRecordModeRow = 5,
               kEventResolutionRow = 6, kEventQualityRow = 7, kEventSpeedRow = 8;
 
 // The image array each value row edits, one byte per channel.
 int arrayOf(int row)
 {
     switch (row) {
-    case kResolutionRow: return CDialogSetupRecord::kResolution;
-    case kQualityRow: return CDialogSetupRecord::kQuality;
-    case kSpeedRow: return CDialogSetupRecord::kSpeed;
-    case kModeRow: return CDialogSetupRecord::kMode;
+    case kRecordResolutionRow: return CDialogSetupRecord::kResolution;
+    case kRecordQualityRow: return CDialogSetupRecord::kQuality;
+    case kRecordSpeedRow: return CDialogSetupRecord::kSpeed;
+    case kRecordModeRow: return CDialogSetupRecord::kMode;
     case kEventResolutionRow: return CDialogSetupRecord::kEventResolution;
     case kEventQualityRow: return CDialogSetupRecord::kEventQuality;
     case kEventSpeedRow: return CDialogSetupRecord::kEventSpeed;
@@ -62,15 +62,15 @@ void CDialogSetupRecord::LoadValues()
     QStringList channels;
     for (int c = 1; c <= std::min(ChannelCount(), DeviceInfoBlock::kMaxChannels); ++c)
         channels.append(QStringLiteral("CH %1").arg(c));
-    SetChoices(kChannelRow, channels);
+    SetChoices(kRecordChannelRow, channels);
     QStringList qualities, modes;
     for (int id = 73; id <= 76; ++id)
         qualities.append(GetSetupText(id));
     for (int id = 77; id <= 82; ++id)
         modes.append(GetSetupText(id));
-    SetChoices(kQualityRow, qualities);
+    SetChoices(kRecordQualityRow, qualities);
     SetChoices(kEventQualityRow, qualities);
-    SetChoices(kModeRow, modes);
+    SetChoices(kRecordModeRow, modes);
     for (int row = 1; row < kRows; ++row)
         ValueControl(row)->SelectChoice(0);
     LoadChannel(m_channel);
@@ -79,7 +79,7 @@ void CDialogSetupRecord::LoadValues()
 void CDialogSetupRecord::ResetChannel()
 {
     // Shown and written channel must agree: the chooser goes back to the first channel with the values.
-    ValueControl(kChannelRow)->SelectChoice(0);
+    ValueControl(kRecordChannelRow)->SelectChoice(0);
     LoadChannel(0);
 }
 
@@ -98,16 +98,16 @@ void CDialogSetupRecord::LoadChannel(int channel)
     m_channel = std::clamp(channel, 0, DeviceInfoBlock::kMaxChannels - 1);
     // Both resolution lists follow the channel shown.
     const QStringList resolutions = ResolutionChoices(cameraClass());
-    SetChoices(kResolutionRow, resolutions);
+    SetChoices(kRecordResolutionRow, resolutions);
     SetChoices(kEventResolutionRow, resolutions);
     CSetupParser* parser = Parser();
     const auto stored = [&](int row) { return parser ? int(ImageField::byte(arrayOf(row) + m_channel).read(*parser)) : 0; };
-    ValueControl(kResolutionRow)->SelectChoice(stored(kResolutionRow));
-    fillSpeedChoices(kSpeedRow, stored(kResolutionRow));
-    ValueControl(kQualityRow)->SelectChoice(stored(kQualityRow));
-    ValueControl(kSpeedRow)->SelectChoice(stored(kSpeedRow));
-    ValueControl(kModeRow)->SelectChoice(stored(kModeRow));
-    ShowEventRows(stored(kModeRow));
+    ValueControl(kRecordResolutionRow)->SelectChoice(stored(kRecordResolutionRow));
+    fillSpeedChoices(kRecordSpeedRow, stored(kRecordResolutionRow));
+    ValueControl(kRecordQualityRow)->SelectChoice(stored(kRecordQualityRow));
+    ValueControl(kRecordSpeedRow)->SelectChoice(stored(kRecordSpeedRow));
+    ValueControl(kRecordModeRow)->SelectChoice(stored(kRecordModeRow));
+    ShowEventRows(stored(kRecordModeRow));
     ValueControl(kEventResolutionRow)->SelectChoice(stored(kEventResolutionRow));
     fillSpeedChoices(kEventSpeedRow, stored(kEventResolutionRow));
     ValueControl(kEventQualityRow)->SelectChoice(stored(kEventQualityRow));
@@ -130,7 +130,7 @@ void CDialogSetupRecord::ApplyToAllChannels()
         return;
     const int channels = std::min(ChannelCount(), DeviceInfoBlock::kMaxChannels);
     for (int ch = 0; ch < channels; ++ch)
-        for (int row = kResolutionRow; row <= kEventSpeedRow; ++row)
+        for (int row = kRecordResolutionRow; row <= kEventSpeedRow; ++row)
             ImageField::byte(arrayOf(row) + ch).write(*parser, quint32(ValueControl(row)->SelectedIndex()));
 }
 
@@ -139,11 +139,11 @@ void CDialogSetupRecord::OnValueChanged(CControlSetupItem* item, int index)
     int row = 0;
     while (row < kRows && ValueControl(row) != item)
         ++row;
-    if (row == kChannelRow)
+    if (row == kRecordChannelRow)
         return LoadChannel(index);
-    if (row == kResolutionRow)
-        fillSpeedChoices(kSpeedRow, index);
-    else if (row == kModeRow)
+    if (row == kRecordResolutionRow)
+        fillSpeedChoices(kRecordSpeedRow, index);
+    else if (row == kRecordModeRow)
         ShowEventRows(index);
     else if (row == kEventResolutionRow)
         fillSpeedChoices(kEventSpeedRow, index);
@@ -154,7 +154,7 @@ void CDialogSetupRecord::OnValueChanged(CControlSetupItem* item, int index)
 
 void CDialogSetupRecord::OnItemClick(CControlSetupItem* item)
 {
-    if (item == ValueControl(kModeRow) && item->SelectedIndex() == kScheduleMode)
+    if (item == ValueControl(kRecordModeRow) && item->SelectedIndex() == kScheduleMode)
         ShowSubPage(kScheduleId);
 }
 
@@ -183,7 +183,7 @@ bool CDialogSetupRecord::ShowItem(int rowId)
     const bool shown = SwitchSubView(CurrentSubView() == kScheduleId ? m_schedule : nullptr,
                                      rowId == kScheduleId ? m_schedule : nullptr, rowId);
     if (rowId == 0)
-        ShowEventRows(ValueControl(kModeRow)->SelectedIndex());
+        ShowEventRows(ValueControl(kRecordModeRow)->SelectedIndex());
     return shown;
 }
 

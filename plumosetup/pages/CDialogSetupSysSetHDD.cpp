@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kModeRow = 0, kDeleteRow = 1, kCountRow = 2, kDiskRow = 3, kTypeRow = 4, kCapacityRow = 5;
+constexpr int kHddModeRow = 0, kDeleteRow = 1, kCountRow = 2, kDiskRow = 3, kHddTypeRow = 4, kCapacityRow = 5;
 
 }
 
@@ -39,7 +39,7 @@ bool CDialogSetupSysSetHDD::ShowItem(int rowId)
 
 void CDialogSetupSysSetHDD::LoadValues()
 {
-    SetChoices(kModeRow, {GetSetupText(83), GetSetupText(84)});
+    SetChoices(kHddModeRow, {GetSetupText(83), GetSetupText(84)});
     QStringList months {GetSetupText(4)};
     for (int m = 1; m <= 12; ++m)
         months.append(QString::number(m));
@@ -52,9 +52,9 @@ void CDialogSetupSysSetHDD::LoadValues()
     QStringList types {GetSetupText(85)};
     if (ChannelCount() != 4)
         types.append(GetSetupText(86));
-    SetChoices(kTypeRow, types);
+    SetChoices(kHddTypeRow, types);
     if (CSetupParser* parser = Parser()) {
-        ValueControl(kModeRow)->SelectChoice(int(ImageField::byte(kWriteMode).read(*parser)));
+        ValueControl(kHddModeRow)->SelectChoice(int(ImageField::byte(kWriteMode).read(*parser)));
         ValueControl(kDeleteRow)->SelectChoice(int(ImageField::byte(kAutoDelete).read(*parser)));
     }
     ValueControl(kDiskRow)->SelectChoice(0);
@@ -65,7 +65,7 @@ void CDialogSetupSysSetHDD::ShowDisk(int disk)
 {
     const int d = std::clamp(disk, 0, DeviceInfoBlock::kDisks - 1);
     if (CSetupParser* parser = Parser())
-        ValueControl(kTypeRow)->SelectChoice(int(ImageField::byte(kDiskType + d).read(*parser)));
+        ValueControl(kHddTypeRow)->SelectChoice(int(ImageField::byte(kDiskType + d).read(*parser)));
     const DeviceInfoBlock* info = Context() ? Context()->deviceInfo : nullptr;
     const int state = info ? info->diskState(d) : 0;
     const auto sizes = info ? info->diskSizes(d) : std::array<quint16, 2> {0, 0};
@@ -86,11 +86,11 @@ void CDialogSetupSysSetHDD::OnValueChanged(CControlSetupItem* item, int index)
     CSetupParser* parser = Parser();
     if (!parser)
         return;
-    if (item == ValueControl(kModeRow))
+    if (item == ValueControl(kHddModeRow))
         ImageField::byte(kWriteMode).write(*parser, quint32(index));
     else if (item == ValueControl(kDeleteRow))
         ImageField::byte(kAutoDelete).write(*parser, quint32(index));
-    else if (item == ValueControl(kTypeRow))
+    else if (item == ValueControl(kHddTypeRow))
         ImageField::byte(kDiskType + std::clamp(ValueControl(kDiskRow)->SelectedIndex(), 0, DeviceInfoBlock::kDisks - 1))
             .write(*parser, quint32(index));
 }

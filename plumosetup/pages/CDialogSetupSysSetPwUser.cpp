@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kNameRow = 0, kPasswordRow = 1, kChannelRow = 2;
+constexpr int kUserNameRow = 0, kPasswordRow = 1, kUserChannelRow = 2;
 // Rows 3..7: Setup, PTZ, Playback, Network, Backup.
 constexpr quint32 kRightBits[5] = {0x10, 0x01, 0x02, 0x04, 0x08};
 // The page's own notes, in the setup text tables of every language.
@@ -67,11 +67,11 @@ void CDialogSetupSysSetPwUser::SetAsk(AskFn ask)
 
 void CDialogSetupSysSetPwUser::CreateItems()
 {
-    CreateRowButton(kNameRow, false);
-    CreateValueControl(kNameRow);
+    CreateRowButton(kUserNameRow, false);
+    CreateValueControl(kUserNameRow);
     CreateRowButton(kPasswordRow, true); // pressing it confirms the typed password
     CreateValueControl(kPasswordRow, CControlSetupItem::TextEntry, 0, {}, true);
-    CreateRowButton(kChannelRow, true);
+    CreateRowButton(kUserChannelRow, true);
     for (int row = 3; row < kRows; ++row) {
         CreateRowButton(row, false);
         CreateValueControl(row);
@@ -106,8 +106,8 @@ void CDialogSetupSysSetPwUser::LoadValues()
     CSetupParser* parser = Parser();
     for (int u = 0; u < kAccounts; ++u)
         names.append(parser ? ImageField::text(kNames + kFieldBytes * u, kFieldBytes).readText(*parser) : QString());
-    SetChoices(kNameRow, names);
-    ValueControl(kNameRow)->SelectChoice(0);
+    SetChoices(kUserNameRow, names);
+    ValueControl(kUserNameRow)->SelectChoice(0);
     for (int row = 3; row < kRows; ++row)
         SetChoices(row, EventChoices::offOn(*this));
     ShowUser(0);
@@ -121,7 +121,7 @@ void CDialogSetupSysSetPwUser::ShowUser(int account)
     m_edited = false;
     showNote(QString());
     const bool rights = m_account != 0;
-    for (int row = kChannelRow; row < kRows; ++row) {
+    for (int row = kUserChannelRow; row < kRows; ++row) {
         RowButton(row)->setVisible(rights);
         if (ValueControl(row))
             ValueControl(row)->setVisible(rights);
@@ -137,7 +137,7 @@ void CDialogSetupSysSetPwUser::ShowUser(int account)
 
 void CDialogSetupSysSetPwUser::OnValueChanged(CControlSetupItem* item, int index)
 {
-    if (item == ValueControl(kNameRow)) {
+    if (item == ValueControl(kUserNameRow)) {
         LeaveAccount();
         return ShowUser(index);
     }
@@ -215,7 +215,7 @@ void CDialogSetupSysSetPwUser::OnItemCommand(int rowId)
         m_channels = new CDialogSetupSysSetPwUserCh;
         CreateSubPage(m_channels, CDialogSetupSysSetPwUserCh::kRows);
     }
-    TitleSubPage(m_channels, kFirstText + kChannelRow);
+    TitleSubPage(m_channels, kFirstText + kUserChannelRow);
 }
 
 bool CDialogSetupSysSetPwUser::ShowItem(int rowId)

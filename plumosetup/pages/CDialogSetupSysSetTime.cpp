@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kTimeRow = 0, kDateRow = 1, kZoneRow = 2, kNtpRow = 3, kDayRow = 4, kClockRow = 5, kApplyRow = 6,
+constexpr int kClockTimeRow = 0, kDateRow = 1, kZoneRow = 2, kNtpRow = 3, kClockDayRow = 4, kClockRow = 5, kClockApplyRow = 6,
               kServerRow = 7;
 // Said when "Apply Date / Time" is pressed (setup text table).
 constexpr int kNotSentNote = 410;
@@ -47,11 +47,11 @@ QStringList CDialogSetupSysSetTime::Zones()
 void CDialogSetupSysSetTime::CreateItems()
 {
     for (int row = 0; row < kRows; ++row) {
-        const bool opens = row == kDayRow || row == kClockRow || row == kApplyRow;
+        const bool opens = row == kClockDayRow || row == kClockRow || row == kClockApplyRow;
         CreateRowButton(row, opens);
-        if (row == kApplyRow)
+        if (row == kClockApplyRow)
             continue;
-        const bool readOnly = row == kDayRow || row == kClockRow;
+        const bool readOnly = row == kClockDayRow || row == kClockRow;
         CreateValueControl(row, row == kServerRow ? CControlSetupItem::TextEntry
                                 : readOnly          ? CControlSetupItem::ReadOnlyText
                                                     : CControlSetupItem::OptionList);
@@ -67,7 +67,7 @@ void CDialogSetupSysSetTime::CreateItems()
 void CDialogSetupSysSetTime::captionRows()
 {
     // The rows that open a page carry the arrow after their label.
-    for (int row : {kDayRow, kClockRow, kApplyRow})
+    for (int row : {kClockDayRow, kClockRow, kClockApplyRow})
         if (CControlButtonEx* b = RowButton(row))
             b->setText(QStringLiteral("%1  %2").arg(GetSetupText(kFirstText + row), GetSetupText(1)));
 }
@@ -117,7 +117,7 @@ void CDialogSetupSysSetTime::OnItemCommand(int rowId)
         });
     }
     if (CDialogSetupBase* page = subPage(rowId))
-        TitleSubPage(page, rowId == kDateId ? kFirstText + kDayRow : kFirstText + kClockRow);
+        TitleSubPage(page, rowId == kDateId ? kFirstText + kClockDayRow : kFirstText + kClockRow);
 }
 
 bool CDialogSetupSysSetTime::ShowItem(int rowId)
@@ -139,13 +139,13 @@ bool CDialogSetupSysSetTime::ShowItem(int rowId)
 
 void CDialogSetupSysSetTime::showChosen()
 {
-    ValueControl(kDayRow)->SetText(m_chosen.toString(QStringLiteral("yyyy / MM / dd")));
+    ValueControl(kClockDayRow)->SetText(m_chosen.toString(QStringLiteral("yyyy / MM / dd")));
     ValueControl(kClockRow)->SetText(m_chosen.toString(QStringLiteral("HH : mm : ss")));
 }
 
 void CDialogSetupSysSetTime::ShowNtpRows(bool on)
 {
-    for (int row : {kDayRow, kClockRow, kApplyRow}) {
+    for (int row : {kClockDayRow, kClockRow, kClockApplyRow}) {
         RowButton(row)->setVisible(!on);
         if (ValueControl(row))
             ValueControl(row)->setVisible(!on);
@@ -158,7 +158,7 @@ void CDialogSetupSysSetTime::ShowNtpRows(bool on)
 
 void CDialogSetupSysSetTime::LoadValues()
 {
-    SetChoices(kTimeRow, {GetSetupText(kTwelveHourText), GetSetupText(kTwelveHourText + 1)});
+    SetChoices(kClockTimeRow, {GetSetupText(kTwelveHourText), GetSetupText(kTwelveHourText + 1)});
     SetChoices(kDateRow, {QStringLiteral("YYYY/MM/DD"), QStringLiteral("MM/DD/YYYY"), QStringLiteral("DD/MM/YYYY")});
     SetChoices(kZoneRow, Zones());
     SetChoices(kNtpRow, EventChoices::offOn(*this));
@@ -171,7 +171,7 @@ void CDialogSetupSysSetTime::LoadValues()
     CSetupParser* parser = Parser();
     if (!parser)
         return;
-    ValueControl(kTimeRow)->SelectChoice(int(ImageField::byte(kTimeFormat).read(*parser)));
+    ValueControl(kClockTimeRow)->SelectChoice(int(ImageField::byte(kTimeFormat).read(*parser)));
     ValueControl(kDateRow)->SelectChoice(int(ImageField::byte(kDateFormat).read(*parser)));
     ValueControl(kZoneRow)->SelectChoice(int(ImageField::byte(kZone).read(*parser)));
     ValueControl(kServerRow)->SetText(ImageField::text(kServer, kServerBytes).readText(*parser));
@@ -191,8 +191,8 @@ void CDialogSetupSysSetTime::ResizeSubPages(int, int width, int height)
     }
     // The server row stands in the place of row 4; the two are never shown together.
     if (RowButton(kServerRow)) {
-        RowButton(kServerRow)->setGeometry(SetupGeometry::rowButton(kDayRow, width, height));
-        ValueControl(kServerRow)->setGeometry(SetupGeometry::rowValue(kDayRow, width, height));
+        RowButton(kServerRow)->setGeometry(SetupGeometry::rowButton(kClockDayRow, width, height));
+        ValueControl(kServerRow)->setGeometry(SetupGeometry::rowValue(kClockDayRow, width, height));
     }
 }
 
@@ -201,7 +201,7 @@ void CDialogSetupSysSetTime::OnValueChanged(CControlSetupItem* item, int index)
     CSetupParser* parser = Parser();
     if (!parser)
         return;
-    if (item == ValueControl(kTimeRow)) {
+    if (item == ValueControl(kClockTimeRow)) {
         ImageField::byte(kTimeFormat).write(*parser, quint32(index));
     } else if (item == ValueControl(kDateRow)) {
         ImageField::byte(kDateFormat).write(*parser, quint32(index));

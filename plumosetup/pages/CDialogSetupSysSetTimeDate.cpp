@@ -7,7 +7,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int kYearRow = 0, kMonthRow = 1, kDayRow = 2;
+constexpr int kYearRow = 0, kMonthRow = 1, kDateDayRow = 2;
 }
 
 void CDialogSetupSysSetTimeDate::CreateItems()
@@ -16,8 +16,8 @@ void CDialogSetupSysSetTimeDate::CreateItems()
     CreateValueControl(kYearRow);
     CreateRowButton(kMonthRow, false);
     CreateValueControl(kMonthRow);
-    CreateRowButton(kDayRow, false);
-    CreateValueControl(kDayRow, CControlSetupItem::Calendar);
+    CreateRowButton(kDateDayRow, false);
+    CreateValueControl(kDateDayRow, CControlSetupItem::Calendar);
 }
 
 bool CDialogSetupSysSetTimeDate::ShowItem(int rowId)
@@ -39,7 +39,7 @@ void CDialogSetupSysSetTimeDate::SetShownDate(const QDate& date)
     const QDate first(kFirstYear, 1, 1);
     const QDate last(kFirstYear + kYears - 1, 12, 31);
     m_date = date.isValid() ? std::clamp(date, first, last) : first;
-    if (ValueControl(kDayRow))
+    if (ValueControl(kDateDayRow))
         showDate();
 }
 
@@ -47,7 +47,7 @@ void CDialogSetupSysSetTimeDate::showDate()
 {
     ValueControl(kYearRow)->SelectChoice(m_date.year() - kFirstYear);
     ValueControl(kMonthRow)->SelectChoice(m_date.month() - 1);
-    ValueControl(kDayRow)->SetDate(m_date.year(), m_date.month(), m_date.day());
+    ValueControl(kDateDayRow)->SetDate(m_date.year(), m_date.month(), m_date.day());
 }
 
 void CDialogSetupSysSetTimeDate::OnValueChanged(CControlSetupItem* item, int index)
@@ -62,13 +62,13 @@ void CDialogSetupSysSetTimeDate::OnValueChanged(CControlSetupItem* item, int ind
         return;
     const int day = std::min(m_date.day(), QDate(year, month, 1).daysInMonth());
     m_date = QDate(year, month, day);
-    ValueControl(kDayRow)->SetDate(year, month, day);
+    ValueControl(kDateDayRow)->SetDate(year, month, day);
     emit dateChosen(m_date);
 }
 
 void CDialogSetupSysSetTimeDate::OnItemClick(CControlSetupItem* item)
 {
-    if (item != ValueControl(kDayRow) || item->Day() <= 0)
+    if (item != ValueControl(kDateDayRow) || item->Day() <= 0)
         return;
     m_date = QDate(m_date.year(), m_date.month(), item->Day());
     emit dateChosen(m_date);
@@ -77,7 +77,7 @@ void CDialogSetupSysSetTimeDate::OnItemClick(CControlSetupItem* item)
 void CDialogSetupSysSetTimeDate::ResizeSubPages(int, int width, int height)
 {
     // The calendar stands centred below the three rows, as wide as the page allows up to 960.
-    CControlSetupItem* calendar = ValueControl(kDayRow);
+    CControlSetupItem* calendar = ValueControl(kDateDayRow);
     if (!calendar)
         return;
     const QRect row = SetupGeometry::rowButton(kRows, width, height);

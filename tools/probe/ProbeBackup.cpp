@@ -2,21 +2,15 @@
 
 #include "client/net/QClientSocket.h"
 #include "tools/probe/ProbeLoginJson.h"
+#include "tools/probe/ProbeOutput.h"
 
 #include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QTextStream>
 
 #include <utility>
 
-namespace {
-void print(const QJsonObject& object)
-{
-    QTextStream(stdout) << QJsonDocument(object).toJson(QJsonDocument::Compact) << Qt::endl;
-}
-}
+using ProbeOutput::print;
 
 ProbeBackup::ProbeBackup(const Options& options, QObject* parent)
     : QObject(parent), m_options(options)

@@ -5,19 +5,15 @@
 #include "client/media/VideoCodecType.h" // header only: the codec codes
 #include "client/net/QClientSocket.h"
 #include "tools/probe/ProbeLoginJson.h"
+#include "tools/probe/ProbeOutput.h"
 
 #include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QTextStream>
+
+using ProbeOutput::print;
 
 namespace {
-
-void print(const QJsonObject& object)
-{
-    QTextStream(stdout) << QJsonDocument(object).toJson(QJsonDocument::Compact) << Qt::endl;
-}
 
 constexpr int kDisconnectGraceMs = 3000;
 
