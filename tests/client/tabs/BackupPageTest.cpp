@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace {
 
 class BackupPage : public testing::Test
@@ -190,6 +192,42 @@ TEST_F(BackupPage, CancelIsReportedAsCancelled)
     ASSERT_TRUE(TestLoop::waitFor([&] { return !page->IsBackupRunning(); }, 30000));
     ASSERT_EQ(messages.shown().size(), 1) << messages.messages().join('|').toStdString();
     EXPECT_TRUE(messages.shown()[0].message.startsWith("Backup cancelled")) << messages.messages().join('|').toStdString();
+}
+
+// West of UTC, a range that starts hours before the recording (longer than the zone's offset) and ends a few
+// minutes into it: the recorder's frames carry its wall clock read as UTC, and the backup that holds everything up to
+// the range's end completes. Judged by the first frame's distance to the range's start it looked an hour short.
+TEST_F(BackupPage, RecordingStartingHoursIntoTheRangeCompletesWestOfUtc)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Etc/GMT+1");
+    tzset();
+    struct Restore
+    {
+        QByteArray zone;
+        ~Restore()
+        {
+            if (zone.isNull())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", zone);
+            tzset();
+        }
+    } restore {zone};
+    const QDateTime utc = QDateTime::currentDateTimeUtc();
+    const QDateTime now(utc.date(), QTime(utc.time().hour(), utc.time().minute()), QTimeZone::utc());
+    const QDateTime recordingStart = now.addSecs(-2 * 3600 + 60); // the first whole minute of the recordings
+    pickRange(recordingStart.addSecs(-3 * 3600), recordingStart.addSecs(2 * 60));
+    ScriptedMessages messages;
+    ASSERT_TRUE(open({"--recorded-hours", "2"}));
+    ASSERT_TRUE(ready(tableMinute(recordingStart.addSecs(60), now)));
+    button("pushButton_SearchStartTime")->click();
+    button("pushButton_Start")->click();
+    ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !page->IsBackupRunning(); }, 120000));
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_TRUE(messages.shown().last().message.startsWith("Completed Local Backup"))
+        << messages.messages().join('|').toStdString();
 }
 
 // A recorder that falls silent before the first frame of a range its minute table shows recordings in: the backup
