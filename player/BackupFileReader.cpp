@@ -125,13 +125,20 @@ bool BackupFileReader::parse(Slot &s)
     if (block.hasIndex()) {
         s.indexTrailer = block.indexTrailer();
         s.entries = block.entries();
-        s.firstKey = findKeyFrame(s, entryOffset(s, 0), kFirstKeyPasses, false);
+        // Event entries share the index with the key frames but name no record (their offset is 0): the
+        // search for the first key frame starts at the first entry that names one.
+        const auto keyEntry = std::find_if(s.entries.cbegin(), s.entries.cend(), [](const BACKUP_INDEX_ENTRY &e) {
+            return e.marker != backup::EventEntryMarker && e.offset >= quint32(backup::DataStart);
+        });
+        const bool hasKeyEntry = keyEntry != s.entries.cend();
+        if (hasKeyEntry)
+            s.firstKey = findKeyFrame(s, entryOffset(s, quint32(keyEntry - s.entries.cbegin())), kFirstKeyPasses, false);
         const int count = int(s.entries.size());
         s.lastKey = findKeyFrame(s, entryOffset(s, quint32(count - 1)), kLastKeyPasses, true);
         if (s.lastKey == 0 && count >= 2)
             s.lastKey = findKeyFrame(s, entryOffset(s, quint32(count - 2)), kLastKeyPasses, true);
         // Playback starts at that first key frame: without it the file would open and show nothing.
-        if (count > 0 && s.firstKey == 0) {
+        if (hasKeyEntry && s.firstKey == 0) {
             m_refusal = Refusal::BadFirstRecord;
             return false;
         }

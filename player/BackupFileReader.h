@@ -37,7 +37,7 @@ public:
     BackupFileReader &operator=(const BackupFileReader &) = delete;
 
     // Why the last Open failed (None after a successful one).
-    // BadFirstRecord: the index's first entry leads to no intact key frame, so nothing could be shown.
+    // BadFirstRecord: the index's first key-frame entry leads to no intact key frame, so nothing could be shown.
     enum class Refusal { None, NoSlot, Unreadable, NotABackup, Unfinished, BadTrailer, BadIndex, BadFirstRecord };
 
     QFile *Open(const QString &path, qint64 startOffset = 0);

@@ -83,34 +83,46 @@ if [ "$HDCORVO" = 1 ]; then
   (cd "$WORK" && "$HDCORVO_BIN" 127.0.0.1 "$SIM_PORT" admin <<<"demo")
   exit $?
 fi
+# The installers open their serial port at start unless the network link was chosen before. The demo is about the
+# HTTP read, so it runs the installer with settings of its own in which the network link is chosen; the user's own
+# settings (and the program's default for a real start) stay as they are.
+network_link_settings() {
+  local conf
+  conf=$(mktemp -d)
+  mkdir -p "$conf/Tessar"
+  printf '[Communication]\nValue=0\n' >"$conf/Tessar/$1.ini"
+  echo "$conf"
+}
 if [ "$FASTRIG" = h264 ]; then
   INSTALLER="$BUILD/bin/Fastrig_H264"
   [ -x "$INSTALLER" ] || { echo "The installer is not built ($INSTALLER missing)." >&2; exit 1; }
   PORT_FILE=$(mktemp)
+  CONF=$(network_link_settings Fastrig_H264)
   "$BUILD/tools/recsim/recsim" --profile fastrig-h264 --port 0 --password-stdin <<<"1234" >"$PORT_FILE" &
   SIM_PID=$!
-  trap 'kill "$SIM_PID" 2>/dev/null || true; rm -f "$PORT_FILE"' EXIT
+  trap 'kill "$SIM_PID" 2>/dev/null || true; rm -rf "$PORT_FILE" "$CONF"' EXIT
   for _ in $(seq 300); do grep -q "listening on" "$PORT_FILE" 2>/dev/null && break; sleep 0.1; done
   SIM_PORT=$(grep -m1 "listening on" "$PORT_FILE" | sed 's/.*://')
   echo "A simulated H.264 recorder (model FHD-0412, password \"1234\") listens on 127.0.0.1:$SIM_PORT."
   echo "Fastrig_H264 starts with a direct link and reads it once; the password goes on its standard input."
   # Items: channels, video system, address, port, password ("-": on standard input), language, launch flag, model.
-  "$INSTALLER" --password-stdin -4 -NTSC -127.0.0.1 "-$SIM_PORT" - -1033 -1 -12 <<<"1234"
+  XDG_CONFIG_HOME="$CONF" "$INSTALLER" --password-stdin -4 -NTSC -127.0.0.1 "-$SIM_PORT" - -1033 -1 -12 <<<"1234"
   exit $?
 fi
 if [ "$FASTRIG" = m4 ]; then
   INSTALLER="$BUILD/bin/Fastrig_M4"
   [ -x "$INSTALLER" ] || { echo "The installer is not built ($INSTALLER missing)." >&2; exit 1; }
   PORT_FILE=$(mktemp)
+  CONF=$(network_link_settings Fastrig_M4)
   "$BUILD/tools/recsim/recsim" --profile fastrig-m4 --model-code 4 --port 0 --password-stdin <<<"1234" >"$PORT_FILE" &
   SIM_PID=$!
-  trap 'kill "$SIM_PID" 2>/dev/null || true; rm -f "$PORT_FILE"' EXIT
+  trap 'kill "$SIM_PID" 2>/dev/null || true; rm -rf "$PORT_FILE" "$CONF"' EXIT
   for _ in $(seq 300); do grep -q "listening on" "$PORT_FILE" 2>/dev/null && break; sleep 0.1; done
   SIM_PORT=$(grep -m1 "listening on" "$PORT_FILE" | sed 's/.*://')
   echo "A simulated 8-channel M4 recorder (password \"1234\") listens on 127.0.0.1:$SIM_PORT."
   echo "Fastrig_M4 starts with a direct link and reads it once; the password goes on its standard input."
   # Items: channels, video system, address, port, password ("-": on standard input), language, launch flag.
-  "$INSTALLER" --password-stdin -8 -PAL -127.0.0.1 "-$SIM_PORT" - -1033 -1 <<<"1234"
+  XDG_CONFIG_HOME="$CONF" "$INSTALLER" --password-stdin -8 -PAL -127.0.0.1 "-$SIM_PORT" - -1033 -1 <<<"1234"
   exit $?
 fi
 CAMERAS=4

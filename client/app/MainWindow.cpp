@@ -237,7 +237,10 @@ MainWindow::~MainWindow()
     }
     if (m_pAudioOutputMgr)
         m_pAudioOutputMgr->stop();
-    // Setup programs started from this window end with it.
+    // Setup programs started from this window end with it. Their end is waited for with events handled, so
+    // the window's own timers go first: nothing of the window may start again meanwhile.
+    m_TimerConnectingStatus.stop();
+    m_TimerUpdateList.stop();
     m_pSetupLauncher->EndAll();
     // These windows read the device list, which goes before the children do.
     delete m_pWidgetTabSearch.data();
@@ -1056,6 +1059,9 @@ void MainWindow::on_actionLogin_triggered()
 
 void MainWindow::on_actionLogout_triggered()
 {
+    // Nobody logged in saves nothing at the end: the map edits made so far are kept now.
+    takeEmapEdits();
+    m_io.saveTabs(m_listTabInfo);
     // Media first: the tool bar only takes the unchecked Audio and Mic buttons while the user still has the
     // live right, and nothing of the user's listening may outlive the rights.
     stopLiveForLogout();
@@ -1593,14 +1599,42 @@ void MainWindow::widenForToolBar()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_bLogin && m_bInitOK && !ShowLoginDialog(m_strLoginUser, 0)) {
+    // The session's end may come while the question is open: it closes the question and wins.
+    if (m_bLogin && m_bInitOK && !m_bEndWithoutAsking && !ShowLoginDialog(m_strLoginUser, 0)
+        && !m_bEndWithoutAsking) {
         event->ignore();
         return;
     }
+    // A floating map refuses its own close and docks back instead; left floating, it would outlive this window
+    // and keep the program running with nothing to show, so the window's end would never come.
+    dockFloatingMaps();
     event->accept();
 }
 
 void MainWindow::On_WindowClose()
 {
+    // This window first, so that its question comes before any other window goes and a floating map's refused
+    // close cannot stop the round before it reaches this window.
+    if (isVisible() && !close())
+        return;
     QApplication::closeAllWindows();
+}
+
+void MainWindow::EndWithoutAsking()
+{
+    m_bEndWithoutAsking = true;
+    On_WindowClose();
+}
+
+void MainWindow::dockFloatingMaps()
+{
+    VMTabWidget *tabs = m_pMainWindowRight ? m_pMainWindowRight->GetTabWidget() : nullptr;
+    if (!tabs)
+        return;
+    for (int left = tabs->GetFloatingTabCount(); left > 0 && tabs->GetFloatingTabCount() > 0; --left) {
+        const VMTabPageEntry *entry = tabs->GetTabPageEntry(tabs->GetFloatingTab(0));
+        if (!entry || !entry->pWidgetTabEmap)
+            break;
+        entry->pWidgetTabEmap->sl_Comback();
+    }
 }

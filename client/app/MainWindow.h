@@ -176,6 +176,9 @@ signals:
 
 public slots:
     void On_WindowClose();
+    // The desktop session or the terminal ends the program (SIGTERM, SIGHUP): the same end as an accepted
+    // close, without the password question.
+    void EndWithoutAsking();
     bool OnCheckUserAccount(QString strUserID, QString strPassword);
     bool OnUserInfoAdd(DialogSystemSetup *dialog, settings::USERINFO *user);
     bool OnUserInfoEdit(DialogSystemSetup *dialog, settings::USERINFO *user);
@@ -338,6 +341,8 @@ private:
     void writeTab(int iIndex, const settings::VMTabInfo &record);
     // Takes the record of every E-map page still in edit mode into the tab list, as leaving edit mode does.
     void takeEmapEdits();
+    // Brings every floating E-map back into its tab.
+    void dockFloatingMaps();
     static void resetTile(WidgetTabLive *page, int tile);
     // The backup page follows the device chosen in the tree (by name, as its list shows them).
     void selectBackupDevice(int iIndex, ushort wDeviceID);
@@ -372,6 +377,7 @@ private:
     QString m_strLoginUser;
     bool m_bLogin = false;
     bool m_bInitOK = false;
+    bool m_bEndWithoutAsking = false;
     bool m_bApplyFromAddressBook = false; // the list take-over under way comes from the address book
     std::array<QPushButton *, kPresetCount> m_apPushButtonPreset{};
     std::array<int, DEVICEINFO::kMaxDevices> m_aiBytesPerSecond{};

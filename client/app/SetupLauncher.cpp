@@ -1,9 +1,14 @@
 #include "client/app/SetupLauncher.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QProcess>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 Q_LOGGING_CATEGORY(lcSetup, "tessar.app.setup", QtWarningMsg)
@@ -76,9 +81,39 @@ int SetupLauncher::RunningCount() const
 
 void SetupLauncher::EndAll()
 {
+    // Asked first: a program cleans up on SIGTERM (its work files hold the recorder's account), killed only
+    // when it has not ended after a while.
+    QList<QPointer<QProcess>> running;
     for (QProcess *p : findChildren<QProcess *>(Qt::FindDirectChildrenOnly)) {
         if (p->state() == QProcess::NotRunning)
             continue;
+        p->terminate();
+        running.append(p);
+    }
+    const auto allEnded = [&running] {
+        return std::ranges::all_of(running, [](const QPointer<QProcess> &p) {
+            return !p || p->state() == QProcess::NotRunning;
+        });
+    };
+    if (running.isEmpty() || allEnded())
+        return;
+    // The wait keeps handling events (the processes' ends arrive through them), but no input.
+    QEventLoop wait;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
+    for (const QPointer<QProcess> &p : running)
+        if (p)
+            connect(p, &QProcess::finished, &wait, [&wait, &allEnded] {
+                if (allEnded())
+                    wait.quit();
+            });
+    deadline.start(kEndWaitMs);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+    for (const QPointer<QProcess> &p : running) {
+        if (!p || p->state() == QProcess::NotRunning)
+            continue;
+        qCWarning(lcSetup) << "setup program did not end when asked; killed:" << p->program();
         p->kill();
         p->waitForFinished(kEndWaitMs);
     }

@@ -29,7 +29,8 @@ public:
     // is reported by startFailed; nothing here waits for the program.
     Result Launch(const SetupCommand &command);
     int RunningCount() const;
-    // Ends every program still running.
+    // Ends every program still running: each is asked to end (SIGTERM) and killed when it still runs after
+    // about three seconds. The wait goes on handling events other than input.
     void EndAll();
 
 signals:

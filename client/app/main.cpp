@@ -7,6 +7,7 @@
 #include "client/net/velmar/VelmarRegistration.h"
 #include "client/net/vision/VisionRegistration.h"
 #include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,6 +15,9 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // Taken over before anything else, so that no such signal cuts the program off once it holds its lock;
+    // the window hears of them once it exists.
+    platform::TerminationSignals terminationSignals;
 
     platform::SingleInstance instance(QStringLiteral("Cpxgvs-KYBZOO-ZGD"));
     if (!instance.acquire())
@@ -34,6 +38,11 @@ int main(int argc, char *argv[])
                                  QStringLiteral("This system does not support OpenGL objects."), QMessageBox::Ok);
         return 0;
     }
+    // The end of the desktop session or of the terminal ends the program as an accepted close does: the
+    // recordings close and, with a user logged in, the list files are saved. During the login it cancels it.
+    QObject::connect(&terminationSignals, &platform::TerminationSignals::arrived, &window,
+                     &MainWindow::EndWithoutAsking);
+    terminationSignals.listen();
     if (!window.ShowLoginDialog(QString(), 1))
         return 0;
 

@@ -39,6 +39,9 @@ DialogDeviceEdit::DialogDeviceEdit(QWidget *parent) : QDialog(parent), ui(std::m
   }
   ui->checkBox_CheckAll->setChecked(true);
   connect(ui->lineEdit_Password, &QLineEdit::textEdited, this, [this] { m_passwordTyped = true; });
+  // Typing and a new type's defaults both move the boxes; from then on they hold the port.
+  connect(ui->spinBox_Port1, &QSpinBox::valueChanged, this, [this] { m_givenLivePort = {}; });
+  connect(ui->spinBox_Port2, &QSpinBox::valueChanged, this, [this] { m_givenEventPort = {}; });
   for (const DeviceTypeEntry &e : DeviceTypeList::Entries()) {
     ui->comboBox_DeviceType->addItem(QString::fromLatin1(e.text), e.modelType);
   }
@@ -109,11 +112,15 @@ void DialogDeviceEdit::SetPassword(const QString &password) {
   }
 }
 
-void DialogDeviceEdit::SetLivePort(int port) { ui->spinBox_Port1->setValue(port); }
+void DialogDeviceEdit::SetLivePort(int port) {
+  ui->spinBox_Port1->setValue(port);
+  m_givenLivePort = {true, port};
+}
 
 void DialogDeviceEdit::SetEventPort(int port) {
   m_hiddenEventPort = port;
   ui->spinBox_Port2->setValue(port);
+  m_givenEventPort = {true, port};
 }
 
 void DialogDeviceEdit::SetDualStreamMode(int mode) {
@@ -147,10 +154,15 @@ QString DialogDeviceEdit::GetAddress() const { return ui->lineEdit_Address->text
 
 QString DialogDeviceEdit::GetUserID() const { return ui->lineEdit_User->text().trimmed(); }
 
-int DialogDeviceEdit::GetLivePort() const { return ui->spinBox_Port1->value(); }
+int DialogDeviceEdit::GetLivePort() const {
+  return m_givenLivePort.kept ? m_givenLivePort.port : ui->spinBox_Port1->value();
+}
 
 int DialogDeviceEdit::GetEventPort() const {
-  return m_secondPortShown ? ui->spinBox_Port2->value() : m_hiddenEventPort;
+  if (!m_secondPortShown) {
+    return m_hiddenEventPort;
+  }
+  return m_givenEventPort.kept ? m_givenEventPort.port : ui->spinBox_Port2->value();
 }
 
 // ---- Type defaults ----

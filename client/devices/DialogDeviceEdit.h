@@ -96,5 +96,13 @@ private:
   bool m_secondPortShown = false;
   // A type without a second port keeps the stored one: the spin box cannot hold the 0 such records carry.
   int m_hiddenEventPort = 0;
+  // A stored port that its box cannot show as it is (0 lies below the box's range) comes back unchanged
+  // until the box's value changes: an edit that touched nothing must not turn a Web Port 0 into 1.
+  struct GivenPort {
+    bool kept = false;
+    int port = 0;
+  };
+  GivenPort m_givenLivePort;
+  GivenPort m_givenEventPort;
   QString m_secondPortLabel;
 };

@@ -1,6 +1,7 @@
 #include "client/logs/FolderMemory.h"
 
 #include "client/settings/SystemSetupFile.h"
+#include "client/settings/XmlDepth.h"
 #include "client/settings/XmlText.h"
 
 #include <QDomDocument>
@@ -23,7 +24,7 @@ QString FolderMemory::load() const
     QString folder;
     if (content.state == settings::ListFileStore::State::Read) {
         QDomDocument doc;
-        if (doc.setContent(content.bytes)) {
+        if (settings::XmlDepth::parse(content.bytes, doc)) {
             const QDomNode first = doc.documentElement().firstChildElement(kElement).firstChild();
             if (first.isText())
                 folder = settings::XmlText::fromText(first.nodeValue());
@@ -65,7 +66,7 @@ QByteArray FolderMemory::withCurrentDirectory(const QByteArray &file, const QStr
     if (text.toUtf8() != file)
         return {};
     QDomDocument check;
-    if (!check.setContent(file))
+    if (!settings::XmlDepth::parse(file, check))
         return {};
 
     QXmlStreamReader reader(text);

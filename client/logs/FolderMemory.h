@@ -27,7 +27,7 @@ public:
     // The start text of an open or save chooser: "/a/b/" gives "/a/b", "/x/name.txt" gives "/x".
     static QString fileChooserStart(const QString &text);
     // The file bytes with the element's text replaced; empty when the element is missing or the bytes are
-    // not a well-formed UTF-8 document.
+    // not a well-formed UTF-8 document, or one nested far deeper than the settings file ever is.
     static QByteArray withCurrentDirectory(const QByteArray &file, const QString &folder);
 
 private:

@@ -243,10 +243,11 @@ DeviceListFile::LoadResult DeviceListFile::load(DeviceGroupLists &lists, const L
     qint64 version = kVersion;
     if (content.state != ListFileStore::State::Missing) {
         if (ListFileChecks::unusable(content) || !R::parse(content.bytes, doc)) {
-            const auto setAside = ListFileChecks::setAside(store, kFileName, content,
-                                                           QStringLiteral("The default group is used."), prompts);
-            m_error = setAside.report;
-            m_leaveFileAlone = !setAside.kept;
+            // Never written over, not even with a copy kept: the next start would read the substitute as the
+            // operator's list, and the tab file saved against it would lose every camera of the real one.
+            m_error = ListFileChecks::leaveInPlace(store, kFileName, content,
+                                                   QStringLiteral("The default group is used."), prompts);
+            m_leaveFileAlone = true;
             m_setAside = true;
         }
     }

@@ -29,12 +29,13 @@ public:
 
     // Replaces the lists with the file's content (the caller has closed the devices' connections). Without
     // any group the "Default" group is added and the file written at once, unless the file exists but
-    // could not be read or copied: then it is left alone and every save() of this object refuses.
+    // could not be read or parsed: then it is left as it is and every save() of this object refuses, at
+    // every start, until the operator repairs or removes it.
     LoadResult load(DeviceGroupLists &lists, const ListFilePrompts &prompts);
     bool save(const DeviceGroupLists &lists, const ListFilePrompts &prompts);
     QString errorString() const { return m_error; }
-    // Whether the last load found the file unreadable or empty and set it aside: the lists then hold a
-    // substitute, not the operator's devices.
+    // Whether the last load found the file unreadable, damaged or empty and left it aside: the lists then
+    // hold a substitute, not the operator's devices.
     bool wasSetAside() const { return m_setAside; }
 
     static QByteArray render(const DeviceGroupLists &lists);

@@ -29,6 +29,26 @@ ListFileChecks::SetAside ListFileChecks::setAside(const ListFileStore &store, co
     return result;
 }
 
+QString ListFileChecks::leaveInPlace(const ListFileStore &store, const QString &fileName,
+                                    const ListFileStore::Content &content, const QString &consequence,
+                                    const ListFilePrompts &prompts)
+{
+    QString reason;
+    switch (content.state) {
+    case ListFileStore::State::Empty: reason = QStringLiteral("it is empty"); break;
+    case ListFileStore::State::Unreadable: reason = store.errorString(); break;
+    default: reason = QStringLiteral("it is damaged"); break;
+    }
+    QString report = QStringLiteral("%1 cannot be read (%2); it is left as it is and nothing is saved over it until "
+                                    "it is repaired or removed.")
+                         .arg(fileName, reason);
+    if (!consequence.isEmpty())
+        report += QLatin1Char(' ') + consequence;
+    qCWarning(lcSettings).noquote() << report;
+    prompts.tell(report);
+    return report;
+}
+
 ListFileChecks::Verdict ListFileChecks::checkVersion(const ListFileStore &store, const QString &fileName,
                                                      const QByteArray &bytes, qint64 version, int current,
                                                      const QString &question, const QString &refusal,

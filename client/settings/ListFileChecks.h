@@ -19,6 +19,12 @@ public:
     // copy: the report then says that it is left as it is, instead of the consequence.
     static SetAside setAside(const ListFileStore &store, const QString &fileName, const ListFileStore::Content &content,
                              const QString &consequence, const ListFilePrompts &prompts);
+    // A file that exists but cannot be read or parsed, and that stays where it is, unchanged, for as long as it
+    // is damaged: nothing is saved over it until the operator repairs or removes it. Reports it with the
+    // consequence appended and returns the report.
+    static QString leaveInPlace(const ListFileStore &store, const QString &fileName,
+                                const ListFileStore::Content &content, const QString &consequence,
+                                const ListFilePrompts &prompts);
 
     enum class Verdict { Current, Converted, Declined, Unsupported };
     // The version rule of the list files: a later version is refused with a message; an earlier one is

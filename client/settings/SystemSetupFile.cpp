@@ -3,6 +3,7 @@
 #include "client/settings/LanguageCatalogues.h"
 #include "client/settings/ListFileChecks.h"
 #include "client/settings/SettingsLog.h"
+#include "client/settings/XmlDepth.h"
 #include "client/settings/XmlText.h"
 
 #include <QCoreApplication>
@@ -195,7 +196,7 @@ SystemSetupFile::LoadResult SystemSetupFile::load(SYSTEMSETUPINFO &info, QList<U
         }
     } else {
         QDomDocument doc;
-        if (!doc.setContent(content.bytes)) {
+        if (!XmlDepth::parse(content.bytes, doc)) {
             // Never a first start: that would bring the default ADMIN account back.
             m_error = ListFileChecks::setAside(store, kFileName, content,
                                                QStringLiteral("Start-up stops until it is repaired or removed."), prompts)
@@ -307,7 +308,7 @@ bool SystemSetupFile::save(SYSTEMSETUPINFO &info, const QList<USERINFO> &users)
     const ListFileStore::Content old = store.read(kFileName);
     if (old.state == ListFileStore::State::Read) {
         QDomDocument doc;
-        if (doc.setContent(old.bytes))
+        if (XmlDepth::parse(old.bytes, doc))
             currentDirectory = childText(doc.firstChild().toElement(), "CurrentDirectory");
     }
     if (currentDirectory.isEmpty())

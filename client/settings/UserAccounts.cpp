@@ -3,6 +3,7 @@
 #include "client/net/PasswordCode.h"
 
 #include <QSet>
+#include <QStringDecoder>
 #include <QUuid>
 
 #include <algorithm>
@@ -62,6 +63,18 @@ std::optional<QByteArray> latin1Form(const QByteArray &utf8)
     return text.toLatin1();
 }
 
+// Whether the bytes spell a UTF-8 text beyond ASCII. A text typed in a Latin-1 era hardly ever does (its
+// accented letters stand alone, never as a lead byte followed by continuation bytes), while the mojibake of a
+// UTF-8 text always does: its Latin-1 bytes are that UTF-8 text again.
+bool spellsUtf8BeyondAscii(const QByteArray &bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<uchar>(c) < 0x80; }))
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(bytes);
+    return !decoder.hasError();
+}
+
 } // namespace
 
 bool UserAccounts::check(QList<USERINFO> &users, const QByteArray &name, const QByteArray &password) const
@@ -87,6 +100,11 @@ bool UserAccounts::check(QList<USERINFO> &users, const QByteArray &name, const Q
     const auto oldName = latin1Form(it->name());
     const auto oldPassword = latin1Form(password);
     if (!oldName || !oldPassword || (*oldName == it->name() && *oldPassword == password))
+        return false;
+    // Typing the mojibake of a password ("Ã©tÃ©" for "été") gives back the UTF-8 bytes of the password itself,
+    // which open an account coded from UTF-8 before the coding was marked; re-coded from that typing, the account
+    // would then refuse the real password for good.
+    if (spellsUtf8BeyondAscii(*oldPassword))
         return false;
     const QByteArray oldCode = m_coder(*oldName, *oldPassword, it->key());
     if (oldCode.isEmpty() || oldCode != stored)

@@ -1,44 +1,17 @@
 #include "client/settings/XmlByteReader.h"
 
+#include "client/settings/XmlDepth.h"
 #include "client/settings/XmlText.h"
 
 #include <QXmlStreamReader>
 
 namespace settings {
 
-namespace {
-
-// The writer nests a handful of levels. The tree parse takes time growing with the square of the depth (minutes
-// for a file nested a few hundred thousand deep), so a file nested far beyond the writer is refused before it.
-constexpr int kMaxDepth = 64;
-
-bool nestedTooDeep(const QString &text)
-{
-    QXmlStreamReader reader(text);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > kMaxDepth)
-                return true;
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
 bool XmlByteReader::parse(const QByteArray &bytes, QDomDocument &doc)
 {
     doc = QDomDocument();
     const QString text = QString::fromLatin1(bytes);
-    if (nestedTooDeep(text))
+    if (XmlDepth::tooDeep(text))
         return false;
     if (doc.setContent(text))
         return true;

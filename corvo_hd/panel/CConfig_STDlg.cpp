@@ -113,10 +113,17 @@ void CConfig_STDlg::CloseOpenCategory()
     openCategoryDialog = nullptr;
     if (!open || !open->isVisible())
         return;
-    // Pickers run without a parent, questions inside the category: both sit above it in the modal stack.
+    // Pickers run without a parent, questions inside the category: both sit above it in the modal stack. A
+    // question is a window of its own over a page, so only its chain of parents leads back to the category.
+    const auto insideCategory = [&open](const QWidget *widget) {
+        for (const QWidget *w = widget; w; w = w->parentWidget())
+            if (w == open)
+                return true;
+        return false;
+    };
     while (QWidget *top = QApplication::activeModalWidget()) {
         auto *modal = qobject_cast<QDialog *>(top);
-        if (!modal || modal == open || !(qobject_cast<PickerDialog *>(modal) || open->isAncestorOf(modal)))
+        if (!modal || modal == open || !(qobject_cast<PickerDialog *>(modal) || insideCategory(modal)))
             break;
         modal->reject();
         if (QApplication::activeModalWidget() == top)

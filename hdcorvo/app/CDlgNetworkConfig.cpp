@@ -107,7 +107,8 @@ void CDlgNetworkConfig::OnInitDialog(const QStringList &words, const QString &pa
 {
     m_workFolder = workFolder;
     makeConversation(m_workFolder);
-    m_link->setEventHandler([this](const NetEvent &e) { return m_conversation->OnDeviceNetworkEvent(e); });
+    // After the end nothing the recorder still sends may write a work file again (a snapshot, a download).
+    m_link->setEventHandler([this](const NetEvent &e) { return m_ended ? 0 : m_conversation->OnDeviceNetworkEvent(e); });
     setWindowTitle(QStringLiteral("HD_CORVO"));
     if (words.size() < 2) {
         showMessage(tr("Invalid execute!!\nClose Program.."));
@@ -131,6 +132,43 @@ void CDlgNetworkConfig::OnInitDialog(const QStringList &words, const QString &pa
 
 void CDlgNetworkConfig::endPanelDialogs()
 {
+    // Modal windows stack up above this one, the newest on top, and are ended from the top down: the tool's
+    // own (its message boxes, the firmware file chooser) here, the panel's category with its questions and
+    // pickers by the panel itself, which ends it as its CLOSE does. Whatever the panel leaves open above
+    // this window (its log viewer) is ended here too.
+    const auto chainOf = [this](const QWidget *widget) {
+        bool inPanel = false;
+        for (const QWidget *w = widget; w; w = w->parentWidget()) {
+            if (w == this)
+                return inPanel ? Owner::Panel : Owner::Tool;
+            if (w->objectName() == QLatin1String("CConfig_STDlg"))
+                inPanel = true;
+        }
+        return Owner::None;
+    };
+    bool panelAsked = false;
+    while (QWidget *top = QApplication::activeModalWidget()) {
+        if (top == this)
+            break;
+        const Owner owner = chainOf(top);
+        if (!panelAsked && owner != Owner::Tool) {
+            panelAsked = true;
+            closePanelCategory();
+            continue;
+        }
+        auto *modal = qobject_cast<QDialog *>(top);
+        if (!modal || owner == Owner::None)
+            break; // not a window of this tool
+        modal->reject();
+        if (QApplication::activeModalWidget() == top)
+            break;
+    }
+    if (!panelAsked)
+        closePanelCategory();
+}
+
+void CDlgNetworkConfig::closePanelCategory()
+{
     // The panel's own close of its category dialog; a panel without it has nothing to close by name.
     if (m_panel)
         m_panel->OnCloseConfigDlg();
@@ -138,7 +176,10 @@ void CDlgNetworkConfig::endPanelDialogs()
 
 void CDlgNetworkConfig::CloseWithCleanup()
 {
-    // Whatever the road to the end, no category may outlive the tool and save into the work folder.
+    if (m_ended)
+        return;
+    // Whatever the road to the end, no window of the tool or category may outlive it: a category would
+    // save into the work folder, a question or file chooser would act for a tool that is gone.
     endPanelDialogs();
     WorkFiles::CleanUp(m_workFolder);
     ShowStatus(false, {});

@@ -61,6 +61,8 @@ private:
     void setFirmwareButtonEnabled(bool enabled) override;
     void disableDialog() override;
     void endPanelDialogs() override;
+    void closePanelCategory();
+    enum class Owner { None, Tool, Panel };
     void closeWithCleanup() override { CloseWithCleanup(); }
     void placeStatusPopup();
     void makeConversation(const QString &workFolder);

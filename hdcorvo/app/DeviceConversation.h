@@ -30,8 +30,10 @@ public:
         virtual void showMessage(const QString &text) = 0;
         virtual void setFirmwareButtonEnabled(bool enabled) = 0;
         virtual void disableDialog() = 0;
-        // Ends the panel's open category dialog and its pickers: nothing the operator edits there can
-        // reach a recorder that is gone, and its SAVE must not write a settings file after the clean-up.
+        // Ends every modal window above the main one: the panel's open category dialog with its questions
+        // and pickers, and the tool's own (message boxes, the firmware file chooser). Nothing the operator
+        // edits or answers there can reach a recorder that is gone, and no SAVE may write a settings file
+        // after the clean-up.
         virtual void endPanelDialogs() = 0;
         virtual void closeWithCleanup() = 0;
     };

@@ -1,6 +1,6 @@
 #include "hdcorvo/app/SnapshotFile.h"
 
-#include <QSaveFile>
+#include <QFile>
 #include <QtEndian>
 
 bool SnapshotFile::Save(const QString &path, std::span<const uchar> pixels, int width, int height, int savedHeight)
@@ -26,13 +26,20 @@ bool SnapshotFile::Save(const QString &path, std::span<const uchar> pixels, int 
     qToLittleEndian<qint32>(3780, h + 38); // 96 dpi
     qToLittleEndian<qint32>(3780, h + 42);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
+    // The pictures show the recorder's cameras: created anew, readable by the owner alone from the first
+    // byte, and never written through a link someone else put in the picture's place.
+    QFile file(path);
+    file.remove();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
-    for (int row = savedHeight - 1; row >= 0; --row) {
+    bool ok = file.write(head) == head.size();
+    for (int row = savedHeight - 1; ok && row >= 0; --row) {
         const char *line = reinterpret_cast<const char *>(pixels.data() + row * rowBytes);
-        if (file.write(line, rowBytes) != rowBytes)
-            return false;
+        ok = file.write(line, rowBytes) == rowBytes;
     }
-    return file.commit();
+    ok = file.flush() && ok;
+    file.close();
+    if (!ok || file.error() != QFileDevice::NoError)
+        file.remove();
+    return ok;
 }

@@ -4,8 +4,8 @@
 
 #include <span>
 
-// A camera snapshot as a 32-bit BMP file (bottom-up rows, as every viewer expects), written whole or
-// not at all.
+// A camera snapshot as a 32-bit BMP file (bottom-up rows, as every viewer expects), readable by its
+// owner only, written whole or not at all.
 class SnapshotFile
 {
 public:

@@ -3,6 +3,8 @@
 #include "hdcorvo/app/CDlgNetworkConfig.h"
 #include "hdcorvo/app/InstanceGuard.h"
 #include "hdcorvo/app/PanelLibrary.h"
+#include "hdcorvo/app/TerminationSignals.h"
+#include "hdcorvo/app/WorkFiles.h"
 #include "hdcorvo/net/TcpDeviceNet.h"
 #include "platform/ProgramArguments.h"
 #include "platform/StdinLine.h"
@@ -27,18 +29,31 @@ int main(int argc, char **argv)
     }
     // The work folder is where the tool was started: the host puts Default.ini there and finds the files there.
     const QString workFolder = QDir::currentPath() + QLatin1Char('/');
-    // The panel library sits beside the program, never found through the search path.
-    auto panel = std::make_unique<PanelLibrary>(QCoreApplication::applicationDirPath() + QStringLiteral("/libCorvo_HD.so"));
-    CDlgNetworkConfig dialog(std::make_unique<TcpDeviceNet>(), std::move(panel));
-    QObject::connect(&guard, &InstanceGuard::raiseRequested, &dialog, [&dialog] {
-        dialog.setWindowState(dialog.windowState() & ~Qt::WindowMinimized);
-        dialog.raise();
-        dialog.activateWindow();
-    });
-    dialog.show();
-    dialog.OnInitDialog(arguments.words(), platform::StdinLine::read(), workFolder);
-    if (dialog.ended())
-        return 0;
-    dialog.exec();
+    // Holding the guard, no other tool works there: what is left is an earlier run's that was killed
+    // (the recorder's configuration, its accounts, the camera pictures), and goes before anything else.
+    WorkFiles::CleanUp(workFolder);
+    const QString password = platform::StdinLine::read();
+    // From here on the work files can appear; the signals that end a session end the tool through its
+    // clean-up (the handlers are set after the password's blocking read, which they could not cut short).
+    TerminationSignals terminationSignals;
+    {
+        // The panel library sits beside the program, never found through the search path.
+        auto panel = std::make_unique<PanelLibrary>(QCoreApplication::applicationDirPath() + QStringLiteral("/libCorvo_HD.so"));
+        CDlgNetworkConfig dialog(std::make_unique<TcpDeviceNet>(), std::move(panel));
+        QObject::connect(&guard, &InstanceGuard::raiseRequested, &dialog, [&dialog] {
+            dialog.setWindowState(dialog.windowState() & ~Qt::WindowMinimized);
+            dialog.raise();
+            dialog.activateWindow();
+        });
+        QObject::connect(&terminationSignals, &TerminationSignals::received, &dialog,
+                         &CDlgNetworkConfig::CloseWithCleanup);
+        dialog.show();
+        dialog.OnInitDialog(arguments.words(), password, workFolder);
+        if (!dialog.ended())
+            dialog.exec();
+    }
+    // The network library writes the recorder's log files itself; a file it finished while the windows
+    // were closing is taken away once the library is gone.
+    WorkFiles::CleanUp(workFolder);
     return 0;
 }

@@ -341,14 +341,25 @@ void CPlumoSetupDlg::askApply()
     }
 }
 
-void CPlumoSetupDlg::settleTypedPasswords()
+bool CPlumoSetupDlg::settleTypedPasswords(bool keepUnconfirmed)
 {
     // A password typed on an account page lives there until it is confirmed; the question the page asks
     // when its account is left is asked here too, before the image is sent or the window closes.
     if (!m_menu)
-        return;
+        return true;
+    bool settled = true;
     for (CDialogSetupSysSetPwUser* account : m_menu->findChildren<CDialogSetupSysSetPwUser*>())
-        account->LeaveAccount();
+        settled = account->LeaveAccount(keepUnconfirmed) && settled;
+    return settled;
+}
+
+void CPlumoSetupDlg::storeEditorZones()
+{
+    const int channel = m_video ? m_video->GetShownChannel() : -1;
+    if (!m_menu || !m_video->Window() || !m_video->Window()->isVisible() || channel < 0
+        || channel >= DeviceInfoBlock::kMaxChannels)
+        return;
+    m_menu->SetMotionZones(channel, m_video->GetZoneMask());
 }
 
 bool CPlumoSetupDlg::hasUnappliedEdits() const
@@ -405,14 +416,19 @@ void CPlumoSetupDlg::closeEvent(QCloseEvent* event)
         event->ignore(); // still waiting for the recorder's answer
         return;
     }
-    if (!m_closeAfterResult && m_connected)
-        settleTypedPasswords();
-    if (!m_closeAfterResult && m_connected && m_menu && m_menu->Parser().IsModified()) {
+    // A password the operator chose to store but mistyped in its confirmation keeps the window open, with the
+    // page's note saying why: closing would lose what the operator asked for.
+    if (!m_closeAfterResult && m_connected && !settleTypedPasswords(true)) {
+        event->ignore();
+        return;
+    }
+    if (!m_closeAfterResult && m_connected && hasUnappliedEdits()) {
         switch (m_ask(SetupApply::questionText(m_menu->GetLanguage()), true)) {
         case Answer::Cancel:
             event->ignore();
             return;
         case Answer::Yes:
+            storeEditorZones();
             m_client->SendSetupInfo(m_menu->TakeImageForSend());
             m_closeAfterResult = true;
             showStatus(setupText(kApplyingText));

@@ -66,7 +66,11 @@ private:
     void showStatus(const QString& text);
     void showMenu();
     void askApply();
-    void settleTypedPasswords();
+    // False when a password the operator chose to store was not confirmed and stays typed (only with
+    // keepUnconfirmed; otherwise it is dropped).
+    bool settleTypedPasswords(bool keepUnconfirmed = false);
+    // Zones drawn in the open zone editor go into the image, as "End" puts them there.
+    void storeEditorZones();
     // Edits the recorder has not received: a changed image, a typed password, zones still in the editor.
     bool hasUnappliedEdits() const;
     // A text of the setup tables in the menu's language.

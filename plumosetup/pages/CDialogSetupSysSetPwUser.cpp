@@ -161,22 +161,25 @@ void CDialogSetupSysSetPwUser::OnTextChanged(CControlSetupItem* item)
     }
 }
 
-void CDialogSetupSysSetPwUser::LeaveAccount()
+bool CDialogSetupSysSetPwUser::LeaveAccount(bool keepUnconfirmed)
 {
     if (!m_edited)
-        return;
+        return true;
     CSetupParser* parser = Parser();
     const QString name = parser ? ImageField::text(kNames + kFieldBytes * m_account, kFieldBytes).readText(*parser)
                                 : QString();
     if (askFn()(this, GetSetupText(kLeaveQuestion).arg(name.trimmed()))) {
         confirmPassword();
         if (!m_edited)
-            return;
+            return true;
+        if (keepUnconfirmed)
+            return false; // the note says why it was not stored
     }
     m_pending.fill(QChar(0));
     m_pending.clear();
     m_edited = false;
     showNote(GetSetupText(kDroppedNote));
+    return true;
 }
 
 void CDialogSetupSysSetPwUser::confirmPassword()

@@ -43,7 +43,10 @@ public:
     bool HasTypedPassword() const { return m_edited; }
     // The account page is being left (back to the password page, or another account chosen): a typed password
     // not yet confirmed is either confirmed now, if the operator says so, or dropped, and the page says which.
-    void LeaveAccount();
+    // With keepUnconfirmed, a password the operator chose to store but did not confirm (a mismatch, a cancelled
+    // entry) stays typed with the page's note on why, and false is returned: the caller must not go on as if
+    // it were settled.
+    bool LeaveAccount(bool keepUnconfirmed = false);
 
     void RefreshTexts() override;
     void CreateItems() override;

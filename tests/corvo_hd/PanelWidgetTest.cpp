@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLibrary>
+#include <QMessageBox>
 #include <QPoint>
 #include <QPointer>
 #include <QProcess>
@@ -383,6 +384,66 @@ TEST(PanelExports, ADownloadEndsTheOpenCategoryBeforeItLoads)
     const QByteArray text = sent.readAll();
     EXPECT_TRUE(text.contains("id0=ADMIN\r\npasswd0=4f2a\r\nperm0=1\r\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("unitId=7\r\n"));
+}
+
+// The host ends the open category while a question of one of its pages is up: the question is a window
+// of its own, parented to the page, and ends with the category (no Yes can be given to it afterwards).
+TEST(PanelExports, ClosingTheOpenCategoryEndsTheQuestionOverIt)
+{
+    QLibrary library(qEnvironmentVariable("TESSAR_BINARY_DIR") + QStringLiteral("/corvo_hd/libCorvo_HD.so"));
+    ASSERT_TRUE(library.load()) << library.errorString().toStdString();
+    const auto create = reinterpret_cast<CreateConfigDlgFn>(library.resolve("CreateConfigDlg"));
+    const auto load = reinterpret_cast<LoadConfigFn>(library.resolve("LoadConfig"));
+    const auto close = reinterpret_cast<OnCloseConfigDlgFn>(library.resolve("OnCloseConfigDlg"));
+    ASSERT_TRUE(create && load && close);
+    QTemporaryDir work;
+    const QByteArray offline = work.filePath(QStringLiteral("Default.ini")).toUtf8();
+    {
+        QFile f(QString::fromUtf8(offline));
+        f.open(QIODevice::WriteOnly);
+        f.write("[SYSINFO]\r\nmaxChan=4\r\n");
+    }
+    QWidget host;
+    host.resize(720, 430);
+    const QPoint at(10, 10);
+    ASSERT_EQ(create(&host, &at, (work.path() + QLatin1Char('/')).toUtf8().constData()), 1);
+    ASSERT_EQ(load(offline.constData(), nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0, nullptr,
+                   0, 0, 0, 101), 1);
+    host.show();
+    auto *system = host.findChild<QAbstractButton *>(QStringLiteral("button1547"));
+    ASSERT_TRUE(system);
+
+    // System › ACCOUNT, then the first empty slot's ID: "Are you sure you want to make account ?".
+    QString question;
+    QStringList leftOpen;
+    QTimer::singleShot(0, [&] {
+        QWidget *category = QApplication::activeModalWidget();
+        auto *account = category ? category->findChild<QAbstractButton *>(QStringLiteral("control1038")) : nullptr;
+        auto *slot = category ? category->findChild<QAbstractButton *>(QStringLiteral("control4289")) : nullptr;
+        if (!account || !slot) {
+            ADD_FAILURE() << "no System category with its accounts";
+            if (category)
+                category->close();
+            return;
+        }
+        QTest::mouseClick(account, Qt::LeftButton);
+        QTimer::singleShot(0, [&, category] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                question = box->text();
+            EXPECT_EQ(close(), 1);
+            // Whatever is still open is closed here, so that the test ends.
+            while (QWidget *top = QApplication::activeModalWidget()) {
+                leftOpen << QString::fromLatin1(top->metaObject()->className());
+                static_cast<QDialog *>(top)->reject();
+                if (top == category)
+                    break;
+            }
+        });
+        QTest::mouseClick(slot, Qt::LeftButton);
+    });
+    QTest::mouseClick(system, Qt::LeftButton);
+    EXPECT_EQ(question, "Are you sure you want to make account ?");
+    EXPECT_TRUE(leftOpen.isEmpty()) << leftOpen.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST(PanelExports, PanelDrawsInsideAHostThatLoadedTheLibrary)

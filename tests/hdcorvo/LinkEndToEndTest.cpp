@@ -1,4 +1,5 @@
 #include "KeyFrame.h"
+#include "ZipFixture.h"
 
 #include "hdcorvo/app/CDeviceLink.h"
 #include "hdcorvo/app/DeviceConversation.h"
@@ -13,6 +14,8 @@
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -128,26 +131,117 @@ TEST(HdCorvoEndToEnd, NamesBeyondTheSlotsAndUnterminatedNamesAreCut)
     EXPECT_EQ(s.conversation.storageBlock().at(21), 15);
 }
 
+namespace {
+
+// The program itself in a work folder of its own, against the simulator.
+struct ToolProcess
+{
+    explicit ToolProcess(const QString &folder)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("TESSAR_RUNTIME_DIR", folder);
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(folder);
+    }
+    ~ToolProcess()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+    bool start(quint16 port)
+    {
+        process.start(RecSimProcess::binaryDir() + "/hdcorvo/HDCorvo", {"127.0.0.1", QString::number(port), "admin"});
+        if (!process.waitForStarted())
+            return false;
+        process.write("secret\n");
+        process.closeWriteChannel();
+        return true;
+    }
+    QProcess process;
+};
+
+// What the tool may leave in its work folder: the recorder's settings, accounts, pictures and log.
+std::string workFilesIn(const QString &folder)
+{
+    QStringList names =
+        QDir(folder).entryList({"cam*.bmp", "Download.ini", "TEMP.ini", "Upload.ini", "lumolog*.log"}, QDir::Files);
+    names.sort();
+    return names.join(", ").toStdString();
+}
+
+} // namespace
+
 TEST(HdCorvoEndToEnd, TheProgramTakesItsPasswordOnStandardInput)
 {
     TestLoop::ensureApp();
     RecSimProcess sim;
     ASSERT_TRUE(sim.start({"--profile", "hdcorvo", "--channels", "2"}, "secret"));
     QTemporaryDir dir;
-    QProcess tool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("TESSAR_RUNTIME_DIR", dir.path());
-    tool.setProcessEnvironment(env);
-    tool.setWorkingDirectory(dir.path());
-    tool.start(RecSimProcess::binaryDir() + "/hdcorvo/HDCorvo", {"127.0.0.1", QString::number(sim.port()), "admin"});
-    ASSERT_TRUE(tool.waitForStarted());
-    tool.write("secret\n");
-    tool.closeWriteChannel();
+    ToolProcess tool(dir.path());
+    ASSERT_TRUE(tool.start(sim.port()));
     EXPECT_TRUE(TestLoop::waitFor([&] {
         return QFile::exists(dir.path() + "/cam0.bmp") && QFile::exists(dir.path() + "/cam1.bmp");
-    }, 30000)) << tool.readAllStandardError().toStdString();
+    }, 30000)) << tool.process.readAllStandardError().toStdString();
     EXPECT_FALSE(QFile::exists(dir.path() + "/cam2.bmp"));
-    tool.kill();
-    tool.waitForFinished();
+}
+
+// A killed run (the main client's Exit, a crash) leaves its work files: the next run in that folder takes
+// them away before it starts. The pictures it takes are its user's alone.
+TEST(HdCorvoEndToEnd, AnEarlierRunsLeftoversGoAtStartAndSnapshotsAreTheOwners)
+{
+    TestLoop::ensureApp();
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "hdcorvo", "--channels", "2", "--fault", "hold-config"}, "secret"));
+    QTemporaryDir dir;
+    const QString folder = dir.path() + '/';
+    for (const char *name : {"Download.ini", "Upload.ini", "cam9.bmp", "lumolog2.log"})
+        writeFile(folder + name, "an earlier run's");
+    ToolProcess tool(dir.path());
+    ASSERT_TRUE(tool.start(sim.port()));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return QFile::exists(folder + "cam0.bmp") && QFile::exists(folder + "cam1.bmp"); },
+                                  30000)) << tool.process.readAllStandardError().toStdString();
+    EXPECT_EQ(workFilesIn(folder), "TEMP.ini, cam0.bmp, cam1.bmp")
+        << "no download came, so nothing but the offline working copy and the pictures";
+    for (const char *picture : {"cam0.bmp", "cam1.bmp"}) {
+        const QFile::Permissions p = QFile::permissions(folder + picture);
+        EXPECT_FALSE(p & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther))
+            << picture << " permissions " << Qt::hex << int(p);
+    }
+}
+
+// A session's end or the main client's Exit ends the tool by a signal, in the middle of the download or
+// after it: the tool ends as on any other road, and no work file stays behind.
+TEST(HdCorvoEndToEnd, TerminationSignalsEndTheToolWithoutWorkFilesLeft)
+{
+    TestLoop::ensureApp();
+    const struct { const char *name; int signal; bool midDownload; } cases[] = {
+        {"SIGTERM during the download", SIGTERM, true},
+        {"SIGTERM after the download", SIGTERM, false},
+        {"SIGHUP after the download", SIGHUP, false},
+        {"SIGINT after the download", SIGINT, false},
+    };
+    for (const auto &c : cases) {
+        RecSimProcess sim;
+        QStringList args {"--profile", "hdcorvo", "--channels", "2"};
+        if (c.midDownload)
+            args << "--fault" << "hold-config";
+        ASSERT_TRUE(sim.start(args, "secret"));
+        QTemporaryDir dir;
+        const QString folder = dir.path() + '/';
+        ToolProcess tool(dir.path());
+        ASSERT_TRUE(tool.start(sim.port()));
+        const std::string expected = c.midDownload ? "TEMP.ini, cam0.bmp, cam1.bmp"
+                                                   : "Download.ini, TEMP.ini, cam0.bmp, cam1.bmp";
+        ASSERT_TRUE(TestLoop::waitFor([&] { return workFilesIn(folder) == expected; }, 30000))
+            << c.name << ": " << workFilesIn(folder);
+
+        ASSERT_EQ(::kill(pid_t(tool.process.processId()), c.signal), 0) << c.name;
+        ASSERT_TRUE(TestLoop::waitFor([&] { return tool.process.state() == QProcess::NotRunning; }, 30000)) << c.name;
+        EXPECT_EQ(tool.process.exitStatus(), QProcess::NormalExit) << c.name << ": it died of the signal";
+        EXPECT_EQ(tool.process.exitCode(), 0) << c.name;
+        EXPECT_EQ(workFilesIn(folder), "") << c.name;
+    }
 }

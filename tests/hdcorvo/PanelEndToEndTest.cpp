@@ -153,14 +153,17 @@ TEST(HdCorvoPanelEndToEnd, ADownloadTooLongForTheBufferFails)
     EXPECT_FALSE(QFile::exists(dir.path() + "/Download.ini"));
 }
 
-// The recorder goes away while the operator edits in a category, here with a picker over it: the tool
-// ends the category before it cleans up, so nothing is saved into the work folder afterwards, and it
-// says why it ends.
+// The recorder goes away while the operator edits in a category, here with a question, a picker or the
+// tool's own firmware file chooser over it: the tool ends every one of those windows and the category
+// before it cleans up, so nothing is saved into the work folder afterwards, and it says why it ends.
 TEST(HdCorvoPanelEndToEnd, ALostRecorderEndsTheOpenCategoryAndLeavesNoSettingsFile)
 {
-    const struct { const char *road; const char *category; QStringList clicks; const char *picker; } cases[] = {
+    // stopAt: the window on top when the recorder dies, by class or by title; none: the category itself.
+    const struct { const char *road; const char *category; QStringList clicks; const char *stopAt; } cases[] = {
         {"NETWORK", "button1550", {}, nullptr},
+        {"ACCOUNT with its question", "button1547", {"control1038", "control4289"}, "QMessageBox"},
         {"ACCOUNT with Add Account", "button1547", {"control1038", "control4289"}, "Add Account"},
+        {"INFO with the firmware file chooser", "button1551", {"control1050"}, "QFileDialog"},
     };
     for (const auto &c : cases) {
         RecSimProcess sim;
@@ -182,30 +185,38 @@ TEST(HdCorvoPanelEndToEnd, ALostRecorderEndsTheOpenCategoryAndLeavesNoSettingsFi
         auto *categoryButton = panel->findChild<QAbstractButton *>(c.category);
         ASSERT_TRUE(categoryButton) << c.road;
 
-        // The operator, one look at the window on top per tick: open the road to the picker, then the
-        // recorder dies. Whatever is still open once the tool ended gets the operator's SAVE.
+        // The operator, one look at the window on top per tick: open the road to the stop, then the
+        // recorder dies. Every modal window still open once the tool ended is a fault; the operator then
+        // goes on in it (SAVE in the category, Yes in a question) to show what it would still do.
         QPointer<QWidget> category;
-        bool killed = false, leftOpen = false;
+        bool killed = false;
+        QStringList leftOpen;
         QTimer operatorHand;
         operatorHand.setInterval(50);
+        // A click that opens a modal window runs its loop: clicked from a fresh event, so that this hand
+        // keeps looking.
+        const auto click = [](QAbstractButton *button) {
+            QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+        };
         QObject::connect(&operatorHand, &QTimer::timeout, [&] {
             QWidget *top = QApplication::activeModalWidget();
             if (dialog.ended()) {
                 if (!top) {
                     operatorHand.stop();
-                } else if (top != category) {
-                    static_cast<QDialog *>(top)->reject();
-                } else {
-                    leftOpen = true;
-                    QTest::mouseClick(top->findChild<QAbstractButton *>("button1"), Qt::LeftButton);
+                    return;
                 }
+                if (leftOpen.isEmpty() || leftOpen.last() != top->metaObject()->className())
+                    leftOpen << top->metaObject()->className();
+                if (top == category)
+                    QTest::mouseClick(top->findChild<QAbstractButton *>("button1"), Qt::LeftButton);
+                else if (auto *question = qobject_cast<QMessageBox *>(top); question && question->button(QMessageBox::Yes))
+                    click(question->button(QMessageBox::Yes));
+                else
+                    static_cast<QDialog *>(top)->reject();
                 return;
             }
-            // A click that opens a modal window runs its loop: clicked from a fresh event, so that this
-            // hand keeps looking.
-            const auto click = [](QAbstractButton *button) {
-                QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
-            };
+            if (killed)
+                return;
             if (!category && top) {
                 category = top;
                 for (const QString &name : c.clicks) {
@@ -216,13 +227,14 @@ TEST(HdCorvoPanelEndToEnd, ALostRecorderEndsTheOpenCategoryAndLeavesNoSettingsFi
                     }
                     click(button);
                 }
-            } else if (auto *question = qobject_cast<QMessageBox *>(top)) {
-                click(question->button(QMessageBox::Yes));
             }
-            const bool atPicker = !c.picker || (top && top->windowTitle() == c.picker);
-            if (category && atPicker && !killed) {
+            const bool atStop = top && (c.stopAt ? top->inherits(c.stopAt) || top->windowTitle() == c.stopAt
+                                                 : top == category);
+            if (category && atStop) {
                 killed = true;
                 sim.kill();
+            } else if (auto *question = qobject_cast<QMessageBox *>(top)) {
+                click(question->button(QMessageBox::Yes));
             }
         });
         operatorHand.start();
@@ -231,7 +243,7 @@ TEST(HdCorvoPanelEndToEnd, ALostRecorderEndsTheOpenCategoryAndLeavesNoSettingsFi
 
         EXPECT_TRUE(killed) << c.road;
         EXPECT_TRUE(dialog.ended()) << c.road;
-        EXPECT_FALSE(leftOpen) << c.road << ": the category outlived the tool";
+        EXPECT_TRUE(leftOpen.isEmpty()) << c.road << ": outlived the tool: " << leftOpen.join(", ").toStdString();
         EXPECT_FALSE(QFile::exists(folder + "TEMP.ini")) << c.road;
         EXPECT_EQ(messages.join(" | ").toStdString(), "DVR Connection Lost!\nClose Program..") << c.road;
     }

@@ -224,6 +224,39 @@ TEST_F(Reader, StepBackByEachMethod)
     }
 }
 
+// A recorder's block may open its index with an event entry (offset 0) before the first key frame's entry, and
+// its channel may start in the middle of a group of pictures: the file opens, starts at its first key frame and
+// reads on to its last record.
+TEST_F(Reader, EventEntryBeforeTheFirstKeyFrame)
+{
+    const EventFirstBlock b = WriteEventFirstBlock(dir.path());
+    ASSERT_FALSE(b.path.isEmpty()) << "could not write the block";
+    ASSERT_EQ(b.keys.size(), 2u);
+    BackupFileReader r;
+    QFile *f = r.Open(b.path);
+    ASSERT_TRUE(f) << int(r.LastRefusal());
+    EXPECT_EQ(r.GetIndexCount(f), 3);
+    EXPECT_EQ(r.GetFirstKeyOffset(f), b.keys.front());
+    EXPECT_EQ(r.GetLastKeyOffset(f), b.keys.back());
+
+    ASSERT_TRUE(r.LoadDataStart(f));
+    EXPECT_EQ(r.GetFrameOffset(f), b.keys.front());
+    EXPECT_EQ(r.GetFrameHeader(f).gopPosition, 0);
+    EXPECT_EQ(r.GetFrameHeader(f).seconds, kBaseSeconds + 1);
+    // Forward from the first key frame: every later record, in order.
+    std::vector<qint64> read;
+    while (r.ReadNextRecord(f))
+        read.push_back(r.GetFrameOffset(f));
+    const auto key = std::find(b.offsets.begin(), b.offsets.end(), b.keys.front());
+    EXPECT_EQ(read, std::vector<qint64>(key + 1, b.offsets.end()));
+
+    // The event entry chosen by position: the walk starts at the top of the file and stops at the first key frame.
+    ASSERT_TRUE(r.LoadDataPosition(f, 0, 0x1));
+    EXPECT_EQ(r.GetFrameOffset(f), b.keys.front());
+    ASSERT_TRUE(r.LoadDataLast(f));
+    EXPECT_EQ(r.GetFrameOffset(f), b.keys.back());
+}
+
 TEST_F(Reader, EightFilesAtOnce)
 {
     BackupFileReader r;

@@ -162,6 +162,30 @@ TEST_F(PlayThread, PlayReportsPositionsAndEnds)
                                          {PC_BackwardPlay, -1}}));
 }
 
+// A recorder's block whose index opens with an event entry and whose channel starts mid-group opens and plays
+// from its first key frame to its last record.
+TEST_F(PlayThread, EventEntryFirstAndMidGroupStartPlays)
+{
+    const EventFirstBlock b = WriteEventFirstBlock(dir.path(), 4, 29);
+    ASSERT_FALSE(b.path.isEmpty());
+    Player p;
+    p.send(PC_FileOpen, 1, 0, {b.path});
+    p.send(PC_First);
+    const auto opened = p.waitFor([](const auto &v) { return v.size() >= 2; });
+    ASSERT_GE(opened.size(), 2u);
+    EXPECT_NE(opened[0], (Result{PC_FileOpen, 0})) << "the file opens";
+    p.playToEnd();
+    // Frames 10 to 29: the first key frame by PC_First, the others in play; the frames before it cannot be shown.
+    int shown = 0;
+    for (const auto &s : p.screen.shots())
+        shown += s.tile == 0;
+    EXPECT_EQ(shown, 20);
+    ASSERT_FALSE(p.screen.shots().empty());
+    EXPECT_EQ(p.screen.shots().front().sec, kBaseSeconds + 1);
+    EXPECT_EQ(p.screen.shots().back().sec, kBaseSeconds + 2);
+    EXPECT_EQ(p.screen.shots().back().msec, 900);
+}
+
 TEST_F(PlayThread, PacingFollowsTheSpeedOnTheClock)
 {
     Player p;

@@ -226,6 +226,124 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
+namespace {
+
+void putLe(QByteArray &out, qsizetype at, quint64 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out[at + i] = char((value >> (8 * i)) & 0xFF);
+}
+
+void putWide(QByteArray &out, qsizetype at, const QString &text, int fieldBytes)
+{
+    for (qsizetype i = 0; i < text.size() && 2 * (i + 1) < fieldBytes; ++i)
+        putLe(out, at + 2 * i, text.at(i).unicode(), 2);
+}
+
+// The 72 bytes that open a block and its index copy: "RXQK", version 256, 0x6362, the source identifier.
+QByteArray blockHead(const QByteArray &sourceId)
+{
+    QByteArray head(72, '\0');
+    head.replace(0, 4, "RXQK");
+    putLe(head, 4, 256, 2);
+    putLe(head, 6, 0x6362, 2);
+    head.replace(8, qMin<qsizetype>(sourceId.size(), 63), sourceId.left(63));
+    return head;
+}
+
+} // namespace
+
+EventFirstBlock WriteEventFirstBlock(const QString &dir, int firstFrame, int lastFrame)
+{
+    constexpr int kWidth = 352, kHeight = 240, kGop = 10;
+    EventFirstBlock out;
+    const std::vector<VideoFrame> &frames = H264Frames(kWidth, kHeight, lastFrame + 1, kGop);
+    if (int(frames.size()) != lastFrame + 1 || firstFrame > lastFrame)
+        return out;
+    out.path = QDir(dir).filePath(QStringLiteral("EVENT.vqb"));
+    auto secondsOf = [](int frame) { return quint32(kBaseSeconds + frame / 10); };
+    auto msOf = [](int frame) { return quint16((frame % 10) * 100); };
+    struct Entry { quint16 marker; quint8 kind; quint32 offset; int frame; };
+    // The event comes one frame after the first record, before the channel's first key frame.
+    std::vector<Entry> entries{{0xABAB, 2, 0, firstFrame + 1}};
+
+    QByteArray file = blockHead("{5c3b7a8e-0000-4000-8000-0000000000e1}");
+    quint32 previous = 72; // the first record names itself
+    quint32 group = 0x3FFFFF; // no key frame of the channel yet
+    for (int i = firstFrame; i <= lastFrame; ++i) {
+        const quint32 at = quint32(file.size());
+        const int position = i % kGop;
+        if (position == 0) {
+            group = quint32(entries.size());
+            entries.push_back({0xABAA, 0, at, i});
+            out.keys.push_back(at);
+        }
+        const QByteArray &payload = frames[size_t(i)].bytes;
+        QByteArray head(24, '\0');
+        putLe(head, 0, 0xABBA, 2);
+        putLe(head, 2, 0, 1);     // channel
+        putLe(head, 3, 2, 1);     // H.264
+        putLe(head, 4, quint32(payload.size()) | (quint32(position & 0xFF) << 24), 4);
+        putLe(head, 8, kWidth, 2);
+        putLe(head, 10, kHeight, 2);
+        putLe(head, 12, secondsOf(i), 4);
+        putLe(head, 16, msOf(i) | (group << 10), 4);
+        putLe(head, 20, previous, 4);
+        file += head;
+        file += payload;
+        out.offsets.push_back(at);
+        previous = at;
+    }
+    // The index copy: its own head, the entries in the order written, its trailer.
+    const quint32 copyAt = quint32(file.size());
+    file += blockHead("{5c3b7a8e-0000-4000-8000-0000000000e1}");
+    for (const Entry &e : entries) {
+        QByteArray entry(16, '\0');
+        putLe(entry, 0, e.marker, 2);
+        putLe(entry, 2, 0, 1);
+        putLe(entry, 3, e.kind, 1);
+        putLe(entry, 4, e.offset, 4);
+        putLe(entry, 8, secondsOf(e.frame), 4);
+        putLe(entry, 12, msOf(e.frame), 2);
+        putLe(entry, 14, 8, 2);
+        file += entry;
+    }
+    QByteArray indexTrailer(32, '\0');
+    indexTrailer.replace(0, 4, "RXQK");
+    putLe(indexTrailer, 4, 256, 2);
+    putLe(indexTrailer, 6, 0x6362, 2);
+    putLe(indexTrailer, 8, 72 + 16 * entries.size() + 32, 4);
+    putLe(indexTrailer, 12, entries.size(), 4);
+    putLe(indexTrailer, 16, msOf(entries.front().frame), 2);
+    putLe(indexTrailer, 18, msOf(entries.back().frame), 2);
+    putLe(indexTrailer, 20, secondsOf(entries.front().frame), 4);
+    putLe(indexTrailer, 24, secondsOf(entries.back().frame), 4);
+    file += indexTrailer;
+
+    QByteArray trailer(2788, '\0');
+    trailer.replace(0, 4, "RXQK");
+    putLe(trailer, 4, 256, 2);
+    putLe(trailer, 6, 0x6362, 2);
+    putLe(trailer, 8, quint64(file.size()) + 2788, 4);
+    putLe(trailer, 12, 0x3, 4); // finalized, index copied
+    putLe(trailer, 16, msOf(firstFrame), 2);
+    putLe(trailer, 18, msOf(lastFrame), 2);
+    putLe(trailer, 20, secondsOf(firstFrame), 4);
+    putLe(trailer, 24, secondsOf(lastFrame), 4);
+    putWide(trailer, 28, QStringLiteral("EVENT.idx"), 64);
+    for (int at : {156, 676, 1196})
+        putWide(trailer, at, QDir::toNativeSeparators(out.path), 520);
+    putLe(trailer, 1720, 72, 4);
+    putLe(trailer, 1724, copyAt, 4);
+    putLe(trailer, 1732, 4, 4); // the recorder's channel count
+    putLe(trailer, 1736, 0x1, 4);
+    file += trailer;
+    out.frames = lastFrame - firstFrame + 1;
+    if (!WriteFile(out.path, file))
+        out.path.clear();
+    return out;
+}
+
 FakeScreen::FakeScreen()
 {
     for (int i = 0; i < 4; ++i)

@@ -72,6 +72,19 @@ struct Rewrite
 QByteArray RewriteBlock(const Block &b, const Rewrite &w);
 bool WriteFile(const QString &path, const QByteArray &bytes);
 
+// A finished single-file block laid out byte by byte as the format describes, without the block writer (as a
+// recorder or another program writes one): one channel of 352x240 H.264 whose records begin at frame
+// `firstFrame` of a group of ten (mid-group when not a multiple of ten), and an index whose first entry is an
+// event entry (offset 0) that comes before the first key frame's entry.
+struct EventFirstBlock
+{
+    QString path;
+    int frames = 0;              // records written, one per frame, 10 per second from kBaseSeconds
+    std::vector<qint64> keys;    // file offsets of the key-frame records, in order
+    std::vector<qint64> offsets; // file offsets of every record, in order
+};
+EventFirstBlock WriteEventFirstBlock(const QString &dir, int firstFrame = 4, int lastFrame = 29);
+
 // A screen of four 176x120 tiles (2x2) that keeps every picture handed to it.
 class FakeScreen : public IPlayerScreen
 {

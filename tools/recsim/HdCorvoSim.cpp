@@ -106,7 +106,8 @@ int HdCorvoSim::Main(int argc, char **argv)
         opt("upgrade-result", "Result of a whole firmware package: 0, -1 or -2.", "n", "0"),
         opt("upgrade-stall", "Never finish a firmware package."),
         opt("upgrade-log", "Append the SHA-256 of each whole firmware package to this file.", "file"),
-        opt("fault", "count127, unterminated, disks20, bad-channel, oversize-frame or silence (repeatable).", "name"),
+        opt("fault", "count127, unterminated, disks20, bad-channel, oversize-frame, silence or hold-config "
+                     "(repeatable).", "name"),
     });
     p.process(app);
     av_log_set_level(AV_LOG_ERROR);
@@ -132,7 +133,8 @@ int HdCorvoSim::Main(int argc, char **argv)
     o.upgradeStall = p.isSet(QStringLiteral("upgrade-stall"));
     o.upgradeLog = p.value(QStringLiteral("upgrade-log"));
     const QSet<QString> known {QStringLiteral("count127"), QStringLiteral("unterminated"), QStringLiteral("disks20"),
-                               QStringLiteral("bad-channel"), QStringLiteral("oversize-frame"), QStringLiteral("silence")};
+                               QStringLiteral("bad-channel"), QStringLiteral("oversize-frame"), QStringLiteral("silence"),
+                               QStringLiteral("hold-config")};
     for (const QString &f : p.values(QStringLiteral("fault"))) {
         if (!known.contains(f)) {
             QTextStream(stderr) << "recsim: unknown fault \"" << f << "\"" << Qt::endl;

@@ -39,7 +39,7 @@ public:
         int upgradeResult = 0; // result once a package is whole
         bool upgradeStall = false; // never finishes a package (for cancel)
         QString upgradeLog;    // the SHA-256 of each whole package is appended here
-        // count127, unterminated, disks20, bad-channel, oversize-frame, silence
+        // count127, unterminated, disks20, bad-channel, oversize-frame, silence, hold-config
         QSet<QString> faults;
     };
 

@@ -117,6 +117,8 @@ void HdCorvoSimSession::handle(quint16 code, const QByteArray &body)
     case 0x0105: sendLiveFrame(arg); break;
     case 0x0106: break;
     case 0x0107: {
+        if (fault("hold-config"))
+            break; // the configuration never comes: the tool stays in the middle of its download
         const QByteArray text = m_sim.configText();
         send(0x7001, facts());
         send(22, Out().i32(0).i32(qint32(text.size())).i32(0).i32(m_sim.options().channels).raw(text).bytes());

@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -44,6 +46,7 @@ struct Files
     DeviceGroupLists written;
     QList<VMTabInfo> writtenTabs;
     std::function<void(VMTabInfoEMap &)> emap; // set: lays the map out in place of the three cameras
+    std::function<void(DeviceGroupLists &)> moreDevices; // set: adds devices after Gate
 
     app::ListFileIo io()
     {
@@ -52,7 +55,7 @@ struct Files
             setup.setFlag(SYSTEMSETUPINFO::DisplayTutorial, false);
             return true;
         };
-        io.loadDeviceList = [](DeviceGroupLists &lists) {
+        io.loadDeviceList = [this](DeviceGroupLists &lists) {
             for (const char *name : {"Default", "Yard"}) {
                 GROUPINFO g{};
                 g.btGroupID = quint8(lists.groups.size());
@@ -68,6 +71,8 @@ struct Files
             d.wLivePort = 1;
             d.dwEnableCameraMask = 0xFFFF;
             lists.addDeviceInfo(0, d, 1);
+            if (moreDevices)
+                moreDevices(lists);
             return true;
         };
         io.loadTabs = [this](QList<VMTabInfo> &tabs, const DeviceGroupLists &, const QString &) {
@@ -251,6 +256,70 @@ TEST_F(DeviceEditing, AddEditAndDeleteKeepRecordsTreeAndFilesInStep)
     }
     EXPECT_EQ(nameOf(device(2)), "Shed");
     EXPECT_EQ(device(0).szDeviceName[0], '\0');
+}
+
+// Recorders whose list entry holds a port of 0, which the editor's boxes (1 to 65535) cannot show: OK in the
+// shown editor without touching anything changes nothing, and a port the operator types is taken.
+TEST(DeviceEditingPorts, OKWithoutAChangeKeepsAPortTheBoxCannotShow)
+{
+    struct Case
+    {
+        const char *what;
+        quint16 livePort;
+        quint16 webPort;
+    };
+    const Case cases[] = {{"Web Port 0", 9010, 0}, {"both ports 0", 0, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScriptedMessages messages({}, {1, false});
+        Files files;
+        files.moreDevices = [&](DeviceGroupLists &lists) {
+            DEVICEINFO d{};
+            d.wDeviceID = 1;
+            TextField::Set(d.szDeviceName, 64, QStringLiteral("Lobby"));
+            TextField::Set(d.szAddress, 64, QStringLiteral("127.0.0.1"));
+            TextField::Set(d.szUser, 32, QStringLiteral("ADMIN"));
+            TextField::Set(d.szPassword, 36, QStringLiteral("pw"));
+            d.btModel = DEVICE_SERIES_MB40NN;
+            d.wLivePort = c.livePort;
+            d.wEventPort = c.webPort;
+            d.dwEnableCameraMask = 0xFFFF;
+            lists.addDeviceInfo(0, d, 1);
+        };
+        MainWindow window(nullptr, files.io());
+        ASSERT_TRUE(window.IsInitOK());
+        const auto editAndPressOK = [&](const QString &typedWebPort) {
+            bool answered = false;
+            QTimer::singleShot(0, [&] {
+                auto *dialog = qobject_cast<DialogDeviceEdit *>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr);
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+                auto *webPort = dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_Port2"));
+                ASSERT_TRUE(webPort->isVisible());
+                if (!typedWebPort.isEmpty()) {
+                    webPort->setFocus();
+                    webPort->selectAll();
+                    QTest::keyClicks(webPort, typedWebPort);
+                }
+                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("pushButton_OK")), Qt::LeftButton);
+                answered = true;
+            });
+            window.OnDeviceEdit(1);
+            EXPECT_TRUE(answered);
+        };
+        const DEVICEINFO before = window.Lists().devices[1];
+        editAndPressOK({});
+        EXPECT_EQ(window.Lists().devices[1].wEventPort, c.webPort);
+        EXPECT_EQ(window.Lists().devices[1].wLivePort, c.livePort);
+        EXPECT_EQ(std::memcmp(&window.Lists().devices[1], &before, sizeof before), 0) << "the record is untouched";
+        EXPECT_EQ(files.deviceWrites, 0);
+        EXPECT_TRUE(messages.messages().isEmpty()) << messages.messages().join('|').toStdString();
+
+        editAndPressOK(QStringLiteral("8080"));
+        EXPECT_EQ(window.Lists().devices[1].wEventPort, 8080);
+        EXPECT_EQ(window.Lists().devices[1].wLivePort, c.livePort);
+        EXPECT_EQ(files.deviceWrites, 1);
+    }
 }
 
 TEST_F(DeviceEditing, GroupsAreAddedRenamedAndDeletedWithTheirDevices)

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -56,6 +57,28 @@ void answerLogin()
         dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit_Password"))->setText(QStringLiteral("482957"));
         dialog->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
     });
+}
+
+// Runs the application's own event loop, as Tessar's main does once the window shows, from `ending` on; true when
+// the loop ends by itself (the last window closed), false when it still runs after a generous time.
+bool applicationEnds(const std::function<void()> &ending)
+{
+    bool ended = true;
+    QTimer patience;
+    patience.setSingleShot(true);
+    QObject::connect(&patience, &QTimer::timeout, [&ended] {
+        ended = false;
+        QApplication::quit();
+    });
+    patience.start(30000);
+    QTimer::singleShot(0, ending);
+    QApplication::exec();
+    return ended;
+}
+
+WidgetTabEmap *planPage(MainWindow &window)
+{
+    return window.GetMainWindowRight()->GetTabWidget()->GetTabPageEntry(1)->pWidgetTabEmap;
 }
 
 // A documents folder with two recorders (device 0 "Gate", device 1 "Yard") and tabs "Live", with camera 1 of Gate on
@@ -139,7 +162,8 @@ protected:
             window.show();
             if (work)
                 work(window);
-            answerLogin(); // closing asks for the password again
+            if (window.IsLogin())
+                answerLogin(); // closing asks for the password again
             window.findChild<QAction *>(QStringLiteral("actionExit"))->trigger();
             EXPECT_FALSE(window.isVisible());
         } // the window's end writes the files
@@ -166,9 +190,15 @@ TEST_F(ExitFiles, ADamagedDeviceListLeavesTheTabFileAsItIs)
         SCOPED_TRACE(c.what);
         writeAll(devicesFile(), c.damaged);
         writeAll(tabsFile(), tabs);
-        const QStringList told = runOnce();
-        EXPECT_EQ(readAll(tabsFile()), tabs) << "the mappings wait for the repaired device list";
-        EXPECT_EQ(told.count(app::ListFileIo::heldTabsMessage()), 1) << told.join('|').toStdString();
+        // Every start finds the damaged list again, not a substitute written over it, so none of them saves the
+        // tab file against a list without the operator's devices.
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            const QStringList told = runOnce();
+            EXPECT_EQ(readAll(devicesFile()), c.damaged) << "the damaged list stays for the operator to repair";
+            EXPECT_EQ(readAll(tabsFile()), tabs) << "the mappings wait for the repaired device list";
+            EXPECT_EQ(told.count(app::ListFileIo::heldTabsMessage()), 1) << told.join('|').toStdString();
+        }
     }
 
     // Repaired, the list brings every camera back, and the tab file is written again at the next exit.
@@ -184,43 +214,94 @@ TEST_F(ExitFiles, ADamagedDeviceListLeavesTheTabFileAsItIs)
 
 TEST_F(ExitFiles, AnEmapInEditModeKeepsItsPlacementsWhenTessarCloses)
 {
-    runOnce([](MainWindow &window) {
-        VMTabWidget *tabs = window.GetMainWindowRight()->GetTabWidget();
-        WidgetTabEmap *page = tabs->GetTabPageEntry(1)->pWidgetTabEmap;
-        ASSERT_NE(page, nullptr);
-        tabs->setCurrentWidget(page);
-        page->findChild<QAction *>(QStringLiteral("actionEditMode"))->trigger();
-        VMEMapNormal *canvas = page->Canvas();
-        ASSERT_NE(canvas, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return canvas->IsEditMode(); }, 5000));
+    // Closing while logged in keeps the edits; so does a logout first, after which the end saves nothing.
+    for (const bool logOutFirst : {false, true}) {
+        SCOPED_TRACE(logOutFirst ? "logged out, then closed" : "closed while logged in");
+        runOnce([logOutFirst](MainWindow &window) {
+            VMTabWidget *tabs = window.GetMainWindowRight()->GetTabWidget();
+            WidgetTabEmap *page = planPage(window);
+            ASSERT_NE(page, nullptr);
+            tabs->setCurrentWidget(page);
+            page->findChild<QAction *>(QStringLiteral("actionEditMode"))->trigger();
+            VMEMapNormal *canvas = page->Canvas();
+            ASSERT_NE(canvas, nullptr);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return canvas->IsEditMode(); }, 5000));
 
-        // Camera 2 of Gate dragged from the tree onto the map.
-        VMTreeItemInfo camera;
-        camera.wDeviceID = 0;
-        camera.btChannel = 2;
-        camera.btItemType = quint8(VMTreeItemInfo::KindCamera);
-        camera.szDeviceName = "Gate";
-        camera.szItemName = "CAM 03";
-        QMimeData data;
-        data.setData(QStringLiteral("application/DeviceListTree"), camera.ToBytes());
-        const QPoint at(canvas->width() / 3, canvas->height() / 3);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(canvas, &enter);
-        ASSERT_TRUE(enter.isAccepted());
-        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(canvas, &drop);
-        ASSERT_TRUE(drop.isAccepted());
-        ASSERT_EQ(canvas->ItemCount(), 1);
-    });
+            // Camera 2 of Gate dragged from the tree onto the map.
+            VMTreeItemInfo camera;
+            camera.wDeviceID = 0;
+            camera.btChannel = 2;
+            camera.btItemType = quint8(VMTreeItemInfo::KindCamera);
+            camera.szDeviceName = "Gate";
+            camera.szItemName = "CAM 03";
+            QMimeData data;
+            data.setData(QStringLiteral("application/DeviceListTree"), camera.ToBytes());
+            const QPoint at(canvas->width() / 3, canvas->height() / 3);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(canvas, &enter);
+            ASSERT_TRUE(enter.isAccepted());
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(canvas, &drop);
+            ASSERT_TRUE(drop.isAccepted());
+            ASSERT_EQ(canvas->ItemCount(), 1);
+            if (logOutFirst) {
+                window.findChild<QAction *>(QStringLiteral("actionLogout"))->trigger();
+                ASSERT_FALSE(window.IsLogin());
+            }
+        });
 
-    const QList<VMTabInfo> reloaded = reloadTabs();
-    ASSERT_GE(reloaded.size(), 2);
-    const VMTabInfoEMap &map = reloaded[1].EMap;
-    EXPECT_EQ(map.EditMode, 1) << "the map opens in edit mode again";
-    ASSERT_EQ(map.ItemCount, 1) << "the camera placed in edit mode is kept";
-    EXPECT_EQ(map.Items[0].DeviceID, 0);
-    EXPECT_EQ(map.Items[0].Channel, 2);
-    EXPECT_EQ(map.CameraIndex[0][2], 0);
+        const QList<VMTabInfo> reloaded = reloadTabs();
+        ASSERT_GE(reloaded.size(), 2);
+        const VMTabInfoEMap &map = reloaded[1].EMap;
+        EXPECT_EQ(map.EditMode, 1) << "the map opens in edit mode again";
+        ASSERT_EQ(map.ItemCount, 1) << "the camera placed in edit mode is kept";
+        EXPECT_EQ(map.Items[0].DeviceID, 0);
+        EXPECT_EQ(map.Items[0].Channel, 2);
+        EXPECT_EQ(map.CameraIndex[0][2], 0);
+        SetUp(); // the next round starts from the empty map again
+    }
+}
+
+TEST_F(ExitFiles, APoppedOutEmapEndsWithTessar)
+{
+    struct Way
+    {
+        const char *what;
+        std::function<void(MainWindow &)> close;
+    };
+    const Way ways[] = {
+        {"File > Exit", [](MainWindow &w) { w.findChild<QAction *>(QStringLiteral("actionExit"))->trigger(); }},
+        {"the window's close button", [](MainWindow &w) { w.windowHandle()->close(); }},
+    };
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.what);
+        const QByteArray before = readAll(tabsFile());
+        {
+            ScriptedMessages messages({}, {1, false});
+            MainWindow window;
+            ASSERT_TRUE(window.IsInitOK());
+            answerLogin();
+            ASSERT_TRUE(window.ShowLoginDialog({}, 1));
+            window.resize(1200, 800);
+            window.show();
+            WidgetTabEmap *page = planPage(window);
+            ASSERT_NE(page, nullptr);
+            window.GetMainWindowRight()->GetTabWidget()->setCurrentWidget(page);
+            page->findChild<QAction *>(QStringLiteral("actionFloat"))->trigger();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return page->isWindow() && page->isVisible(); }, 5000));
+
+            EXPECT_TRUE(applicationEnds([&] {
+                answerLogin(); // the password question of the close
+                way.close(window);
+            })) << "no window is left, yet the program runs on";
+            EXPECT_FALSE(window.isVisible());
+            EXPECT_FALSE(page->isWindow()) << "the map went back into its tab";
+        } // what Tessar's main does once its loop has ended: the window's end writes the files
+        EXPECT_NE(readAll(tabsFile()), before) << "the exit save ran";
+        const QList<VMTabInfo> reloaded = reloadTabs();
+        ASSERT_GE(reloaded.size(), 2);
+        EXPECT_EQ(reloaded[1].EMap.Floating, 0);
+    }
 }
 
 } // namespace

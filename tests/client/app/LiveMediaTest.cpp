@@ -1,6 +1,7 @@
 #include "../../tools/EventLoop.h"
 #include "../../tools/RecSimProcess.h"
 #include "DemoRecorder.h"
+#include "FakeSetupPrograms.h"
 #include "client/app/MainWindow.h"
 #include "client/logs/MessagePresenter.h"
 #include "client/logs/QFileDialogExt.h"
@@ -13,6 +14,7 @@
 #include "client/tabs/MainWindowRight.h"
 #include "client/tabs/VMTabWidget.h"
 #include "client/tabs/WidgetTabLive.h"
+#include "platform/TerminationSignals.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <numbers>
 
 using namespace settings;
@@ -75,7 +78,9 @@ protected:
         ASSERT_TRUE(sim.start(QStringList{"--profile", "prtc", "--channels", QString::number(kCameras), "--verbose",
                                           "--dump-dir", dumps.path()} + titleArgs() + extraArgs(), "demo"))
             << sim.errors().toStdString();
-        window = std::make_unique<MainWindow>(nullptr, mediaFiles(sim.port()));
+        app::ListFileIo files = mediaFiles(sim.port());
+        files.saveTabs = [this](const QList<VMTabInfo> &) { return ++tabSaves, true; };
+        window = std::make_unique<MainWindow>(nullptr, files);
         ASSERT_TRUE(window->IsInitOK());
         window->SetAudioDevices(devices);
         ASSERT_TRUE(logIn(*window));
@@ -117,6 +122,22 @@ protected:
     std::unique_ptr<MainWindow> window;
     QDrawScreen *screen = nullptr;
     QString log;
+    int tabSaves = 0;
+};
+
+// The window's setup programs are stand-ins that stay until they are ended and note a polite end.
+class LiveMediaWithSetupProgram : public LiveMedia
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("TESSAR_SETUP_DIR", fakes.setupFolder().toLocal8Bit());
+        qputenv("TESSAR_FAKE_SETUP_STAY", "1");
+        LiveMedia::SetUp();
+    }
+    void TearDown() override { qunsetenv("TESSAR_SETUP_DIR"); }
+
+    FakeSetupPrograms fakes;
 };
 
 TEST_F(LiveMedia, ListenedCameraReachesTheSpeaker)
@@ -306,6 +327,46 @@ TEST_F(LiveMedia, AviRecordedFromTheLiveStreamPlays)
     EXPECT_EQ(decode.exitCode(), 0);
     EXPECT_EQ(QString::fromUtf8(decode.readAllStandardError()), QString());
     QDir(QFileInfo(path).path()).removeRecursively();
+}
+
+TEST_F(LiveMediaWithSetupProgram, SigtermEndsTessarAsAnAcceptedCloseDoes)
+{
+    // Wired as Tessar's main wires them.
+    platform::TerminationSignals ending;
+    ASSERT_TRUE(ending.isActive());
+    QObject::connect(&ending, &platform::TerminationSignals::arrived, window.get(), &MainWindow::EndWithoutAsking);
+    ending.listen();
+
+    // A setup program runs and camera 1 is being recorded.
+    window->OnRequestRemoteSetupDevice(0);
+    ASSERT_EQ(fakes.waitForRecords(1).size(), 1);
+    const QString record = QDir(fakes.logFolder()).entryList({"*.json"}).value(0);
+    const qint64 child = record.section('.', 1, 1).toLongLong();
+    QTemporaryDir folder;
+    window->OnAVISaveInfoChange(folder.path(), 1);
+    select(0);
+    QMetaObject::invokeMethod(window.get(), "OnSaveAvi");
+    ASSERT_EQ(window->RecordedCameraMask(0), 0x1u);
+    auto recorded = [&] {
+        const QFileInfoList files = QDir(folder.path()).entryInfoList({"*.avi"});
+        return files.isEmpty() ? QString() : files.first().filePath();
+    };
+    ASSERT_TRUE(TestLoop::waitFor([&] { return QFileInfo(recorded()).size() > 20000; }, 30000));
+    const int savesBefore = tabSaves;
+
+    ::kill(::getpid(), SIGTERM);
+    // No password question holds the end (an unanswered one would fail the test).
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !window->isVisible(); }, 15000));
+    window.reset(); // what Tessar's main does once its loop has ended
+
+    EXPECT_GT(tabSaves, savesBefore) << "the logged-in user's files are saved";
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name,width,height", "-of", "csv=p=0",
+                            recorded()});
+    ASSERT_TRUE(probe.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(probe.readAllStandardOutput()).contains("h264,704,480"));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/%1").arg(child))) << "the setup program is left running";
+    EXPECT_TRUE(QFile::exists(fakes.logFolder() + "/" + record + ".ended")) << "asked to end, not killed";
 }
 
 TEST_F(LiveMedia, AviIntoAMissingFolderIsReported)

@@ -433,6 +433,39 @@ TEST(MainWindowFiles, AFullDiskIsToldAtEachSaveAndLosesNothing)
     qunsetenv("TESSAR_DOCUMENTS_DIR");
 }
 
+// A settings file nested far deeper than Tessar ever writes it is refused as soon as it is read, as a damaged one
+// is: the start stops with one message, at every start, and nothing is written until the operator repairs or
+// removes it.
+TEST(MainWindowFiles, ADeeplyNestedSettingsFileStopsTheStartAtOnce)
+{
+    QTemporaryDir documents;
+    qputenv("TESSAR_DOCUMENTS_DIR", documents.path().toUtf8());
+    const QString settingsFile = documents.path() + QStringLiteral("/Systemsetupinfo.xml");
+    const QByteArray deep = "<SetupData version=\"2\">\n    <Language>English</Language>\n"
+        + QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000) + "</SetupData>\n";
+    {
+        QFile file(settingsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(deep);
+    }
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        ScriptedMessages messages({}, {1, false});
+        MainWindow window;
+        EXPECT_FALSE(window.IsInitOK());
+        EXPECT_FALSE(window.ShowLoginDialog({}, 1));
+        const QStringList told = messages.messages();
+        ASSERT_EQ(told.size(), 1) << told.join('|').toStdString();
+        EXPECT_TRUE(told[0].contains(QStringLiteral("Start-up stops until it is repaired or removed.")))
+            << told[0].toStdString();
+    }
+    QFile file(settingsFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), deep);
+    EXPECT_FALSE(QFile::exists(documents.path() + QStringLiteral("/DeviceInformation.xml")));
+    qunsetenv("TESSAR_DOCUMENTS_DIR");
+}
+
 TEST_F(MainWindowFixture, ACancelledSetupLeavesSequenceTimeRecordAndPagesAgreeing)
 {
     answerLogin("ADMIN", "482957");

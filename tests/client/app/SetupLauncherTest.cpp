@@ -169,20 +169,32 @@ TEST_F(SetupLauncherTest, MissingOrUnusableProgramsStartNothing)
 
 TEST_F(SetupLauncherTest, ProgramsStillRunningEndWithTheLauncher)
 {
-    FakeSetupPrograms fakes;
-    qputenv("TESSAR_FAKE_SETUP_STAY", "1");
-    auto launcher = std::make_unique<SetupLauncher>(fakes.setupFolder());
-    QList<qint64> pids;
-    for (int model : {2, 8})
-        ASSERT_EQ(launcher->Launch(*SetupCommand::ForDevice(device(model), "RemoteSetup")),
-                  SetupLauncher::Result::Started);
-    ASSERT_EQ(fakes.waitForRecords(2).size(), 2);
-    EXPECT_EQ(launcher->RunningCount(), 2);
-    for (const QString &name : QDir(fakes.logFolder()).entryList({"*.json"}))
-        pids << name.section('.', 1, 1).toLongLong();
-    launcher.reset();
-    for (qint64 pid : pids)
-        EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/%1").arg(pid))) << pid;
+    // A program is asked to end first, so that it can clean up; one that does not end is killed after a while.
+    for (const bool stubborn : {false, true}) {
+        SCOPED_TRACE(stubborn ? "ignores SIGTERM" : "ends on SIGTERM");
+        FakeSetupPrograms fakes;
+        qputenv("TESSAR_FAKE_SETUP_STAY", "1");
+        if (stubborn)
+            qputenv("TESSAR_FAKE_SETUP_STUBBORN", "1");
+        else
+            qunsetenv("TESSAR_FAKE_SETUP_STUBBORN");
+        auto launcher = std::make_unique<SetupLauncher>(fakes.setupFolder());
+        QList<qint64> pids;
+        for (int model : {2, 8})
+            ASSERT_EQ(launcher->Launch(*SetupCommand::ForDevice(device(model), "RemoteSetup")),
+                      SetupLauncher::Result::Started);
+        ASSERT_EQ(fakes.waitForRecords(2).size(), 2);
+        EXPECT_EQ(launcher->RunningCount(), 2);
+        const QStringList records = QDir(fakes.logFolder()).entryList({"*.json"});
+        for (const QString &name : records)
+            pids << name.section('.', 1, 1).toLongLong();
+        launcher.reset();
+        for (qint64 pid : pids)
+            EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/%1").arg(pid))) << pid;
+        for (const QString &name : records)
+            EXPECT_EQ(QFile::exists(fakes.logFolder() + "/" + name + ".ended"), !stubborn) << name.toStdString();
+    }
+    qunsetenv("TESSAR_FAKE_SETUP_STUBBORN");
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "platform/SingleInstance.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace {
 
@@ -60,6 +64,31 @@ TEST_F(StartupFixture, TheLockOfACrashedInstanceDoesNotBlock)
 
     platform::SingleInstance next(kKey);
     EXPECT_TRUE(next.acquire());
+}
+
+TEST_F(StartupFixture, TheEndOfTheSessionEndsTessarAsAClose)
+{
+    // Tessar waits at its login here; the signal cancels it and the program returns normally, as it does when
+    // the login is cancelled.
+    for (const int number : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(number == SIGTERM ? "SIGTERM" : "SIGHUP");
+        QProcess tessar;
+        start(tessar);
+        ASSERT_TRUE(tessar.waitForStarted(60000));
+        // The program holds its lock only once it has taken these signals over.
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFile::exists(platform::SingleInstance::lockPath(kKey)) && waited.elapsed() < 60000
+               && tessar.state() == QProcess::Running)
+            QThread::msleep(20);
+        ASSERT_EQ(tessar.state(), QProcess::Running);
+        ASSERT_TRUE(QFile::exists(platform::SingleInstance::lockPath(kKey)));
+        ::kill(pid_t(tessar.processId()), number);
+        ASSERT_TRUE(tessar.waitForFinished(60000));
+        EXPECT_EQ(tessar.exitStatus(), QProcess::NormalExit) << "cut off by the signal";
+        EXPECT_EQ(tessar.exitCode(), 0);
+        QFile::remove(platform::SingleInstance::lockPath(kKey)); // left behind by a program cut off
+    }
 }
 
 } // namespace

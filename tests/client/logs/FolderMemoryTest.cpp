@@ -147,6 +147,9 @@ TEST_F(FolderMemoryTest, FilesThatCannotRememberAreLeftAlone)
         QByteArray("<SetupData version=\"2\">\n    <Language>English</Language>\n</SetupData>\n"),
         QByteArray("<SetupData version=\"2\">\n    <Other><CurrentDirectory>/x/</CurrentDirectory></Other>\n</SetupData>\n"),
         QByteArray("<SetupData version=\"2\"><Language>\xff\xfe</Language><CurrentDirectory/></SetupData>"),
+        // Well-formed, but nested far deeper than the settings ever go: a tree of it takes minutes to build.
+        "<SetupData version=\"2\"><CurrentDirectory>/x/</CurrentDirectory>" + QByteArray("<a>").repeated(200000)
+            + QByteArray("</a>").repeated(200000) + "</SetupData>",
     };
     for (const QByteArray &bytes : cases) {
         writeAll(file, bytes);

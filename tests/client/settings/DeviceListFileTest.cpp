@@ -275,6 +275,7 @@ TEST_F(DeviceListFileTest, OlderNewerAndUnreadableFiles)
         DeviceListFile::LoadResult want;
         const char *copy;
         bool rewritten;
+        bool damaged = false; // left as it is, the default group standing in for this run
     };
     const Case cases[] = {
         {"<DeviceList revision=\"1\">", true, DeviceListFile::LoadResult::Loaded,
@@ -283,11 +284,10 @@ TEST_F(DeviceListFileTest, OlderNewerAndUnreadableFiles)
          "DeviceInformation(Ver_1_240307_091502).xml", false},
         {"<DeviceList version=\"1\">", false, DeviceListFile::LoadResult::Declined, nullptr, false},
         {"<DeviceList version=\"3\">", true, DeviceListFile::LoadResult::Unsupported, nullptr, false},
-        {"<DeviceList version=\"2\"><Broken>", true, DeviceListFile::LoadResult::Loaded,
-         "DeviceInformation(Unreadable_240307_091502).xml", true},
+        {"<DeviceList version=\"2\"><Broken>", true, DeviceListFile::LoadResult::Loaded, nullptr, false, true},
         // Well-formed, but nested far deeper than the writer ever goes: the tree parse would take minutes.
         {"<DeviceList version=\"2\">" + QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000), true,
-         DeviceListFile::LoadResult::Loaded, "DeviceInformation(Unreadable_240307_091502).xml", true},
+         DeviceListFile::LoadResult::Loaded, nullptr, false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.head.left(60).toStdString());
@@ -305,7 +305,12 @@ TEST_F(DeviceListFileTest, OlderNewerAndUnreadableFiles)
             EXPECT_EQ(readAll(folder + QLatin1String(c.copy)), before);
         }
         EXPECT_EQ(filesIn(folder), files);
-        if (c.want == DeviceListFile::LoadResult::Loaded && !c.rewritten) {
+        if (c.damaged) {
+            ASSERT_EQ(lists.groups.size(), 1);
+            EXPECT_EQ(text(lists.groups[0].szGroupName, 64), "Default");
+            ASSERT_EQ(answers.messages.size(), 1);
+            EXPECT_TRUE(answers.messages[0].contains("nothing is saved over it")) << answers.messages[0].toStdString();
+        } else if (c.want == DeviceListFile::LoadResult::Loaded) {
             EXPECT_EQ(text(lists.devices[5].szPassword, 36), "plain");
         }
         if (c.want != DeviceListFile::LoadResult::Loaded) {

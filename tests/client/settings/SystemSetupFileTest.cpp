@@ -306,16 +306,29 @@ TEST_F(SystemSetupFileTest, OlderVersionsAskAndKeepADatedCopy)
 
 TEST_F(SystemSetupFileTest, UnparseableFileIsSetAsideAndNeverAFirstStart)
 {
-    writeFile("<Users><User ID=\"2\" Name=\"op\"></Users>");
-    const QByteArray before = readAll(file());
-    SYSTEMSETUPINFO info;
-    QList<USERINFO> users;
-    EXPECT_EQ(load(info, users), SystemSetupFile::LoadResult::Unreadable);
-    EXPECT_TRUE(users.isEmpty());
-    EXPECT_EQ(readAll(file()), before);
-    EXPECT_EQ(readAll(folder + QStringLiteral("Systemsetupinfo(Unreadable_240307_091502).xml")), before);
-    EXPECT_EQ(answers.messages.size(), 1);
-    EXPECT_TRUE(answers.questions.isEmpty());
+    const QByteArray cases[] = {
+        "<Users><User ID=\"2\" Name=\"op\"></Users>",
+        // Well-formed, but nested far deeper than the writer goes: a tree of it takes minutes to build.
+        "<Users><User ID=\"2\" Name=\"op\"/></Users>" + QByteArray("<a>").repeated(200000)
+            + QByteArray("</a>").repeated(200000),
+    };
+    for (const QByteArray &children : cases) {
+        SCOPED_TRACE(children.size());
+        QDir(folder).removeRecursively();
+        writeFile(children);
+        const QByteArray before = readAll(file());
+        answers = {};
+        SYSTEMSETUPINFO info;
+        QList<USERINFO> users;
+        EXPECT_EQ(load(info, users), SystemSetupFile::LoadResult::Unreadable);
+        EXPECT_TRUE(users.isEmpty());
+        EXPECT_EQ(readAll(file()), before);
+        EXPECT_EQ(readAll(folder + QStringLiteral("Systemsetupinfo(Unreadable_240307_091502).xml")), before);
+        ASSERT_EQ(answers.messages.size(), 1);
+        EXPECT_TRUE(answers.messages[0].contains(QStringLiteral("Start-up stops until it is repaired or removed.")))
+            << answers.messages[0].toStdString();
+        EXPECT_TRUE(answers.questions.isEmpty());
+    }
 }
 
 TEST_F(SystemSetupFileTest, SavingMakesAnOlderOpenFilePrivate)

@@ -64,16 +64,24 @@ TEST(UserAccounts, CodesMadeFromLatin1BytesStillOpen)
     questionMarks.setKey(key);
     questionMarks.setPassword(md5sumCode("cjk", "???", key));   // what "日本語" became before
     questionMarks.Utf8Code = false;
+    // Coded from the UTF-8 bytes of "été" by a build that kept UTF-8 but did not mark it yet.
+    USERINFO unmarked = account(5, "unmarked");
+    unmarked.setKey(key);
+    unmarked.setPassword(md5sumCode("unmarked", "\xc3\xa9t\xc3\xa9", key));
+    unmarked.Utf8Code = false;
     const UserAccounts accounts;
     USERINFO today = account(4, "today");
     accounts.setPassword(today, "\xc3\xa9t\xc3\xa9");   // "été", set in this version
-    QList<USERINFO> users{old, questionMarks, today};
+    QList<USERINFO> users{old, questionMarks, today, unmarked};
     struct Case { const char *name; const char *password; bool ok; };
     const Case cases[] = {
         {"Jos\xc3\xa9", "cafe", false}, {"Jos\xc3\xa9", "caf\xe9", false},
         {"cjk", "???", true}, {"cjk", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", false},
         {"today", "\xc3\xa9t\xc3\xa9", true},
         {"today", "\xc3\x83\xc2\xa9t\xc3\x83\xc2\xa9", false},   // "Ã©tÃ©": the same bytes read as Latin-1
+        // Its Latin-1 form is the UTF-8 of "été": no Latin-1 era password, so it neither opens nor locks out "été".
+        {"unmarked", "\xc3\x83\xc2\xa9t\xc3\x83\xc2\xa9", false},
+        {"unmarked", "\xc3\xa9t\xc3\xa9", true},
         // The old account's first login: it opens and its code is made again, from UTF-8, under a new key.
         {"Jos\xc3\xa9", "caf\xc3\xa9", true},
         {"Jos\xc3\xa9", "caf\xc3\xa9", true},
@@ -84,6 +92,7 @@ TEST(UserAccounts, CodesMadeFromLatin1BytesStillOpen)
     EXPECT_NE(users[0].key(), key);
     EXPECT_EQ(users[0].password(), md5sumCode("Jos\xc3\xa9", "caf\xc3\xa9", users[0].key()));
     EXPECT_TRUE(users[1].Utf8Code) << "an ASCII typing that matched needs no new code";
+    EXPECT_EQ(users[3].password(), md5sumCode("unmarked", "\xc3\xa9t\xc3\xa9", key)) << "never re-coded from the mojibake";
     EXPECT_EQ(users[1].key(), key);
 }
 

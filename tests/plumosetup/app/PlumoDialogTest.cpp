@@ -1,6 +1,7 @@
 // PlumoSetup end to end against the recorder simulator: login, menu, image request, the apply
 // question, the zone editor over live video, closing with unsent edits, refused logins.
 #include "plumosetup/CClientMgr.h"
+#include "plumosetup/CSetupParser.h"
 #include "plumosetup/PlumoCommandLine.h"
 #include "plumosetup/app/CPlumoSetupDlg.h"
 #include "plumosetup/pages/CDialogSetupEvent.h"
@@ -320,6 +321,108 @@ TEST_F(PlumoDialog, TypedPasswordIsAskedAboutOnApplyAndOnClose)
     EXPECT_EQ(again.dialog.Menu()->Parser().Image().mid(7904, 32), passwordField(typed));
     CDialogSetupSysSetPwUser::SetConfirm({});
     CDialogSetupSysSetPwUser::SetAsk({});
+    CDialogSetupMain::SetPageFactory({});
+}
+
+// On closing, "Store it now?" answered Yes and then a mistyped confirmation keep the window open with the page's
+// note on the mismatch, and the typed password waits; confirmed on the next close, it reaches the recorder.
+TEST_F(PlumoDialog, MistypedConfirmationOnCloseKeepsTheWindowOpen)
+{
+    SetupPages::Register();
+    int storeQuestions = 0;
+    QString confirmation;
+    CDialogSetupSysSetPwUser::SetAsk([&](QWidget*, const QString&) { ++storeQuestions; return true; });
+    CDialogSetupSysSetPwUser::SetConfirm([&](QWidget*) { return std::optional<QString>(confirmation); });
+    const QString typed = QStringLiteral("2468");
+    {
+        Session s(sim.port(), kPassword);
+        ASSERT_TRUE(s.waitForImage());
+        CDialogSetupSysSetPwUser* account = openAccountPage(*s.dialog.Menu());
+        ASSERT_TRUE(account);
+        typePassword(account, typed);
+        confirmation = QStringLiteral("2469");
+        s.dialog.windowHandle()->close(); // as the window system closes it
+        QCoreApplication::processEvents();
+        EXPECT_EQ(storeQuestions, 1);
+        EXPECT_TRUE(s.dialog.isVisible()) << "the close is cancelled";
+        EXPECT_TRUE(s.asked.isEmpty()) << "no apply question while the password waits";
+        EXPECT_TRUE(account->HasTypedPassword());
+        auto* note = account->findChild<QLabel*>(QStringLiteral("passwordNote"));
+        ASSERT_TRUE(note);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(), QStringLiteral("The passwords do not match; nothing was stored."));
+        SaveShot(&s.dialog, QStringLiteral("plumo_close_mismatch.png"));
+
+        confirmation = typed;
+        s.answers = {CPlumoSetupDlg::Answer::Yes};
+        s.dialog.windowHandle()->close();
+        ASSERT_TRUE(TestLoop::waitFor([&] { return !s.dialog.isVisible(); }));
+        EXPECT_EQ(storeQuestions, 2);
+        EXPECT_EQ(s.asked.size(), 1);
+        EXPECT_EQ(s.dialog.StatusText(), QStringLiteral("Settings applied."));
+    }
+    Session again(sim.port(), kPassword);
+    ASSERT_TRUE(again.waitForImage());
+    EXPECT_EQ(again.dialog.Menu()->Parser().Image().mid(7904, 32), passwordField(typed));
+    CDialogSetupSysSetPwUser::SetConfirm({});
+    CDialogSetupSysSetPwUser::SetAsk({});
+    CDialogSetupMain::SetPageFactory({});
+}
+
+// Zones drawn in the zone editor and not yet taken back with "End" count as unapplied edits when the window
+// closes: Cancel stays in the editor, Yes puts them into the image and sends it.
+TEST_F(PlumoDialog, ZonesDrawnInTheEditorAreAskedAboutOnClose)
+{
+    SetupPages::Register();
+    auto channelZones = [](const CPlumoSetupDlg& dialog) {
+        return dialog.Menu()->Parser().Image().mid(CSetupParser::kZones + 2 * CSetupParser::kZoneBytes,
+                                                   CSetupParser::kZoneBytes);
+    };
+    QByteArray drawn;
+    {
+        Session s(sim.port(), kPassword);
+        ASSERT_TRUE(s.waitForImage());
+        const QByteArray before = channelZones(s.dialog);
+        // The editor of channel 3, opened from the motion page's "Detection area".
+        s.dialog.Menu()->OpenPage(CDialogSetupMain::kFirstId + 2);
+        auto* event = static_cast<CDialogSetupEvent*>(s.dialog.Menu()->Page(2));
+        ASSERT_TRUE(event);
+        QTest::mouseClick(event->RowButton(0), Qt::LeftButton);
+        CDialogSetupEventMotion* motion = event->MotionPage();
+        ASSERT_TRUE(motion);
+        QTest::mouseClick(motion->ValueControl(0)->forwardButton(), Qt::LeftButton);
+        QTest::mouseClick(motion->ValueControl(0)->forwardButton(), Qt::LeftButton);
+        ASSERT_TRUE(TestLoop::waitFor([&] { return motion->Channel() == 2; }));
+        QTest::mouseClick(motion->RowButton(2), Qt::LeftButton);
+        CPlumoScreenWnd* screen = s.dialog.Video().Window();
+        ASSERT_TRUE(TestLoop::waitFor([&] { return screen && screen->isVisible(); }));
+        ASSERT_EQ(s.dialog.Video().GetShownChannel(), 2);
+        // A drag over the upper left quarter of the picture flips its cells.
+        const QPoint from(screen->width() / 20, screen->height() / 20);
+        const QPoint to(screen->width() / 2, screen->height() / 2);
+        QTest::mousePress(screen, Qt::LeftButton, {}, from);
+        QTest::mouseMove(screen, to);
+        QTest::mouseRelease(screen, Qt::LeftButton, {}, to);
+        drawn = s.dialog.Video().GetZoneMask();
+        ASSERT_NE(drawn, before) << "the drag changed the zones";
+
+        s.answers = {CPlumoSetupDlg::Answer::Cancel};
+        s.dialog.windowHandle()->close();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(s.asked.size(), 1) << "the close asks about the zones";
+        EXPECT_TRUE(s.dialog.isVisible());
+        EXPECT_TRUE(screen->isVisible()) << "Cancel stays in the editor";
+        EXPECT_EQ(s.dialog.Video().GetZoneMask(), drawn);
+
+        s.answers = {CPlumoSetupDlg::Answer::Yes};
+        s.dialog.windowHandle()->close();
+        ASSERT_TRUE(TestLoop::waitFor([&] { return !s.dialog.isVisible(); }));
+        EXPECT_EQ(s.asked.size(), 2);
+        EXPECT_EQ(s.dialog.StatusText(), QStringLiteral("Settings applied."));
+    }
+    Session again(sim.port(), kPassword);
+    ASSERT_TRUE(again.waitForImage());
+    EXPECT_EQ(channelZones(again.dialog), drawn) << "the recorder has the zones";
     CDialogSetupMain::SetPageFactory({});
 }
 
