@@ -55,6 +55,10 @@ QClientSocketVelmar::QClientSocketVelmar(QObject* parent)
 
     connect(&m_receiveCheck, &QTimer::timeout, this, &QClientSocketVelmar::OnReceiveByteCheck);
     m_receiveCheck.start(kReceiveCheckMs);
+}
+
+void QClientSocketVelmar::StartWorker()
+{
     start(QThread::InheritPriority);
 }
 
