@@ -79,7 +79,16 @@ void HttpTransferLink::onFinished(QNetworkReply *reply)
     if (reply->property(kGeneration).toULongLong() != m_generation)
         return;
     if (reply->property(kOverlong).toBool()) {
-        emit AnswerUnreadable();
+        // This runs inside the abort() that gave the answer up, before Qt lets go of the connection: what the
+        // transfer's end leads to (a message box with an event loop of its own) waits until abort() has returned,
+        // or the recorder's flood would go on being read for as long as the box stays open.
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation = m_generation] {
+                if (generation == m_generation)
+                    emit AnswerUnreadable();
+            },
+            Qt::QueuedConnection);
         return;
     }
     // A failed post shows nothing: the transfer's own watch ends it.

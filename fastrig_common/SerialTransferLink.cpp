@@ -50,6 +50,13 @@ void SerialTransferLink::DiscardInput()
     m_assembler.Clear();
 }
 
+void SerialTransferLink::DiscardOutput()
+{
+    // Both the frames still queued here and those the driver holds for a line that does not drain.
+    if (m_port->isOpen())
+        m_port->clear(QSerialPort::Output);
+}
+
 void SerialTransferLink::onReadyRead()
 {
     const QByteArray chunk = m_port->readAll();
@@ -59,7 +66,9 @@ void SerialTransferLink::onReadyRead()
 
 void SerialTransferLink::onError(QSerialPort::SerialPortError error)
 {
-    if (error != QSerialPort::ResourceError && error != QSerialPort::WriteError)
+    // A hung-up terminal (the adapter pulled, the far end of a pair gone) fails every read, and its notifier fires
+    // again on every turn of the event loop: it is as lost as a device that fails a write.
+    if (error != QSerialPort::ResourceError && error != QSerialPort::WriteError && error != QSerialPort::ReadError)
         return;
     if (m_dropQueued || !m_port->isOpen())
         return;

@@ -6,8 +6,9 @@
 #include <QSerialPort>
 
 // Frames over a serial port: each sent frame is preceded by one line feed (and followed by `trailer`, when the
-// profile has one); replies are gathered from "X" to "Y". A port that fails with a resource or write error (the
-// device went away) is closed with its output dropped: left open, it would retry the failing write for ever.
+// profile has one); replies are gathered from "X" to "Y". A port that fails with a resource, read or write error
+// (the device went away or hung up), with or without a transfer running, is closed with its output dropped: left
+// open, it would retry the failing write, or report the failing read, for ever.
 class SerialTransferLink : public TransferLink
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
     bool Busy() const override;
     bool InputWaiting() const override;
     void DiscardInput() override;
+    void DiscardOutput() override;
 
 private:
     void onReadyRead();

@@ -80,7 +80,9 @@ bool TransferEngine::StartWrite()
     return true;
 }
 
-void TransferEngine::End()
+void TransferEngine::End() { stop(true); }
+
+void TransferEngine::stop(bool dropOutput)
 {
     m_watch.stop();
     m_pacing.stop();
@@ -89,16 +91,25 @@ void TransferEngine::End()
     if (m_kind == Kind::None)
         return;
     m_kind = Kind::None;
-    if (m_link)
+    if (m_link) {
         m_link->DiscardInput();
+        if (dropOutput)
+            m_link->DiscardOutput();
+    }
     m_ui.CloseTransfer();
 }
 
 void TransferEngine::finish(int messageId)
 {
-    End();
+    stop(false);
     if (messageId)
         m_ui.ShowMessage(messageId);
+}
+
+void TransferEngine::giveUp()
+{
+    stop(true);
+    m_ui.ShowMessage(NoAnswer);
 }
 
 void TransferEngine::send(const QByteArray &frames)
@@ -141,19 +152,19 @@ void TransferEngine::onWatchTick()
         // watch will not leave.
         if (m_link->InputWaiting() && !m_dataPhase)
             return;
-        finish(NoAnswer);
+        giveUp();
         return;
     }
     ++m_networkTicks;
     m_ui.ShowProgress(m_networkTicks, m_profile.networkTicks);
     if (m_networkTicks >= m_profile.networkTicks)
-        finish(NoAnswer);
+        giveUp();
 }
 
 void TransferEngine::onAnswerUnreadable()
 {
     if (m_kind != Kind::None)
-        finish(NoAnswer);
+        giveUp();
 }
 
 void TransferEngine::OnReply(const QByteArray &frame)
@@ -245,7 +256,7 @@ void TransferEngine::handleWrite(const QByteArray &frame)
             if (m_profile.writeReadyStatusText.isEmpty()) {
                 finish(BadStatus);
             } else {
-                End();
+                stop(false);
                 m_ui.ShowText(m_profile.writeReadyStatusText);
             }
             return;
@@ -322,7 +333,7 @@ void TransferEngine::languageCheck(const QByteArray &letters)
             text += row->name + QLatin1Char(' ');
         }
     }
-    End();
+    stop(false);
     m_ui.ShowText(text);
 }
 

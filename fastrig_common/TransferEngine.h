@@ -18,8 +18,10 @@ class TransferUi;
 // A reply watch runs from the first frame until the transfer ends (restarted by every frame sent and every reply,
 // so an ignored reply can never leave a transfer waiting for ever); ending a transfer stops the watch and the
 // pacing of data frames. On a serial link the data frames restart it as each leaves, so a frame stuck in the port
-// ends the write too, as does a link that reports its device lost. Frames carry the login password and are never
-// written to a log.
+// ends the write too, as does a link that reports its device lost. A transfer given up (the watch, a lost link, an
+// unreadable answer, or End()) drops what it sent and has not yet left, so that none of it reaches the recorder
+// after the operator was told the transfer failed; one ended by the recorder's reply lets its last frame go out.
+// Frames carry the login password and are never written to a log.
 class TransferEngine : public QObject
 {
     Q_OBJECT
@@ -35,7 +37,8 @@ public:
     // Start a transfer on the current link; false (message 264 for a closed serial port) when it cannot start.
     bool StartRead();
     bool StartWrite();
-    // Ends the running transfer: timers stop, the transfer window closes, later replies are ignored.
+    // Gives up the running transfer: timers stop, what has not yet left the link is dropped, the transfer window
+    // closes, later replies are ignored.
     void End();
 
     Kind Running() const { return m_kind; }
@@ -48,7 +51,12 @@ private:
     void send(const QByteArray &frames);
     void sendCommand(quint8 command);
     void sendEnd();
+    // Ends the transfer; `dropOutput` for one given up rather than answered.
+    void stop(bool dropOutput);
+    // The recorder's reply ends the transfer, with a message when messageId is not 0.
     void finish(int messageId);
+    // The transfer is given up: "no answer".
+    void giveUp();
     void restartWatch();
     void onWatchTick();
     void onSendTick();

@@ -23,6 +23,8 @@ public:
     virtual bool InputWaiting() const { return false; }
     // Forgets what was received and not yet taken (a new transfer begins).
     virtual void DiscardInput() {}
+    // Drops what was sent and has not yet left (a transfer given up: none of it may reach the recorder later).
+    virtual void DiscardOutput() {}
 
 signals:
     void ReplyFrame(const QByteArray &frame);

@@ -2,7 +2,6 @@
 
 #include <QSocketNotifier>
 
-#include <array>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -15,10 +14,10 @@ namespace platform {
 
 namespace {
 
-constexpr std::array kSignals{SIGTERM, SIGHUP};
 // The write end the handler uses; -1 while no object listens.
 std::atomic<int> g_writeFd{-1};
-std::array<struct sigaction, kSignals.size()> g_previous{};
+// The handling each taken signal had before, in the object's order; given back at its end.
+std::vector<struct sigaction> g_previous;
 
 extern "C" void onTerminationSignal(int number)
 {
@@ -34,8 +33,9 @@ extern "C" void onTerminationSignal(int number)
 
 } // namespace
 
-TerminationSignals::TerminationSignals(QObject *parent)
+TerminationSignals::TerminationSignals(std::initializer_list<int> signalNumbers, QObject *parent)
     : QObject(parent)
+    , m_signals(signalNumbers)
 {
     if (g_writeFd.load() >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, m_fds) != 0)
         return;
@@ -44,8 +44,9 @@ TerminationSignals::TerminationSignals(QObject *parent)
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < kSignals.size(); ++i)
-        ::sigaction(kSignals[i], &action, &g_previous[i]);
+    g_previous.assign(m_signals.size(), {});
+    for (std::size_t i = 0; i < m_signals.size(); ++i)
+        ::sigaction(m_signals[i], &action, &g_previous[i]);
     m_notifier = new QSocketNotifier(m_fds[0], QSocketNotifier::Read, this);
     m_notifier->setEnabled(false);
     connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readPipe);
@@ -55,8 +56,8 @@ TerminationSignals::~TerminationSignals()
 {
     if (!m_notifier)
         return;
-    for (std::size_t i = 0; i < kSignals.size(); ++i)
-        ::sigaction(kSignals[i], &g_previous[i], nullptr);
+    for (std::size_t i = 0; i < m_signals.size(); ++i)
+        ::sigaction(m_signals[i], &g_previous[i], nullptr);
     g_writeFd.store(-1);
     delete m_notifier;
     ::close(m_fds[0]);

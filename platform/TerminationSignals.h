@@ -2,23 +2,26 @@
 
 #include <QObject>
 
-#include <memory>
+#include <csignal>
+#include <initializer_list>
+#include <vector>
 
 class QSocketNotifier;
 
 namespace platform {
 
-// Turns SIGTERM and SIGHUP (the desktop session ends, the terminal closes) into a signal of the GUI thread, so
-// that the program can end as it ends on the operator's request instead of being cut off mid-write. The
-// handler only writes the signal number into a pipe; the notifier reads it in the event loop once listen() was
-// called, so a signal that comes while the program is still being set up waits for it. One object at a time;
-// its end gives the signals back their earlier handling.
+// Turns the signals that end a process politely (by default SIGTERM and SIGHUP: the desktop session ends, the
+// terminal closes) into a signal of the GUI thread, so that the program can end as it ends on the operator's
+// request instead of being cut off mid-write. The handler only writes the signal number into a pipe; the
+// notifier reads it in the event loop once listen() was called, so a signal that comes while the program is
+// still being set up waits for it. One object at a time; its end gives the signals back their earlier handling.
 class TerminationSignals : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TerminationSignals(QObject *parent = nullptr);
+    explicit TerminationSignals(QObject *parent = nullptr) : TerminationSignals({SIGTERM, SIGHUP}, parent) {}
+    explicit TerminationSignals(std::initializer_list<int> signalNumbers, QObject *parent = nullptr);
     ~TerminationSignals() override;
 
     // False when the pipe or the handlers could not be set up; the signals then keep their default action.
@@ -32,6 +35,7 @@ signals:
 private:
     void readPipe();
 
+    std::vector<int> m_signals;
     int m_fds[2] = {-1, -1};
     QSocketNotifier *m_notifier = nullptr;
 };

@@ -3036,6 +3036,15 @@ Are you sure you want to continue?</source>
 %1</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Nothing arrived from the recorder, although its table shows recordings in the range.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Unfinished blocks of an earlier backup were renamed:
+%1</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

@@ -3079,6 +3079,16 @@ Are you sure you want to continue?</source>
         <translation>完了していないため、プレーヤーで再生できません:
 %1</translation>
     </message>
+    <message>
+        <source>Nothing arrived from the recorder, although its table shows recordings in the range.</source>
+        <translation>録画機から何も届きませんでしたが、その時間表では範囲内に録画があります。</translation>
+    </message>
+    <message>
+        <source>Unfinished blocks of an earlier backup were renamed:
+%1</source>
+        <translation>以前のバックアップの未完了のブロックの名前を変更しました:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

@@ -3079,6 +3079,16 @@ Are you sure you want to continue?</source>
         <translation>완료되지 않아 플레이어에서 재생할 수 없습니다:
 %1</translation>
     </message>
+    <message>
+        <source>Nothing arrived from the recorder, although its table shows recordings in the range.</source>
+        <translation>녹화기에서 아무것도 도착하지 않았지만, 시간표에는 범위 안에 녹화가 있습니다.</translation>
+    </message>
+    <message>
+        <source>Unfinished blocks of an earlier backup were renamed:
+%1</source>
+        <translation>이전 백업의 완료되지 않은 블록의 이름을 바꾸었습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

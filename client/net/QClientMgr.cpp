@@ -52,6 +52,9 @@ QClientSocket *QClientMgr::CreateDeviceHandle(int iModelType, unsigned short wDe
         QClientWiring::Connect(slot.client.get(), pReceiver, iConnectType, slot.gate.get());
     }
     m_current[wDeviceID].store(slot.client.get(), std::memory_order_release);
+    // Only now may the client emit from its worker threads: the window's connections and the slot entry its frame
+    // handlers read through are complete.
+    slot.client->StartWorker();
     return slot.client.get();
 }
 

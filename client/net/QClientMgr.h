@@ -34,8 +34,8 @@ public:
     ~QClientMgr() override;
 
     // The client of the device id: the existing one when the slot is occupied (whatever is asked now), otherwise
-    // a new one of the model type, connected to pReceiver by the table of iConnectType. Null for a model type
-    // without client class or an id above 1023.
+    // a new one of the model type, connected to pReceiver by the table of iConnectType, its worker started only
+    // after that. Null for a model type without client class or an id above 1023.
     QClientSocket *CreateDeviceHandle(int iModelType, unsigned short wDeviceID, QObject *pReceiver, int iConnectType);
     // Disconnects what CreateDeviceHandle connected, deletes the client and empties the slot. False, doing
     // nothing, when pClient is not the slot's client.

@@ -21,6 +21,8 @@ QClientSocket::~QClientSocket()
     StopWorker();
 }
 
+void QClientSocket::StartWorker() {}
+
 void QClientSocket::StopWorker()
 {
     if (!isRunning())

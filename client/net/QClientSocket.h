@@ -19,7 +19,7 @@ class QAbstractSocket;
 // firmware upgrade; the playback (Vod) half serves recorded days and minutes, playback and backup.
 //
 // Threads: the client, its sockets and timers belong to the GUI thread that creates it. Families with a worker
-// thread override run() (it only paces frame notifications) and start it in their constructor; their destructor
+// thread override run() (it only paces frame notifications) and StartWorker(), which starts it; their destructor
 // must call StopWorker() before releasing anything run() or a directly connected handler may touch.
 class QClientSocket : public QThread
 {
@@ -28,6 +28,11 @@ class QClientSocket : public QThread
 public:
     explicit QClientSocket(QObject *parent = nullptr);
     ~QClientSocket() override;
+
+    // Starts the family's worker threads, the only ones that emit from outside the owner thread. A new client has
+    // none running: whoever creates it calls this once, after connecting to its signals (QClientMgr does so when
+    // it has wired the window), so no signal can reach a connection that is still being made.
+    virtual void StartWorker();
 
     virtual int GetDeviceType();
     virtual void RequestDeviceType(unsigned short wDeviceID, QString strName, QString strAddress, int iPort,

@@ -49,6 +49,7 @@ QString BackupRecorder::Start(const Setup &setup)
     m_firstSeconds = 0;
     m_lastVideoMs = 0;
     m_firstVideoMs = 0;
+    m_localStamps = false;
     m_channelLastMs.fill(0);
     m_frameIntervalMs = 0;
     m_completeSaid = false;
@@ -56,6 +57,7 @@ QString BackupRecorder::Start(const Setup &setup)
     m_wroteVideo = false;
     m_failure.clear();
     m_written.clear();
+    m_setAside.clear();
     m_percent = 0;
     if (setup.type == Type::Avi) {
         m_avi = std::make_unique<AviFileWriter>(setup.space);
@@ -73,6 +75,7 @@ QString BackupRecorder::Start(const Setup &setup)
             return QCoreApplication::translate("WidgetTabBackup", "The backup file could not be created (%1).")
                 .arg(result);
         }
+        m_setAside = m_local->setAsideBlocks();
     }
     m_running = true;
     return {};
@@ -240,6 +243,8 @@ void BackupRecorder::NoteWritten(const QString &path)
 
 void BackupRecorder::VideoWritten(const STREAM_FRAME_HEADER &header)
 {
+    if (!m_wroteVideo)
+        m_localStamps = (header.btMarker & 1) != 0;
     m_wroteVideo = true;
     const qint64 ms = qint64(header.dwSeconds) * 1000 + header.wMilliseconds;
     qint64 &last = m_channelLastMs[header.btChannel];
@@ -254,30 +259,14 @@ void BackupRecorder::VideoWritten(const STREAM_FRAME_HEADER &header)
 
 bool BackupRecorder::ReachedRangeEnd() const
 {
-    // The recorder stamps by one of the two clocks: the first frame lies inside the range on that clock (or a few
-    // seconds before it: a key frame put in front), and among such clocks its start lies nearest the first frame.
-    // The other clock is this computer's offset from UTC away, which may put the first frame inside the range too,
-    // but further from its start.
-    constexpr qint64 kLeadInMs = 60000;
-    int clock = -1;
-    qint64 best = 0;
-    bool bestInside = false;
-    for (int c = 0; c < 2; ++c) {
-        if (m_setup.rangeEndSeconds[c] == 0)
-            continue;
-        const qint64 lead = m_firstVideoMs - m_setup.rangeStartSeconds[c] * 1000;
-        const bool inside = lead >= -kLeadInMs && m_firstVideoMs <= m_setup.rangeEndSeconds[c] * 1000;
-        const qint64 distance = qAbs(lead);
-        if (clock < 0 || (inside && !bestInside) || (inside == bestInside && distance < best)) {
-            clock = c;
-            best = distance;
-            bestInside = inside;
-        }
-    }
-    if (clock < 0)
+    // The client says by the local-time flag which clock its frames carry; guessing it from where the first frame
+    // lies fails when the recording starts hours into the range, as far from its start as this computer's
+    // offset from UTC.
+    const std::size_t clock = m_localStamps ? 1 : 0;
+    if (m_setup.rangeEndSeconds[clock] == 0)
         return true;
-    // The range ends with its last whole second, and some clients stop at the first frame of that second:
-    // the video reached the end when no more than one frame interval (at least that second) is missing.
+    // The range ends with its last whole second: the video reached the end when no more than one frame interval
+    // (at least a second) is missing before it.
     const qint64 slack = qMax<qint64>(m_frameIntervalMs, 1000);
     return m_lastVideoMs + slack >= m_setup.rangeEndSeconds[clock] * 1000;
 }
@@ -343,6 +332,8 @@ BackupRecorder::Result BackupRecorder::Finish()
         }
     }
     result.lastVideoMs = m_lastVideoMs;
+    result.localStamps = m_localStamps;
+    result.setAside = m_setAside;
     if (!m_failure.isEmpty()) {
         result.ending = Ending::Failed;
         result.error = m_failure;

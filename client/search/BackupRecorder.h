@@ -34,9 +34,9 @@ public:
         Type type = Type::Local;
         quint32 channelMask = 0;
         quint32 rangeSeconds = 59;
-        // The range's first and last second as the recorder may stamp its frames: its wall-clock fields read as
-        // UTC (most families) or as this computer's local time. The first written frame tells which applies.
-        // An end of 0 is not checked.
+        // The range's first and last second on the two clocks a client may stamp its frames by: [0] the
+        // wall-clock fields read as UTC (frames without the local-time flag), [1] the same fields read as this
+        // computer's local time (frames with it). An end of 0 is not checked.
         std::array<qint64, 2> rangeStartSeconds {};
         std::array<qint64, 2> rangeEndSeconds {};
         QString aviFolder;   // AVI: folder of the per-channel files
@@ -53,9 +53,11 @@ public:
         Ending ending = Ending::NoData;
         QString error; // the first write failure, when Failed
         qint64 lastVideoMs = 0; // time of the last written video frame, on the frames' clock; 0: none
+        bool localStamps = false; // the frames carry the local-time flag: lastVideoMs is read as local time
         QString file;           // Local: the block file written last
         QStringList files;      // every file written that exists after closing (AVI parts, block files), in order
         QStringList unfinished; // Local: block files left without their end (a failed write), which no player opens
+        QStringList setAside;   // Local: blocks of an earlier, killed run found unfinished and renamed as such
     };
 
     BackupRecorder();
@@ -102,6 +104,7 @@ private:
     quint32 m_firstSeconds = 0;
     qint64 m_lastVideoMs = 0;
     qint64 m_firstVideoMs = 0;
+    bool m_localStamps = false; // the local-time flag of the first written video frame
     std::array<qint64, 16> m_channelLastMs {};
     qint64 m_frameIntervalMs = 0; // the shortest step seen between two video frames of one channel
     std::atomic<bool> m_completeSaid {false};
@@ -109,6 +112,7 @@ private:
     bool m_wroteVideo = false;
     QString m_failure;
     QStringList m_written; // the files frames went into, each once
+    QStringList m_setAside;
     std::atomic<bool> m_running {false};
     std::atomic<int> m_percent {0};
 };

@@ -11,6 +11,7 @@
 #include "client/search/BackupChannelRules.h"
 #include "client/search/BackupPaths.h"
 #include "client/search/DialogSelectBackupTime.h"
+#include "client/search/QTimeTable.h"
 #include "client/tabs/TabsLog.h"
 
 #include <QCoreApplication>
@@ -584,8 +585,35 @@ void WidgetTabBackup::on_pushButton_Start_clicked()
     m_bCancelled = false;
     m_strEndError.clear();
     m_dwChannelMask = mask;
+    m_bRangeRecorded = RangeShowsRecordings(mask);
     m_pClientMgr->RequestVodBackup(m_stDeviceInfo.wDeviceID, m_pClient.load(), m_stStartTime, m_stEndTime, int(mask),
                                    audio);
+}
+
+bool WidgetTabBackup::RangeShowsRecordings(quint32 mask) const
+{
+    // The minute table of the day the dialog shows last; minutes of other days of the range are not known here.
+    const QTimeTable *table = m_pTimeDialog->TimeTable();
+    if (!table)
+        return false;
+    const TIMESTRUCT day = table->GetTableDate();
+    const QDate date(day.wYear, day.btMonth, day.btDay);
+    if (!date.isValid())
+        return false;
+    const auto minuteOf = [](const TIMESTRUCT &t) {
+        return QDateTime(QDate(t.wYear, t.btMonth, t.btDay), QTime(t.btHour, t.btMinute), QTimeZone::utc());
+    };
+    const QDateTime from = minuteOf(m_stStartTime);
+    const QDateTime to = minuteOf(m_stEndTime);
+    for (int minute = 0; minute < 24 * 60; ++minute) {
+        const QDateTime at(date, QTime(minute / 60, minute % 60), QTimeZone::utc());
+        if (at < from || at > to)
+            continue;
+        for (int channel = 0; channel < 16; ++channel)
+            if ((mask & (1u << channel)) && table->GetRecordKind(channel, minute / 60, minute % 60) > 0)
+                return true;
+    }
+    return false;
 }
 
 // ---- frames (on the client's thread) ----
@@ -639,10 +667,17 @@ void WidgetTabBackup::OnVodSocketErrorEvent(unsigned short wDeviceID, QString st
 {
     if (wDeviceID != m_stDeviceInfo.wDeviceID)
         return;
-    qCDebug(lcTabs) << "OnVodSocketErrorEvent";
-    const QString error = !strClientError.isEmpty() ? strClientError : strSocketError;
+    qCDebug(lcTabs) << "OnVodSocketErrorEvent" << strSocketError << strClientError;
     CloseWaitDialog();
     CloseTimeDialog();
+    // After Cancel the connection is being torn down on purpose: whatever it raises while closing (a frame cut
+    // off in the middle, a reset by the recorder) is not how the backup ended, and no error box stands in front
+    // of the report "Backup cancelled".
+    if (m_bCancelled) {
+        Ending(QString());
+        return;
+    }
+    const QString error = !strClientError.isEmpty() ? strClientError : strSocketError;
     // Recorded before the box opens: the disconnect that follows may end the backup while it is shown.
     if (m_bBackupRunning && m_strEndError.isEmpty())
         m_strEndError = error.isEmpty() ? tr("The connection was lost.") : error;
@@ -715,12 +750,17 @@ void WidgetTabBackup::ReportEnding(const BackupRecorder::Result &result)
     if (m_bCancelled) {
         text = tr("Backup cancelled\n\n%1").arg(written);
     } else if (result.ending == BackupRecorder::Ending::Failed || result.ending == BackupRecorder::Ending::Interrupted
-               || (result.ending == BackupRecorder::Ending::NoData && !m_strEndError.isEmpty())) {
-        // Whatever broke the link, the backup is complete only when its video reached the end of the range.
+               || (result.ending == BackupRecorder::Ending::NoData
+                   && (!m_strEndError.isEmpty() || m_bRangeRecorded))) {
+        // Whatever broke the link, the backup is complete only when its video reached the end of the range; and
+        // a range the recorder's table shows recordings in is not empty because nothing came of it.
         QString reason = !result.error.isEmpty() ? result.error : m_strEndError;
-        if (reason.isEmpty() || result.ending == BackupRecorder::Ending::Interrupted) {
+        if (reason.isEmpty() && result.ending == BackupRecorder::Ending::NoData) {
+            reason = tr("Nothing arrived from the recorder, although its table shows recordings in the range.");
+        } else if (reason.isEmpty() || result.ending == BackupRecorder::Ending::Interrupted) {
             const QString reached = result.lastVideoMs > 0
-                ? QDateTime::fromMSecsSinceEpoch(result.lastVideoMs, QTimeZone::utc())
+                ? QDateTime::fromMSecsSinceEpoch(result.lastVideoMs, result.localStamps ? QTimeZone::systemTimeZone()
+                                                                                         : QTimeZone::utc())
                       .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                 : QStringLiteral("-");
             const QString cut = tr("The recording ends at %1, before the end of the range (%2).")
@@ -736,6 +776,9 @@ void WidgetTabBackup::ReportEnding(const BackupRecorder::Result &result)
         m_form->progressBar_Backup->setValue(m_form->progressBar_Backup->maximum());
         text = Avi() ? tr("Completed AVI Backup \n\n%1").arg(written) : tr("Completed Local Backup \n\n%1").arg(written);
     }
+    if (!result.setAside.isEmpty())
+        text += QStringLiteral("\n\n")
+                + tr("Unfinished blocks of an earlier backup were renamed:\n%1").arg(result.setAside.join(u'\n'));
     m_bBackupRunning = false;
     m_bCancelled = false;
     m_strEndError.clear();

@@ -115,6 +115,7 @@ private:
     void ShowPlayerPresence();
     void Ending(const QString &error);
     void ReportEnding(const BackupRecorder::Result &result);
+    bool RangeShowsRecordings(quint32 mask) const;
     void ShowMessage(const QString &text);
     void CloseWaitDialog();
     void CloseTimeDialog();
@@ -131,6 +132,7 @@ private:
     bool m_bBackupType = false; // true: AVI
     bool m_bBackupRunning = false;
     bool m_bCancelled = false;
+    bool m_bRangeRecorded = false; // the minute table showed recordings of the chosen channels in the range
     bool m_bRightBackup = false;
     QString m_strEndError;
     QClientMgr *m_pClientMgr = nullptr;

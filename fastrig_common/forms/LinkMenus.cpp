@@ -101,6 +101,9 @@ void LinkMenus::showPortState()
     const int open = m_setup.OpenPort();
     m_status->setPixmap(stateIcon(open != 0));
     m_comport->setText(open ? SerialLinkSetup::PortText(open) : QString());
+    // No port item stays ticked for a port that is not open (one lost behind the menus).
+    if (!open)
+        checkPort(0);
 }
 
 void LinkMenus::ShowLineText() { m_lineSetup->setText(m_options.lineText); }

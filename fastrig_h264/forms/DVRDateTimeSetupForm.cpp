@@ -113,19 +113,20 @@ void DVRDateTimeSetupForm::SendDateTime()
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();
-        if (reply->property("tessarOverlong").toBool()) {
-            m_link.message(ClockCommand::AnswerMessage(reply->property("tessarAnswer").toByteArray()));
-            return;
-        }
-        if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError) {
-            m_link.message(kNoAnswer);
-            return;
-        }
-        if (reply->error() != QNetworkReply::NoError) {
-            m_link.message(kRefused);
-            return;
-        }
-        m_link.message(ClockCommand::AnswerMessage(reply->read(kMaxBody)));
+        int message = 0;
+        if (reply->property("tessarOverlong").toBool())
+            message = ClockCommand::AnswerMessage(reply->property("tessarAnswer").toByteArray());
+        else if (reply->error() == QNetworkReply::OperationCanceledError
+                 || reply->error() == QNetworkReply::TimeoutError)
+            message = kNoAnswer;
+        else if (reply->error() != QNetworkReply::NoError)
+            message = kRefused;
+        else
+            message = ClockCommand::AnswerMessage(reply->read(kMaxBody));
+        // An answer given up or timed out ends inside abort(), before Qt lets go of the connection; the message box,
+        // with its own event loop, opens once that has returned, or the recorder's flood would go on being read
+        // while it stays open.
+        QMetaObject::invokeMethod(this, [this, message] { m_link.message(message); }, Qt::QueuedConnection);
     });
 }
 

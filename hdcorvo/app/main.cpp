@@ -3,11 +3,11 @@
 #include "hdcorvo/app/CDlgNetworkConfig.h"
 #include "hdcorvo/app/InstanceGuard.h"
 #include "hdcorvo/app/PanelLibrary.h"
-#include "hdcorvo/app/TerminationSignals.h"
 #include "hdcorvo/app/WorkFiles.h"
 #include "hdcorvo/net/TcpDeviceNet.h"
 #include "platform/ProgramArguments.h"
 #include "platform/StdinLine.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +35,8 @@ int main(int argc, char **argv)
     const QString password = platform::StdinLine::read();
     // From here on the work files can appear; the signals that end a session end the tool through its
     // clean-up (the handlers are set after the password's blocking read, which they could not cut short).
-    TerminationSignals terminationSignals;
+    // Ctrl+C too, for a tool started from a terminal.
+    platform::TerminationSignals terminationSignals({SIGTERM, SIGHUP, SIGINT});
     {
         // The panel library sits beside the program, never found through the search path.
         auto panel = std::make_unique<PanelLibrary>(QCoreApplication::applicationDirPath() + QStringLiteral("/libCorvo_HD.so"));
@@ -45,8 +46,10 @@ int main(int argc, char **argv)
             dialog.raise();
             dialog.activateWindow();
         });
-        QObject::connect(&terminationSignals, &TerminationSignals::received, &dialog,
+        QObject::connect(&terminationSignals, &platform::TerminationSignals::arrived, &dialog,
                          &CDlgNetworkConfig::CloseWithCleanup);
+        // A signal that came while the window was being made is heard now.
+        terminationSignals.listen();
         dialog.show();
         dialog.OnInitDialog(arguments.words(), password, workFolder);
         if (!dialog.ended())

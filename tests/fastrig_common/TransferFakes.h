@@ -14,9 +14,13 @@ public:
     bool IsSerial() const override { return m_serial; }
     bool IsOpen() const override { return open; }
     void Send(const QByteArray &frames) override { sent.append(frames); }
+    bool Busy() const override { return busy; }
+    void DiscardOutput() override { ++outputDropped; }
     void Reply(const QByteArray &frame) { emit ReplyFrame(frame); }
 
     bool open = true;
+    bool busy = false; // the last frame never leaves the port
+    int outputDropped = 0;
     QList<QByteArray> sent;
 
 private:

@@ -242,14 +242,41 @@ TEST(TransferWrite, NetworkPostsAllDataAtOnce)
 
 TEST(TransferWatch, SilenceEndsTransfers)
 {
-    for (bool serial : {true, false}) {
-        Rig rig(serial);
-        rig.engine->StartRead();
-        rig.link.Reply("X99Y"); // an ignored reply leaves the watch running
-        ASSERT_TRUE(waitFor([&] { return !rig.ui.messages.isEmpty(); }));
-        EXPECT_EQ(rig.ui.messages, QList<int> {269});
-        EXPECT_EQ(rig.engine->Running(), TransferEngine::Kind::None);
+    // A transfer given up drops what it sent and has not yet left, so that none of it reaches the recorder later.
+    struct Case { const char *name; bool serial; bool busyInBlocks; };
+    const Case cases[] = {
+        {"serial read", true, false},
+        {"network read", false, false},
+        {"serial write, port busy in the blocks", true, true},
+    };
+    for (const Case &c : cases) {
+        Rig rig(c.serial);
+        if (c.busyInBlocks) {
+            rig.engine->StartWrite();
+            rig.link.Reply("X31014577Y");
+            rig.link.Reply("X12030000BFD4Y");
+            ASSERT_TRUE(waitFor([&] { return rig.link.sent.size() >= 5; })) << c.name;
+            rig.link.busy = true;
+        } else {
+            rig.engine->StartRead();
+            rig.link.Reply("X99Y"); // an ignored reply leaves the watch running
+        }
+        ASSERT_TRUE(waitFor([&] { return !rig.ui.messages.isEmpty(); })) << c.name;
+        EXPECT_EQ(rig.ui.messages, QList<int> {269}) << c.name;
+        EXPECT_EQ(rig.engine->Running(), TransferEngine::Kind::None) << c.name;
+        EXPECT_EQ(rig.link.outputDropped, 1) << c.name;
+        if (c.busyInBlocks) {
+            EXPECT_LT(rig.link.sent.size(), 2 + 191) << c.name;
+        }
     }
+    // A transfer the recorder's reply ends lets its last frame go out.
+    Rig answered;
+    answered.engine->StartWrite();
+    answered.link.Reply("X31014577Y");
+    answered.link.Reply(frame(QByteArray::fromHex("12030000C0")));
+    EXPECT_EQ(answered.ui.messages, QList<int> {278});
+    EXPECT_EQ(answered.link.sent.last(), "X1600BFD5Y");
+    EXPECT_EQ(answered.link.outputDropped, 0);
     Rig closed;
     closed.link.open = false;
     EXPECT_FALSE(closed.engine->StartWrite());

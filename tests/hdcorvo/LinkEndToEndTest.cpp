@@ -1,6 +1,9 @@
 #include "KeyFrame.h"
 #include "ZipFixture.h"
 
+#include "client/app/SetupCommand.h"
+#include "client/app/SetupLauncher.h"
+#include "client/net/TextField.h"
 #include "hdcorvo/app/CDeviceLink.h"
 #include "hdcorvo/app/DeviceConversation.h"
 #include "hdcorvo/net/TcpDeviceNet.h"
@@ -244,4 +247,69 @@ TEST(HdCorvoEndToEnd, TerminationSignalsEndTheToolWithoutWorkFilesLeft)
         EXPECT_EQ(tool.process.exitCode(), 0) << c.name;
         EXPECT_EQ(workFilesIn(folder), "") << c.name;
     }
+}
+
+namespace {
+
+// The main client's setup folder with the tool in its place, and the folder the client runs in: the launcher
+// starts the tool there, which makes it the tool's work folder. Both last as long as the object.
+struct ClientSide
+{
+    ClientSide()
+    {
+        QDir().mkpath(setupFolder());
+        // The tool finds its panel library and offline settings beside its real path.
+        QFile::link(RecSimProcess::binaryDir() + "/hdcorvo", setupFolder() + "HD_CORVO");
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(workFolder.path());
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("TESSAR_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    }
+    ~ClientSide()
+    {
+        QDir::setCurrent(previousFolder);
+        qunsetenv("TESSAR_RUNTIME_DIR");
+    }
+    QString setupFolder() const { return setup.path() + "/Setup/"; }
+    QString work() const { return workFolder.path() + '/'; }
+
+    QTemporaryDir setup, workFolder, runtime;
+    QString previousFolder;
+};
+
+} // namespace
+
+// The main client's Exit ends the setup programs it started through the launcher: the tool, asked to end, takes
+// its work files (the recorder's configuration and accounts, the pictures) away before it goes.
+TEST(HdCorvoEndToEnd, TheClientsExitEndsTheToolItStartedWithoutWorkFilesLeft)
+{
+    TestLoop::ensureApp();
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "hdcorvo", "--channels", "2"}, "secret"));
+    ClientSide client;
+    DEVICEINFO device {};
+    device.btModel = 2;
+    TextField::Set(device.szDeviceName, sizeof device.szDeviceName, QStringLiteral("Front"));
+    TextField::Set(device.szAddress, sizeof device.szAddress, QStringLiteral("127.0.0.1"));
+    TextField::Set(device.szUser, sizeof device.szUser, QStringLiteral("admin"));
+    TextField::Set(device.szPassword, sizeof device.szPassword, QStringLiteral("secret"));
+    device.wLivePort = sim.port();
+    const std::optional<SetupCommand> command = SetupCommand::ForDevice(device, QStringLiteral("RemoteSetup"));
+    ASSERT_TRUE(command);
+    ASSERT_EQ(command->program, "HD_CORVO/HDCorvo");
+
+    SetupLauncher launcher(client.setupFolder());
+    ASSERT_EQ(launcher.Launch(*command), SetupLauncher::Result::Started);
+    QProcess *tool = launcher.findChild<QProcess *>();
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(tool->waitForStarted(30000));
+    const qint64 pid = tool->processId();
+    ASSERT_TRUE(TestLoop::waitFor([&] {
+        return workFilesIn(client.work()) == "Download.ini, TEMP.ini, cam0.bmp, cam1.bmp";
+    }, 30000)) << workFilesIn(client.work());
+
+    launcher.EndAll();
+    EXPECT_EQ(launcher.RunningCount(), 0);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/%1").arg(pid))) << "the tool is left running";
+    EXPECT_EQ(workFilesIn(client.work()), "");
 }

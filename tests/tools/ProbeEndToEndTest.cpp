@@ -254,8 +254,9 @@ TEST(ProbeEndToEnd, FocusVideoAndGroupedSound)
     EXPECT_TRUE(readFile(QDir(simDir.path()).filePath("s1-ch03.ima")).startsWith(pulledBytes));
 }
 
-// A backup of ten recorded seconds at 10 pictures per second: each channel's file holds the first 100 pictures
-// the recorder sent for it, decoded alike, and the backup ends by the client's own disconnection.
+// A backup of ten recorded seconds at 10 pictures per second, the range ending with its last whole second as every
+// family's does (hh:mm:00 to hh:mm:09): each channel's file holds the first 100 pictures the recorder sent for it,
+// decoded alike, and the backup ends by the client's own disconnection.
 TEST(ProbeEndToEnd, BackupOfARangeHoldsTheRecordersFramesOfThatRange)
 {
     QTemporaryDir simDir, probeDir;
@@ -268,7 +269,7 @@ TEST(ProbeEndToEnd, BackupOfARangeHoldsTheRecordersFramesOfThatRange)
     const ToolRun probe = run(probePath(), {"--port", QString::number(sim.port()), "--channels", "0xF", "--seconds",
                                             "60", "--out", probeDir.path(), "--backup",
                                             start.toString(Qt::ISODate).chopped(1),
-                                            start.addSecs(10).toString(Qt::ISODate).chopped(1)},
+                                            start.addSecs(9).toString(Qt::ISODate).chopped(1)},
                               "secret1\n");
     ASSERT_EQ(probe.exitCode, 0) << probe.out.toStdString();
     const QJsonObject backup = eventOf(probe, "backup");
@@ -305,7 +306,7 @@ TEST(ProbeEndToEnd, VelmarBackupKeepsEverySoundBlockOverManyRingLaps)
     const ToolRun probe = run(probePath(), {"--port", QString::number(sim.port()), "--channels", "0x1", "--audio",
                                             "0x1", "--seconds", "600", "--out", probeDir.path(), "--backup",
                                             start.toString(Qt::ISODate).chopped(1),
-                                            start.addSecs(kSeconds).toString(Qt::ISODate).chopped(1)},
+                                            start.addSecs(kSeconds - 1).toString(Qt::ISODate).chopped(1)},
                               "secret1\n", 600000);
     ASSERT_EQ(probe.exitCode, 0) << probe.out.toStdString();
     const QJsonObject backup = eventOf(probe, "backup");
@@ -378,7 +379,8 @@ TEST(ProbeEndToEnd, PellamLiveDeviceTypeAndBackup)
 
 // Focus (ModelType 5): a backup of twenty recorded seconds that crosses from one recorded file into the next, with
 // its sound, of two cameras and of one (whose ring drains at the end of each file). The recorder's times are local
-// times; each channel's file holds the 200 pictures the recorder sent from the start of the range, decoded alike.
+// times; the range ends with its last whole second (hh:mm:50 to hh:mm+1:09); each channel's file holds the 200
+// pictures the recorder sent from the start of the range, decoded alike.
 TEST(ProbeEndToEnd, FocusBackupAcrossAFileBoundary)
 {
     for (const QString& cameras : {QStringLiteral("0x5"), QStringLiteral("0x1")}) {
@@ -394,7 +396,7 @@ TEST(ProbeEndToEnd, FocusBackupAcrossAFileBoundary)
         const ToolRun probe = run(probePath(), {"--model", "5", "--port", QString::number(sim.port()), "--channels",
                                                 cameras, "--audio", cameras, "--seconds", "60", "--out",
                                                 probeDir.path(), "--backup", start.toString(Qt::ISODate),
-                                                start.addSecs(20).toString(Qt::ISODate)},
+                                                start.addSecs(19).toString(Qt::ISODate)},
                                   "secret1\n");
         ASSERT_EQ(probe.exitCode, 0) << probe.out.toStdString();
         const QJsonObject backup = eventOf(probe, "backup");
@@ -439,7 +441,7 @@ TEST(ProbeEndToEnd, FocusBackupEndsWhenAChannelsNextFileNeverComes)
         const ToolRun probe = run(probePath(), {"--model", "5", "--port", QString::number(sim.port()), "--channels",
                                                 c.cameras, "--audio", c.cameras, "--seconds", "90", "--out",
                                                 probeDir.path(), "--backup", start.toString(Qt::ISODate),
-                                                start.addSecs(20).toString(Qt::ISODate)},
+                                                start.addSecs(19).toString(Qt::ISODate)},
                                   "secret1\n", 120000);
         ASSERT_EQ(probe.exitCode, 0) << probe.out.toStdString();
         const QJsonObject backup = eventOf(probe, "backup");

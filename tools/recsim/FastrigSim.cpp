@@ -194,6 +194,9 @@ void FastrigSim::answerEndlessly(QTcpSocket *socket)
         return;
     socket->setProperty("endless", true);
     logLine(QStringLiteral("http answered without end"));
+    // Tests follow when the client lets go of the answer.
+    connect(socket, &QTcpSocket::disconnected, this,
+            [this] { logLine(QStringLiteral("http answer closed by the client")); });
     socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n<start>\n");
     // A bounded backlog, topped up as the client takes it, until the client closes.
     const auto topUp = [socket] {

@@ -46,6 +46,14 @@ int blockNumber(const QString &baseName, const QString &fileName)
     return n;
 }
 
+QString unfinishedFile(const QString &blockFileName, const QString &stamp)
+{
+    QString base = blockFileName;
+    if (base.endsWith(QStringLiteral(".vqb")))
+        base.chop(4);
+    return base + QStringLiteral("(Unfinished_") + stamp + QStringLiteral(").vqb");
+}
+
 QString folderPath(const QString &root, const QString &folder)
 {
     return QDir::cleanPath(folder.isEmpty() ? root : root + QLatin1Char('/') + folder);

@@ -16,6 +16,9 @@ QString indexFile(const QString &baseName, int block);
 QStringList staleIndexFiles(const QString &baseName, int block);
 // Block number of a file of this backup, -1 when the name belongs to another backup.
 int blockNumber(const QString &baseName, const QString &fileName);
+// The name a block left unfinished by an earlier run is set aside under: "<block name>(Unfinished_<stamp>).vqb".
+// It belongs to no backup's numbering.
+QString unfinishedFile(const QString &blockFileName, const QString &stamp);
 // The folder below a drive root.
 QString folderPath(const QString &root, const QString &folder);
 

@@ -1,12 +1,14 @@
 #include "client/media/record/BackupFileWriter.h"
 
 #include "client/media/record/BackupBlockNames.h"
+#include "client/media/record/BackupBlockReader.h"
 #include "client/media/record/RecordLog.h"
 #include "platform/DiskSpace.h"
 
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace record;
@@ -67,6 +69,7 @@ int BackupFileWriter::Start(BACKUP_TARGET &target, bool recordEnabled)
         }
     }
     m_target = target;
+    setAsideUnfinishedBlocks();
     scanExistingBlocks();
     m_sequence = 0;
     m_started = true;
@@ -105,6 +108,41 @@ void BackupFileWriter::scanExistingBlocks()
             }
         }
         m_currentDrive = d;
+    }
+}
+
+void BackupFileWriter::setAsideUnfinishedBlocks()
+{
+    // A block without its end was being written when its run died: it is no part of a finished backup and no
+    // player opens it. Counted as a block it would make this backup look like that run's continuation.
+    m_setAside.clear();
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyMMdd_hhmmss"));
+    for (int d = 0; d < BACKUP_TARGET::DriveCount; ++d) {
+        if (!(m_target.driveMask & (1u << d)) || driveFolder(d).isEmpty())
+            continue;
+        const QDir dir(driveFolder(d));
+        const QFileInfoList found = dir.entryInfoList({m_target.baseName + QStringLiteral("*.vqb")}, QDir::Files);
+        for (const QFileInfo &fi : found) {
+            if (BackupBlockNames::blockNumber(m_target.baseName, fi.fileName()) < 0)
+                continue;
+            QFile file(fi.filePath());
+            BackupBlockReader reader;
+            if (!file.open(QIODevice::ReadOnly))
+                continue; // not ours to judge: left as it is
+            const bool finished = reader.open(&file) && reader.hasTrailer();
+            file.close();
+            if (finished)
+                continue;
+            QString target = dir.filePath(BackupBlockNames::unfinishedFile(fi.fileName(), stamp));
+            for (int n = 2; QFileInfo::exists(target); ++n)
+                target = dir.filePath(BackupBlockNames::unfinishedFile(fi.fileName(), stamp + u'_' + QString::number(n)));
+            if (QFile::rename(fi.filePath(), target)) {
+                qCDebug(lcRecord) << "BackupFileWriter: unfinished block" << fi.fileName() << "set aside as" << target;
+                m_setAside.append(target);
+            } else {
+                qCWarning(lcRecord) << "BackupFileWriter: cannot set aside the unfinished block" << fi.filePath();
+            }
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 #include "client/media/record/BackupFrameInfo.h"
 #include "client/media/record/BackupTarget.h"
 
+#include <QStringList>
+
 #include <array>
 #include <memory>
 
@@ -54,6 +56,9 @@ public:
     // Path of the block being written, else of the block finalized last.
     QString currentBlockPath() const;
     quint32 sequence() const { return m_sequence; }
+    // Blocks of this backup's name that Start found without their end (a run killed while writing them) and
+    // renamed as unfinished, under their new paths.
+    const QStringList &setAsideBlocks() const { return m_setAside; }
 
 private:
     struct Selection
@@ -64,6 +69,7 @@ private:
     };
 
     void scanExistingBlocks();
+    void setAsideUnfinishedBlocks();
     QString driveFolder(int drive) const;
     bool anyBlockExists() const;
     bool offersRoom(int drive, bool current) const;
@@ -92,4 +98,5 @@ private:
     std::array<qint64, record::backup::ChannelCount> m_keyFrameEntry{};
     std::unique_ptr<record::BackupBlockFile> m_block;
     QString m_lastFinalizedPath;
+    QStringList m_setAside;
 };

@@ -38,6 +38,10 @@ QClientSocketBrenik::QClientSocketBrenik(QObject* parent)
     m_vod = new BrenikVodLink(*this);
     connect(this, &QClientSocketBrenik::sig_RequestDisconnectVod, m_vod, &BrenikVodLink::OnRequestDisconnectVod,
             Qt::QueuedConnection);
+}
+
+void QClientSocketBrenik::StartWorker()
+{
     start(QThread::InheritPriority);
 }
 

@@ -39,6 +39,8 @@ public:
     explicit QClientSocketBrenik(QObject* parent = nullptr);
     ~QClientSocketBrenik() override;
 
+    void StartWorker() override;
+
     bool IsLiveConnected() override;
     void ConnectToServerLive(const DEVICEINFO* pDeviceInfo) override;
     QString GetLiveErrorString() override;

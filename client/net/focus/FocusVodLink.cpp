@@ -374,7 +374,8 @@ void FocusVodLink::backup(const TIMESTRUCT& from, const TIMESTRUCT& to, quint32 
     m_backupAudio = audio;
     m_backupStart = from;
     m_backupStartMs = localMs(from);
-    m_backupEndMs = localMs(to);
+    // The range holds its last second whole: the frames of hh:mm:59 are part of it.
+    m_backupEndMs = localMs(to) + 1000;
     m_backupEnding = false;
     for (const QByteArray& p : m_play.startBackup(from, bits & ~m_protectedMask, m_clock()))
         send(p);

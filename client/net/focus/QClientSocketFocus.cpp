@@ -33,6 +33,10 @@ QClientSocketFocus::QClientSocketFocus(QObject* parent)
     m_receiveCheck.start(kReceiveCheckMs);
     m_vod = new FocusVodLink(*this);
     m_audioThread = new QClientSocketFocusAudioThread(this);
+}
+
+void QClientSocketFocus::StartWorker()
+{
     m_audioThread->start(QThread::InheritPriority);
     start(QThread::InheritPriority);
 }

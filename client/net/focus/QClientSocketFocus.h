@@ -40,6 +40,8 @@ public:
     explicit QClientSocketFocus(QObject* parent = nullptr);
     ~QClientSocketFocus() override;
 
+    void StartWorker() override;
+
     bool IsLiveConnected() override;
     void ConnectToServerLive(const DEVICEINFO* pDeviceInfo) override;
     void RequestLiveVideo(int iStreamType, int iChannelBits) override;

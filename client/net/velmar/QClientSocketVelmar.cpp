@@ -55,6 +55,10 @@ QClientSocketVelmar::QClientSocketVelmar(QObject* parent)
 
     connect(&m_receiveCheck, &QTimer::timeout, this, &QClientSocketVelmar::OnReceiveByteCheck);
     m_receiveCheck.start(kReceiveCheckMs);
+}
+
+void QClientSocketVelmar::StartWorker()
+{
     start(QThread::InheritPriority);
 }
 
@@ -176,6 +180,7 @@ void QClientSocketVelmar::ConnectToServerVod(const DEVICEINFO* pDeviceInfo, TIME
     dropOpenEntry(m_vod);
     m_vod.receiver.reset();
     m_vod.errorText.clear();
+    m_vod.closing = false;
     m_vod.socket->connectToHost(m_connection.address, m_connection.livePort, QIODevice::ReadWrite);
 }
 
@@ -184,8 +189,10 @@ void QClientSocketVelmar::DisconnectToServerVod()
     if (DeferToOwner([this] { DisconnectToServerVod(); }))
         return;
     // Closed without waiting: the disconnection arrives as an event and ends in sig_VodDisconnectedEvent.
-    if (m_vod.socket->state() != QAbstractSocket::UnconnectedState)
+    if (m_vod.socket->state() != QAbstractSocket::UnconnectedState) {
+        m_vod.closing = true;
         m_vod.socket->disconnectFromHost();
+    }
     m_loggedIn = false;
     m_vod.receiver.reset();
     resetRings();
@@ -421,6 +428,10 @@ void QClientSocketVelmar::readLink(VelmarLink& link)
 {
     link.repassQueued = false;
     QTcpSocket* socket = link.socket;
+    if (link.closing) {
+        socket->skip(socket->bytesAvailable());
+        return;
+    }
     const qint64 budget = socket->bytesAvailable();
     if (budget <= 0 || link.receiver.failed())
         return;

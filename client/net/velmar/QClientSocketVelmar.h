@@ -40,6 +40,8 @@ public:
     explicit QClientSocketVelmar(QObject* parent = nullptr);
     ~QClientSocketVelmar() override;
 
+    void StartWorker() override;
+
     bool IsLiveConnected() override;
     void ConnectToServerLive(const DEVICEINFO* pDeviceInfo) override;
     QString GetLiveErrorString() override;

@@ -24,6 +24,9 @@ public:
     QString errorText;
     std::atomic<bool> open {false}; // read by the worker thread
     bool repassQueued = false;
+    // Asked to close: what still arrives (the rest of a frame cut off by the close) is dropped unread, so the
+    // reset reassembly never takes the middle of a frame for a header.
+    bool closing = false;
 
     PrtcReceiver::Route route(const PrtcHeader& header) override;
     char* mediaBuffer(const PrtcHeader& header) override;

@@ -53,8 +53,8 @@ public:
 
     // A playback picture was stored: when it answers the last request, the requested command holds.
     void pictureStored(quint8 sequence);
-    // During a backup: the frame's time has reached the end of the range.
-    bool pastBackupEnd(quint32 seconds) const { return mode() == Backup && seconds >= m_backupEnd; }
+    // During a backup: the frame lies past the range, whose last second (hh:mm:59) is kept whole.
+    bool pastBackupEnd(quint32 seconds) const { return mode() == Backup && seconds > m_backupEnd; }
 
     int mode() const { return m_mode.load(); }
     // The speed code playback frames carry: 6, 5, 4 for fast steps 1 to 3, 7 (normal speed) otherwise.

@@ -6,17 +6,25 @@
 #include "client/logs/MessagePresenter.h"
 #include "client/logs/QFileDialogExt.h"
 #include "client/media/audio/device/FakeAudioDevices.h"
+#include "client/media/record/BackupBlockReader.h"
 #include "client/net/velmar/VelmarRegistration.h"
 #include "client/screen/QDrawScreen.h"
 #include "client/screen/QPTZControl.h"
 #include "client/screen/ScreenEvent.h"
 #include "client/screen/WidgetToolbar.h"
+#include "client/search/DialogSelectBackupTime.h"
+#include "client/search/QCalendar.h"
+#include "client/search/QTimeTable.h"
 #include "client/tabs/MainWindowRight.h"
+#include "client/tabs/TabRecords.h"
 #include "client/tabs/VMTabWidget.h"
+#include "client/tabs/WidgetTabBackup.h"
 #include "client/tabs/WidgetTabLive.h"
 #include "platform/TerminationSignals.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -38,11 +46,12 @@ namespace {
 
 const QString kHostileCamera = QStringLiteral("../..\\x:y");
 
-// The demo recorder, its cameras named on the tab as the recorder names them (camera 1 with a hostile title).
-app::ListFileIo mediaFiles(quint16 port)
+// The demo recorder, its cameras named on the tab as the recorder names them (camera 1 with a hostile title);
+// with backupTab a "Backup" tab after it.
+app::ListFileIo mediaFiles(quint16 port, bool backupTab = false)
 {
     app::ListFileIo io = demoFiles(port);
-    io.loadTabs = [](QList<VMTabInfo> &tabs, const DeviceGroupLists &, const QString &) {
+    io.loadTabs = [backupTab](QList<VMTabInfo> &tabs, const DeviceGroupLists &, const QString &) {
         VMTabInfo live{};
         live.setName("Live");
         live.Live.clearMapping();
@@ -57,6 +66,8 @@ app::ListFileIo mediaFiles(quint16 port)
             live.Live.TileIndex[0][camera] = quint8(camera);
         }
         tabs = {live};
+        if (backupTab)
+            tabs << TabRecords::NewRecord(TAB_TYPE_BACKUP, QStringLiteral("Backup"), {});
         return true;
     };
     return io;
@@ -78,7 +89,7 @@ protected:
         ASSERT_TRUE(sim.start(QStringList{"--profile", "prtc", "--channels", QString::number(kCameras), "--verbose",
                                           "--dump-dir", dumps.path()} + titleArgs() + extraArgs(), "demo"))
             << sim.errors().toStdString();
-        app::ListFileIo files = mediaFiles(sim.port());
+        app::ListFileIo files = mediaFiles(sim.port(), withBackupTab());
         files.saveTabs = [this](const QList<VMTabInfo> &) { return ++tabSaves, true; };
         window = std::make_unique<MainWindow>(nullptr, files);
         ASSERT_TRUE(window->IsInitOK());
@@ -98,6 +109,7 @@ protected:
     }
 
     virtual QStringList extraArgs() const { return {}; }
+    virtual bool withBackupTab() const { return false; }
     void select(int tile) { screen->SetSelectedTile(tile); }
     // As the operator selects a tile: the tool bar follows the selection.
     void clickTile(int tile)
@@ -135,7 +147,12 @@ protected:
         qputenv("TESSAR_FAKE_SETUP_STAY", "1");
         LiveMedia::SetUp();
     }
-    void TearDown() override { qunsetenv("TESSAR_SETUP_DIR"); }
+    void TearDown() override
+    {
+        qunsetenv("TESSAR_SETUP_DIR");
+        WidgetTabBackup::TimeDialogRunner() = nullptr;
+    }
+    bool withBackupTab() const override { return true; }
 
     FakeSetupPrograms fakes;
 };
@@ -337,7 +354,7 @@ TEST_F(LiveMediaWithSetupProgram, SigtermEndsTessarAsAnAcceptedCloseDoes)
     QObject::connect(&ending, &platform::TerminationSignals::arrived, window.get(), &MainWindow::EndWithoutAsking);
     ending.listen();
 
-    // A setup program runs and camera 1 is being recorded.
+    // A setup program runs, camera 1 is being recorded and a block backup is being written.
     window->OnRequestRemoteSetupDevice(0);
     ASSERT_EQ(fakes.waitForRecords(1).size(), 1);
     const QString record = QDir(fakes.logFolder()).entryList({"*.json"}).value(0);
@@ -351,7 +368,46 @@ TEST_F(LiveMediaWithSetupProgram, SigtermEndsTessarAsAnAcceptedCloseDoes)
         const QFileInfoList files = QDir(folder.path()).entryInfoList({"*.avi"});
         return files.isEmpty() ? QString() : files.first().filePath();
     };
-    ASSERT_TRUE(TestLoop::waitFor([&] { return QFileInfo(recorded()).size() > 20000; }, 30000));
+
+    // The backup, started on the Backup page as the operator starts it: the recorder, Connect, a range of the last
+    // twenty minutes (the recorder sends it as fast as it can, so it is still being written at the signal), Start.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime from = now.addSecs(-20 * 60), to = now.addSecs(-2 * 60);
+    WidgetTabBackup::TimeDialogRunner() = [from, to](DialogSelectBackupTime &dialog) {
+        for (const auto &[event, t] : {std::pair {3, from}, std::pair {4, to}}) {
+            const QDate d = t.date();
+            dialog.Calendar()->SetSelectDate(CALENDAR_DATE {quint16(d.year()), quint8(d.month()), quint8(d.day())});
+            dialog.OnBackupTimeTableEvent(event, t.time().hour() * 60 + t.time().minute());
+        }
+        return int(QDialog::Accepted);
+    };
+    window->OnRequestRemoteBackupDevice(0);
+    auto *backup = qobject_cast<WidgetTabBackup *>(window->GetMainWindowRight()->GetTabWidget()->currentWidget());
+    ASSERT_NE(backup, nullptr);
+    auto click = [&](const char *name) {
+        auto *button = backup->findChild<QAbstractButton *>(QLatin1String(name));
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(button->isEnabled()) << name;
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+    };
+    click("pushButton_Connect");
+    const int lastMinute = to.date() == now.date() ? to.time().hour() * 60 + to.time().minute() : 0;
+    ASSERT_TRUE(TestLoop::waitFor([&] {
+        return backup->ConnectionState() == 2 && backup->ChannelBox(0)->isEnabled() && backup->TimeDialog()
+               && backup->TimeDialog()->TimeTable()->GetRecordKind(0, lastMinute / 60, lastMinute % 60) > 0;
+    }, 30000)) << messages.messages().join('|').toStdString();
+    click("pushButton_SearchStartTime");
+    // No player lies beside the test program: the page leaves it out by itself.
+    ASSERT_FALSE(backup->findChild<QCheckBox *>("checkBox_IncludePlayer")->isChecked());
+    click("pushButton_Start");
+    ASSERT_TRUE(backup->IsBackupRunning()) << messages.messages().join('|').toStdString();
+    const QString blockFolder = QFileInfo(backup->TargetText()).path();
+    auto blocks = [&] { return QDir(blockFolder).entryInfoList({"*.vqb"}, QDir::Files, QDir::Name); };
+
+    ASSERT_TRUE(TestLoop::waitFor([&] {
+        return QFileInfo(recorded()).size() > 20000 && !blocks().isEmpty() && blocks().first().size() > 200000;
+    }, 60000));
+    ASSERT_TRUE(backup->IsBackupRunning()) << "the backup ended before the signal";
     const int savesBefore = tabSaves;
 
     ::kill(::getpid(), SIGTERM);
@@ -365,6 +421,15 @@ TEST_F(LiveMediaWithSetupProgram, SigtermEndsTessarAsAnAcceptedCloseDoes)
                             recorded()});
     ASSERT_TRUE(probe.waitForFinished(30000));
     EXPECT_TRUE(QString::fromUtf8(probe.readAllStandardOutput()).contains("h264,704,480"));
+    // Every block of the backup ends as a finished one does, which is what the player asks of it.
+    ASSERT_FALSE(blocks().isEmpty());
+    for (const QFileInfo &block : blocks()) {
+        QFile file(block.filePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << block.fileName().toStdString();
+        record::BackupBlockReader reader;
+        EXPECT_TRUE(reader.open(&file)) << block.fileName().toStdString();
+        EXPECT_TRUE(reader.hasTrailer()) << block.fileName().toStdString();
+    }
     EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/%1").arg(child))) << "the setup program is left running";
     EXPECT_TRUE(QFile::exists(fakes.logFolder() + "/" + record + ".ended")) << "asked to end, not killed";
 }

@@ -6,6 +6,7 @@
 #include "tests/tools/EventLoop.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 #include <QStringList>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -49,8 +50,14 @@ class PacingClient : public QClientSocket
 {
     Q_OBJECT
 public:
-    PacingClient() { start(); }
+    bool wiredBeforeStart = false;
+
     ~PacingClient() override { StopWorker(); }
+    void StartWorker() override
+    {
+        wiredBeforeStart = isSignalConnected(QMetaMethod::fromSignal(&QClientSocket::sig_LiveReceiveNotifyVideo));
+        start();
+    }
     const char *ReadLiveVideoFrame(int, STREAM_FRAME_HEADER *h) override
     {
         h->dwDataSize = sizeof frame;
@@ -334,6 +341,8 @@ TEST_F(ClientMgr, DeletionWaitsForDirectFrameHandlers)
         w.mgr = &mgr;
         QClientSocket *c = mgr.CreateDeviceHandle(DEVICE_SERIES_MC60NN, 60, &w, 1);
         ASSERT_NE(c, nullptr);
+        // The worker emits from its first moment: it must not start before the window is wired.
+        EXPECT_TRUE(static_cast<PacingClient *>(c)->wiredBeforeStart);
         w.client = c;
         while (w.frames.load() < 10)
             QThread::usleep(100);

@@ -221,7 +221,7 @@ TEST_F(RemoteBackup, AviFilesOfTwoChannelsWithAudioDecode)
     ASSERT_TRUE(run(r));
     EXPECT_TRUE(r.socketError.isEmpty()) << r.socketError.toStdString();
     EXPECT_EQ(r.result.ending, BackupRecorder::Ending::Completed) << r.result.error.toStdString();
-    EXPECT_EQ(r.recorder.Percent(), 99); // the last picture is one frame before the range's end
+    EXPECT_EQ(r.recorder.Percent(), 100); // the range's last second is written whole
     const QStringList files = QDir(s.aviFolder).entryList({QStringLiteral("*.avi")}, QDir::Files, QDir::Name);
     ASSERT_EQ(files.size(), 2) << files.join(' ').toStdString();
     EXPECT_TRUE(files[0].startsWith(s.aviBaseName + "_1"));
@@ -359,58 +359,66 @@ TEST_F(RemoteBackup, LocalDiskFullStopsTheBackupAndSaysSo)
     EXPECT_EQ(r.result.error, QStringLiteral("There is no room left for the backup on the target disk."));
 }
 
-// Whether a backup reached the end of its range, on the clock the recorder stamps by: its wall-clock fields read
-// as UTC or as this computer's local time, in zones east and west of UTC, with the first frame at the range's
-// start or a few seconds before it (a key frame put in front). Only a backup whose frames reach the end of the
+// Whether a backup reached the end of its range, on the clock the client says its frames carry (the local-time
+// flag: wall-clock fields read as UTC, or as this computer's local time), in zones east and west of UTC, with the
+// first frame at the range's start, a few seconds before it (a key frame put in front) or hours after it (the
+// recording starts late in a range longer than the zone's offset). Only a backup whose frames reach the end of the
 // range completes; one cut two minutes short is interrupted, whichever clock and zone.
 TEST(BackupCompletion, RangeEndOnTheRecordersClockInEveryZone)
 {
-    const qint64 start = QDateTime(QDate(2026, 3, 10), QTime(10, 0), QTimeZone::utc()).toSecsSinceEpoch();
-    const qint64 end = start + 5 * 60 - 1;   // the range 10:00:00 to 10:04:59 as the page asks for it
-    const int zones[] = {-8 * 3600, -3 * 3600 - 1800, 0, 3 * 3600, 9 * 3600};
+    const qint64 start = QDateTime(QDate(2026, 3, 10), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
+    struct Row { qint64 length; qint64 firstFrame; qint64 step; };
+    // The range 00:00:00 to 00:04:59 as the page asks for it, and ten hours whose recording starts 1 h or 8 h in.
+    const Row rows[] = {{5 * 60, 0, 1}, {10 * 3600, 3600, 10}, {10 * 3600, 8 * 3600, 10}};
+    const int zones[] = {-8 * 3600, -3 * 3600 - 1800, -3600, 0, 3 * 3600, 9 * 3600};
     FixedSpace roomy(qint64(1) << 40);
-    for (const int offset : zones)
-        for (const bool localStamps : {false, true})
-            for (const int early : {0, 3})
-                for (const bool cut : {false, true}) {
-                    SCOPED_TRACE(testing::Message() << "UTC" << (offset >= 0 ? "+" : "") << offset / 3600.0
-                                                    << (localStamps ? ", local stamps" : ", UTC stamps")
-                                                    << ", first frame " << early << " s early"
-                                                    << (cut ? ", cut" : ", complete"));
-                    QTemporaryDir dir;
-                    BackupRecorder recorder;
-                    BackupRecorder::Setup s;
-                    s.type = BackupRecorder::Type::Local;
-                    s.channelMask = 1;
-                    s.rangeSeconds = quint32(end - start);
-                    // Wall-clock fields read as UTC, and as local time of a zone `offset` east of UTC.
-                    s.rangeStartSeconds = {start, start - offset};
-                    s.rangeEndSeconds = {end, end - offset};
-                    s.space = &roomy;
-                    const BackupPaths::Split split = BackupPaths::SplitTarget(dir.path(), dir.path() + "/F/x.vqb");
-                    ASSERT_TRUE(split.ok);
-                    QDir().mkpath(split.absoluteFolder);
-                    s.target = BackupPaths::MakeTarget(dir.path(), split, 1, "{zone}");
-                    ASSERT_TRUE(recorder.Start(s).isEmpty());
-                    const qint64 base = localStamps ? start - offset : start;
-                    const qint64 last = (localStamps ? end - offset : end) - (cut ? 120 : 0);
-                    QByteArray frame(100, '\0');
-                    STREAM_FRAME_HEADER h;
-                    h.dwFrameKind = FRAME_KIND_BACKUP_VIDEO;
-                    h.dwEntrySize = 48 + 104;
-                    h.dwDataSize = 100;
-                    h.btVideoCodec = 2;
-                    h.wWidth = 352;
-                    h.wHeight = 240;
-                    for (qint64 t = base - early; t <= last; ++t) {
-                        h.dwSeconds = quint32(t);
-                        h.wFrameIndex = quint16((t - base + early) % 10);
-                        recorder.WriteVideo(h, frame.constData());
+    for (const Row &row : rows)
+        for (const int offset : zones)
+            for (const bool localStamps : {false, true})
+                for (const int early : {0, 3})
+                    for (const bool cut : {false, true}) {
+                        SCOPED_TRACE(testing::Message() << "range " << row.length << " s, first frame "
+                                                        << row.firstFrame << " s in, UTC" << (offset >= 0 ? "+" : "")
+                                                        << offset / 3600.0
+                                                        << (localStamps ? ", local stamps" : ", UTC stamps") << ", "
+                                                        << early << " s early" << (cut ? ", cut" : ", complete"));
+                        const qint64 end = start + row.length - 1;
+                        QTemporaryDir dir;
+                        BackupRecorder recorder;
+                        BackupRecorder::Setup s;
+                        s.type = BackupRecorder::Type::Local;
+                        s.channelMask = 1;
+                        s.rangeSeconds = quint32(end - start);
+                        // Wall-clock fields read as UTC, and as local time of a zone `offset` east of UTC.
+                        s.rangeStartSeconds = {start, start - offset};
+                        s.rangeEndSeconds = {end, end - offset};
+                        s.space = &roomy;
+                        const BackupPaths::Split split = BackupPaths::SplitTarget(dir.path(), dir.path() + "/F/x.vqb");
+                        ASSERT_TRUE(split.ok);
+                        QDir().mkpath(split.absoluteFolder);
+                        s.target = BackupPaths::MakeTarget(dir.path(), split, 1, "{zone}");
+                        ASSERT_TRUE(recorder.Start(s).isEmpty());
+                        const qint64 base = (localStamps ? start - offset : start) + row.firstFrame;
+                        const qint64 last = (localStamps ? end - offset : end) - (cut ? 120 : 0);
+                        QByteArray frame(100, '\0');
+                        STREAM_FRAME_HEADER h;
+                        h.dwFrameKind = FRAME_KIND_BACKUP_VIDEO;
+                        h.dwEntrySize = 48 + 104;
+                        h.dwDataSize = 100;
+                        h.btVideoCodec = 2;
+                        h.btMarker = localStamps ? 1 : 0;
+                        h.wWidth = 352;
+                        h.wHeight = 240;
+                        for (qint64 t = base - early; t <= last; t += row.step) {
+                            h.dwSeconds = quint32(t);
+                            h.wFrameIndex = quint16((t - base + early) / row.step % 10);
+                            recorder.WriteVideo(h, frame.constData());
+                        }
+                        const BackupRecorder::Result result = recorder.Finish();
+                        EXPECT_EQ(result.ending, cut ? BackupRecorder::Ending::Interrupted
+                                                     : BackupRecorder::Ending::Completed);
+                        EXPECT_EQ(result.localStamps, localStamps);
                     }
-                    const BackupRecorder::Result result = recorder.Finish();
-                    EXPECT_EQ(result.ending, cut ? BackupRecorder::Ending::Interrupted
-                                                 : BackupRecorder::Ending::Completed);
-                }
 }
 
 // A disk that fills up in the middle of a block: the write fails, the block's end cannot be written either, and

@@ -2,11 +2,13 @@
 // Start, progress and the report; refusals and the page shown again before Start.
 #include "client/logs/DialogMessageBox.h"
 #include "client/logs/MessagePresenter.h"
+#include "client/media/record/BackupFileWriter.h"
 #include "client/net/TextField.h"
 #include "client/net/brenik/BrenikRegistration.h"
 #include "client/net/pellam/PellamRegistration.h"
 #include "client/net/velmar/VelmarRegistration.h"
 #include "client/search/BackupChannelRules.h"
+#include "client/search/BackupPaths.h"
 #include "client/search/QCalendar.h"
 #include "client/search/DialogSelectBackupTime.h"
 #include "client/search/QTimeTable.h"
@@ -22,6 +24,7 @@
 #include <QRadioButton>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -29,6 +32,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 namespace {
 
@@ -165,6 +170,8 @@ TEST_F(BackupPage, LocalBackupOfTheChosenRangeCompletesWithThePlayerBesideIt)
     EXPECT_EQ(page->Progress(), 0); // back to idle after the report
 }
 
+// Cancel while frames stream in: the closing connection may cut a frame in half, and nothing it raises then is
+// the backup's outcome. The one report is "Backup cancelled"; no error box comes before it.
 TEST_F(BackupPage, CancelIsReportedAsCancelled)
 {
     ScriptedMessages messages;
@@ -175,16 +182,123 @@ TEST_F(BackupPage, CancelIsReportedAsCancelled)
     };
     ASSERT_TRUE(open({"--split", "2048"}));
     ASSERT_TRUE(ready());
-    page->on_pushButton_SearchStartTime_clicked();
-    page->on_radioButton_BackupType_avi_clicked();
+    button("pushButton_SearchStartTime")->click();
+    page->findChild<QRadioButton *>("radioButton_BackupType_avi")->click();
     EXPECT_TRUE(page->TargetText().endsWith(".avi"));
-    page->findChild<QRadioButton *>("radioButton_BackupType_avi")->setChecked(true);
-    page->on_pushButton_Start_clicked();
+    button("pushButton_Start")->click();
     ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
     ASSERT_TRUE(TestLoop::waitFor([&] { return page->Progress() >= 0 && !QDir(target.path() + "/Front").isEmpty(); }, 20000));
-    page->on_pushButton_Cancel_clicked();
-    ASSERT_TRUE(TestLoop::waitFor([&] { return !messages.shown().isEmpty(); }, 30000));
-    EXPECT_TRUE(messages.shown().last().message.startsWith("Backup cancelled")) << messages.messages().join('|').toStdString();
+    button("pushButton_Cancel")->click();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !page->IsBackupRunning(); }, 30000));
+    ASSERT_EQ(messages.shown().size(), 1) << messages.messages().join('|').toStdString();
+    EXPECT_TRUE(messages.shown()[0].message.startsWith("Backup cancelled")) << messages.messages().join('|').toStdString();
+}
+
+// West of UTC, a range that starts hours before the recording (longer than the zone's offset) and ends a few
+// minutes into it: the recorder's frames carry its wall clock read as UTC, and the backup that holds everything up to
+// the range's end completes. Judged by the first frame's distance to the range's start it looked an hour short.
+TEST_F(BackupPage, RecordingStartingHoursIntoTheRangeCompletesWestOfUtc)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Etc/GMT+1");
+    tzset();
+    struct Restore
+    {
+        QByteArray zone;
+        ~Restore()
+        {
+            if (zone.isNull())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", zone);
+            tzset();
+        }
+    } restore {zone};
+    const QDateTime utc = QDateTime::currentDateTimeUtc();
+    const QDateTime now(utc.date(), QTime(utc.time().hour(), utc.time().minute()), QTimeZone::utc());
+    const QDateTime recordingStart = now.addSecs(-2 * 3600 + 60); // the first whole minute of the recordings
+    pickRange(recordingStart.addSecs(-3 * 3600), recordingStart.addSecs(2 * 60));
+    ScriptedMessages messages;
+    ASSERT_TRUE(open({"--recorded-hours", "2"}));
+    ASSERT_TRUE(ready(tableMinute(recordingStart.addSecs(60), now)));
+    button("pushButton_SearchStartTime")->click();
+    button("pushButton_Start")->click();
+    ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !page->IsBackupRunning(); }, 120000));
+    ASSERT_FALSE(messages.shown().isEmpty());
+    EXPECT_TRUE(messages.shown().last().message.startsWith("Completed Local Backup"))
+        << messages.messages().join('|').toStdString();
+}
+
+// A recorder that falls silent before the first frame of a range its minute table shows recordings in: the backup
+// is interrupted, not "No data." (which is for a range without recordings).
+TEST_F(BackupPage, SilenceBeforeTheFirstFrameOfARecordedRangeIsInterrupted)
+{
+    ScriptedMessages messages;
+    ASSERT_TRUE(open({"--fault", "stall@5"})); // silent from five seconds after its login on
+    ASSERT_TRUE(ready());
+    // The page saw the login after the recorder made it: six seconds on, the recorder sends nothing more.
+    QElapsedTimer sinceReady;
+    sinceReady.start();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return sinceReady.elapsed() > 6000; }, 20000));
+    button("pushButton_SearchStartTime")->click();
+    button("pushButton_Start")->click();
+    ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !page->IsBackupRunning(); }, 120000));
+    ASSERT_FALSE(messages.shown().isEmpty());
+    const QString report = messages.shown().last().message;
+    EXPECT_TRUE(report.startsWith("Backup interrupted")) << messages.messages().join('|').toStdString();
+    EXPECT_TRUE(report.contains("Nothing arrived from the recorder")) << report.toStdString();
+}
+
+// A block that a killed run left without its end, under the name the next backup of the range takes: it is renamed
+// as unfinished, the new backup is its first block again (not "-0001", the name of a continuation), and the report
+// names the renamed block.
+TEST_F(BackupPage, UnfinishedBlockOfAKilledRunIsRenamedAndReported)
+{
+    ScriptedMessages messages;
+    ASSERT_TRUE(open({}));
+    ASSERT_TRUE(ready());
+    button("pushButton_SearchStartTime")->click();
+    const QString block = page->TargetText();
+    ASSERT_TRUE(block.endsWith(".vqb"));
+    {
+        // A block with its records and without its end, as the killed run left it.
+        const BackupPaths::Split split = BackupPaths::SplitTarget(target.path(), block);
+        ASSERT_TRUE(split.ok);
+        ASSERT_TRUE(QDir().mkpath(split.absoluteFolder));
+        BACKUP_TARGET t = BackupPaths::MakeTarget(target.path(), split, 4, "{killed}");
+        BackupFileWriter writer;
+        ASSERT_EQ(writer.Start(t, true), int(BackupFileWriter::Written));
+        const QByteArray payload(500, 'k');
+        for (int i = 0; i < 20; ++i) {
+            BACKUP_FRAME_INFO f;
+            f.seconds = quint32(rangeFrom.toSecsSinceEpoch() + i / 10);
+            f.milliseconds = quint16(i % 10 * 100);
+            f.length = quint32(payload.size());
+            f.coding = 2;
+            f.gopPosition = quint16(i % 10);
+            f.width = 352;
+            f.height = 240;
+            f.payload = payload.constData();
+            writer.WriteFrame(f);
+        }
+        ASSERT_EQ(writer.Close(), int(BackupFileWriter::Written));
+        QFile dead(block);
+        ASSERT_TRUE(dead.resize(dead.size() - BACKUP_FILE_TRAILER::Size));
+    }
+    button("pushButton_Start")->click();
+    ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !page->IsBackupRunning(); }, 120000));
+    ASSERT_EQ(messages.shown().size(), 1) << messages.messages().join('|').toStdString();
+    const QString report = messages.shown()[0].message;
+    const QStringList renamed = QDir(QFileInfo(block).absolutePath())
+                                    .entryList({QFileInfo(block).completeBaseName() + "(Unfinished_*).vqb"});
+    ASSERT_EQ(renamed.size(), 1) << QDir(QFileInfo(block).absolutePath()).entryList().join(' ').toStdString();
+    EXPECT_TRUE(report.startsWith("Completed Local Backup \n\n" + block + "\n")) << report.toStdString();
+    EXPECT_TRUE(report.contains(QFileInfo(block).absolutePath() + '/' + renamed[0])) << report.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(block).absolutePath() + '/' + QFileInfo(block).completeBaseName()
+                                   + "-0001.vqb"));
 }
 
 TEST_F(BackupPage, RefusalsAndTheReturnToThePage)

@@ -1,9 +1,12 @@
 #include "tests/fastrig_common/forms/FormsApp.h"
+#include "tests/fastrig_common/forms/OpenBoxWatch.h"
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/PtyPair.h"
 #include "tests/tools/RecSimProcess.h"
 #include "tests/tools/ResidentMemory.h"
 
+#include "fastrig_common/forms/FormLanguage.h"
+#include "fastrig_common/forms/FormMessages.h"
 #include "fastrig_h264/forms/ClockCommand.h"
 #include "fastrig_h264/forms/DVRDateTimeSetupForm.h"
 
@@ -110,12 +113,15 @@ TEST(FastrigClock, SilenceIsNoAnswer)
 
 // A recorder answering the clock request with a 200 and a body without end: the answer is given up once it passes
 // its limit and judged by what came (no "OK" in it), holding little meanwhile. The recorder is stopped should the
-// bound be passed, so that a client without a limit cannot take the machine's memory.
+// bound be passed, so that a client without a limit cannot take the machine's memory. The judgement shows in a real
+// message box, and while that box is open the recorder sees the connection closed.
 TEST(FastrigClock, EndlessAnswerIsGivenUpAtItsLimit)
 {
     ensureFormsApp();
+    QTemporaryDir dir;
+    const QString log = dir.filePath("frames.log");
     RecSimProcess sim;
-    ASSERT_TRUE(sim.start({"--profile", "fastrig-h264", "--fault", "endless-answer"}, "1234"));
+    ASSERT_TRUE(sim.start({"--profile", "fastrig-h264", "--fault", "endless-answer", "--frame-log", log}, "1234"));
     const qint64 kBound = ResidentMemory::floodBound(48 << 20);
     ResidentMemory::Growth growth;
     QTimer sampler;
@@ -125,9 +131,17 @@ TEST(FastrigClock, EndlessAnswerIsGivenUpAtItsLimit)
     });
     sampler.start(5);
     Clock c(true, sim.port(), QStringLiteral("1234"));
+    c.link.message = [&c](int id) {
+        c.messages.append(id);
+        FormMessages::Show(nullptr, FormLanguage::Text(id, 1033));
+    };
+    OpenBoxWatch box([&log] { return logText(log).contains("http answer closed by the client"); });
     EXPECT_EQ(c.run(), 319);
     growth.sample();
     EXPECT_LE(growth.most(), kBound) << "resident memory grew by " << growth.most() << " bytes";
+    ASSERT_TRUE(TestLoop::waitFor([&] { return box.Closed(); }, 30000));
+    EXPECT_EQ(box.Text(), FormLanguage::Text(319, 1033));
+    EXPECT_TRUE(box.HeldWhileOpen());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "tests/fastrig_common/forms/FormsApp.h"
+#include "tests/fastrig_common/forms/OpenBoxWatch.h"
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/PtyPair.h"
 #include "tests/tools/RecSimProcess.h"
@@ -21,6 +22,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -28,6 +30,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <termios.h>
 
 namespace {
 
@@ -254,7 +258,107 @@ TEST(FastrigH264ShellLink, SerialDeviceLostDuringTheWrite)
     TestLoop::waitFor([] { return false; }, 1000);
     EXPECT_EQ(errors, 0);
     EXPECT_TRUE(r.main->Links()->Panel("Comport")->text().isEmpty());
+    EXPECT_FALSE(r.main->Links()->Menu_Com(1)->isChecked());
     EXPECT_EQ(script.texts().count(FormLanguage::Text(269, 1033)), 1);
+}
+
+// The serial device goes away while no transfer runs: the hung-up port is closed at once (left open it reports a
+// read error on every turn of the event loop), without a message; the menu and the status bar both show it closed,
+// and a Read afterwards says the port is closed.
+TEST(FastrigH264ShellLink, SerialDeviceLostWhileIdle)
+{
+    SerialInstaller r;
+    ASSERT_TRUE(r.start());
+    MessageScript script({}, true);
+    QSerialPort &port = r.main->Transfers().Port();
+    LinkMenus *links = r.main->Links();
+    ASSERT_EQ(links->Panel("Comport")->text(), QStringLiteral("Com 1"));
+    r.pty.stop();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !port.isOpen(); }, 5000));
+    int errors = 0;
+    QObject::connect(&port, &QSerialPort::errorOccurred, [&](QSerialPort::SerialPortError e) {
+        errors += e != QSerialPort::NoError;
+    });
+    TestLoop::waitFor([] { return false; }, 1000);
+    EXPECT_EQ(errors, 0);
+    EXPECT_TRUE(script.texts().isEmpty()) << script.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(links->Panel("Comport")->text().isEmpty());
+    EXPECT_EQ(links->Panel("status")->pixmap().toImage().pixelColor(7, 7), QColor(192, 0, 0));
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_FALSE(links->Menu_Com(n)->isChecked()) << n;
+    r.main->Menu_UpLoad_Click();
+    EXPECT_FALSE(r.main->Transfers().Running());
+    EXPECT_EQ(script.texts(), QStringList {FormLanguage::Text(264, 1033)});
+}
+
+// The line stops draining in the block phase (output held as flow control holds it): the next frame waits in the
+// port, the watch ends the write with "no answer", and what waited is dropped with it: once the line drains again
+// none of it reaches the recorder, and a Read then runs normally.
+TEST(FastrigH264ShellLink, SerialPortStuckDuringTheWrite)
+{
+    SerialInstaller r;
+    ASSERT_TRUE(r.start());
+    MessageScript script({}, true);
+    ASSERT_TRUE(r.writeUntilBlock(20));
+    const int handle = int(r.main->Transfers().Port().handle());
+    ASSERT_EQ(::tcflow(handle, TCOOFF), 0);
+    const QString noAnswer = FormLanguage::Text(269, 1033);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return script.texts().contains(noAnswer); }, 30000))
+        << script.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(r.main->Transfers().Running());
+    const int blocks = r.framesLogged("15");
+    const int ends = r.framesLogged("16");
+    EXPECT_LT(blocks, 191);
+    ASSERT_EQ(::tcflow(handle, TCOON), 0);
+    const int shown = int(script.texts().size());
+    r.main->Menu_UpLoad_Click();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return script.texts().size() > shown; }, 30000));
+    EXPECT_EQ(script.texts().mid(shown), QStringList {FormLanguage::Text(277, 1033)});
+    EXPECT_EQ(r.framesLogged("15"), blocks);
+    EXPECT_EQ(r.framesLogged("16"), ends);
+}
+
+// A recorder answering the read with a 200 and a body without end: the answer is given up at its limit and the
+// read ends with "no answer" in a real message box; while that box is open the recorder sees the connection
+// closed (the box opens only after the answer is let go of, not while it is being given up).
+TEST(FastrigH264ShellLink, EndlessAnswerIsGivenUpAtItsLimit)
+{
+    ensureFormsApp();
+    QTemporaryDir dir;
+    const QString log = dir.filePath("frames.log");
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "fastrig-h264", "--fault", "endless-answer", "--frame-log", log}, "1234"));
+    ModRegistry registry(dir.filePath("registry.ini"));
+    MainForm::Environment env;
+    env.registry = &registry;
+    env.programIni = dir.filePath("program.ini");
+    env.secretsIni = dir.filePath("secrets.ini");
+    env.quit = [] {};
+    ProgramSettings(QStringLiteral("Fastrig_H264"), env.programIni).SetValue("Communication", "Value", "0");
+    H264Session session;
+    session.languageId = 1033;
+    session.languageLoaded = true;
+    session.directLink = true;
+    session.dvrAddress = QStringLiteral("127.0.0.1");
+    session.dvrPort = sim.port();
+    session.password = QStringLiteral("1234");
+    MainForm main(session, env);
+    {
+        MessageScript loading;
+        main.Form_Load();
+    }
+    main.show();
+    auto closedByClient = [&log] {
+        QFile f(log);
+        return f.open(QIODevice::ReadOnly) && f.readAll().contains("http answer closed by the client");
+    };
+    OpenBoxWatch box(closedByClient);
+    main.Menu_UpLoad_Click();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return box.Closed(); }, 60000));
+    EXPECT_EQ(box.Text(), FormLanguage::Text(269, 1033));
+    EXPECT_TRUE(box.HeldWhileOpen());
+    EXPECT_FALSE(main.Transfers().Running());
+    EXPECT_FALSE(main.Transfers().Ui().IsOpen());
 }
 
 } // namespace

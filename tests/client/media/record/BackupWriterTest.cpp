@@ -12,6 +12,8 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace backuptest;
 using record::BackupBlockReader;
@@ -196,6 +198,68 @@ TEST_F(BackupWriter, SecondBackupOfTheSameNameNeverTouchesExistingBlocks)
     EXPECT_EQ(w.currentBlockPath(), dir() + QStringLiteral("X-0002.vqb"));
     EXPECT_EQ(w.Close(), 1);
     EXPECT_EQ(QFileInfo(dir() + QStringLiteral("X-0001.vqb")).size(), 4);
+}
+
+// A run killed while it writes a block leaves that block without its end. The next backup of the name renames it
+// as unfinished and says so, and numbers its own blocks from the first: nothing in the folder makes it look like
+// the dead run's continuation. Finished blocks of earlier runs keep their names and their place in the numbering.
+TEST_F(BackupWriter, BlockOfAKilledRunIsSetAsideAsUnfinished)
+{
+    for (const bool earlierFinished : {false, true}) {
+        SCOPED_TRACE(earlierFinished ? "after a finished block" : "alone");
+        QDir(dir()).removeRecursively();
+        const QString name = earlierFinished ? QStringLiteral("X-0001.vqb") : QStringLiteral("X.vqb");
+        if (earlierFinished) {
+            BackupFileWriter w(&disk);
+            BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"));
+            w.Start(t, true);
+            w.WriteFrame(frames.video(0, 0, 10, 0));
+            ASSERT_EQ(w.Close(), 1);
+        }
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            BackupFileWriter w(&disk);
+            BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"));
+            w.Start(t, true);
+            for (int i = 0; i < 50; ++i)
+                w.WriteFrame(frames.video(0, 0, quint32(100 + i / 10), quint16(i % 10 * 100)));
+            ::raise(SIGKILL);
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        {
+            OpenBlock dead(dir() + name);
+            ASSERT_TRUE(dead.ok) << "the killed run wrote its block";
+            ASSERT_FALSE(dead.reader.hasTrailer());
+        }
+
+        BackupFileWriter w(&disk);
+        BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"));
+        w.Start(t, true);
+        ASSERT_EQ(w.setAsideBlocks().size(), 1);
+        const QString setAside = QFileInfo(w.setAsideBlocks()[0]).fileName();
+        EXPECT_TRUE(setAside.startsWith(name.chopped(4) + QStringLiteral("(Unfinished_"))) << setAside.toStdString();
+        EXPECT_TRUE(setAside.endsWith(QStringLiteral(").vqb"))) << setAside.toStdString();
+        ASSERT_EQ(w.WriteFrame(frames.video(0, 0, 200, 0)), 1);
+        EXPECT_EQ(w.currentBlockPath(), dir() + name) << "numbered as if the dead block were not there";
+        EXPECT_EQ(w.Close(), 1);
+        OpenBlock fresh(dir() + name);
+        EXPECT_TRUE(fresh.ok && fresh.reader.hasTrailer());
+        EXPECT_TRUE(QFileInfo::exists(dir() + setAside));
+        if (earlierFinished) {
+            OpenBlock first(dir() + QStringLiteral("X.vqb"));
+            EXPECT_TRUE(first.ok && first.reader.hasTrailer());
+        }
+        // Set aside once: the next backup finds nothing more to rename.
+        BackupFileWriter again(&disk);
+        BACKUP_TARGET t2 = target(tmp.path(), QStringLiteral("X"));
+        again.Start(t2, true);
+        EXPECT_TRUE(again.setAsideBlocks().isEmpty());
+        again.Stop();
+    }
 }
 
 TEST_F(BackupWriter, EarlierMinuteFinalizesTheBlock)

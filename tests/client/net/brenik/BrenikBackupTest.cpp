@@ -53,6 +53,7 @@ protected:
         // The backup tab reads where the notification comes from: the client's own thread.
         QObject::connect(c, &QClientSocket::sig_VodReceiveNotifyVideo, c, [this](unsigned short) { read(); },
                          Qt::DirectConnection);
+        client->StartWorker();
         const DEVICEINFO d = TestDevice(4, 2, sim.port(), QStringLiteral("ADMIN"), QStringLiteral("4321"));
         client->ConnectToServerVod(&d, from, to, true);
         ASSERT_TRUE(TestLoop::waitFor([this] { return ended > 0 || !errors.isEmpty(); }, 90000));
@@ -196,6 +197,7 @@ std::array<unsigned long long, 3> sizeOf(const TIMESTRUCT& from, const TIMESTRUC
         std::copy(row, row + 3, sizes.begin());
         ++*sized;
     });
+    client->StartWorker();
     const DEVICEINFO d = TestDevice(4, 2, sim.port(), QStringLiteral("ADMIN"), QStringLiteral("4321"));
     client->ConnectToServerVod(&d, from, to, true);
     EXPECT_TRUE(TestLoop::waitFor([&] { return *sized > 0; }));

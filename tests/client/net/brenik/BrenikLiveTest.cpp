@@ -230,6 +230,7 @@ struct Window {
             if (client->ReadLiveVideoFrame(0, &h))
                 ++frames;
         }, Qt::DirectConnection);
+        c->StartWorker();
     }
 
     void connectTo(quint16 port, const char* password = "1234")

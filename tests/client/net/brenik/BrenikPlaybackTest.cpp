@@ -51,6 +51,7 @@ protected:
                     channel0.append(d + h.wDataOffset, int(h.dwDataSize));
             }
         }, Qt::QueuedConnection);
+        client->StartWorker();
         const DEVICEINFO d = TestDevice(4, 2, sim.port(), QStringLiteral("ADMIN"), QStringLiteral("4321"));
         client->ConnectToServerVod(&d, {}, {}, false);
         ASSERT_TRUE(TestLoop::waitFor([this] { return logins == 1 || !errors.isEmpty(); }));

@@ -123,6 +123,7 @@ struct Window {
                 audio.append(QByteArray(d, h.wBlockCount * h.wBlockSize));
             }
         }, Qt::DirectConnection);
+        c->StartWorker();
     }
 
     void connectTo(quint16 port)

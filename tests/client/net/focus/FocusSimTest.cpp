@@ -25,6 +25,7 @@ protected:
                          [this](unsigned short, const SYSTEMINFO_HEADER*) { ++logins; });
         QObject::connect(client.get(), &QClientSocket::sig_LiveDisconnectedEvent, client.get(),
                          [this](unsigned short) { disconnected = true; });
+        client->StartWorker();
         const DEVICEINFO d = TestDevice(3, 5, sim.port(), QStringLiteral("admin"), QStringLiteral("s3cret"));
         client->ConnectToServerLive(&d);
         ASSERT_TRUE(TestLoop::waitFor([this] { return logins == 1; }));
@@ -108,6 +109,7 @@ struct Vod {
         QObject::connect(c, &QClientSocket::sig_VodReceiveNotifyRecDates, c, [this](unsigned short) { ++dates; });
         QObject::connect(c, &QClientSocket::sig_VodReceiveNotifyRecHours, c,
                          [this](unsigned short, int, int, int) { ++hours; });
+        client->StartWorker();
         const DEVICEINFO d = TestDevice(3, 6, port, QStringLiteral("admin"), QString::fromUtf8(password));
         client->ConnectToServerVod(&d, {}, {}, false);
     }

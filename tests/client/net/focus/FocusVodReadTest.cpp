@@ -114,7 +114,8 @@ TEST_F(FocusVod, BackupSkipsBeforeTheRangeDeliversInTimeOrderAndEndsPastIt)
     ASSERT_TRUE(vod.loggedIn());
     requests();
     // Channel 2 is chosen but has no recording that day: only 0 and 1 are opened.
-    vod.backup(at(2), at(5), 0x7, true);
+    // The range 12:00:02 to 12:00:04, its last second whole.
+    vod.backup(at(2), at(4), 0x7, true);
     EXPECT_EQ(requests(), QStringList({"0a000002/0", "0a000002/1"}));
     EXPECT_EQ(vod.play().state(), 16);
     opened(0);
@@ -125,7 +126,7 @@ TEST_F(FocusVod, BackupSkipsBeforeTheRangeDeliversInTimeOrderAndEndsPastIt)
                     + sound(0, 2100, 'x') + sound(0, 2600, 'y'));
     EXPECT_EQ(read(), -1) << "the entry before the range is skipped";
     EXPECT_EQ(read(), -1) << "waits for channel 1";
-    vod.feedForTest(video(1, 2200, 100, true) + video(1, 4000) + video(1, 6000));
+    vod.feedForTest(video(1, 2200, 100, true) + video(1, 4000) + video(1, 4900) + video(1, 6000));
 
     STREAM_FRAME_HEADER h;
     EXPECT_EQ(read(&h), 2200);
@@ -142,6 +143,7 @@ TEST_F(FocusVod, BackupSkipsBeforeTheRangeDeliversInTimeOrderAndEndsPastIt)
 
     EXPECT_EQ(read(), 3000);
     EXPECT_EQ(read(), 4000) << "channel 0 has passed the end";
+    EXPECT_EQ(read(), 4900) << "the last second of the range";
     EXPECT_FALSE(vod.backupEnded());
     EXPECT_EQ(read(), -1);
     EXPECT_TRUE(vod.backupEnded()) << "every channel has passed the end";
@@ -243,7 +245,7 @@ TEST_F(FocusVod, FlowControlThenEndOfFileToTheNextFile)
 // The backup window reads on the client's own thread while the socket's thread stores what arrives.
 TEST_F(FocusVod, BackupReadWhileFramesArriveOnAnotherThread)
 {
-    vod.backup(at(2), at(40), 0x3, false);
+    vod.backup(at(2), at(39), 0x3, false);
     opened(0);
     opened(1);
     streams(0);
@@ -277,7 +279,7 @@ TEST_F(FocusVod, BackupReadWhileFramesArriveOnAnotherThread)
     stop = true;
     window.join();
     ASSERT_TRUE(ended);
-    EXPECT_EQ(frames.load(), 2 * 380) << "seconds 2 to 40 of both channels";
+    EXPECT_EQ(frames.load(), 2 * 380) << "seconds 2 to 39 of both channels, the last one whole";
     EXPECT_TRUE(ordered.load());
 }
 
@@ -328,7 +330,7 @@ protected:
 
 TEST_F(FocusVodWindow, OneCameraBackupCrossesAFileBoundaryToTheRangeEnd)
 {
-    vod.backup(at(0), at(20), 0x1, false);
+    vod.backup(at(0), at(19), 0x1, false); // 12:00:00 to 12:00:19, its last second whole
     opened(0);
     streams(0);
     vod.feedForTest(pictures(0, 100) + packet(kStream, QByteArray::fromHex("0001"), 0xF00A0006));
@@ -340,7 +342,7 @@ TEST_F(FocusVodWindow, OneCameraBackupCrossesAFileBoundaryToTheRangeEnd)
     streams(0);
     vod.feedForTest(pictures(100, 201));
     run(3000);
-    ASSERT_EQ(shown.size(), 200) << "the frame at the range end is not part of the backup";
+    ASSERT_EQ(shown.size(), 200) << "the frame past the range's last second is not part of the backup";
     EXPECT_EQ(shown.last(), 19900);
     EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
     EXPECT_TRUE(vod.backupEnded());

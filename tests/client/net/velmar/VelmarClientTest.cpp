@@ -154,6 +154,7 @@ protected:
                              receivedBytes += bytes;
                              storedFrames += frames;
                          });
+        client->StartWorker();
     }
     void TearDown() override { client.reset(); }
 

@@ -71,6 +71,7 @@ struct Window {
                 ++audioFrames;
             }
         }, Qt::DirectConnection);
+        c.StartWorker();
     }
 
     int videoCount(int channel)

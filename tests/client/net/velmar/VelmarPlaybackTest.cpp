@@ -194,6 +194,7 @@ TEST_F(Playback, BackupSendsTheRangeThenBackupMode)
     EXPECT_EQ(frames[6], (std::pair<int, quint32> {7, 1}));
     EXPECT_EQ(playback.mode(), 16);
     EXPECT_FALSE(playback.pastBackupEnd(at(2015, 2, 1, 10, 9, 59)));
-    EXPECT_TRUE(playback.pastBackupEnd(at(2015, 2, 1, 10, 10)));
+    EXPECT_FALSE(playback.pastBackupEnd(at(2015, 2, 1, 10, 10))) << "the range's last second is part of it";
+    EXPECT_TRUE(playback.pastBackupEnd(at(2015, 2, 1, 10, 10, 1)));
     EXPECT_EQ(controls(playback.backup(from, to, 0x3, true))[1], (std::pair<int, quint32> {5, 0x3}));
 }
