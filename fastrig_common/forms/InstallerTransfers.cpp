@@ -5,7 +5,7 @@
 #include "fastrig_common/forms/LoginForm.h"
 
 namespace {
-constexpr int kAddressMessage = 289;
+constexpr int kTransferAddressMessage = 289;
 } // namespace
 
 InstallerTransfers::InstallerTransfers(const TransferProfile &profile, TransferImage &image,
@@ -57,7 +57,7 @@ bool InstallerTransfers::chooseLink(bool network)
     }
     // The command line's address is checked as a typed one is: a bare host name or address.
     if (!m_http.SetAddress(m_session.dvrAddress.trimmed(), m_session.dvrPort)) {
-        FormMessages::Show(m_owner, FormLanguage::Text(kAddressMessage, m_session.languageId));
+        FormMessages::Show(m_owner, FormLanguage::Text(kTransferAddressMessage, m_session.languageId));
         return false;
     }
     m_engine.SetLink(&m_http);

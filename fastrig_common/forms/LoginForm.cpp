@@ -14,7 +14,7 @@ using FormWindow::Twips;
 
 namespace {
 constexpr int kWidth = 4560;
-constexpr int kAddressMessage = 289;
+constexpr int kLoginAddressMessage = 289;
 
 QLabel *label(QWidget *parent, const char *name, const QString &text, int tag)
 {
@@ -100,7 +100,8 @@ void LoginForm::cmd_ok_Click()
     LoginValues v = LoginValues::Accept(m_type, m_address->text(), m_port->text(), m_password->text(),
                                         m_options.passwordLength);
     if (!v.accepted) {
-        FormMessages::Show(this, FormLanguage::Text(v.messageId ? v.messageId : kAddressMessage, m_options.languageId));
+        const int message = v.messageId ? v.messageId : kLoginAddressMessage;
+        FormMessages::Show(this, FormLanguage::Text(message, m_options.languageId));
         m_address->setFocus();
         return;
     }

@@ -16,7 +16,7 @@
 using namespace PageControls;
 
 namespace {
-QGroupBox *frame(QWidget *parent, int index, const QString &title, int textId)
+QGroupBox *cameraFrame(QWidget *parent, int index, const QString &title, int textId)
 {
     auto *f = new QGroupBox(title, parent);
     f->setObjectName(QStringLiteral("CameraSetupFrame(%1)").arg(index));
@@ -31,7 +31,7 @@ CameraPage::CameraPage(CameraPageLogic &logic, QWidget *parent) : QGroupBox(tr("
     FormLanguage::SetTag(this, 101);
     auto *grid = new QGridLayout(this);
 
-    QGroupBox *channel = frame(this, 0, tr("Channel"), 110);
+    QGroupBox *channel = cameraFrame(this, 0, tr("Channel"), 110);
     auto *cg = new QGridLayout(channel);
     m_channel = Combo(channel, "Combo_CameraSetup_Channel");
     cg->addWidget(m_channel, 0, 0, 1, 2);
@@ -46,7 +46,7 @@ CameraPage::CameraPage(CameraPageLogic &logic, QWidget *parent) : QGroupBox(tr("
     m_covert = Options(channel, "Covert", {"OFF", "ON"}, &covertFrame);
     cg->addWidget(covertFrame, 2, 1);
 
-    QGroupBox *ptz = frame(channel, 1, tr("PTZ Setup"), 112);
+    QGroupBox *ptz = cameraFrame(channel, 1, tr("PTZ Setup"), 112);
     auto *pg = new QGridLayout(ptz);
     pg->addWidget(Label(ptz, tr("Model No."), 120), 0, 0);
     m_ptzModel = Combo(ptz, "Combo_PTZModelNo");
@@ -58,7 +58,7 @@ CameraPage::CameraPage(CameraPageLogic &logic, QWidget *parent) : QGroupBox(tr("
     TextBoxFilter::Install(m_ptzId, &KeyFilters::IsDigitKey);
     pg->addWidget(m_ptzId, 1, 1);
     pg->addWidget(Label(ptz, QStringLiteral("(0~255)"), 0), 1, 2);
-    QGroupBox *reverse = frame(ptz, 2, tr("Reverse Control"), 122);
+    QGroupBox *reverse = cameraFrame(ptz, 2, tr("Reverse Control"), 122);
     auto *rg = new QGridLayout(reverse);
     const char *names[] = {"PAN", "TILT", "ZOOM", "FOCUS"};
     const QString labels[] = {tr("Pan"), tr("Tilt"), tr("Zoom"), tr("Focus")};
@@ -72,7 +72,7 @@ CameraPage::CameraPage(CameraPageLogic &logic, QWidget *parent) : QGroupBox(tr("
         });
     }
     pg->addWidget(reverse, 2, 0, 1, 3);
-    QGroupBox *rs485 = frame(ptz, 3, tr("RS-485 Setting"), 127);
+    QGroupBox *rs485 = cameraFrame(ptz, 3, tr("RS-485 Setting"), 127);
     auto *bg = new QGridLayout(rs485);
     bg->addWidget(Label(rs485, tr("Baud Rate"), 128), 0, 0);
     m_baud = Combo(rs485, "Combo_BaudRate");
@@ -80,7 +80,7 @@ CameraPage::CameraPage(CameraPageLogic &logic, QWidget *parent) : QGroupBox(tr("
     pg->addWidget(rs485, 3, 0, 1, 3);
     cg->addWidget(ptz, 3, 0, 1, 2);
 
-    QGroupBox *picture = frame(channel, 4, tr("Picture Setting"), 113);
+    QGroupBox *picture = cameraFrame(channel, 4, tr("Picture Setting"), 113);
     auto *sg = new QGridLayout(picture);
     const char *sliderNames[] = {"Slider_Contrast", "Slider_Brightness", "Slider_Hue", "Slider_Sharpness",
                                  "Slider_VerticalAperture", "Slider_ColorGain"};

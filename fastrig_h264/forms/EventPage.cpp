@@ -19,7 +19,7 @@ using namespace PageControls;
 
 namespace {
 
-QGroupBox *frame(QWidget *parent, int index, const QString &title, int textId)
+QGroupBox *eventFrame(QWidget *parent, int index, const QString &title, int textId)
 {
     auto *f = new QGroupBox(title, parent);
     f->setObjectName(QStringLiteral("EventSetupFrame(%1)").arg(index));
@@ -49,7 +49,7 @@ EventPage::EventPage(EventPageLogic &logic, QWidget *parent) : QGroupBox(tr("Eve
     FormLanguage::SetTag(this, 103);
     auto *grid = new QGridLayout(this);
 
-    QGroupBox *motion = frame(this, 0, tr("Motion Detection Setting"), 145);
+    QGroupBox *motion = eventFrame(this, 0, tr("Motion Detection Setting"), 145);
     auto *mg = new QGridLayout(motion);
     mg->addWidget(Label(motion, tr("Channel"), 110), 0, 0);
     m_motionChannel = Combo(motion, "Combo_MotionChannel");
@@ -77,7 +77,7 @@ EventPage::EventPage(EventPageLogic &logic, QWidget *parent) : QGroupBox(tr("Eve
     mg->itemAtPosition(6, 0)->widget()->hide();
     grid->addWidget(motion, 0, 0);
 
-    QGroupBox *sensor = frame(this, 1, tr("Sensor Setting"), 146);
+    QGroupBox *sensor = eventFrame(this, 1, tr("Sensor Setting"), 146);
     auto *sg = new QGridLayout(sensor);
     sg->addWidget(Label(sensor, tr("Sensor"), 170), 0, 0);
     m_sensor = Combo(sensor, "Combo_Sensor");
@@ -92,7 +92,7 @@ EventPage::EventPage(EventPageLogic &logic, QWidget *parent) : QGroupBox(tr("Eve
     sg->addWidget(m_popdownSensor, 4, 1);
     grid->addWidget(sensor, 0, 1);
 
-    QGroupBox *alarm = frame(this, 2, QStringLiteral("Alarm In/Output"), 0);
+    QGroupBox *alarm = eventFrame(this, 2, QStringLiteral("Alarm In/Output"), 0);
     auto *ag = new QGridLayout(alarm);
     ag->addWidget(Label(alarm, tr("Sensor"), 170), 0, 0);
     m_alarmSensorList = Combo(alarm, "Combo_AlarmSensor");

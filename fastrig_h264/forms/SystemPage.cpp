@@ -23,7 +23,7 @@ using S = SystemPageLogic;
 
 namespace {
 
-QGroupBox *frame(QWidget *parent, int index, const QString &title, int textId)
+QGroupBox *systemFrame(QWidget *parent, int index, const QString &title, int textId)
 {
     auto *f = new QGroupBox(title, parent);
     f->setObjectName(QStringLiteral("SystemSetupFrame(%1)").arg(index));
@@ -69,9 +69,9 @@ SystemPage::SystemPage(SystemPageLogic &logic, QWidget *parent) : QGroupBox(tr("
     tg->addWidget(m_language, 1, 3, 1, 2);
     grid->addWidget(top, 0, 0, 1, 2);
 
-    QGroupBox *password = frame(this, 0, tr("System Password"), 193);
+    QGroupBox *password = systemFrame(this, 0, tr("System Password"), 193);
     auto *pg = new QGridLayout(password);
-    QGroupBox *account = frame(password, 1, tr("User Account"), 202);
+    QGroupBox *account = systemFrame(password, 1, tr("User Account"), 202);
     auto *ag = new QGridLayout(account);
     m_users = new QComboBox(account);
     m_users->setObjectName(QStringLiteral("Combo_User_Account"));
@@ -132,7 +132,7 @@ SystemPage::SystemPage(SystemPageLogic &logic, QWidget *parent) : QGroupBox(tr("
     auto *rv = new QVBoxLayout(right);
     rv->setContentsMargins(0, 0, 0, 0);
 
-    QGroupBox *buzzer = frame(right, 2, tr("Buzzer"), 195);
+    QGroupBox *buzzer = systemFrame(right, 2, tr("Buzzer"), 195);
     auto *bg = new QGridLayout(buzzer);
     const char *buzzerNames[] = {"BuzzerSensor", "BuzzerMotion", "BuzzerVideoLoss", "BuzzerRecordFail",
                                  "BuzzerRecordWarning"};
@@ -147,7 +147,7 @@ SystemPage::SystemPage(SystemPageLogic &logic, QWidget *parent) : QGroupBox(tr("
     }
     rv->addWidget(buzzer);
 
-    QGroupBox *hdd = frame(right, 3, tr("Hdd Setup"), 198);
+    QGroupBox *hdd = systemFrame(right, 3, tr("Hdd Setup"), 198);
     auto *hg = new QGridLayout(hdd);
     hg->addWidget(Label(hdd, tr("Write Mode"), 218), 0, 0);
     m_hdd = Options(hdd, "HddWriteMode", {tr("Once"), tr("Overwrite")}, &f);
@@ -162,7 +162,7 @@ SystemPage::SystemPage(SystemPageLogic &logic, QWidget *parent) : QGroupBox(tr("
     rv->addStretch(1);
     grid->addWidget(right, 1, 1);
 
-    QGroupBox *aux = frame(this, 4, tr("Aux port & RS485"), 199);
+    QGroupBox *aux = systemFrame(this, 4, tr("Aux port & RS485"), 199);
     auto *xg = new QGridLayout(aux);
     xg->addWidget(Label(aux, tr("Port"), 191), 0, 0);
     xg->addWidget(Label(aux, tr("I/O"), 223), 0, 1);
@@ -184,9 +184,9 @@ SystemPage::SystemPage(SystemPageLogic &logic, QWidget *parent) : QGroupBox(tr("
     xg->addWidget(f, 5, 2, 1, 2);
     grid->addWidget(aux, 2, 0);
 
-    QGroupBox *clock = frame(this, 5, tr("Time/Date"), 194);
+    QGroupBox *clock = systemFrame(this, 5, tr("Time/Date"), 194);
     auto *kg = new QGridLayout(clock);
-    QGroupBox *format = frame(clock, 6, tr("Format"), 209);
+    QGroupBox *format = systemFrame(clock, 6, tr("Format"), 209);
     auto *fg = new QGridLayout(format);
     fg->addWidget(Label(format, tr("Time Format"), 210), 0, 0);
     m_timeFormat = Options(format, "TimeFormat", {"24", "12"}, &f);

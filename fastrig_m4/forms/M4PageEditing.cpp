@@ -24,7 +24,7 @@ using List = M4EventHandlers::List;
 
 namespace {
 
-QString name(const char *n) { return QLatin1String(n); }
+QString nameOf(const char *n) { return QLatin1String(n); }
 
 // "Combo_AuxPortActiveIn(1)" is entry 1 of the control array "Combo_AuxPortActiveIn".
 std::pair<QString, int> arrayName(const QString &objectName)
@@ -76,15 +76,15 @@ M4PageEditing::M4PageEditing(M4Settings &settings, M4Surface &surface, QWidget *
     connectLists(pageArea);
     connectOptions(pageArea);
     connectSliders(pageArea);
-    if (auto *b = pageArea->findChild<QPushButton *>(name("cmdDetectionSetting")))
+    if (auto *b = pageArea->findChild<QPushButton *>(nameOf("cmdDetectionSetting")))
         connect(b, &QPushButton::clicked, this, &M4PageEditing::cmdDetectionSetting_Click);
-    if (auto *b = pageArea->findChild<QPushButton *>(name("cmd_EMailAddressSetting")))
+    if (auto *b = pageArea->findChild<QPushButton *>(nameOf("cmd_EMailAddressSetting")))
         connect(b, &QPushButton::clicked, this, &M4PageEditing::cmd_EMailAddressSetting_Click);
 }
 
 M4PageEditing::~M4PageEditing() = default;
 
-int M4PageEditing::position(const char *list) const { return m_surface.Position(name(list)); }
+int M4PageEditing::position(const char *list) const { return m_surface.Position(nameOf(list)); }
 int M4PageEditing::channels() const { return m_settings.channels(); }
 
 void M4PageEditing::connectLists(QWidget *area)
@@ -124,12 +124,12 @@ void M4PageEditing::connectSliders(QWidget *area)
 void M4PageEditing::listChosen(const QString &n, int k)
 {
     static const QHash<QString, List> eventLists = {
-        {name("Combo_RelayTime"), List::RelayTime},
-        {name("Combo_PostAlarmRecord"), List::PostAlarmRecord},
-        {name("Combo_FTPImage"), List::FtpImage},
-        {name("Combo_EmailSend"), List::EmailSend},
-        {name("Combo_ProhibitionStart"), List::ProhibitionStart},
-        {name("Combo_ProhibitionEnd"), List::ProhibitionEnd},
+        {nameOf("Combo_RelayTime"), List::RelayTime},
+        {nameOf("Combo_PostAlarmRecord"), List::PostAlarmRecord},
+        {nameOf("Combo_FTPImage"), List::FtpImage},
+        {nameOf("Combo_EmailSend"), List::EmailSend},
+        {nameOf("Combo_ProhibitionStart"), List::ProhibitionStart},
+        {nameOf("Combo_ProhibitionEnd"), List::ProhibitionEnd},
     };
     if (const auto it = eventLists.constFind(n); it != eventLists.cend()) {
         m_event.ChooseList(*it, k);
@@ -153,23 +153,23 @@ void M4PageEditing::listChosen(const QString &n, int k)
     } else if (n == QLatin1String("Combo_Language")) {
         m_page.ChooseLanguage(m_surface.ItemText(n, k));
     } else if (n == QLatin1String("Combo_LoopThrough_Channel")) {
-        m_surface.Select(name("Combo_LoopThrough_Impedance"), m_page.ChooseLoopThroughChannel(k));
+        m_surface.Select(nameOf("Combo_LoopThrough_Impedance"), m_page.ChooseLoopThroughChannel(k));
     } else if (n == QLatin1String("Combo_LoopThrough_Impedance")) {
         m_page.ChooseLoopThroughImpedance(position("Combo_LoopThrough_Channel"), k);
     } else if (n == QLatin1String("Combo_Sensor")) {
         showSensor(k);
     } else if (n == QLatin1String("Combo_AlarmSensor")) {
-        m_surface.SetOption(name("AlarmSensor"), m_event.ChooseAlarmSensor(k));
+        m_surface.SetOption(nameOf("AlarmSensor"), m_event.ChooseAlarmSensor(k));
     } else if (n == QLatin1String("Combo_AlarmMotion")) {
-        m_surface.SetOption(name("AlarmMotion"), m_event.ChooseAlarmMotion(k));
+        m_surface.SetOption(nameOf("AlarmMotion"), m_event.ChooseAlarmMotion(k));
     } else if (n == QLatin1String("Combo_FTPTrigger_Channel")) {
         const auto [sensor, motion] = m_event.ChooseFtpTriggerChannel(k);
-        m_surface.SetOption(name("FTPTrigger_Sensor"), sensor);
-        m_surface.SetOption(name("FTPTrigger_Motion"), motion);
+        m_surface.SetOption(nameOf("FTPTrigger_Sensor"), sensor);
+        m_surface.SetOption(nameOf("FTPTrigger_Motion"), motion);
     } else if (n == QLatin1String("Combo_ChannelLink")) {
         m_event.ChooseChannelLink(position("Combo_Sensor"), k);
     } else if (n == QLatin1String("Combo_MotionChannel")) {
-        m_surface.SetSlider(name("Slider_Sensitivity"), m_event.ChooseMotionChannel(k));
+        m_surface.SetSlider(nameOf("Slider_Sensitivity"), m_event.ChooseMotionChannel(k));
     } else {
         const auto [array, index] = arrayName(n);
         m_page.Store(array, index, k, {position("Combo_CameraSetup_Channel")});
@@ -179,11 +179,11 @@ void M4PageEditing::listChosen(const QString &n, int k)
 void M4PageEditing::showSensor(int p)
 {
     const M4EventHandlers::SensorView v = m_event.ChooseSensor(p);
-    m_surface.SetOption(name("SensorType"), v.sensorType);
+    m_surface.SetOption(nameOf("SensorType"), v.sensorType);
     if (v.channelLink >= 0)
-        m_surface.Select(name("Combo_ChannelLink"), v.channelLink);
-    m_surface.SetVisible(name("Label2(44)"), v.linkVisible);
-    m_surface.SetVisible(name("Combo_ChannelLink"), v.linkVisible);
+        m_surface.Select(nameOf("Combo_ChannelLink"), v.channelLink);
+    m_surface.SetVisible(nameOf("Label2(44)"), v.linkVisible);
+    m_surface.SetVisible(nameOf("Combo_ChannelLink"), v.linkVisible);
 }
 
 void M4PageEditing::optionChosen(const QString &n, int i)
@@ -242,17 +242,17 @@ void M4PageEditing::Stop()
 void M4PageEditing::showRecordView()
 {
     const M4RecordHandlers::View &v = m_record->view();
-    const QString fps = name("Combo_FPS");
+    const QString fps = nameOf("Combo_FPS");
     QStringList shown;
     for (int i = 0; i < m_surface.Count(fps); ++i)
         shown << m_surface.ItemText(fps, i);
     if (shown != v.fpsItems)
         m_surface.SetItems(fps, v.fpsItems);
     m_surface.Select(fps, v.fps);
-    m_surface.Select(name("Combo_Quality"), v.quality);
-    m_surface.Select(name("Combo_RecordMode"), v.mode);
-    m_surface.SetText(name("Current"), v.current);
-    m_surface.SetText(name("Max"), v.max);
+    m_surface.Select(nameOf("Combo_Quality"), v.quality);
+    m_surface.Select(nameOf("Combo_RecordMode"), v.mode);
+    m_surface.SetText(nameOf("Current"), v.current);
+    m_surface.SetText(nameOf("Max"), v.max);
 }
 
 bool M4PageEditing::CheckFrameRateBudget()

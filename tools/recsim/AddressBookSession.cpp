@@ -12,7 +12,7 @@ constexpr int kAccountFrame = 92;
 constexpr int kGroupEntry = 72;
 constexpr int kDeviceEntry = 208;
 
-quint32 le32(const QByteArray& b, int at)
+quint32 addressLe32(const QByteArray& b, int at)
 {
     return at + 4 <= b.size() ? WireReader(b.constData(), Endian::Little).u32(at) : 0;
 }
@@ -83,14 +83,14 @@ void AddressBookSession::receive(const QByteArray& bytes)
 {
     m_inbox.append(bytes);
     while (m_inbox.size() >= 12) {
-        const quint32 total = le32(m_inbox, 4);
+        const quint32 total = addressLe32(m_inbox, 4);
         if (!m_inbox.startsWith(kMagic) || total < 12 || total > kMaxFrame)
             return close(QStringLiteral("not an address-book frame"));
         if (m_inbox.size() < qsizetype(total))
             return;
         const QByteArray whole = m_inbox.left(total);
         m_inbox.remove(0, total);
-        handle(le32(whole, 8), whole);
+        handle(addressLe32(whole, 8), whole);
         if (stalled() || !connected())
             return;
     }
@@ -128,7 +128,7 @@ void AddressBookSession::handle(quint32 command, const QByteArray& f)
     case SetList: {
         if (m_user.isEmpty())
             return answer(AddressBookStore::NotLoggedIn, command);
-        const quint32 groups = le32(f, 12), devices = le32(f, 16);
+        const quint32 groups = addressLe32(f, 12), devices = addressLe32(f, 16);
         if (groups > 128 || devices > 255 || f.size() != 20 + qsizetype(kGroupEntry) * groups + qsizetype(kDeviceEntry) * devices)
             return answer(AddressBookStore::UploadFailed, command);
         log(QStringLiteral("list of %1 groups and %2 devices stored for \"%3\"").arg(groups).arg(devices).arg(m_user));

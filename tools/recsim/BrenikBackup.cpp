@@ -19,7 +19,7 @@ constexpr quint32 kListTag = 0x00A00000;
 constexpr quint32 kFrameTag = 0x00B00000;
 constexpr int kMaxCached = 256;
 
-quint32 le32(const QByteArray& f, int at)
+quint32 backupLe32(const QByteArray& f, int at)
 {
     return at + 4 <= f.size() ? WireReader(f.constData(), Endian::Little).u32(at) : 0;
 }
@@ -29,7 +29,7 @@ quint16 le16(const QByteArray& f, int at)
     return at + 2 <= f.size() ? WireReader(f.constData(), Endian::Little).u16(at) : 0;
 }
 
-quint8 byteOf(const QByteArray& f, int at)
+quint8 backupByteOf(const QByteArray& f, int at)
 {
     return at < f.size() ? quint8(f[at]) : 0;
 }
@@ -37,9 +37,9 @@ quint8 byteOf(const QByteArray& f, int at)
 // The second the request names: its day (yyyymmdd) and (seconds of the day + 32) x 16, in local time.
 qint64 askedSecond(const QByteArray& request)
 {
-    const quint32 day = le32(request, 20);
+    const quint32 day = backupLe32(request, 20);
     const QDate date(int(day / 10000), int(day / 100 % 100), int(day % 100));
-    const qint64 ofDay = qint64(le32(request, 28) / 16) - 32;
+    const qint64 ofDay = qint64(backupLe32(request, 28) / 16) - 32;
     if (!date.isValid() || ofDay < 0 || ofDay >= 86400)
         return -1;
     return QDateTime(date, QTime(0, 0)).toSecsSinceEpoch() + ofDay;
@@ -59,7 +59,7 @@ bool BrenikBackup::recorded(qint64 second) const
 
 bool BrenikBackup::isTimeQuery(const QByteArray& request)
 {
-    return byteOf(request, 16) == 18 && le32(request, 32) == 16;
+    return backupByteOf(request, 16) == 18 && backupLe32(request, 32) == 16;
 }
 
 QByteArray BrenikBackup::soundRecord(int index) const
@@ -130,12 +130,12 @@ const QList<BrenikBackup::Frame>& BrenikBackup::secondOf(int channel, qint64 sec
 
 QByteArray BrenikBackup::timeQuery(const QByteArray& request)
 {
-    const int unit = byteOf(request, 17);
-    const int channel = byteOf(request, 19);
+    const int unit = backupByteOf(request, 17);
+    const int channel = backupByteOf(request, 19);
     const qint64 second = askedSecond(request);
     QByteArray payload(16 + 16, '\0');
     WireWriter w(payload.data(), Endian::Little);
-    w.u32(0, le32(request, 12)); // unit and highest channel, as asked
+    w.u32(0, backupLe32(request, 12)); // unit and highest channel, as asked
     w.u8(4, 18);
     w.u8(5, quint8(channel));
     if (unit == 0 && channel <= m_options.channels && recorded(second)) {
@@ -188,9 +188,9 @@ QByteArray BrenikBackup::headerList(int channel, qint64 second)
 QByteArray BrenikBackup::ssfData(const QByteArray& request, bool* isData)
 {
     *isData = false;
-    const int channel = int(le32(request, 12));
-    const qint64 second = le32(request, 20);
-    const quint32 place = le32(request, 24);
+    const int channel = int(backupLe32(request, 12));
+    const qint64 second = backupLe32(request, 20);
+    const quint32 place = backupLe32(request, 24);
     if (channel < 0 || channel > m_options.channels || !recorded(second))
         return {};
     QByteArray payload = request.mid(12, 24); // the reply repeats what was asked

@@ -14,12 +14,12 @@ namespace {
 constexpr int kEntriesAt = 28;
 constexpr int kMinutes = 1440;
 
-quint32 le32(const QByteArray& f, int at)
+quint32 playbackLe32(const QByteArray& f, int at)
 {
     return at + 4 <= f.size() ? WireReader(f.constData(), Endian::Little).u32(at) : 0;
 }
 
-quint8 byteOf(const QByteArray& f, int at)
+quint8 playbackByteOf(const QByteArray& f, int at)
 {
     return at < f.size() ? quint8(f[at]) : 0;
 }
@@ -62,8 +62,9 @@ QByteArray BrenikPlayback::storageInfo() const
 
 QByteArray BrenikPlayback::infoFile(const QByteArray& request) const
 {
-    const quint8 sub = byteOf(request, 16), unit = byteOf(request, 17), channel = byteOf(request, 19);
-    const QDate day = dateOf(le32(request, 20));
+    const quint8 sub = playbackByteOf(request, 16), unit = playbackByteOf(request, 17);
+    const quint8 channel = playbackByteOf(request, 19);
+    const QDate day = dateOf(playbackLe32(request, 20));
     QByteArray payload(kEntriesAt - 12, '\0');
     payload[16 - 12] = char(sub);
     payload[17 - 12] = char(sub == 18 ? channel : unit);
@@ -95,7 +96,7 @@ QByteArray BrenikPlayback::infoFile(const QByteArray& request) const
     } else if (sub == 18) {
         QByteArray block(512, '\0');
         WireWriter w(block.data(), Endian::Little);
-        w.u32(4, le32(request, 20));
+        w.u32(4, playbackLe32(request, 20));
         for (int h = 0; h < 24 && day.isValid() && channel < m_options.channels; ++h) {
             quint64 first = 0, second = 0;
             for (int m = 0; m < 60; ++m) {
@@ -117,13 +118,13 @@ QByteArray BrenikPlayback::infoFile(const QByteArray& request) const
 
 void BrenikPlayback::control(const QByteArray& request)
 {
-    const quint8 control = byteOf(request, 12);
-    m_seq = byteOf(request, 13);
-    const quint16 command = quint16(byteOf(request, 14) | byteOf(request, 15) << 8);
-    const quint8 option = byteOf(request, 16);
-    m_mask = quint16(byteOf(request, 18) | byteOf(request, 19) << 8);
-    const QDate day = dateOf(le32(request, 20));
-    const quint32 time = le32(request, 24);
+    const quint8 control = playbackByteOf(request, 12);
+    m_seq = playbackByteOf(request, 13);
+    const quint16 command = quint16(playbackByteOf(request, 14) | playbackByteOf(request, 15) << 8);
+    const quint8 option = playbackByteOf(request, 16);
+    m_mask = quint16(playbackByteOf(request, 18) | playbackByteOf(request, 19) << 8);
+    const QDate day = dateOf(playbackLe32(request, 20));
+    const quint32 time = playbackLe32(request, 24);
     const qint64 at = day.isValid() ? localMs(day, int(time / 10000), int(time / 100 % 100), int(time % 100)) : 0;
     // The echo confirms the command; a slow recorder sends it later (echoes keep their order).
     if (m_options.confirmDelayMs > 0)

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr quint32 kMaxRequest = 1 << 20;
+constexpr quint32 kMaxBrenikRequest = 1 << 20;
 
 quint8 byteAt(const QByteArray& frame, int offset)
 {
@@ -68,7 +68,7 @@ void BrenikSession::receive(const QByteArray& bytes)
     m_inbox.append(bytes);
     while (m_inbox.size() >= BrenikWire::kHeadBytes) {
         const BrenikWire::Head head = BrenikWire::parseHead(m_inbox.constData());
-        if (!head.sane() || head.total > kMaxRequest)
+        if (!head.sane() || head.total > kMaxBrenikRequest)
             return close(QStringLiteral("not a Brenik request"));
         if (m_inbox.size() < qsizetype(head.total))
             return;

@@ -14,7 +14,7 @@
 #include <QTextStream>
 
 namespace {
-constexpr int kMaxRequest = 1 << 20;
+constexpr int kMaxFastrigRequest = 1 << 20;
 }
 
 FastrigSim::FastrigSim(const Options &options)
@@ -141,7 +141,7 @@ void FastrigSim::onHttpData(QTcpSocket *socket)
     QByteArray request = socket->property("request").toByteArray() + socket->readAll();
     socket->setProperty("request", request);
     const qsizetype headerEnd = request.indexOf("\r\n\r\n");
-    if (request.size() > kMaxRequest) {
+    if (request.size() > kMaxFastrigRequest) {
         socket->abort();
         return;
     }

@@ -13,7 +13,7 @@ using namespace FocusWire;
 
 namespace {
 
-constexpr quint32 kMaxRequest = 1 << 20;
+constexpr quint32 kMaxFocusRequest = 1 << 20;
 constexpr quint32 kMaxFirmware = 256u << 20;
 constexpr quint32 kRefused = 0xF0020001;
 
@@ -49,7 +49,7 @@ void FocusSession::receive(const QByteArray& bytes)
     m_inbox.append(bytes);
     while (m_inbox.size() >= kHeadBytes) {
         const Head head = parseHead(m_inbox.constData());
-        const quint32 limit = head.code == ReqUpgrade ? kMaxFirmware : kMaxRequest;
+        const quint32 limit = head.code == ReqUpgrade ? kMaxFirmware : kMaxFocusRequest;
         if ((head.code >> 24) != 0x0A || head.size > limit)
             return close(QStringLiteral("not a Focus request"));
         if (m_inbox.size() < kHeadBytes + qsizetype(head.size))

@@ -31,7 +31,7 @@ private:
     QDataStream m_s;
 };
 
-quint32 le32(const QByteArray &b, int at)
+quint32 corvoLe32(const QByteArray &b, int at)
 {
     return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16
         | quint32(quint8(b[at + 3])) << 24;
@@ -66,7 +66,7 @@ void HdCorvoSimSession::onReadyRead()
 {
     m_in += m_socket->readAll();
     while (m_in.size() >= 6) {
-        const quint32 length = le32(m_in, 0);
+        const quint32 length = corvoLe32(m_in, 0);
         if (length < 2 || length > 600000) {
             m_socket->abort();
             return;
@@ -266,8 +266,8 @@ void HdCorvoSimSession::upgradePiece(const QByteArray &body)
 {
     if (body.size() < 9 || quint8(body[0]) != 17)
         return;
-    const quint32 total = le32(body, 1);
-    const quint32 offset = le32(body, 5);
+    const quint32 total = corvoLe32(body, 1);
+    const quint32 offset = corvoLe32(body, 5);
     if (offset != quint32(m_package.size()) || total > 512u * 1024 * 1024) {
         m_package.clear();
         send(26, Out().i32(-1).i32(0).i8(0).bytes());

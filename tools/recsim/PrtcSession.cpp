@@ -20,7 +20,7 @@ enum Type : quint16 {
     KeepAlive = 35, Ignored = 36, PlayLogin = 37, PlayLoginReply = 38, LogAsk = 39, LogPage = 40,
 };
 
-constexpr quint32 kMaxRequest = 1 << 20;
+constexpr quint32 kMaxPrtcRequest = 1 << 20;
 constexpr int kSetupImageBytes = 65536;
 constexpr int kSetupUserNames = 7392;
 
@@ -86,7 +86,7 @@ void PrtcSession::receive(const QByteArray& bytes)
     m_inbox.append(bytes);
     while (m_inbox.size() >= PrtcWire::kHeadBytes) {
         const PrtcWire::Head head = PrtcWire::parseHead(m_inbox.constData());
-        if (!head.magicOk || head.length > kMaxRequest)
+        if (!head.magicOk || head.length > kMaxPrtcRequest)
             return close(QStringLiteral("not a PRTC request"));
         const qsizetype whole = PrtcWire::kHeadBytes + qsizetype(head.length) + PrtcWire::kTailBytes;
         if (m_inbox.size() < whole)

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr quint32 kMaxRequest = 1024;
+constexpr quint32 kMaxVisionRequest = 1024;
 
 QByteArray field32(const QString& text)
 {
@@ -49,7 +49,7 @@ void VisionStreamSession::receive(const QByteArray& bytes)
     m_inbox.append(bytes);
     while (m_inbox.size() >= VisionWire::kHeadBytes) {
         const VisionWire::Head head = VisionWire::parseHead(m_inbox.constData());
-        if (!head.magicOk || head.length > kMaxRequest)
+        if (!head.magicOk || head.length > kMaxVisionRequest)
             return close(QStringLiteral("not a Vision request"));
         if (m_inbox.size() < VisionWire::kHeadBytes + qsizetype(head.length))
             return;
