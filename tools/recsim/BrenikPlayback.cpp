@@ -24,7 +24,7 @@ quint8 playbackByteOf(const QByteArray& f, int at)
     return at < f.size() ? quint8(f[at]) : 0;
 }
 
-QDate dateOf(quint32 n)
+QDate playbackDateOf(quint32 n)
 {
     return QDate(int(n / 10000), int(n / 100 % 100), int(n % 100));
 }
@@ -64,7 +64,7 @@ QByteArray BrenikPlayback::infoFile(const QByteArray& request) const
 {
     const quint8 sub = playbackByteOf(request, 16), unit = playbackByteOf(request, 17);
     const quint8 channel = playbackByteOf(request, 19);
-    const QDate day = dateOf(playbackLe32(request, 20));
+    const QDate day = playbackDateOf(playbackLe32(request, 20));
     QByteArray payload(kEntriesAt - 12, '\0');
     payload[16 - 12] = char(sub);
     payload[17 - 12] = char(sub == 18 ? channel : unit);
@@ -123,7 +123,7 @@ void BrenikPlayback::control(const QByteArray& request)
     const quint16 command = quint16(playbackByteOf(request, 14) | playbackByteOf(request, 15) << 8);
     const quint8 option = playbackByteOf(request, 16);
     m_mask = quint16(playbackByteOf(request, 18) | playbackByteOf(request, 19) << 8);
-    const QDate day = dateOf(playbackLe32(request, 20));
+    const QDate day = playbackDateOf(playbackLe32(request, 20));
     const quint32 time = playbackLe32(request, 24);
     const qint64 at = day.isValid() ? localMs(day, int(time / 10000), int(time / 100 % 100), int(time % 100)) : 0;
     // The echo confirms the command; a slow recorder sends it later (echoes keep their order).
