@@ -2,11 +2,9 @@
 
 #include "fastrig_common/TransferLink.h"
 
-#include <QPointer>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class HttpExchange;
 
 // Frames as form posts to the recorder's "/cgi-bin/webapp.cgi"; the reply frames come back one per line of the
 // answer. The host is set as a bare host name or address, never pasted into a URL text.
@@ -24,15 +22,12 @@ public:
     bool IsSerial() const override { return false; }
     bool IsOpen() const override { return m_url.isValid() && !m_url.host().isEmpty(); }
     void Send(const QByteArray &frames) override;
-    // Forgets the answers of posts still under way and ends their transfers.
+    // Forgets the answers of posts still under way and closes their connections.
     void DiscardInput() override;
 
 private:
-    void onFinished(QNetworkReply *reply);
-    // An answer growing past its limit is given up at once instead of being held to its end.
-    void onAnswerBytes(QNetworkReply *reply);
+    void onFinished(HttpExchange *post, quint64 generation);
 
-    QNetworkAccessManager *m_manager;
     QUrl m_url;
     quint64 m_generation = 0;
 };

@@ -1,6 +1,7 @@
 #include "fastrig_h264/forms/DVRDateTimeSetupForm.h"
 
 #include "fastrig_common/FastrigLog.h"
+#include "fastrig_common/HttpExchange.h"
 #include "fastrig_common/forms/FormLanguage.h"
 #include "fastrig_common/forms/FormWindow.h"
 #include "fastrig_h264/forms/ClockCommand.h"
@@ -9,8 +10,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPushButton>
 #include <QTimeEdit>
 
@@ -21,7 +20,7 @@ constexpr qint64 kMaxBody = 64 * 1024;
 } // namespace
 
 DVRDateTimeSetupForm::DVRDateTimeSetupForm(const Link &link, QWidget *parent)
-    : QDialog(parent), m_link(link), m_network(new QNetworkAccessManager(this))
+    : QDialog(parent), m_link(link)
 {
     setObjectName(QStringLiteral("DVRDateTimeSetupForm"));
     setWindowTitle(tr("DVR Date & Time Setup"));
@@ -97,37 +96,26 @@ void DVRDateTimeSetupForm::SendDateTime()
             m_link.message(264);
         return;
     }
-    QNetworkRequest request(ClockCommand::HttpUrl(m_link.address(), m_link.port(), m_link.password(), when));
-    request.setTransferTimeout(m_link.replyTimeoutMs);
-    qCDebug(lcFastrig) << "clock request sent"; // the URL carries the password: never logged
-    QNetworkReply *reply = m_network->get(request);
-    // Qt stops reading once this much waits unread; an answer passing it is given up at once and judged by what
-    // came, as a longer one always was.
-    reply->setReadBufferSize(kMaxBody + 1);
-    connect(reply, &QNetworkReply::readyRead, this, [reply] {
-        if (reply->bytesAvailable() > kMaxBody && reply->isRunning()) {
-            reply->setProperty("tessarAnswer", reply->read(kMaxBody)); // the abort empties the reply
-            reply->setProperty("tessarOverlong", true);
-            reply->abort();
+    auto *request = new HttpExchange(this);
+    connect(request, &HttpExchange::Finished, this, [this, request] {
+        request->deleteLater();
+        switch (request->Result()) {
+        case HttpExchange::Outcome::Answered:
+        case HttpExchange::Outcome::Overlong: // judged by what came, as a longer answer always was
+            m_link.message(ClockCommand::AnswerMessage(request->Body()));
+            break;
+        case HttpExchange::Outcome::TimedOut:
+            m_link.message(kNoAnswer);
+            break;
+        default:
+            m_link.message(kRefused);
+            break;
         }
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
-        reply->deleteLater();
-        int message = 0;
-        if (reply->property("tessarOverlong").toBool())
-            message = ClockCommand::AnswerMessage(reply->property("tessarAnswer").toByteArray());
-        else if (reply->error() == QNetworkReply::OperationCanceledError
-                 || reply->error() == QNetworkReply::TimeoutError)
-            message = kNoAnswer;
-        else if (reply->error() != QNetworkReply::NoError)
-            message = kRefused;
-        else
-            message = ClockCommand::AnswerMessage(reply->read(kMaxBody));
-        // An answer given up or timed out ends inside abort(), before Qt lets go of the connection; the message box,
-        // with its own event loop, opens once that has returned, or the recorder's flood would go on being read
-        // while it stays open.
-        QMetaObject::invokeMethod(this, [this, message] { m_link.message(message); }, Qt::QueuedConnection);
-    });
+    // The URL carries the password: never logged.
+    request->Start("GET", ClockCommand::HttpUrl(m_link.address(), m_link.port(), m_link.password(), when), {}, {},
+                   kMaxBody, m_link.replyTimeoutMs);
+    qCDebug(lcFastrig) << "clock request sent";
 }
 
 void DVRDateTimeSetupForm::showEvent(QShowEvent *event)

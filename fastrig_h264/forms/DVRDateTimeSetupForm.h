@@ -5,7 +5,6 @@
 #include <functional>
 
 class QDateEdit;
-class QNetworkAccessManager;
 class QTimeEdit;
 
 // The recorder clock dialog: a date and a time, preset to the PC's clock, sent over the main window's link.
@@ -45,5 +44,4 @@ private:
     Link m_link;
     QDateEdit *m_date;
     QTimeEdit *m_time;
-    QNetworkAccessManager *m_network;
 };

@@ -1,3 +1,4 @@
+#include "fastrig_common/HttpAnswerReader.h"
 #include "fastrig_common/HttpReply.h"
 #include "fastrig_common/ReplyAssembler.h"
 
@@ -11,5 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (qsizetype i = 0; i < input.size(); i += 7)
         assembler.Feed(QByteArrayView(input).sliced(i, qMin<qsizetype>(7, input.size() - i)));
     HttpReply::Split(input);
+    HttpAnswerReader answer(4096);
+    for (qsizetype i = 0; i < input.size(); i += 5)
+        answer.Feed(QByteArrayView(input).sliced(i, qMin<qsizetype>(5, input.size() - i)));
+    answer.Close();
     return 0;
 }
