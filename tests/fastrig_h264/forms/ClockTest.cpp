@@ -114,7 +114,7 @@ TEST(FastrigClock, SilenceIsNoAnswer)
 // A recorder answering the clock request with a 200 and a body without end: the answer is given up once it passes
 // its limit and judged by what came (no "OK" in it), holding little meanwhile. The recorder is stopped should the
 // bound be passed, so that a client without a limit cannot take the machine's memory. The judgement shows in a real
-// message box, and while that box is open the recorder sees the connection closed.
+// message box, and within a second of that box opening the recorder sees the connection closed.
 TEST(FastrigClock, EndlessAnswerIsGivenUpAtItsLimit)
 {
     ensureFormsApp();
@@ -135,7 +135,7 @@ TEST(FastrigClock, EndlessAnswerIsGivenUpAtItsLimit)
         c.messages.append(id);
         FormMessages::Show(nullptr, FormLanguage::Text(id, 1033));
     };
-    OpenBoxWatch box([&log] { return logText(log).contains("http answer closed by the client"); });
+    OpenBoxWatch box([&log] { return logText(log).contains("http answer closed by the client"); }, 1000);
     EXPECT_EQ(c.run(), 319);
     growth.sample();
     EXPECT_LE(growth.most(), kBound) << "resident memory grew by " << growth.most() << " bytes";

@@ -419,8 +419,8 @@ TEST(FastrigM4ShellLink, SerialPortStuckDuringTheWrite)
 }
 
 // A recorder answering the read with a 200 and a body without end: the answer is given up at its limit and the
-// read ends with "no answer" in a real message box; while that box is open the recorder sees the connection
-// closed (the box opens only after the answer is let go of, not while it is being given up).
+// read ends with "no answer" in a real message box; within a second of that box opening the recorder sees the
+// connection closed (the box opens only after the answer is let go of, not while it is being given up).
 TEST(FastrigM4ShellLink, EndlessAnswerIsGivenUpAtItsLimit)
 {
     ensureFormsApp();
@@ -450,7 +450,7 @@ TEST(FastrigM4ShellLink, EndlessAnswerIsGivenUpAtItsLimit)
         QFile f(log);
         return f.open(QIODevice::ReadOnly) && f.readAll().contains("http answer closed by the client");
     };
-    OpenBoxWatch box(closedByClient);
+    OpenBoxWatch box(closedByClient, 1000);
     main.Menu_UpLoad_Click();
     ASSERT_TRUE(TestLoop::waitFor([&] { return box.Closed(); }, 60000));
     EXPECT_EQ(box.Text(), FormLanguage::Text(269, 1033));
