@@ -10,13 +10,14 @@
 #include "platform/TerminationSignals.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    // Taken over before anything else, so that no such signal cuts the program off once it holds its lock;
-    // the window hears of them once it exists.
+    // Taken over before anything else, so that no such signal cuts the program off once it holds its lock.
     platform::TerminationSignals terminationSignals;
 
     platform::SingleInstance instance(QStringLiteral("Cpxgvs-KYBZOO-ZGD"));
@@ -32,17 +33,38 @@ int main(int argc, char *argv[])
 
     application.setStyleSheet(app::StyleSheetText(app::ProgramFolder()));
 
+    // Until the window can end as a close does, the end of the session ends the start: a message shown before
+    // then (a damaged settings file, no OpenGL) is dismissed, and so is any that follows, instead of holding
+    // the program until someone answers it. Nobody is logged in yet, so nothing is left unsaved.
+    bool endedEarly = false;
+    QTimer dismissMessages;
+    dismissMessages.setInterval(20);
+    QObject::connect(&dismissMessages, &QTimer::timeout, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    const QMetaObject::Connection early =
+        QObject::connect(&terminationSignals, &platform::TerminationSignals::arrived, [&] {
+            endedEarly = true;
+            dismissMessages.start();
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+    terminationSignals.listen();
+
     MainWindow window;
-    if (!app::HasOpenGL()) {
+    if (!endedEarly && !app::HasOpenGL()) {
         QMessageBox::information(nullptr, QStringLiteral("OpenGL framebuffer objects"),
                                  QStringLiteral("This system does not support OpenGL objects."), QMessageBox::Ok);
         return 0;
     }
+    QObject::disconnect(early);
+    if (endedEarly)
+        return 0;
     // The end of the desktop session or of the terminal ends the program as an accepted close does: the
     // recordings close and, with a user logged in, the list files are saved. During the login it cancels it.
     QObject::connect(&terminationSignals, &platform::TerminationSignals::arrived, &window,
                      &MainWindow::EndWithoutAsking);
-    terminationSignals.listen();
     if (!window.ShowLoginDialog(QString(), 1))
         return 0;
 

@@ -68,26 +68,42 @@ TEST_F(StartupFixture, TheLockOfACrashedInstanceDoesNotBlock)
 
 TEST_F(StartupFixture, TheEndOfTheSessionEndsTessarAsAClose)
 {
-    // Tessar waits at its login here; the signal cancels it and the program returns normally, as it does when
-    // the login is cancelled.
-    for (const int number : {SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(number == SIGTERM ? "SIGTERM" : "SIGHUP");
-        QProcess tessar;
-        start(tessar);
-        ASSERT_TRUE(tessar.waitForStarted(60000));
-        // The program holds its lock only once it has taken these signals over.
-        QElapsedTimer waited;
-        waited.start();
-        while (!QFile::exists(platform::SingleInstance::lockPath(kKey)) && waited.elapsed() < 60000
-               && tessar.state() == QProcess::Running)
-            QThread::msleep(20);
-        ASSERT_EQ(tessar.state(), QProcess::Running);
-        ASSERT_TRUE(QFile::exists(platform::SingleInstance::lockPath(kKey)));
-        ::kill(pid_t(tessar.processId()), number);
-        ASSERT_TRUE(tessar.waitForFinished(60000));
-        EXPECT_EQ(tessar.exitStatus(), QProcess::NormalExit) << "cut off by the signal";
-        EXPECT_EQ(tessar.exitCode(), 0);
-        QFile::remove(platform::SingleInstance::lockPath(kKey)); // left behind by a program cut off
+    // At the login the signal cancels it and the program returns normally, as it does when the login is
+    // cancelled. A damaged settings file stops the start with a message before there is a window to close; the
+    // signal dismisses it instead of waiting for someone to answer, and the damaged file stays as it is.
+    const QByteArray damaged = "<?xml version=\"1.0\"?><SystemSetup><broken";
+    const QString settingsFile = documents.path() + QStringLiteral("/Systemsetupinfo.xml");
+    for (const bool atAMessage : {false, true}) {
+        for (const int number : {SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(number == SIGTERM ? "SIGTERM" : "SIGHUP");
+            SCOPED_TRACE(atAMessage ? "at a start-up message" : "at the login");
+            if (atAMessage) {
+                QFile f(settingsFile);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write(damaged);
+            }
+            QProcess tessar;
+            start(tessar);
+            ASSERT_TRUE(tessar.waitForStarted(60000));
+            // The program holds its lock only once it has taken these signals over.
+            QElapsedTimer waited;
+            waited.start();
+            while (!QFile::exists(platform::SingleInstance::lockPath(kKey)) && waited.elapsed() < 60000
+                   && tessar.state() == QProcess::Running)
+                QThread::msleep(20);
+            ASSERT_EQ(tessar.state(), QProcess::Running);
+            ASSERT_TRUE(QFile::exists(platform::SingleInstance::lockPath(kKey)));
+            ::kill(pid_t(tessar.processId()), number);
+            ASSERT_TRUE(tessar.waitForFinished(60000)) << "still running: the signal waits for an answer";
+            EXPECT_EQ(tessar.exitStatus(), QProcess::NormalExit) << "cut off by the signal";
+            EXPECT_EQ(tessar.exitCode(), 0);
+            if (atAMessage) {
+                QFile f(settingsFile);
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                EXPECT_EQ(f.readAll(), damaged);
+            }
+            QFile::remove(platform::SingleInstance::lockPath(kKey)); // left behind by a program cut off
+        }
     }
 }
 
