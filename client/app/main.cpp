@@ -47,8 +47,6 @@ int main(int argc, char *argv[])
         QObject::connect(&terminationSignals, &platform::TerminationSignals::arrived, [&] {
             endedEarly = true;
             dismissMessages.start();
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                dialog->reject();
         });
     terminationSignals.listen();
 
