@@ -6,6 +6,9 @@ namespace {
 // A recorder's header is a few hundred bytes; these only keep a peer that never ends a line from being held.
 constexpr qsizetype kMaxLine = 8 * 1024;
 constexpr qsizetype kMaxHeader = 64 * 1024;
+// What an answer may spend on anything but its body: header, chunk-size lines with their extensions, chunk ends and
+// trailer together. Far above what a recorder's few chunks take.
+constexpr qint64 kFramingRoom = kMaxHeader;
 // Far beyond any answer we would hold; keeps the sums of lengths from overflowing.
 constexpr qint64 kMaxLength = qint64(1) << 40;
 
@@ -64,10 +67,15 @@ bool HttpAnswerReader::takeLine(QByteArrayView &bytes)
     const qsizetype n = end < 0 ? bytes.size() : end + 1;
     m_line.append(bytes.first(n));
     bytes = bytes.sliced(n);
+    m_readBytes += n;
     if (m_phase == Phase::StatusLine || m_phase == Phase::Header || m_phase == Phase::Trailer)
         m_headerBytes += n;
     if (m_line.size() > kMaxLine || m_headerBytes > kMaxHeader) {
         m_state = State::Malformed;
+        return false;
+    }
+    if (m_readBytes > readCap()) {
+        m_state = State::Overlong;
         return false;
     }
     if (end < 0)
@@ -192,11 +200,18 @@ void HttpAnswerReader::onChunkSize()
 
 void HttpAnswerReader::takeBody(QByteArrayView bytes)
 {
-    const qsizetype room = m_maxBody - m_body.size();
+    const qsizetype room = qsizetype(qMin<qint64>(m_maxBody - m_body.size(), readCap() - m_readBytes));
     if (bytes.size() > room) {
         m_body.append(bytes.first(room));
+        m_readBytes += room;
         m_state = State::Overlong;
         return;
     }
     m_body.append(bytes);
+    m_readBytes += bytes.size();
+}
+
+qint64 HttpAnswerReader::readCap() const
+{
+    return qint64(m_maxBody) + kFramingRoom;
 }

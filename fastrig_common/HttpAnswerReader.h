@@ -5,7 +5,9 @@
 
 // Reads a recorder's HTTP/1.1 answer as its bytes come: the status line, the header lines and a body sent with a
 // length, in chunks or up to the close of the connection. Interim answers (1xx) are passed over. The body is held up
-// to a limit; an answer passing it stops there, keeping the first bytes.
+// to a limit; an answer passing it stops there, keeping the first bytes. Every byte read counts: the header, the
+// chunk framing and the trailer share one cap with the body (its limit and a framing room beside it), so that
+// framing that carries next to no body cannot run on.
 class HttpAnswerReader
 {
 public:
@@ -37,12 +39,15 @@ private:
     void onChunkSize();
     // Appends body bytes, giving the answer up once it passes the limit.
     void takeBody(QByteArrayView bytes);
+    // All the bytes an answer may take, framing included.
+    qint64 readCap() const;
 
     qsizetype m_maxBody;
     State m_state = State::Reading;
     Phase m_phase = Phase::StatusLine;
     QByteArray m_line;
     qsizetype m_headerBytes = 0;
+    qint64 m_readBytes = 0;
     int m_status = 0;
     bool m_interim = false;
     bool m_chunked = false;

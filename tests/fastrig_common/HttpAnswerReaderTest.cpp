@@ -73,4 +73,39 @@ TEST(HttpAnswerReader, ReadsRecorderAnswers)
     }
 }
 
+// Framing that carries next to no body, fed until the reader gives up: it does so within the limit and the framing
+// room (64 KiB) of bytes read, wherever in the framing the bytes go.
+TEST(HttpAnswerReader, FramingCountsAgainstTheLimit)
+{
+    const QByteArray start = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const struct
+    {
+        const char *name;
+        QByteArray repeated;
+        State state;
+    } cases[] = {
+        {"chunk extensions", "1;" + QByteArray(8000, 'e') + "\r\nJ\r\n", State::Overlong},
+        {"padded chunk sizes", "1" + QByteArray(8000, ' ') + "\r\nJ\r\n", State::Overlong},
+        {"trailer lines", "X-T: " + QByteArray(8000, 't') + "\r\n", State::Malformed},
+    };
+    constexpr qsizetype kLimit = 1 << 20;
+    for (const auto &c : cases) {
+        HttpAnswerReader reader(kLimit);
+        qint64 fed = start.size();
+        reader.Feed(start);
+        if (c.state == State::Malformed) {
+            reader.Feed("1\r\nJ\r\n0\r\n");
+            fed += 9;
+        }
+        const QByteArray piece = c.repeated.repeated(8);
+        while (reader.state() == State::Reading && fed < (qint64(64) << 20)) {
+            reader.Feed(piece);
+            fed += piece.size();
+        }
+        EXPECT_EQ(reader.state(), c.state) << c.name;
+        EXPECT_LE(fed, kLimit + 64 * 1024 + piece.size()) << c.name;
+        EXPECT_LE(reader.Body().size(), kLimit) << c.name;
+    }
+}
+
 } // namespace

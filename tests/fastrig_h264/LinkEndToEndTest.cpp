@@ -209,6 +209,55 @@ TEST(FastrigLink, WatchGivingUpEndsThePostUnderWay)
     EXPECT_TRUE(TestLoop::waitFor([&] { return closedByClient; }, 3000));
 }
 
+// A recorder answering the form post in 1-byte chunks, each behind a chunk extension of 8,000 bytes: the framing
+// counts against the answer's limit as its body would, so the installer lets go of the answer after about its limit
+// in bytes, not after its limit in body bytes. The recorder counts what it got sent and stops on its own far beyond
+// that, so that a client without the count ends too.
+TEST(FastrigLink, ChunkFramingCountsAgainstTheAnswerLimit)
+{
+    TestLoop::ensureApp();
+    constexpr qint64 kCeiling = qint64(256) << 20;
+    const QByteArray chunk = "1;" + QByteArray(8000, 'e') + "\r\nJ\r\n";
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    qint64 queued = 0;
+    qint64 sent = 0;
+    bool ended = false;
+    bool closedByClient = false;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        QTcpSocket *peer = server.nextPendingConnection();
+        QObject::connect(peer, &QTcpSocket::disconnected, [&] {
+            ended = true;
+            closedByClient = queued < kCeiling;
+        });
+        const auto topUp = [&, peer] {
+            while (peer->state() == QAbstractSocket::ConnectedState && peer->bytesToWrite() < 256 * 1024
+                   && queued < kCeiling)
+                queued += peer->write(chunk);
+            if (queued >= kCeiling && peer->bytesToWrite() == 0)
+                peer->disconnectFromHost();
+        };
+        QObject::connect(peer, &QTcpSocket::bytesWritten, [&, topUp](qint64 n) {
+            sent += n;
+            topUp();
+        });
+        QObject::connect(peer, &QTcpSocket::readyRead, [&, peer, topUp] {
+            if (queued > 0 || !peer->readAll().contains("REQ="))
+                return;
+            queued = peer->write("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n");
+            topUp();
+        });
+    });
+    HttpTransferLink link;
+    ASSERT_TRUE(link.SetAddress(QStringLiteral("127.0.0.1"), server.serverPort()));
+    Installer installer(&link);
+    EXPECT_EQ(installer.run(false), 269);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return ended; }, 60000));
+    EXPECT_TRUE(closedByClient);
+    // The answer's limit of 1 MiB, its framing room and what the loopback connection buffers on its way.
+    EXPECT_LT(sent, qint64(32) << 20) << "the recorder got " << sent << " bytes sent";
+}
+
 TEST(FastrigLink, StagedFaultsOverHttp)
 {
     TestLoop::ensureApp();
