@@ -326,8 +326,7 @@ BackupRecorder::Result BackupRecorder::Finish()
         // A block whose end could not be written (a full disk) is refused by the player: the report says so.
         if (m_setup.type == Type::Local && !m_failure.isEmpty()) {
             QFile file(path);
-            record::BackupBlockReader reader;
-            if (!file.open(QIODevice::ReadOnly) || !reader.open(&file) || !reader.hasTrailer())
+            if (!file.open(QIODevice::ReadOnly) || !record::BackupBlockReader::isFinished(&file))
                 result.unfinished.append(path);
         }
     }

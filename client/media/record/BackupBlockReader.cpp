@@ -63,6 +63,13 @@ bool BackupBlockReader::open(QIODevice *device)
     return parseIndexCopy(size);
 }
 
+bool BackupBlockReader::isFinished(QIODevice *device)
+{
+    BackupBlockReader reader;
+    reader.m_readEntries = false;
+    return reader.open(device) && reader.hasTrailer();
+}
+
 bool BackupBlockReader::parseIndexCopy(qint64 fileSize)
 {
     const qint64 indexEnd = fileSize - BACKUP_FILE_TRAILER::Size;
@@ -77,6 +84,8 @@ bool BackupBlockReader::parseIndexCopy(qint64 fileSize)
     if (!it.isValid() || it.fileSize != indexEnd - copyAt
         || entryBytes != indexEnd - copyAt - backup::FileHeaderSize - BACKUP_INDEX_TRAILER::Size)
         return fail(Error::BadIndex);
+    if (!m_readEntries)
+        return true; // the index copy is whole as far as its trailer tells: enough for a verdict
     QByteArray raw(entryBytes, Qt::Uninitialized);
     if (!readAt(copyAt + backup::FileHeaderSize, raw.data(), entryBytes))
         return fail(Error::Read);

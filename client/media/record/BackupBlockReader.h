@@ -31,6 +31,9 @@ public:
 
     // Parses the block held by device (open for reading). The device must outlive the reader's use.
     bool open(QIODevice *device);
+    // Whether the block was finalized: judged by its header, its trailer and the trailer of its index copy, a few
+    // kilobytes read however large the block or its index claims to be. The entries are left unread.
+    static bool isFinished(QIODevice *device);
     Error error() const { return m_error; }
 
     const BACKUP_FILE_HEADER &header() const { return m_header; }
@@ -71,6 +74,7 @@ private:
     QList<BACKUP_INDEX_ENTRY> m_entries;
     bool m_hasTrailer = false;
     bool m_hasIndex = false;
+    bool m_readEntries = true;
     qint64 m_recordsEnd = 0;
     qint64 m_position = backup::DataStart;
 };

@@ -126,10 +126,9 @@ void BackupFileWriter::setAsideUnfinishedBlocks()
             if (BackupBlockNames::blockNumber(m_target.baseName, fi.fileName()) < 0)
                 continue;
             QFile file(fi.filePath());
-            BackupBlockReader reader;
             if (!file.open(QIODevice::ReadOnly))
                 continue; // not ours to judge: left as it is
-            const bool finished = reader.open(&file) && reader.hasTrailer();
+            const bool finished = BackupBlockReader::isFinished(&file);
             file.close();
             if (finished)
                 continue;

@@ -262,6 +262,92 @@ TEST_F(BackupWriter, BlockOfAKilledRunIsSetAsideAsUnfinished)
     }
 }
 
+namespace {
+// Bytes this process has read through read() and its kin so far.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+} // namespace
+
+// The blocks already in the folder are judged by their trailers alone, however large a block and its index claim
+// to be: a sparse block of about 1 GiB whose index copy claims 64 Mi entries over a hole is told from an unfinished
+// one by a few kilobytes read. Finished blocks stay; blocks without their trailer are set aside.
+TEST_F(BackupWriter, UnfinishedCheckReadsTheTrailersAlone)
+{
+    {
+        BackupFileWriter w(&disk);
+        BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"));
+        w.Start(t, true);
+        for (int i = 0; i < 4; ++i)
+            w.WriteFrame(frames.video(0, i % 2, 50, quint16(i * 100)));
+        ASSERT_EQ(w.Close(), 1);
+    }
+    QFile f(dir() + QStringLiteral("X.vqb"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray good = f.readAll();
+    f.close();
+    const qsizetype trailerAt = good.size() - 2788;
+    const quint32 copyAt = qFromLittleEndian<quint32>(good.constData() + trailerAt + 1724);
+    ASSERT_GT(copyAt, 72u);
+
+    using Parts = QList<std::pair<qint64, QByteArray>>;
+    const auto write = [&](const QString &name, qint64 size, const Parts &parts) {
+        QFile out(dir() + name);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(out.resize(size)); // a hole where nothing is written
+        for (const auto &[at, bytes] : parts)
+            ASSERT_TRUE(out.seek(at) && out.write(bytes) == bytes.size());
+    };
+    // A crafted block: the finished block's records and index header, an index copy of `entries` entries in a hole,
+    // its index trailer and the block's trailer at the end, both made to agree with the size.
+    const auto crafted = [&](const QString &name, qint64 entries, bool withTrailer) {
+        const qint64 size = copyAt + 72 + entries * 16 + 32 + 2788;
+        QByteArray indexTrailer = good.mid(trailerAt - 32, 32);
+        qToLittleEndian<quint32>(quint32(size - 2788 - copyAt), indexTrailer.data() + 8);
+        qToLittleEndian<quint32>(quint32(entries), indexTrailer.data() + 12);
+        QByteArray trailer = good.right(2788);
+        qToLittleEndian<quint32>(quint32(size), trailer.data() + 8);
+        if (!withTrailer)
+            qToLittleEndian<quint32>(0, trailer.data()); // its magic
+        write(name, size, {{0, good.left(copyAt + 72)}, {size - 2788 - 32, indexTrailer}, {size - 2788, trailer}});
+        return size;
+    };
+    {
+        // Made small, the crafted block is whole to a reader that reads its index.
+        crafted(QStringLiteral("small.vqb"), 16, true);
+        OpenBlock small(dir() + QStringLiteral("small.vqb"));
+        ASSERT_TRUE(small.ok && small.reader.hasTrailer() && small.reader.hasIndex());
+        EXPECT_EQ(small.reader.entries().size(), 16);
+        small.file.remove();
+    }
+    write(QStringLiteral("X-0001.vqb"), trailerAt, {{0, good.left(trailerAt)}});
+    const qint64 craftedSize = crafted(QStringLiteral("X-0002.vqb"), qint64(64) << 20, true);
+    crafted(QStringLiteral("X-0003.vqb"), qint64(64) << 20, false);
+
+    BackupFileWriter w(&disk);
+    BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"));
+    const qint64 before = bytesReadSoFar();
+    ASSERT_GE(before, 0);
+    w.Start(t, true);
+    const qint64 read = bytesReadSoFar() - before;
+    EXPECT_LT(read, 256 * 1024) << "the check read " << read << " bytes";
+    QStringList setAside;
+    for (const QString &path : w.setAsideBlocks())
+        setAside.append(QFileInfo(path).fileName().section(u'(', 0, 0));
+    setAside.sort();
+    EXPECT_EQ(setAside, (QStringList {QStringLiteral("X-0001"), QStringLiteral("X-0003")}));
+    EXPECT_EQ(QFileInfo(dir() + QStringLiteral("X.vqb")).size(), good.size());
+    EXPECT_EQ(QFileInfo(dir() + QStringLiteral("X-0002.vqb")).size(), craftedSize);
+    w.Stop();
+}
+
 TEST_F(BackupWriter, EarlierMinuteFinalizesTheBlock)
 {
     BackupFileWriter w(&disk);
