@@ -24,6 +24,13 @@ bool isKnownMarker(quint16 m)
     return m == backup::VideoMarker || m == backup::AudioMarker || m == kOtherMarker;
 }
 
+// Event entries share the index with the key frames but name no record (their offset is 0): every walk that
+// starts at an entry starts at one that names a record.
+bool namesRecord(const BACKUP_INDEX_ENTRY &e)
+{
+    return e.marker != backup::EventEntryMarker && e.offset >= quint32(backup::DataStart);
+}
+
 } // namespace
 
 struct BackupFileReader::Slot
@@ -125,18 +132,18 @@ bool BackupFileReader::parse(Slot &s)
     if (block.hasIndex()) {
         s.indexTrailer = block.indexTrailer();
         s.entries = block.entries();
-        // Event entries share the index with the key frames but name no record (their offset is 0): the
-        // search for the first key frame starts at the first entry that names one.
-        const auto keyEntry = std::find_if(s.entries.cbegin(), s.entries.cend(), [](const BACKUP_INDEX_ENTRY &e) {
-            return e.marker != backup::EventEntryMarker && e.offset >= quint32(backup::DataStart);
-        });
-        const bool hasKeyEntry = keyEntry != s.entries.cend();
-        if (hasKeyEntry)
-            s.firstKey = findKeyFrame(s, entryOffset(s, quint32(keyEntry - s.entries.cbegin())), kFirstKeyPasses, false);
         const int count = int(s.entries.size());
-        s.lastKey = findKeyFrame(s, entryOffset(s, quint32(count - 1)), kLastKeyPasses, true);
-        if (s.lastKey == 0 && count >= 2)
-            s.lastKey = findKeyFrame(s, entryOffset(s, quint32(count - 2)), kLastKeyPasses, true);
+        const int firstEntry = recordEntryFrom(s, 0, +1);
+        const bool hasKeyEntry = firstEntry >= 0;
+        if (hasKeyEntry)
+            s.firstKey = findKeyFrame(s, entryOffset(s, quint32(firstEntry)), kFirstKeyPasses, false);
+        // From the last entry that names a record: a walk from an event entry's 0 would cover only the
+        // start of a long file.
+        const int lastEntry = recordEntryFrom(s, count - 1, -1);
+        if (lastEntry >= 0)
+            s.lastKey = findKeyFrame(s, entryOffset(s, quint32(lastEntry)), kLastKeyPasses, true);
+        if (const int before = recordEntryFrom(s, lastEntry - 1, -1); s.lastKey == 0 && before >= 0)
+            s.lastKey = findKeyFrame(s, entryOffset(s, quint32(before)), kLastKeyPasses, true);
         // Playback starts at that first key frame: without it the file would open and show nothing.
         if (hasKeyEntry && s.firstKey == 0) {
             m_refusal = Refusal::BadFirstRecord;
@@ -192,6 +199,15 @@ qint64 BackupFileReader::entryOffset(const Slot &s, quint32 entry) const
     if (entry >= quint32(s.entries.size()))
         return 0;
     return s.startOffset + s.entries[int(entry)].offset;
+}
+
+int BackupFileReader::recordEntryFrom(const Slot &s, int entry, int step) const
+{
+    for (; entry >= 0 && entry < int(s.entries.size()); entry += step) {
+        if (namesRecord(s.entries[entry]))
+            return entry;
+    }
+    return -1;
 }
 
 // Reads the header at the read position and steps over the record; the payload is left unread.
@@ -339,8 +355,16 @@ bool BackupFileReader::LoadDataPosition(QFile *file, quint32 entry, quint64 chan
 {
     Slot *s = find(file);
     const quint32 count = s ? quint32(s->entries.size()) : 0;
-    if (!s || entry >= count || !seek(*s, entryOffset(*s, entry)))
+    if (!s || entry >= count)
         return false;
+    // An event entry chosen by position: from the key frame at or before it, or after it when the index
+    // has none before.
+    int from = recordEntryFrom(*s, int(entry), -1);
+    if (from < 0)
+        from = recordEntryFrom(*s, int(entry), +1);
+    if (from < 0 || !seek(*s, entryOffset(*s, quint32(from))))
+        return false;
+    entry = quint32(from);
     for (int i = 0; i < kWalkPasses; ++i) {
         const Kind kind = readRecord(*s, true, true);
         if (kind == Kind::End)
@@ -350,15 +374,15 @@ bool BackupFileReader::LoadDataPosition(QFile *file, quint32 entry, quint64 chan
             if (h.gopPosition == 0 && h.channel < 64 && (channelMask >> h.channel) & 1)
                 return true;
         } else if (kind == Kind::Other) {
-            // An event record: go on from the neighbouring entry.
-            if (entry + 1 < count)
-                ++entry;
-            else if (entry > 0)
-                --entry;
-            else
+            // An event record: go on from the neighbouring entry that names a record.
+            int next = recordEntryFrom(*s, int(entry) + 1, +1);
+            if (next < 0)
+                next = recordEntryFrom(*s, int(entry) - 1, -1);
+            if (next < 0)
                 return false;
-            const qint64 next = entryOffset(*s, entry);
-            if (next >= s->lastKey || !seek(*s, next))
+            entry = quint32(next);
+            const qint64 nextOffset = entryOffset(*s, entry);
+            if (nextOffset >= s->lastKey || !seek(*s, nextOffset))
                 return false;
         }
     }
@@ -450,7 +474,9 @@ int BackupFileReader::prevByIndex(Slot &s)
     const quint32 group = s.lastVideo.indexRef;
     if (group == 0 || group > quint32(s.entries.size()))
         return PrevBeginning;
-    if (!seek(s, entryOffset(s, group - 1)))
+    // Event entries between the groups are passed: their 0 would lead back to the start of the file.
+    const int previous = recordEntryFrom(s, int(group) - 1, -1);
+    if (previous < 0 || !seek(s, entryOffset(s, quint32(previous))))
         return PrevBeginning;
     for (int i = 0; i < kWalkPasses; ++i) {
         const Kind kind = readRecord(s, true, true);

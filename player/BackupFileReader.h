@@ -87,6 +87,8 @@ private:
     Kind readHeaderOnly(Slot &s, BACKUP_FRAME_HEADER &header);
     bool seek(Slot &s, qint64 position);
     qint64 entryOffset(const Slot &s, quint32 entry) const;
+    // The first entry from `entry` on in the direction of `step` (+1 or -1) that names a record; -1 for none.
+    int recordEntryFrom(const Slot &s, int entry, int step) const;
     qint64 findKeyFrame(Slot &s, qint64 from, int passes, bool keepLast);
     bool walkToVideo(Slot &s, qint64 from, int passes);
     int prevFrameByFrame(Slot &s);

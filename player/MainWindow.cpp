@@ -752,7 +752,8 @@ void MainWindow::OnPlayCommandResult(int iPlayCommand, int iValue)
         m_iSpeed = iValue;
         break;
     case PC_PlayPosMoveStop:
-        ClearScreen();
+        // The screen was cleared when the slider was let go. The thread reports before it moves and hands the
+        // picture of the new position straight to the screen, so a clear here could wipe that picture.
         break;
     case PC_FileOpen:
         if (iValue >= 1)

@@ -250,11 +250,68 @@ TEST_F(Reader, EventEntryBeforeTheFirstKeyFrame)
     const auto key = std::find(b.offsets.begin(), b.offsets.end(), b.keys.front());
     EXPECT_EQ(read, std::vector<qint64>(key + 1, b.offsets.end()));
 
-    // The event entry chosen by position: the walk starts at the top of the file and stops at the first key frame.
+    // The event entry chosen by position has no key frame before it: the walk starts at the one after it.
     ASSERT_TRUE(r.LoadDataPosition(f, 0, 0x1));
     EXPECT_EQ(r.GetFrameOffset(f), b.keys.front());
     ASSERT_TRUE(r.LoadDataLast(f));
     EXPECT_EQ(r.GetFrameOffset(f), b.keys.back());
+}
+
+// Event entries among and after the key frames of a file longer than the last-key walk (over 1,024 records): Last
+// reaches the last key frame, an event entry chosen by position leads to the key frame at or before it, and a
+// step back by the index passes an event entry to the group before it; in both index entry sizes.
+TEST_F(Reader, EventEntriesAmongTheKeyFrames)
+{
+    struct Case
+    {
+        const char *what;
+        int channels;
+        quint16 version;
+    };
+    const Case cases[] = {{"one channel", 1, 256}, {"four channels", 4, 256}, {"four channels, short entries", 4, 258}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        BlockLayout l;
+        l.channels = c.channels;
+        l.lastFrame = 299; // 30 s with sound: 300 records a channel and 750 of sound
+        l.width = 176;
+        l.height = 120;
+        l.audio = true;
+        l.eventsMs = {14050, 29960};
+        l.version = c.version;
+        l.name = QString("EVENTS%1_%2.vqb").arg(c.channels).arg(c.version);
+        const LaidOutBlock b = WriteLaidOutBlock(dir.path(), l);
+        ASSERT_FALSE(b.path.isEmpty());
+        ASSERT_GT(b.offsets.size(), 1024u);
+        BackupFileReader r;
+        QFile *f = r.Open(b.path);
+        ASSERT_TRUE(f) << int(r.LastRefusal());
+        const int count = r.GetIndexCount(f);
+        ASSERT_EQ(count, 30 * c.channels + 2);
+
+        ASSERT_TRUE(r.LoadDataLast(f));
+        EXPECT_EQ(r.GetFrameOffset(f), b.keys.back());
+        EXPECT_EQ(r.GetFrameHeader(f).seconds, kBaseSeconds + 29);
+
+        // Entry 15 x channels is the event at 14.05 s, the last entry the one at 29.96 s; the entry before each
+        // is the last channel's key frame of that second.
+        const quint64 all = ~quint64(0);
+        const int middle = 15 * c.channels;
+        for (const auto &[entry, second] : {std::pair{middle, 14}, std::pair{count - 1, 29}}) {
+            ASSERT_TRUE(r.LoadDataPosition(f, quint32(entry), all)) << entry;
+            const BACKUP_FRAME_HEADER h = r.GetFrameHeader(f);
+            EXPECT_EQ(h.seconds, kBaseSeconds + quint32(second)) << entry;
+            EXPECT_EQ(h.channel, c.channels - 1) << entry;
+            EXPECT_EQ(h.gopPosition, 0) << entry;
+        }
+
+        // By the index from channel 0's key frame at 15 s: the frame before is the last channel's at 14 s.
+        ASSERT_TRUE(r.LoadDataPosition(f, quint32(middle + 1), all));
+        ASSERT_EQ(r.GetFrameHeader(f).seconds, kBaseSeconds + 15);
+        ASSERT_EQ(r.LoadDataPrev(f), BackupFileReader::PrevRecord);
+        EXPECT_EQ(r.GetFrameHeader(f).seconds, kBaseSeconds + 14);
+        EXPECT_EQ(r.GetFrameHeader(f).channel, c.channels - 1);
+    }
 }
 
 TEST_F(Reader, EightFilesAtOnce)

@@ -6,6 +6,7 @@
 #include "client/media/record/LittleEndian.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 
 #include <algorithm>
@@ -253,49 +254,78 @@ QByteArray blockHead(const QByteArray &sourceId)
 
 } // namespace
 
-EventFirstBlock WriteEventFirstBlock(const QString &dir, int firstFrame, int lastFrame)
+LaidOutBlock WriteLaidOutBlock(const QString &dir, const BlockLayout &l)
 {
-    constexpr int kWidth = 352, kHeight = 240, kGop = 10;
-    EventFirstBlock out;
-    const std::vector<VideoFrame> &frames = H264Frames(kWidth, kHeight, lastFrame + 1, kGop);
-    if (int(frames.size()) != lastFrame + 1 || firstFrame > lastFrame)
+    constexpr int kGop = 10;
+    LaidOutBlock out;
+    const std::vector<VideoFrame> &frames = H264Frames(l.width, l.height, l.lastFrame + 1, kGop);
+    if (int(frames.size()) != l.lastFrame + 1 || l.firstFrame > l.lastFrame)
         return out;
-    out.path = QDir(dir).filePath(QStringLiteral("EVENT.vqb"));
-    auto secondsOf = [](int frame) { return quint32(kBaseSeconds + frame / 10); };
-    auto msOf = [](int frame) { return quint16((frame % 10) * 100); };
-    struct Entry { quint16 marker; quint8 kind; quint32 offset; int frame; };
-    // The event comes one frame after the first record, before the channel's first key frame.
-    std::vector<Entry> entries{{0xABAB, 2, 0, firstFrame + 1}};
+    // Ten seconds of a 700 Hz tone, repeated: a whole number of its periods, so the repeats join smoothly.
+    const QByteArray tone = l.audio ? toneBytes(80000) : QByteArray();
+    if (l.audio && tone.size() != 80000)
+        return out;
+    out.path = QDir(dir).filePath(l.name);
+    auto secondsOf = [](qint64 ms) { return quint32(kBaseSeconds + ms / 1000); };
+    auto msOf = [](qint64 ms) { return quint16(ms % 1000); };
+    struct Entry { quint16 marker; quint8 kind; quint32 offset; qint64 ms; };
+    std::vector<Entry> entries;
+    // Video every 100 ms per channel (channel c c ms late), sound every 40 ms, in time order (sound first).
+    struct Item { qint64 ms; int channel; int n; };
+    std::vector<Item> items;
+    for (int i = l.firstFrame; i <= l.lastFrame; ++i)
+        for (int ch = 0; ch < l.channels; ++ch)
+            items.push_back({qint64(i) * 100 + ch, ch, i});
+    for (int a = l.firstFrame * 100 / 40; l.audio && a * 40 <= l.lastFrame * 100; ++a)
+        items.push_back({qint64(a) * 40, -1, a});
+    std::stable_sort(items.begin(), items.end(), [](const Item &x, const Item &y) { return x.ms < y.ms; });
+    std::vector<qint64> events = l.eventsMs;
+    std::sort(events.begin(), events.end());
+    auto event = events.begin();
 
     QByteArray file = blockHead("{5c3b7a8e-0000-4000-8000-0000000000e1}");
     quint32 previous = 72; // the first record names itself
-    quint32 group = 0x3FFFFF; // no key frame of the channel yet
-    for (int i = firstFrame; i <= lastFrame; ++i) {
+    std::vector<quint32> group(size_t(l.channels), 0x3FFFFF); // no key frame of the channel yet
+    for (const Item &it : items) {
+        for (; event != events.end() && *event <= it.ms; ++event)
+            entries.push_back({0xABAB, 2, 0, *event});
         const quint32 at = quint32(file.size());
-        const int position = i % kGop;
-        if (position == 0) {
-            group = quint32(entries.size());
-            entries.push_back({0xABAA, 0, at, i});
-            out.keys.push_back(at);
-        }
-        const QByteArray &payload = frames[size_t(i)].bytes;
         QByteArray head(24, '\0');
-        putLe(head, 0, 0xABBA, 2);
-        putLe(head, 2, 0, 1);     // channel
-        putLe(head, 3, 2, 1);     // H.264
-        putLe(head, 4, quint32(payload.size()) | (quint32(position & 0xFF) << 24), 4);
-        putLe(head, 8, kWidth, 2);
-        putLe(head, 10, kHeight, 2);
-        putLe(head, 12, secondsOf(i), 4);
-        putLe(head, 16, msOf(i) | (group << 10), 4);
+        QByteArray payload;
+        if (it.channel < 0) {
+            payload = tone.mid((qsizetype(it.n) * 320) % tone.size(), 320);
+            putLe(head, 0, 0xABBB, 2);
+            putLe(head, 3, 3, 1); // µ-law
+            putLe(head, 4, quint32(payload.size()), 4);
+            putLe(head, 16, msOf(it.ms) | (quint32(entries.empty() ? 0 : entries.size() - 1) << 10), 4);
+        } else {
+            const int position = it.n % kGop;
+            if (position == 0) {
+                group[size_t(it.channel)] = quint32(entries.size());
+                entries.push_back({0xABAA, 0, at, it.ms});
+                out.keys.push_back(at);
+            }
+            payload = frames[size_t(it.n)].bytes;
+            putLe(head, 0, 0xABBA, 2);
+            putLe(head, 2, quint32(it.channel), 1);
+            putLe(head, 3, 2, 1); // H.264
+            putLe(head, 4, quint32(payload.size()) | (quint32(position & 0xFF) << 24), 4);
+            putLe(head, 8, quint32(l.width), 2);
+            putLe(head, 10, quint32(l.height), 2);
+            putLe(head, 16, msOf(it.ms) | (group[size_t(it.channel)] << 10), 4);
+        }
+        putLe(head, 12, secondsOf(it.ms), 4);
         putLe(head, 20, previous, 4);
         file += head;
         file += payload;
         out.offsets.push_back(at);
         previous = at;
     }
+    for (; event != events.end(); ++event)
+        entries.push_back({0xABAB, 2, 0, *event});
     // The index copy: its own head, the entries in the order written, its trailer.
     const quint32 copyAt = quint32(file.size());
+    const int entrySize = l.version == 258 ? 8 : 16;
     file += blockHead("{5c3b7a8e-0000-4000-8000-0000000000e1}");
     for (const Entry &e : entries) {
         QByteArray entry(16, '\0');
@@ -303,45 +333,63 @@ EventFirstBlock WriteEventFirstBlock(const QString &dir, int firstFrame, int las
         putLe(entry, 2, 0, 1);
         putLe(entry, 3, e.kind, 1);
         putLe(entry, 4, e.offset, 4);
-        putLe(entry, 8, secondsOf(e.frame), 4);
-        putLe(entry, 12, msOf(e.frame), 2);
-        putLe(entry, 14, 8, 2);
-        file += entry;
+        putLe(entry, 8, secondsOf(e.ms), 4);
+        putLe(entry, 12, msOf(e.ms), 2);
+        putLe(entry, 14, e.kind == 2 ? 8 : 0, 2);
+        file += entry.left(entrySize);
     }
     QByteArray indexTrailer(32, '\0');
     indexTrailer.replace(0, 4, "RXQK");
     putLe(indexTrailer, 4, 256, 2);
     putLe(indexTrailer, 6, 0x6362, 2);
-    putLe(indexTrailer, 8, 72 + 16 * entries.size() + 32, 4);
+    putLe(indexTrailer, 8, 72 + entrySize * entries.size() + 32, 4);
     putLe(indexTrailer, 12, entries.size(), 4);
-    putLe(indexTrailer, 16, msOf(entries.front().frame), 2);
-    putLe(indexTrailer, 18, msOf(entries.back().frame), 2);
-    putLe(indexTrailer, 20, secondsOf(entries.front().frame), 4);
-    putLe(indexTrailer, 24, secondsOf(entries.back().frame), 4);
+    putLe(indexTrailer, 16, msOf(entries.front().ms), 2);
+    putLe(indexTrailer, 18, msOf(entries.back().ms), 2);
+    putLe(indexTrailer, 20, secondsOf(entries.front().ms), 4);
+    putLe(indexTrailer, 24, secondsOf(entries.back().ms), 4);
     file += indexTrailer;
 
+    const qint64 firstMs = items.front().ms, lastMs = items.back().ms;
     QByteArray trailer(2788, '\0');
     trailer.replace(0, 4, "RXQK");
-    putLe(trailer, 4, 256, 2);
+    putLe(trailer, 4, l.version, 2);
     putLe(trailer, 6, 0x6362, 2);
     putLe(trailer, 8, quint64(file.size()) + 2788, 4);
     putLe(trailer, 12, 0x3, 4); // finalized, index copied
-    putLe(trailer, 16, msOf(firstFrame), 2);
-    putLe(trailer, 18, msOf(lastFrame), 2);
-    putLe(trailer, 20, secondsOf(firstFrame), 4);
-    putLe(trailer, 24, secondsOf(lastFrame), 4);
-    putWide(trailer, 28, QStringLiteral("EVENT.idx"), 64);
+    putLe(trailer, 16, msOf(firstMs), 2);
+    putLe(trailer, 18, msOf(lastMs), 2);
+    putLe(trailer, 20, secondsOf(firstMs), 4);
+    putLe(trailer, 24, secondsOf(lastMs), 4);
+    putWide(trailer, 28, QFileInfo(l.name).completeBaseName() + QStringLiteral(".idx"), 64);
     for (int at : {156, 676, 1196})
         putWide(trailer, at, QDir::toNativeSeparators(out.path), 520);
     putLe(trailer, 1720, 72, 4);
     putLe(trailer, 1724, copyAt, 4);
     putLe(trailer, 1732, 4, 4); // the recorder's channel count
-    putLe(trailer, 1736, 0x1, 4);
+    putLe(trailer, 1736, (quint64(1) << l.channels) - 1, 4);
+    if (l.audio) {
+        // Channel 0's sound: mono, 16-bit samples at 8 kHz once decoded, 6,400 bytes of buffer.
+        putLe(trailer, 1744 + 4, 1, 1);
+        putLe(trailer, 1744 + 5, 1, 1);
+        putLe(trailer, 1744 + 6, 16, 2);
+        putLe(trailer, 1744 + 8, 8000, 4);
+        putLe(trailer, 1744 + 12, 6400, 4);
+    }
     file += trailer;
-    out.frames = lastFrame - firstFrame + 1;
+    out.frames = l.lastFrame - l.firstFrame + 1;
     if (!WriteFile(out.path, file))
         out.path.clear();
     return out;
+}
+
+EventFirstBlock WriteEventFirstBlock(const QString &dir, int firstFrame, int lastFrame)
+{
+    BlockLayout l;
+    l.firstFrame = firstFrame;
+    l.lastFrame = lastFrame;
+    l.eventsMs = {qint64(firstFrame + 1) * 100};
+    return WriteLaidOutBlock(dir, l);
 }
 
 FakeScreen::FakeScreen()

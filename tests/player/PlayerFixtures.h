@@ -73,16 +73,34 @@ QByteArray RewriteBlock(const Block &b, const Rewrite &w);
 bool WriteFile(const QString &path, const QByteArray &bytes);
 
 // A finished single-file block laid out byte by byte as the format describes, without the block writer (as a
-// recorder or another program writes one): one channel of 352x240 H.264 whose records begin at frame
-// `firstFrame` of a group of ten (mid-group when not a multiple of ten), and an index whose first entry is an
-// event entry (offset 0) that comes before the first key frame's entry.
-struct EventFirstBlock
+// recorder or another program writes one): H.264 in groups of ten at 10 frames a second per channel, frames
+// `firstFrame` to `lastFrame` (mid-group when the first is not a multiple of ten), records in time order.
+// Event entries go into the index in time order with the key frames' entries, each before the first record at
+// or after its time; those after the last record close the index.
+struct BlockLayout
+{
+    int channels = 1;
+    int firstFrame = 0;
+    int lastFrame = 29;
+    int width = 352;
+    int height = 240;
+    bool audio = false;              // µ-law on channel 0, 320 bytes every 40 ms
+    std::vector<qint64> eventsMs;    // times of the event entries, ms after kBaseSeconds
+    quint16 version = 256;           // 258: 8-byte index entries
+    QString name = QStringLiteral("EVENT.vqb");
+};
+struct LaidOutBlock
 {
     QString path;
-    int frames = 0;              // records written, one per frame, 10 per second from kBaseSeconds
+    int frames = 0;              // frames written per channel
     std::vector<qint64> keys;    // file offsets of the key-frame records, in order
     std::vector<qint64> offsets; // file offsets of every record, in order
 };
+LaidOutBlock WriteLaidOutBlock(const QString &dir, const BlockLayout &layout);
+
+// One channel whose index opens with an event entry (one frame after the first record) before the first key
+// frame's entry.
+using EventFirstBlock = LaidOutBlock;
 EventFirstBlock WriteEventFirstBlock(const QString &dir, int firstFrame = 4, int lastFrame = 29);
 
 // A screen of four 176x120 tiles (2x2) that keeps every picture handed to it.

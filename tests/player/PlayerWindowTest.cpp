@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSlider>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -74,6 +76,55 @@ protected:
     QTemporaryDir dir;
     std::vector<Sent> sent;
 };
+
+// Runs the event loop until `done` holds or `ms` have passed; the result is `done` at the end.
+bool spinFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// Drags the position slider's handle with the mouse to `value`, as the operator does.
+void dragSlider(QSlider *slider, int value)
+{
+    auto handleAt = [slider](int v) {
+        QStyleOptionSlider o;
+        o.initFrom(slider);
+        o.orientation = slider->orientation();
+        o.minimum = slider->minimum();
+        o.maximum = slider->maximum();
+        o.sliderPosition = o.sliderValue = v;
+        o.singleStep = slider->singleStep();
+        o.pageStep = slider->pageStep();
+        o.upsideDown = slider->invertedAppearance() != (o.direction == Qt::RightToLeft);
+        o.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+        return slider->style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, slider).center();
+    };
+    const QPoint from = handleAt(slider->value()), to = handleAt(value);
+    QTest::mousePress(slider, Qt::LeftButton, {}, from);
+    QTest::mouseMove(slider, (from + to) / 2);
+    QTest::mouseMove(slider, to);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, to);
+}
+
+// The time of the picture the tile shows, in ms from the start of the laid-out blocks; -1 for an empty tile.
+qint64 shownMs(MainWindow &w, int tile)
+{
+    const TileFrameStore::FrameTime t = w.Screen()->Model().GetTileFrameTime(tile);
+    return t.sec == 0 ? -1 : (qint64(t.sec) - kBaseSeconds) * 1000 + t.msec;
+}
+
+// The latest picture time over the tiles.
+qint64 latestShownMs(MainWindow &w)
+{
+    qint64 latest = -1;
+    for (int tile = 0; tile < 16; ++tile)
+        latest = qMax(latest, shownMs(w, tile));
+    return latest;
+}
 
 QString demoBackup(const QString &folder)
 {
@@ -438,4 +489,107 @@ TEST_F(PlayerWindow, QtDialogsFollowTheLocaleLanguage)
             << language;
     }
     QLocale::setDefault(before);
+}
+
+// Laid-out files of more records than the last-key walk covers whose index ends in an event entry: Last shows the
+// last key frame and backward play goes on from there, group by group, also across an event entry between
+// the groups; one channel and four, both with sound.
+TEST_F(PlayerWindow, LastAndBackwardPlayWhenTheIndexEndsInAnEvent)
+{
+    struct Case
+    {
+        const char *what;
+        int channels;
+        int seconds;
+    };
+    const Case cases[] = {{"one channel, 60 s", 1, 60}, {"four channels, 20 s", 4, 20}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        BlockLayout l;
+        l.channels = c.channels;
+        l.lastFrame = c.seconds * 10 - 1;
+        l.width = 176;
+        l.height = 120;
+        l.audio = true;
+        // One event between the last groups but two, one after the last record.
+        l.eventsMs = {qint64(c.seconds - 3) * 1000 + 950, qint64(c.seconds) * 1000 - 40};
+        l.name = QString("LAST%1.vqb").arg(c.channels);
+        const LaidOutBlock b = WriteLaidOutBlock(dir.path(), l);
+        ASSERT_FALSE(b.path.isEmpty());
+        ASSERT_GT(b.offsets.size(), 1024u);
+        auto w = makeWindow();
+        w->resize(900, 640);
+        w->show();
+        std::vector<std::pair<int, int>> results;
+        QObject::connect(w->Thread(), &playThread::playEventResultSignal, w.get(),
+                         [&](int command, int value) { results.push_back({command, value}); });
+        w->OpenFiles({b.path}, true);
+        QSlider *slider = w->findChild<QSlider *>("horizontalSliderPos");
+        ASSERT_TRUE(spin([&] { return slider->isEnabled() && latestShownMs(*w) >= 0 && w->PlayState() == PC_Pause; }));
+        const int last = c.seconds - 1;
+        ASSERT_EQ(slider->maximum(), last);
+
+        results.clear();
+        QTest::mouseClick(w->findChild<QPushButton *>("pushButton_Last"), Qt::LeftButton);
+        ASSERT_TRUE(spin([&] { return std::find_if(results.begin(), results.end(), [](auto r) {
+                                          return r.first == PC_Last;
+                                      }) != results.end(); }));
+        EXPECT_EQ(slider->value(), last);
+        // The last channel's key frame of the last second.
+        EXPECT_EQ(latestShownMs(*w), qint64(last) * 1000 + c.channels - 1);
+
+        results.clear();
+        QTest::mouseClick(w->findChild<QPushButton *>("pushButton_BackwardPlay"), Qt::LeftButton);
+        std::vector<int> positions;
+        const bool reached = spin([&] {
+            positions.clear();
+            for (const auto &[command, value] : results)
+                if (command == PC_BackwardPlay && value >= 0)
+                    positions.push_back(value);
+            return (!positions.empty() && positions.back() <= last - 4)
+                || std::find(results.begin(), results.end(), std::pair{int(PC_BackwardPlay), -1}) != results.end();
+        });
+        QTest::mouseClick(w->findChild<QPushButton *>("pushButton_Pause"), Qt::LeftButton);
+        ASSERT_TRUE(reached);
+        ASSERT_FALSE(positions.empty());
+        EXPECT_EQ(positions.front(), last) << "backward play starts at the end";
+        for (size_t i = 1; i < positions.size(); ++i)
+            EXPECT_EQ(positions[i], positions[i - 1] - 1) << "one second back at a time, not to the start";
+        EXPECT_TRUE(spin([&] { return w->PlayState() == PC_Pause; }));
+    }
+}
+
+// A slider seek that falls on an event entry shows the key frame at or before it, and play goes on from there;
+// the same for a file that ends in an event, with the slider at its end.
+TEST_F(PlayerWindow, SliderSeekOnAnEventEntry)
+{
+    BlockLayout l;
+    l.lastFrame = 199; // 20 s: 20 key-frame entries and the two events
+    l.width = 176;
+    l.height = 120;
+    l.eventsMs = {10050, 19960};
+    const LaidOutBlock b = WriteLaidOutBlock(dir.path(), l);
+    ASSERT_FALSE(b.path.isEmpty());
+    auto w = makeWindow();
+    w->resize(900, 640);
+    w->show();
+    w->OpenFiles({b.path}, true);
+    QSlider *slider = w->findChild<QSlider *>("horizontalSliderPos");
+    ASSERT_TRUE(spin([&] { return slider->isEnabled() && shownMs(*w, 0) >= 0 && w->PlayState() == PC_Pause; }));
+    ASSERT_EQ(slider->maximum(), 19);
+    ASSERT_EQ(w->Thread()->getIndexCount(), 22);
+    // Slider 10 chooses entry 10 x 22 / 19 = 11, the event at 10.05 s; slider 19 the last entry, the event at 19.96 s.
+    for (const int second : {10, 19}) {
+        SCOPED_TRACE(second);
+        dragSlider(slider, second);
+        EXPECT_EQ(slider->value(), second);
+        EXPECT_TRUE(spinFor([&] { return shownMs(*w, 0) == second * 1000; }, 10000)) << shownMs(*w, 0);
+        QTest::mouseClick(w->findChild<QPushButton *>("pushButton_ForwardPlay"), Qt::LeftButton);
+        const quint64 serial = w->Screen()->Model().GetTileFrameTime(0).serial;
+        ASSERT_TRUE(spin([&] { return w->Screen()->Model().GetTileFrameTime(0).serial > serial + 2; }));
+        QTest::mouseClick(w->findChild<QPushButton *>("pushButton_Pause"), Qt::LeftButton);
+        EXPECT_GE(shownMs(*w, 0), second * 1000) << "play goes on from the key frame shown";
+        EXPECT_GE(slider->value(), second);
+        EXPECT_TRUE(spin([&] { return w->PlayState() == PC_Pause; }));
+    }
 }
