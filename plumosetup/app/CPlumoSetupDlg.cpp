@@ -69,9 +69,8 @@ CPlumoSetupDlg::CPlumoSetupDlg(const PlumoCommandLine& target, QString password,
     m_status->setStyleSheet(QStringLiteral("QLabel { color: #727272; }"));
     m_resultWait.setSingleShot(true);
     connect(&m_resultWait, &QTimer::timeout, this, [this] {
+        applyNotTaken();
         showStatus(setupText(kNoAnswerText));
-        if (m_closeAfterResult)
-            close();
     });
 }
 
@@ -200,22 +199,25 @@ void CPlumoSetupDlg::onClientEvent(const ClientEvent& event)
         if (m_menu)
             m_menu->SetSetupData(event.data);
         break;
-    case CE_SETUP_RESULT:
+    case CE_SETUP_RESULT: {
+        const bool applied = event.value == 0;
         m_resultWait.stop();
-        showStatus(event.value == 0 ? setupText(kAppliedText) : setupText(kAnsweredText).arg(event.value));
-        m_appliedShown = event.value == 0;
+        if (!applied)
+            applyNotTaken();
+        showStatus(applied ? setupText(kAppliedText) : setupText(kAnsweredText).arg(event.value));
+        m_appliedShown = applied;
         if (m_closeAfterResult)
             close();
         break;
+    }
     case CE_CLOSED: {
-        const bool editsLost = !m_closeAfterResult && hasUnappliedEdits();
+        if (m_resultWait.isActive())
+            applyNotTaken();
+        const bool editsLost = hasUnappliedEdits();
         m_connected = false;
         setApplyEnabled(false);
         showStatus(EndStateText(int(event.value)));
-        if (m_closeAfterResult) {
-            m_resultWait.stop();
-            close();
-        } else if (editsLost) {
+        if (editsLost) {
             // The editor keeps showing them, but nothing can send them any more.
             m_tell(setupText(kEditsLostText));
         }
@@ -341,6 +343,14 @@ void CPlumoSetupDlg::askApply()
     }
 }
 
+void CPlumoSetupDlg::applyNotTaken()
+{
+    m_resultWait.stop();
+    m_closeAfterResult = false;
+    if (m_menu)
+        m_menu->Parser().SetModified();
+}
+
 bool CPlumoSetupDlg::settleTypedPasswords(bool keepUnconfirmed)
 {
     // A password typed on an account page lives there until it is confirmed; the question the page asks
@@ -412,8 +422,12 @@ void CPlumoSetupDlg::resizeEvent(QResizeEvent*)
 
 void CPlumoSetupDlg::closeEvent(QCloseEvent* event)
 {
-    if (m_closeAfterResult && m_resultWait.isActive()) {
-        event->ignore(); // still waiting for the recorder's answer
+    if (m_resultWait.isActive()) {
+        // An apply is still unanswered: the window closes when the recorder takes it and stays with the edits
+        // and the reason when it does not. Edits made since are asked about at the next close.
+        if (!hasUnappliedEdits())
+            m_closeAfterResult = true;
+        event->ignore();
         return;
     }
     // A password the operator chose to store but mistyped in its confirmation keeps the window open, with the

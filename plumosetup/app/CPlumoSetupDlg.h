@@ -66,6 +66,9 @@ private:
     void showStatus(const QString& text);
     void showMenu();
     void askApply();
+    // The recorder refused the image sent, did not answer, or the connection ended first: its edits are pending
+    // again, and a close that waited for the answer is called off, so the window keeps them.
+    void applyNotTaken();
     // False when a password the operator chose to store was not confirmed and stays typed (only with
     // keepUnconfirmed; otherwise it is dropped).
     bool settleTypedPasswords(bool keepUnconfirmed = false);

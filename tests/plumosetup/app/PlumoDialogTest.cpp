@@ -7,6 +7,7 @@
 #include "plumosetup/pages/CDialogSetupEvent.h"
 #include "plumosetup/pages/CDialogSetupEventMotion.h"
 #include "plumosetup/pages/CDialogSetupPlay.h"
+#include "plumosetup/pages/CDialogSetupRecord.h"
 #include "plumosetup/pages/CDialogSetupSysSet.h"
 #include "plumosetup/pages/CDialogSetupSysSetPW.h"
 #include "plumosetup/pages/CDialogSetupSysSetPwUser.h"
@@ -279,6 +280,113 @@ TEST_F(PlumoDialog, ClosingWithUnsentEditsAsks)
     ASSERT_TRUE(TestLoop::waitFor([&] { return !s.dialog.isVisible(); }));
     EXPECT_EQ(s.dialog.StatusText(), QStringLiteral("Settings applied."));
     EXPECT_EQ(s.asked.size(), 2);
+}
+
+// The apply the close question starts may not reach the recorder: it refuses the image, falls silent, or the
+// connection is lost. The window stays with the edits and says why; the next close asks about them again.
+TEST(PlumoDialogClose, FailedApplyOnCloseKeepsTheWindowAndTheEdits)
+{
+    app();
+    SetupPages::Register();
+    enum class Then { Answer, Silence, LoseTheRecorder };
+    const QString lost = QStringLiteral("The connection to the recorder ended: the changes not applied are lost.");
+    struct Case {
+        const char* what;
+        QStringList args;
+        Then then;
+        QString status;
+        QStringList told;
+    };
+    // Silent, the recorder is given up when the answer is overdue ("did not answer") and the connection a moment
+    // later; either may come first, and both leave the same.
+    const Case cases[] = {
+        {"refused", {"--setup-result", "1"}, Then::Answer, "Settings not applied: the recorder answered 1.", {}},
+        {"no answer", {"--fault", "stall@2"}, Then::Silence, CPlumoSetupDlg::EndStateText(END_SILENT), {lost}},
+        {"connection lost", {"--fault", "stall@2"}, Then::LoseTheRecorder, CPlumoSetupDlg::EndStateText(END_FAILED), {lost}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecSimProcess sim;
+        ASSERT_TRUE(sim.start(QStringList {"--profile", "prtc", "--channels", "4", "--verbose"} + c.args, kPassword));
+        Session s(sim.port(), kPassword);
+        ASSERT_TRUE(s.waitForImage());
+        if (c.args.contains("stall@2")) {
+            QString log;
+            ASSERT_TRUE(TestLoop::waitFor([&] { return (log += sim.errors()).contains("fault: stalling"); }, 10000));
+        }
+        // Record -> Quality, one choice on, with the mouse.
+        s.dialog.Menu()->OpenPage(CDialogSetupMain::kFirstId + 1);
+        auto* record = static_cast<CDialogSetupRecord*>(s.dialog.Menu()->Page(1));
+        ASSERT_TRUE(record);
+        QTest::mouseClick(record->ValueControl(3)->forwardButton(), Qt::LeftButton);
+        ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Menu()->Parser().IsModified(); }, 5000));
+        const QByteArray edited = s.dialog.Menu()->Parser().Image();
+
+        s.answers = {CPlumoSetupDlg::Answer::Yes};
+        s.dialog.windowHandle()->close(); // the close box
+        ASSERT_EQ(s.asked.size(), 1);
+        if (c.then == Then::LoseTheRecorder)
+            sim.kill();
+        ASSERT_TRUE(TestLoop::waitFor([&] {
+            return !s.dialog.isVisible() || (c.then == Then::Answer ? s.dialog.StatusText() == c.status : !s.dialog.Connected());
+        }, 40000)) << s.dialog.StatusText().toStdString();
+        EXPECT_TRUE(s.dialog.isVisible()) << "the window stays";
+        EXPECT_EQ(s.dialog.StatusText(), c.status);
+        EXPECT_EQ(s.told.join('|').toStdString(), c.told.join('|').toStdString());
+        EXPECT_EQ(s.dialog.Menu()->Parser().Image(), edited) << "the edits stay in the editor";
+        if (!s.dialog.Connected())
+            continue;
+        // Still connected: the next close asks about the same edits again; No closes without them.
+        s.answers = {CPlumoSetupDlg::Answer::No};
+        QTest::keyClick(&s.dialog, Qt::Key_Escape);
+        EXPECT_EQ(s.asked.size(), 2);
+        EXPECT_FALSE(s.dialog.isVisible());
+    }
+    CDialogSetupMain::SetPageFactory({});
+}
+
+// An apply started by leaving a page that the recorder refuses, or that is still unanswered when the window is
+// closed, leaves its edits pending: the close asks about them or waits for the answer, and the window stays.
+// The client's clock runs ten times faster here, so the silent recorder is given up within seconds.
+TEST(PlumoDialogClose, PageApplyThatFailsKeepsItsEditsForTheClose)
+{
+    app();
+    const QString lost = QStringLiteral("The connection to the recorder ended: the changes not applied are lost.");
+    for (const bool silent : {false, true}) {
+        SCOPED_TRACE(silent ? "silent" : "refused");
+        RecSimProcess sim;
+        ASSERT_TRUE(sim.start({"--profile", "prtc", "--channels", "4", "--verbose", "--fault",
+                               silent ? "stall@1" : "stall@3600", "--setup-result", silent ? "0" : "1"},
+                              kPassword));
+        Session s(sim.port(), kPassword, [] { return QDateTime::currentMSecsSinceEpoch() / 100; });
+        ASSERT_TRUE(s.waitForImage());
+        if (silent) {
+            QString log;
+            ASSERT_TRUE(TestLoop::waitFor([&] { return (log += sim.errors()).contains("fault: stalling"); }, 10000));
+        }
+        s.dialog.Menu()->Parser().SetByte(200, 7);
+        s.answers = {CPlumoSetupDlg::Answer::Yes, CPlumoSetupDlg::Answer::Cancel};
+        s.notify(SetupMsg::NOTIFY_MODIFIED);
+        s.notify(SetupMsg::NOTIFY_LEAVE);
+        if (silent) {
+            ASSERT_TRUE(TestLoop::waitFor([&] { return s.asked.size() == 1; }));
+            s.dialog.windowHandle()->close(); // while the answer is awaited
+            EXPECT_TRUE(s.dialog.isVisible());
+            ASSERT_TRUE(TestLoop::waitFor([&] { return !s.dialog.Connected() || !s.dialog.isVisible(); }, 20000));
+            EXPECT_TRUE(s.dialog.isVisible()) << "no answer came: the window stays";
+            EXPECT_EQ(s.told.join('|').toStdString(), lost.toStdString());
+        } else {
+            ASSERT_TRUE(TestLoop::waitFor(
+                [&] { return s.dialog.StatusText() == QStringLiteral("Settings not applied: the recorder answered 1."); }))
+                << s.dialog.StatusText().toStdString();
+            s.dialog.windowHandle()->close();
+            EXPECT_EQ(s.asked.size(), 2) << "the close asks about the edits the recorder refused";
+            EXPECT_TRUE(s.dialog.isVisible()) << "Cancel stays";
+        }
+        quint8 byte = 0;
+        s.dialog.Menu()->Parser().GetByte(200, &byte);
+        EXPECT_EQ(byte, 7);
+    }
 }
 
 // A password typed on the account page but not confirmed is asked about on Apply and on closing, as when the
