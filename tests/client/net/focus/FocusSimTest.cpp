@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -151,27 +152,43 @@ TEST_F(FocusSim, PlaybackLoginDaysAndMinutes)
     EXPECT_NE(vod.client->GetVodRecHours({})->abtRecord[RECORD_TABLE::Index(3, hourAgo.hour(), hourAgo.minute())], 0);
     EXPECT_EQ(vod.client->VodForTest().recordedMask(), 0xFu);
 
-    // Open the recorded channels at a time of that hour, then play forward and pause.
-    TIMESTRUCT t = day(hourAgo > QTime::currentTime() ? today.addDays(-1) : today);
+    // Open the recorded channels at a time of that hour, then play forward and pause. Play is pressed once the
+    // recorder has answered the opens, as a user presses it: the recorder answers in order, so once the minutes
+    // asked after the opens are back, so are the channels' file properties, and play asks for the chosen time.
+    const TIMESTRUCT hourDay = day(hourAgo > QTime::currentTime() ? today.addDays(-1) : today);
+    TIMESTRUCT t = hourDay;
     t.btHour = quint8(hourAgo.hour());
     t.btMinute = quint8(hourAgo.minute());
     vod.client->RequestVodChannel(false, 0x5);
     vod.client->RequestVodPlayTime(t);
+    vod.client->RequestVodRecHours(hourDay);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return vod.hours == 2; }));
     const FocusPlayControl& play = vod.client->VodForTest().play();
-    ASSERT_TRUE(TestLoop::waitFor([&] { return play.openMask() == 0x5u; }));
-    int frames = 0;
+    ASSERT_EQ(play.openMask(), 0x5u);
+    QMap<int, STREAM_FRAME_HEADER> first;
+    QMap<int, int> frames;
     QByteArray channel2;
     QObject::connect(vod.client.get(), &QClientSocket::sig_VodReceiveNotifyVideo, vod.client.get(), [&](unsigned short) {
         STREAM_FRAME_HEADER h;
         if (const char* d = vod.client->ReadVodVideoFrame(0, &h)) {
-            ++frames;
+            if (!first.contains(h.btChannel))
+                first.insert(h.btChannel, h);
+            ++frames[h.btChannel];
             if (h.btChannel == 2)
                 channel2.append(d + h.wDataOffset, int(h.dwDataSize));
         }
     }, Qt::QueuedConnection);
     vod.client->RequestVodPlayControl(6);
     ASSERT_TRUE(TestLoop::waitFor([&] { return play.state() == 6; }));
-    ASSERT_TRUE(TestLoop::waitFor([&] { return frames >= 30; }, 15000)) << frames;
+    ASSERT_TRUE(TestLoop::waitFor([&] { return frames.value(2) >= 15; }, 15000)) << frames.value(2);
+    // Each channel starts at the chosen minute with a key frame: nothing before it is lost.
+    const qint64 minute = QDateTime(QDate(t.wYear, t.btMonth, t.btDay), QTime(t.btHour, t.btMinute)).toSecsSinceEpoch();
+    for (int c : {0, 2}) {
+        ASSERT_TRUE(first.contains(c)) << c;
+        EXPECT_EQ(first[c].wFrameIndex, 0) << "channel " << c << " starts without its key frame";
+        EXPECT_GE(qint64(first[c].dwSeconds), minute) << c;
+        EXPECT_LT(qint64(first[c].dwSeconds), minute + 60) << c;
+    }
     vod.client->RequestVodPlayControl(1);
     QTemporaryDir dir;
     QFile file(dir.filePath("ch2.h264"));
