@@ -1,7 +1,8 @@
 #include "corvo_hd/panel/IniFile.h"
 
+#include "platform/PrivateFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <climits>
 
@@ -201,14 +202,8 @@ void IniFile::writeText(const QByteArray &section, const QByteArray &key, const 
 
 bool IniFile::save(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    const QByteArray bytes = text();
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    // The files hold a recorder's accounts and passwords, in a folder others may have written to.
+    return platform::PrivateFile::write(path, text());
 }
 
 bool CopyIniFile(const QString &from, const QString &to)

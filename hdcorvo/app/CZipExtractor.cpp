@@ -116,11 +116,10 @@ bool CZipExtractor::ExtractCurrentFile(const QString &folder, bool dropFolders)
     const QString path = folder + QLatin1Char('/') + (dropFolders ? relative.section(QLatin1Char('/'), -1) : relative);
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return fail(QStringLiteral("cannot make the folder of %1").arg(relative));
-    // Never write through a link left in the folder.
-    if (QFileInfo(path).isSymLink())
-        QFile::remove(path);
+    // Always a new file: never written through a link left in the folder.
+    QFile::remove(path);
     QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return fail(QStringLiteral("cannot write %1").arg(path));
     if (unzOpenCurrentFile(m_zip) != UNZ_OK)
         return fail(QStringLiteral("cannot read entry %1").arg(name));

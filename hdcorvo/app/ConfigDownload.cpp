@@ -2,19 +2,13 @@
 
 #include "corvo_hd/panel/IniFile.h"
 #include "hdcorvo/net/IDeviceNet.h"
+#include "platform/PrivateFile.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QSettings>
 
 bool ConfigDownload::WriteRaw(const QString &path, const QByteArray &text)
 {
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-        return false;
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    return file.commit();
+    return platform::PrivateFile::write(path, text);
 }
 
 void ConfigDownload::AddDeviceFacts(IniFile &ini, IDeviceNet &net, int h, int audioChannels, const QString &workFolder)

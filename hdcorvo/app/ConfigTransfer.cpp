@@ -155,7 +155,6 @@ void ConfigTransfer::UploadConfig()
         return;
     }
     const QString path = m_workFolder + QStringLiteral("Upload.ini");
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     QFile::remove(path);
     const std::optional<int> saved = m_panel.SaveConfig(path);
     if (!saved)
@@ -205,10 +204,8 @@ void ConfigTransfer::OnConfigHostRequest(int code)
         if (m_logChain)
             return;
         m_logChain = true;
-        for (int i = 0; i < 5; ++i) {
-            QFile::setPermissions(logPath(i), QFile::ReadOwner | QFile::WriteOwner);
+        for (int i = 0; i < 5; ++i)
             QFile::remove(logPath(i));
-        }
         // Refused: no file will come, and the next request must be free to start.
         if (m_net.RequestLogData(m_conversation.connectionHandle(), 0, logPath(0)) < 0) {
             m_logChain = false;

@@ -3,7 +3,6 @@
 #include "hdcorvo/app/SnapshotFile.h"
 #include "hdcorvo/dec/DeviceDecoder.h"
 
-#include <QFile>
 
 #include <algorithm>
 #include <QLoggingCategory>
@@ -162,8 +161,6 @@ void DeviceConversation::takeSnapshot(int channel, int length)
     // The recorder's 480 x 272 picture carries eight rows of padding at the bottom.
     const int savedHeight = picture.width == 480 && picture.height == 272 ? 264 : picture.height;
     const QString path = snapshotPath(m_workFolder, channel);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    QFile::remove(path);
     if (!SnapshotFile::Save(path, m_decodeBuffer, picture.width, picture.height, savedHeight))
         qCWarning(lcConversation) << "snapshot of channel" << channel << "could not be written";
 }

@@ -24,7 +24,6 @@ void FirmwarePackage::DeleteFolderTree(const QString &folder)
         if (entry.isDir() && !entry.isSymLink()) {
             DeleteFolderTree(entry.filePath());
         } else {
-            QFile::setPermissions(entry.filePath(), QFile::ReadOwner | QFile::WriteOwner);
             QFile::remove(entry.filePath());
         }
     }
@@ -34,10 +33,12 @@ void FirmwarePackage::DeleteFolderTree(const QString &folder)
 bool FirmwarePackage::PrepareUpgradeFolders(const QString &workFolder, const QString &packagePath,
                                             CZipExtractor &extractor)
 {
+    // Made anew, not found: a link put at a folder's name after it was cleared fails the upgrade instead of
+    // taking the package somewhere else.
     for (const char *name : {"TempUpgrade_s", "TempUpgrade"}) {
         const QString folder = workFolder + QLatin1String(name);
         DeleteFolderTree(folder);
-        if (!QDir().mkpath(folder))
+        if (!QDir().mkdir(folder))
             return false;
     }
     const QString target = workFolder + QStringLiteral("TempUpgrade");
@@ -45,7 +46,7 @@ bool FirmwarePackage::PrepareUpgradeFolders(const QString &workFolder, const QSt
         return true;
     // What a refused package left (up to the extractor's limit) does not stay on the disk.
     DeleteFolderTree(target);
-    QDir().mkpath(target);
+    QDir().mkdir(target);
     return false;
 }
 
@@ -56,7 +57,6 @@ QString FirmwarePackage::RepackUpgradePackage(const QString &workFolder)
     for (const auto &[from, to] : {std::pair {"data100.bin", "data0.bin"}, std::pair {"data101.bin", "data1.bin"},
                                    std::pair {"data103.bin", "data3.bin"}}) {
         const QString target = folder + QLatin1Char('/') + QLatin1String(to);
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
         QFile::remove(target);
         const QString source = folder + QLatin1Char('/') + QLatin1String(from);
         if (QFile::exists(source) && !QFile::copy(source, target))

@@ -15,11 +15,8 @@ QStringList WorkFiles::Names()
 
 void WorkFiles::CleanUp(const QString &workFolder)
 {
-    for (const QString &name : Names()) {
-        const QString path = workFolder + name;
-        if (!QFile::exists(path))
-            continue;
-        QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteOwner);
-        QFile::remove(path);
-    }
+    // Removing a name needs no right on the file itself, and a mode changed first would land on whatever a
+    // link at the name points to. Links go too, whether or not their target exists, and are never followed.
+    for (const QString &name : Names())
+        QFile::remove(workFolder + name);
 }

@@ -9,6 +9,6 @@ class WorkFiles
 {
 public:
     static QStringList Names();
-    // Deletes each file of the list that exists, read-only ones included.
+    // Deletes each file of the list that exists, read-only ones and links included.
     static void CleanUp(const QString &workFolder);
 };

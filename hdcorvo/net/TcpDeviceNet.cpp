@@ -1,10 +1,10 @@
 #include "hdcorvo/net/TcpDeviceNet.h"
 
 #include "platform/PeerInput.h"
+#include "platform/PrivateFile.h"
 
 #include <QLoggingCategory>
 #include <QMessageAuthenticationCode>
-#include <QSaveFile>
 #include <QTcpSocket>
 #include <QtEndian>
 
@@ -433,10 +433,10 @@ void TcpDeviceNet::deliverLogFile(const QByteArray &payload)
     if (index < 0 || index >= LogFiles)
         return;
     if (i32(payload, 4) != -1) {
-        // Only a path the tool asked for is ever written, never one the recorder names.
-        QSaveFile file(m_logPaths[index]);
-        const bool ok = !m_logPaths[index].isEmpty() && file.open(QIODevice::WriteOnly)
-            && file.write(payload.mid(LogHeadSize)) == payload.size() - LogHeadSize && file.commit();
+        // Only a path the tool asked for is ever written, never one the recorder names; the log is the
+        // user's alone, as the tool's other work files are.
+        const bool ok = !m_logPaths[index].isEmpty()
+            && platform::PrivateFile::write(m_logPaths[index], payload.mid(LogHeadSize));
         if (!ok) {
             qCWarning(lcDeviceNet) << "log file" << index << "could not be written";
             qToLittleEndian<qint32>(-1, head.data() + 4);

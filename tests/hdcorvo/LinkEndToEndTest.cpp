@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -192,22 +193,35 @@ TEST(HdCorvoEndToEnd, TheProgramTakesItsPasswordOnStandardInput)
 }
 
 // A killed run (the main client's Exit, a crash) leaves its work files: the next run in that folder takes
-// them away before it starts. The pictures it takes are its user's alone.
+// them away before it starts, links at their names too, never following them. The pictures it takes are
+// its user's alone.
 TEST(HdCorvoEndToEnd, AnEarlierRunsLeftoversGoAtStartAndSnapshotsAreTheOwners)
 {
     TestLoop::ensureApp();
     RecSimProcess sim;
     ASSERT_TRUE(sim.start({"--profile", "hdcorvo", "--channels", "2", "--fault", "hold-config"}, "secret"));
-    QTemporaryDir dir;
+    QTemporaryDir dir, outside;
     const QString folder = dir.path() + '/';
-    for (const char *name : {"Download.ini", "Upload.ini", "cam9.bmp", "lumolog2.log"})
+    for (const char *name : {"Download.ini", "cam9.bmp", "lumolog2.log"})
         writeFile(folder + name, "an earlier run's");
+    for (const char *name : {"TEMP.ini", "lumolog0.log"})
+        ASSERT_TRUE(QFile::link(outside.path() + '/' + name, folder + name));
+    const QString readOnly = outside.path() + "/read-only";
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    writeFile(readOnly, "the operator's own");
+    ASSERT_TRUE(QFile::setPermissions(readOnly, readable));
+    ASSERT_TRUE(QFile::link(readOnly, folder + "Upload.ini"));
     ToolProcess tool(dir.path());
     ASSERT_TRUE(tool.start(sim.port()));
     ASSERT_TRUE(TestLoop::waitFor([&] { return QFile::exists(folder + "cam0.bmp") && QFile::exists(folder + "cam1.bmp"); },
                                   30000)) << tool.process.readAllStandardError().toStdString();
     EXPECT_EQ(workFilesIn(folder), "TEMP.ini, cam0.bmp, cam1.bmp")
         << "no download came, so nothing but the offline working copy and the pictures";
+    EXPECT_FALSE(QFileInfo(folder + "TEMP.ini").isSymLink());
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList {"read-only"}) << "written through a link";
+    // The user flags say what this process may do, not the file's mode.
+    EXPECT_EQ(QFile::permissions(readOnly) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), readable)
+        << "changed through a link";
     for (const char *picture : {"cam0.bmp", "cam1.bmp"}) {
         const QFile::Permissions p = QFile::permissions(folder + picture);
         EXPECT_FALSE(p & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther))
