@@ -70,6 +70,9 @@ bool CZipExtractor::ExtractAll(const QString &folder, bool dropFolders)
     unz_global_info64 global {};
     if (unzGetGlobalInfo64(m_zip, &global) != UNZ_OK || global.number_entry == 0)
         return fail(QStringLiteral("empty archive"));
+    // The walk over the entries never goes beyond the count the archive's end record gives.
+    if (global.number_entry > EntryLimit)
+        return fail(QStringLiteral("the archive holds more than %1 entries").arg(EntryLimit));
     if (unzGoToFirstFile(m_zip) != UNZ_OK)
         return fail(QStringLiteral("unreadable archive"));
     // The sizes the archive declares say at once when it is too large; the copy counts what it really

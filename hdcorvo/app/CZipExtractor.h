@@ -5,12 +5,15 @@
 // Unpacks a zip archive into a folder. Entries are trusted with nothing: a name that climbs out of
 // the target folder (".."), starts at a root ("/", "\", "C:") or is a link fails the extraction, so
 // a package can never write outside the folder it is unpacked into; and an archive that unpacks to
-// more than the total limit fails before it fills the disk.
+// more than the total limit, or holds more entries than the entry limit, fails before it writes a file.
 class CZipExtractor
 {
 public:
     // No firmware package is larger than this, and nothing unpacked from one is either.
     static constexpr qint64 DefaultTotalLimit = 512LL * 1024 * 1024;
+    // A firmware package holds a handful of images; tens of thousands of tiny entries would only cost
+    // minutes and a disk's worth of blocks to unpack and to clear away again.
+    static constexpr quint64 EntryLimit = 1024;
 
     CZipExtractor() = default;
     ~CZipExtractor();

@@ -99,6 +99,25 @@ TEST(HdCorvoZip, AnArchiveBeyondTheTotalLimitFails)
     }
 }
 
+// So does an archive of more entries than the limit, however small they are.
+TEST(HdCorvoZip, AnArchiveBeyondTheEntryLimitFails)
+{
+    QTemporaryDir dir;
+    QStringList names;
+    for (quint64 i = 0; i < CZipExtractor::EntryLimit; ++i)
+        names << QString("f%1").arg(i);
+    const struct { int extra; bool extracted; } cases[] = {{0, true}, {1, false}};
+    for (const auto &c : cases) {
+        const QString archive = dir.path() + QString("/n%1.zip").arg(c.extra);
+        ASSERT_TRUE(pythonZip(archive, c.extra ? names + QStringList {"one.more"} : names));
+        const QString out = dir.path() + QString("/out%1").arg(c.extra);
+        CZipExtractor zip;
+        ASSERT_TRUE(zip.Open(archive));
+        EXPECT_EQ(zip.ExtractAll(out, true), c.extracted) << c.extra;
+        EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), c.extracted ? qsizetype(names.size()) : 0) << c.extra;
+    }
+}
+
 TEST(HdCorvoFirmware, RepackSwapsTheImagesAndMakesAValidArchive)
 {
     QTemporaryDir dir;

@@ -1,6 +1,8 @@
 #include "ZipFixture.h"
 
+#include "hdcorvo/app/CDlgFirmwareUpgrade.h"
 #include "hdcorvo/app/CDlgNetworkConfig.h"
+#include "hdcorvo/app/CZipExtractor.h"
 #include "hdcorvo/app/PanelLibrary.h"
 #include "hdcorvo/net/TcpDeviceNet.h"
 #include "tests/tools/EventLoop.h"
@@ -141,4 +143,30 @@ TEST(HdCorvoWorkFolder, NothingIsWrittenOrChangedThroughALinkAtAWorkFilesName)
             EXPECT_EQ(describe(target), "644") << what;
         }
     }
+}
+
+// A package of more files than any firmware holds is refused as a whole when the recorder wants it repacked:
+// nothing of it is unpacked, nothing is sent.
+TEST(HdCorvoWorkFolder, AFirmwarePackageOfTooManyFilesIsRefused)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + '/';
+    QStringList entries;
+    for (quint64 i = 0; i <= CZipExtractor::EntryLimit; ++i)
+        entries << QString("f%1").arg(i);
+    const QString package = folder + "dvr_upgrade_many.zip";
+    ASSERT_TRUE(pythonZip(package, entries));
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "hdcorvo", "--repack", "--upgrade-log", folder + "sent.txt"}, "secret"));
+    Window window(folder, sim.port());
+    ASSERT_TRUE(window.waitForPanel()) << window.messages.join(" | ").toStdString();
+    window.dialog.choosePackage = [&] { return package; };
+    auto *button = window.dialog.findChild<QAbstractButton *>("1003");
+    ASSERT_TRUE(button && button->isEnabled());
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(window.messages, QStringList {"Upgrade File Error!"});
+    EXPECT_FALSE(window.dialog.firmwareDialog().isVisible());
+    EXPECT_TRUE(QDir(folder + "TempUpgrade").isEmpty());
+    EXPECT_FALSE(QFile::exists(folder + "sent.txt")) << "the recorder got a package";
 }
