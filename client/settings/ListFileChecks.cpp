@@ -9,8 +9,14 @@ ListFileChecks::SetAside ListFileChecks::setAside(const ListFileStore &store, co
                                                   const ListFilePrompts &prompts)
 {
     SetAside result;
-    const QString copy = store.unreadableCopyName(fileName);
-    result.kept = content.state == ListFileStore::State::Read && store.write(copy, content.bytes);
+    // A file left damaged is found again at every start; a copy of each content is enough.
+    QString copy = content.state == ListFileStore::State::Read ? store.unreadableCopyOf(fileName, content.bytes)
+                                                               : QString();
+    result.kept = !copy.isEmpty();
+    if (!result.kept) {
+        copy = store.unreadableCopyName(fileName);
+        result.kept = content.state == ListFileStore::State::Read && store.write(copy, content.bytes);
+    }
     if (result.kept) {
         result.report = QStringLiteral("%1 cannot be read; a copy was kept as %2.").arg(fileName, copy);
         if (!consequence.isEmpty())

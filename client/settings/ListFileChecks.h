@@ -14,8 +14,8 @@ public:
         QString report;
         bool kept = false; // a copy holds the file's bytes; false: the file itself must not be replaced
     };
-    // A file that exists but cannot be read or parsed: keeps its bytes as "<base>(Unreadable_<stamp>).xml"
-    // and reports it with the consequence appended. A file that could not even be read, or is empty, has no
+    // A file that exists but cannot be read or parsed: keeps its bytes as "<base>(Unreadable_<stamp>).xml",
+    // unless such a copy of the same bytes is there already, and reports it with the consequence appended. A file that could not even be read, or is empty, has no
     // copy: the report then says that it is left as it is, instead of the consequence.
     static SetAside setAside(const ListFileStore &store, const QString &fileName, const ListFileStore::Content &content,
                              const QString &consequence, const ListFilePrompts &prompts);

@@ -123,4 +123,19 @@ QString ListFileStore::unreadableCopyName(const QString &fileName) const
     return QStringLiteral("%1(Unreadable_%2).xml").arg(baseName(fileName), stamp());
 }
 
+QString ListFileStore::unreadableCopyOf(const QString &fileName, const QByteArray &bytes) const
+{
+    // Only copies of the same size are read, so a folder of large copies costs a listing, not their bytes.
+    const QString pattern = QStringLiteral("%1(Unreadable_*).xml").arg(baseName(fileName));
+    const QFileInfoList copies = QDir(m_folder).entryInfoList({pattern}, QDir::Files, QDir::Name);
+    for (const QFileInfo &copy : copies) {
+        if (copy.size() != bytes.size())
+            continue;
+        QFile f(copy.filePath());
+        if (f.open(QIODevice::ReadOnly) && f.readAll() == bytes)
+            return copy.fileName();
+    }
+    return {};
+}
+
 } // namespace settings

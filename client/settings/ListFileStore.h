@@ -44,6 +44,8 @@ public:
     QString versionCopyName(const QString &fileName, qint64 version) const;
     // "<base>(Unreadable_<stamp>).xml" for a file that exists but does not parse.
     QString unreadableCopyName(const QString &fileName) const;
+    // The name of an earlier such copy of the file that holds exactly these bytes; empty when there is none.
+    QString unreadableCopyOf(const QString &fileName, const QByteArray &bytes) const;
 
 private:
     QString m_folder;
