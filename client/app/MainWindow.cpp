@@ -57,12 +57,16 @@
 #include <QToolBox>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace settings;
 
 namespace {
 
-// The loaders' questions and messages in the client's message box.
-ListFilePrompts windowPrompts()
+// The loaders' questions and messages in the client's message box. Once the program ends without asking (the
+// session or the terminal ends it), nobody is left to read a message: it goes to standard error, so that the
+// end never waits on a box.
+ListFilePrompts windowPrompts(std::function<bool()> unattended)
 {
     ListFilePrompts prompts;
     prompts.confirm = [](const QString &question) {
@@ -71,7 +75,11 @@ ListFilePrompts windowPrompts()
         box.exec();
         return box.GetResult() == 1;
     };
-    prompts.inform = [](const QString &message) {
+    prompts.inform = [unattended](const QString &message) {
+        if (unattended()) {
+            qCWarning(lcApp).noquote() << message;
+            return;
+        }
         DialogMessageBox box;
         box.SetMessage(message);
         box.exec();
@@ -107,7 +115,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
         notify(tr("Failed to make application folder"));
     setWindowTitle(QStringLiteral("Tessar"));
     if (!m_io.loadSystemSetup)
-        m_io = app::ListFileIo::documents({}, m_strAppPath, windowPrompts());
+        m_io = app::ListFileIo::documents({}, m_strAppPath, windowPrompts([this] { return m_bEndWithoutAsking; }));
 
     // PTZ speed starts at its fastest.
     ui->horizontalSlider_Speed->setValue(5);
@@ -229,24 +237,33 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
 
 MainWindow::~MainWindow()
 {
-    if (m_bLogin) {
+    // A save that fails is told, and the operator may take a while to answer: nothing that records, talks to a
+    // recorder or runs beside the window may wait for that. So the recordings, the connections and the setup
+    // programs end first, and the files are written last.
+    if (m_bLogin)
         takeEmapEdits();
-        m_io.saveTabs(m_listTabInfo);
-        m_io.saveDeviceList(m_lists);
-        m_io.saveSystemSetup(m_SystemSetupInfo, m_listUserInfo);
-    }
-    if (m_pAudioOutputMgr)
-        m_pAudioOutputMgr->stop();
     // Setup programs started from this window end with it. Their end is waited for with events handled, so
     // the window's own timers go first: nothing of the window may start again meanwhile.
     m_TimerConnectingStatus.stop();
     m_TimerUpdateList.stop();
+    if (m_bInitOK) {
+        stopAllLive();
+        for (qsizetype id = 0; id < m_lists.devices.size(); ++id)
+            releaseClient(quint16(id));
+    }
+    if (m_pAudioOutputMgr)
+        m_pAudioOutputMgr->stop();
     m_pSetupLauncher->EndAll();
-    // These windows read the device list, which goes before the children do.
+    // These windows read the device list, which goes before the children do; each has its own connection.
     delete m_pWidgetTabSearch.data();
-    delete m_pDialogLogView;
-    delete m_pDialogUpgrade;
-    delete m_pDialogDeviceManager;
+    delete std::exchange(m_pDialogLogView, nullptr);
+    delete std::exchange(m_pDialogUpgrade, nullptr);
+    delete std::exchange(m_pDialogDeviceManager, nullptr);
+    if (m_bLogin) {
+        m_io.saveTabs(m_listTabInfo);
+        m_io.saveDeviceList(m_lists);
+        m_io.saveSystemSetup(m_SystemSetupInfo, m_listUserInfo);
+    }
     delete m_pClientMgr;
     m_pClientMgr = nullptr;
     delete m_pDialogAddressBookManager;
@@ -1059,12 +1076,12 @@ void MainWindow::on_actionLogin_triggered()
 
 void MainWindow::on_actionLogout_triggered()
 {
-    // Nobody logged in saves nothing at the end: the map edits made so far are kept now.
-    takeEmapEdits();
-    m_io.saveTabs(m_listTabInfo);
     // Media first: the tool bar only takes the unchecked Audio and Mic buttons while the user still has the
-    // live right, and nothing of the user's listening may outlive the rights.
-    stopLiveForLogout();
+    // live right, and nothing of the user's listening may outlive the rights or wait for an answer to a failed
+    // save. Nobody logged in saves nothing at the end: the map edits made so far are kept now.
+    takeEmapEdits();
+    stopAllLive();
+    m_io.saveTabs(m_listTabInfo);
     applyRights(0);
     m_bLogin = false;
     m_strLoginUser.clear();
@@ -1073,7 +1090,7 @@ void MainWindow::on_actionLogout_triggered()
     ui->actionLogout->setVisible(false);
 }
 
-void MainWindow::stopLiveForLogout()
+void MainWindow::stopAllLive()
 {
     for (auto &client : m_liveClients)
         client.store(nullptr, std::memory_order_release);

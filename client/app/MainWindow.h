@@ -176,8 +176,8 @@ signals:
 
 public slots:
     void On_WindowClose();
-    // The desktop session or the terminal ends the program (SIGTERM, SIGHUP): the same end as an accepted
-    // close, without the password question.
+    // The desktop session or the terminal ends the program (SIGTERM, SIGHUP, SIGINT): the same end as an
+    // accepted close, without the password question; a save that fails is told on standard error.
     void EndWithoutAsking();
     bool OnCheckUserAccount(QString strUserID, QString strPassword);
     bool OnUserInfoAdd(DialogSystemSetup *dialog, settings::USERINFO *user);
@@ -315,7 +315,8 @@ private:
     void widenForToolBar();
     void applyRights(quint32 authority);
     void setRight(app::Right right, bool on);
-    void stopLiveForLogout();
+    // Ends live pictures, sound, talk and recordings, and tells every recorder the window disconnects.
+    void stopAllLive();
     void makeLaterConnections();
     void makeTabListConnections();
     void retireDeletedPage();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -74,8 +75,9 @@ TEST_F(StartupFixture, TheEndOfTheSessionEndsTessarAsAClose)
     const QByteArray damaged = "<?xml version=\"1.0\"?><SystemSetup><broken";
     const QString settingsFile = documents.path() + QStringLiteral("/Systemsetupinfo.xml");
     for (const bool atAMessage : {false, true}) {
-        for (const int number : {SIGTERM, SIGHUP}) {
-            SCOPED_TRACE(number == SIGTERM ? "SIGTERM" : "SIGHUP");
+        // Ctrl-C in the terminal Tessar runs in ends it as the end of the session does.
+        for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
+            SCOPED_TRACE(sigabbrev_np(number));
             SCOPED_TRACE(atAMessage ? "at a start-up message" : "at the login");
             if (atAMessage) {
                 QFile f(settingsFile);
