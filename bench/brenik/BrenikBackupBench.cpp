@@ -31,6 +31,7 @@ void BM_BrenikBackup4Channels2Mbit(benchmark::State& state)
             return;
         }
         QClientSocketBrenik client;
+        client.StartWorker(); // its thread hands the frames out, as the client manager starts it for a window
         QElapsedTimer wall;
         std::atomic<int> frames {0};
         std::atomic<qint64> bytes {0};

@@ -361,7 +361,7 @@ TEST(ProbeEndToEnd, PellamLiveDeviceTypeAndBackup)
     const ToolRun backup = run(probePath(), {"--model", "4", "--port", port, "--user", "ADMIN", "--channels", "0x5",
                                              "--seconds", "60", "--out", backupDir.path(), "--backup",
                                              start.toString(Qt::ISODate).chopped(1),
-                                             start.addSecs(10).toString(Qt::ISODate).chopped(1)},
+                                             start.addSecs(9).toString(Qt::ISODate).chopped(1)},
                                password.toUtf8() + "\n");
     ASSERT_EQ(backup.exitCode, 0) << backup.out.toStdString();
     const QJsonObject done = eventOf(backup, "backup");
@@ -371,7 +371,8 @@ TEST(ProbeEndToEnd, PellamLiveDeviceTypeAndBackup)
     for (const QJsonValue& v : backedUp) {
         const QJsonObject channel = v.toObject();
         SCOPED_TRACE(channel.value("channel").toInt());
-        // The recorder sends each channel's 10 recorded seconds at 10 pictures per second; all of them decode.
+        // hh:mm:00 to hh:mm:09 with its last second, as every family's range ends: the recorder sends each
+        // channel's 10 recorded seconds at 10 pictures per second; all of them decode.
         EXPECT_EQ(channel.value("videoFrames").toInt(), 100);
         EXPECT_EQ(frameMd5(channel.value("videoFile").toString()).size(), 100);
     }

@@ -116,6 +116,7 @@ void BrenikVodLink::connectTo(const DEVICEINFO& device, const TIMESTRUCT& start,
     m_reconnecting = false;
     m_loggedIn = false;
     m_disconnectRequested = false;
+    m_endTold = false;
     m_reconnect.stop();
     stopPaging();
     m_backupMode = 0;
@@ -152,6 +153,16 @@ void BrenikVodLink::OnVodConnected()
 
 void BrenikVodLink::OnRequestDisconnectVod()
 {
+    const bool connected = m_socket->state() == QAbstractSocket::ConnectedState;
+    closeSocket();
+    // A link that was waiting to reconnect, or still connecting, brings no disconnection of its own: the window
+    // that asked hears the end now, and a backup ends here without resumption.
+    if (m_disconnectRequested && !connected && !m_endTold)
+        tellEnd();
+}
+
+void BrenikVodLink::closeSocket()
+{
     m_play.setConfirmedSpeed(0);
     m_confirmedSpeed = 0;
     m_reconnect.stop();
@@ -167,16 +178,25 @@ void BrenikVodLink::OnRequestDisconnectVod()
     m_stream.resetRings();
 }
 
+void BrenikVodLink::tellEnd()
+{
+    m_endTold = true;
+    m_backupMode = 0;
+    m_backupResume = false;
+    m_backupStopped = true; // whatever is still on its way (a queued end of a drained backup) changes nothing
+    m_receiver.setLenient(false);
+    m_play.reset();
+    m_confirmedCommand = 0;
+    m_confirmedSpeed = BrenikPlayControl::kNormalSpeed;
+    emit m_client.sig_VodDisconnectedEvent(m_id.load());
+}
+
 void BrenikVodLink::OnVodDisconnected()
 {
     if (m_disconnectRequested) {
-        OnRequestDisconnectVod();
-        m_backupMode = 0;
-        m_receiver.setLenient(false);
-        m_play.reset();
-        m_confirmedCommand = 0;
-        m_confirmedSpeed = BrenikPlayControl::kNormalSpeed;
-        emit m_client.sig_VodDisconnectedEvent(m_id.load());
+        closeSocket();
+        if (!m_endTold)
+            tellEnd();
         return;
     }
     if (m_backupStopped)

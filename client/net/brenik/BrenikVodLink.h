@@ -105,6 +105,9 @@ public slots:
 
 private:
     static void abortQuietly(QTcpSocket* socket);
+    void closeSocket();
+    // The link has ended for good (asked for, or the backup is over): the window is told once, nothing resumes.
+    void tellEnd();
     void send(const QByteArray& frame);
     void sendAll(const QList<QByteArray>& frames);
     void sendPlay(int command, TIMESTRUCT t, bool newStart);
@@ -163,6 +166,7 @@ private:
     bool m_backup = false;
     bool m_reconnecting = false;
     bool m_disconnectRequested = false;
+    bool m_endTold = false; // the window has heard that the link ended: once per connection
     bool m_readerFresh = false;
     bool m_repassQueued = false;
     int m_cameras = 0;

@@ -170,19 +170,11 @@ void BrenikVodLink::endWhenRead(int ticks)
 
 void BrenikVodLink::endBackup()
 {
-    stopPaging();
     m_backupStopped = true;
     abortQuietly(m_socket);
-    m_loggedIn = false;
-    m_reconnecting = false;
-    m_receiver.reset();
-    m_receiver.setLenient(false);
-    m_stream.resetRings();
-    m_backupMode = 0;
-    m_play.reset();
-    m_confirmedCommand = 0;
-    m_confirmedSpeed = BrenikPlayControl::kNormalSpeed;
-    emit m_client.sig_VodDisconnectedEvent(m_id.load());
+    closeSocket();
+    // The tab's own disconnect, which follows, finds the end told already.
+    tellEnd();
 }
 
 void BrenikVodLink::OnTimerConnectBackup()

@@ -8,10 +8,22 @@
 #include <QTcpSocket>
 
 namespace {
+QDateTime UtcTime(const TIMESTRUCT &t)
+{
+    return QDateTime(QDate(t.wYear, t.btMonth, t.btDay), QTime(t.btHour, t.btMinute, t.btSecond), Qt::UTC);
+}
+
 std::int64_t UtcSeconds(const TIMESTRUCT &t)
 {
-    return QDateTime(QDate(t.wYear, t.btMonth, t.btDay), QTime(t.btHour, t.btMinute, t.btSecond), Qt::UTC)
-        .toSecsSinceEpoch();
+    return UtcTime(t).toSecsSinceEpoch();
+}
+
+// The recorder serves a range without its end: asked for the second after the range's last one, it sends that
+// last second whole.
+TIMESTRUCT EndExcluded(const TIMESTRUCT &last)
+{
+    const QDateTime end = UtcTime(last);
+    return end.isValid() ? ToTimeStruct(end.addSecs(1)) : last;
 }
 } // namespace
 
@@ -110,7 +122,7 @@ void QClientSocketPellam::finishRecordList()
 
 void QClientSocketPellam::sendVodVideoRequest()
 {
-    sendStream(VodVideo, m_backup ? PellamRequests::PlaybackRange(target(), m_vodStart, m_vodEnd)
+    sendStream(VodVideo, m_backup ? PellamRequests::PlaybackRange(target(), m_vodStart, EndExcluded(m_vodEnd))
                                   : PellamRequests::PlaybackVideo(target(), m_vodStart));
 }
 
@@ -338,7 +350,7 @@ void QClientSocketPellam::OnVodVideoDisconnected()
     // A backup client's login stream may end before the backup starts: nothing to report then.
     if (m_restarting || (m_backup && !m_backupRunning))
         return;
-    if (m_backupRunning && m_backupLastFrameSec + 1 < UtcSeconds(m_vodEnd)) {
+    if (m_backupRunning && m_backupLastFrameSec < UtcSeconds(m_vodEnd)) {
         qCDebug(lcNet) << "pellam: backup ended before the end of its range";
         emit sig_VodSocketErrorEvent(m_connection.deviceId, QString(), tr("Backup incomplete"));
     }

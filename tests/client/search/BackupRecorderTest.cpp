@@ -360,28 +360,35 @@ TEST_F(RemoteBackup, LocalDiskFullStopsTheBackupAndSaysSo)
 }
 
 // Whether a backup reached the end of its range, on the clock the client says its frames carry (the local-time
-// flag: wall-clock fields read as UTC, or as this computer's local time), in zones east and west of UTC, with the
-// first frame at the range's start, a few seconds before it (a key frame put in front) or hours after it (the
-// recording starts late in a range longer than the zone's offset). Only a backup whose frames reach the end of the
-// range completes; one cut two minutes short is interrupted, whichever clock and zone.
+// flag: wall-clock fields read as UTC, or as this computer's local time; Brenik flags its frames local yet counts
+// them on the recorder's clock, as UTC), in zones east and west of UTC, with the first frame at the range's start, a
+// few seconds before it (a key frame put in front) or hours after it (the recording starts late in a range longer
+// than the zone's offset). Only a backup whose frames reach the end of the range's last second completes; one cut
+// two minutes short, or without its last second, is interrupted, whichever clock and zone.
 TEST(BackupCompletion, RangeEndOnTheRecordersClockInEveryZone)
 {
     const qint64 start = QDateTime(QDate(2026, 3, 10), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
-    struct Row { qint64 length; qint64 firstFrame; qint64 step; };
-    // The range 00:00:00 to 00:04:59 as the page asks for it, and ten hours whose recording starts 1 h or 8 h in.
-    const Row rows[] = {{5 * 60, 0, 1}, {10 * 3600, 3600, 10}, {10 * 3600, 8 * 3600, 10}};
+    struct Row { qint64 length; qint64 firstFrame; qint64 stepMs; };
+    // The range 00:00:00 to 00:04:59 at 10 pictures a second as the page asks for it, and ten hours at one picture
+    // every ten seconds whose recording starts 1 h or 8 h in.
+    const Row rows[] = {{5 * 60, 0, 100}, {10 * 3600, 3600, 10000}, {10 * 3600, 8 * 3600, 10000}};
     const int zones[] = {-8 * 3600, -3 * 3600 - 1800, -3600, 0, 3 * 3600, 9 * 3600};
+    enum class Stamps { Utc, Local, Brenik };
+    enum class Cut { None, LastSecond, TwoMinutes };
     FixedSpace roomy(qint64(1) << 40);
     for (const Row &row : rows)
         for (const int offset : zones)
-            for (const bool localStamps : {false, true})
+            for (const Stamps stamps : {Stamps::Utc, Stamps::Local, Stamps::Brenik})
                 for (const int early : {0, 3})
-                    for (const bool cut : {false, true}) {
+                    for (const Cut cut : {Cut::None, Cut::LastSecond, Cut::TwoMinutes}) {
+                        const bool local = stamps == Stamps::Local;
+                        // Sparse frames cannot tell a missing last second: it lies within one frame interval.
+                        const bool short_ = cut == Cut::TwoMinutes || (cut == Cut::LastSecond && row.stepMs < 1000);
                         SCOPED_TRACE(testing::Message() << "range " << row.length << " s, first frame "
                                                         << row.firstFrame << " s in, UTC" << (offset >= 0 ? "+" : "")
-                                                        << offset / 3600.0
-                                                        << (localStamps ? ", local stamps" : ", UTC stamps") << ", "
-                                                        << early << " s early" << (cut ? ", cut" : ", complete"));
+                                                        << offset / 3600.0 << ", stamps "
+                                                        << (local ? "local" : stamps == Stamps::Utc ? "UTC" : "Brenik")
+                                                        << ", " << early << " s early, cut " << int(cut));
                         const qint64 end = start + row.length - 1;
                         QTemporaryDir dir;
                         BackupRecorder recorder;
@@ -392,32 +399,36 @@ TEST(BackupCompletion, RangeEndOnTheRecordersClockInEveryZone)
                         // Wall-clock fields read as UTC, and as local time of a zone `offset` east of UTC.
                         s.rangeStartSeconds = {start, start - offset};
                         s.rangeEndSeconds = {end, end - offset};
+                        s.flaggedOnRecorderClock = stamps == Stamps::Brenik;
                         s.space = &roomy;
                         const BackupPaths::Split split = BackupPaths::SplitTarget(dir.path(), dir.path() + "/F/x.vqb");
                         ASSERT_TRUE(split.ok);
                         QDir().mkpath(split.absoluteFolder);
                         s.target = BackupPaths::MakeTarget(dir.path(), split, 1, "{zone}");
                         ASSERT_TRUE(recorder.Start(s).isEmpty());
-                        const qint64 base = (localStamps ? start - offset : start) + row.firstFrame;
-                        const qint64 last = (localStamps ? end - offset : end) - (cut ? 120 : 0);
+                        const qint64 shift = local ? -offset : 0;
+                        const qint64 baseMs = (start + shift + row.firstFrame - early) * 1000;
+                        const qint64 lastMs = (end + shift + 1) * 1000 - 1
+                            - (cut == Cut::TwoMinutes ? 120000 : cut == Cut::LastSecond ? 1000 : 0);
                         QByteArray frame(100, '\0');
                         STREAM_FRAME_HEADER h;
                         h.dwFrameKind = FRAME_KIND_BACKUP_VIDEO;
                         h.dwEntrySize = 48 + 104;
                         h.dwDataSize = 100;
                         h.btVideoCodec = 2;
-                        h.btMarker = localStamps ? 1 : 0;
+                        h.btMarker = stamps == Stamps::Utc ? 0 : 1;
                         h.wWidth = 352;
                         h.wHeight = 240;
-                        for (qint64 t = base - early; t <= last; t += row.step) {
-                            h.dwSeconds = quint32(t);
-                            h.wFrameIndex = quint16((t - base + early) / row.step % 10);
+                        for (qint64 t = baseMs, n = 0; t <= lastMs; t += row.stepMs, ++n) {
+                            h.dwSeconds = quint32(t / 1000);
+                            h.wMilliseconds = quint16(t % 1000);
+                            h.wFrameIndex = quint16(n % 10);
                             recorder.WriteVideo(h, frame.constData());
                         }
                         const BackupRecorder::Result result = recorder.Finish();
-                        EXPECT_EQ(result.ending, cut ? BackupRecorder::Ending::Interrupted
-                                                     : BackupRecorder::Ending::Completed);
-                        EXPECT_EQ(result.localStamps, localStamps);
+                        EXPECT_EQ(result.ending, short_ ? BackupRecorder::Ending::Interrupted
+                                                        : BackupRecorder::Ending::Completed);
+                        EXPECT_EQ(result.localStamps, local);
                     }
 }
 

@@ -2,9 +2,11 @@
 // Start, progress and the report; refusals and the page shown again before Start.
 #include "client/logs/DialogMessageBox.h"
 #include "client/logs/MessagePresenter.h"
+#include "client/media/record/BackupBlockReader.h"
 #include "client/media/record/BackupFileWriter.h"
 #include "client/net/TextField.h"
 #include "client/net/brenik/BrenikRegistration.h"
+#include "client/net/focus/FocusRegistration.h"
 #include "client/net/pellam/PellamRegistration.h"
 #include "client/net/velmar/VelmarRegistration.h"
 #include "client/search/BackupChannelRules.h"
@@ -26,6 +28,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTimeZone>
@@ -33,9 +37,105 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ctime>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
+
+// This process's clock zone for a test; a recorder simulator started meanwhile takes it too.
+class ZoneForTest
+{
+public:
+    explicit ZoneForTest(const char *zone) : m_saved(qgetenv("TZ")) { set(zone); }
+    ~ZoneForTest()
+    {
+        if (m_saved.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", m_saved);
+        tzset();
+    }
+    ZoneForTest(const ZoneForTest &) = delete;
+    ZoneForTest &operator=(const ZoneForTest &) = delete;
+    static void set(const char *zone)
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+
+private:
+    QByteArray m_saved;
+};
+
+// The block files of a backup folder as a player finds them: the video pictures of each camera, and whether every
+// block has its end.
+struct Blocks
+{
+    std::array<int, 16> video {};
+    int files = 0;
+    bool finished = true;
+};
+
+Blocks ReadBlocks(const QString &folder)
+{
+    Blocks blocks;
+    for (const QFileInfo &info : QDir(folder).entryInfoList({QStringLiteral("*.vqb")}, QDir::Files, QDir::Name)) {
+        QFile file(info.filePath());
+        record::BackupBlockReader reader;
+        ++blocks.files;
+        if (!file.open(QIODevice::ReadOnly) || !reader.open(&file) || !reader.hasTrailer()) {
+            blocks.finished = false;
+            continue;
+        }
+        while (const auto r = reader.next())
+            if (r->header.isVideo() && r->header.channel < 16)
+                ++blocks.video[r->header.channel];
+    }
+    return blocks;
+}
+
+// A port on which connections are never completed: the listening socket's queue is full, so the next caller's
+// connection attempt stays unanswered.
+class UnansweredPort
+{
+public:
+    explicit UnansweredPort(quint16 port)
+    {
+        sockaddr_in at {};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(port);
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int on = 1;
+        ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        m_ok = ::bind(m_listener, reinterpret_cast<sockaddr *>(&at), sizeof at) == 0 && ::listen(m_listener, 0) == 0;
+        for (int &filler : m_fillers) {
+            filler = ::socket(AF_INET, SOCK_STREAM, 0);
+            ::fcntl(filler, F_SETFL, O_NONBLOCK);
+            ::connect(filler, reinterpret_cast<sockaddr *>(&at), sizeof at);
+        }
+    }
+    ~UnansweredPort()
+    {
+        for (const int filler : m_fillers)
+            ::close(filler);
+        ::close(m_listener);
+    }
+    UnansweredPort(const UnansweredPort &) = delete;
+    UnansweredPort &operator=(const UnansweredPort &) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    int m_listener = -1;
+    std::array<int, 2> m_fillers {-1, -1};
+    bool m_ok = false;
+};
 
 class BackupPage : public testing::Test
 {
@@ -45,6 +145,7 @@ protected:
         RegisterVelmarClient();
         RegisterBrenikClient();
         RegisterPellamClient();
+        RegisterFocusClient();
         // Two whole minutes that ended a few minutes ago (on the day before in the first minutes of a day), picked
         // in the range dialog as the operator would.
         startedAt = QDateTime::currentDateTimeUtc();
@@ -66,6 +167,18 @@ protected:
         QString user = QStringLiteral("admin");
         QStringList sim;
     };
+
+    static Family velmar() { return {}; }
+    static Family focus() { return {5, QStringLiteral("admin"), {"--profile", "focus"}}; }
+    static Family pellam() { return {4, QStringLiteral("ADMIN"), {"--profile", "pellam"}}; }
+    static Family brenik() { return {2, QStringLiteral("ADMIN"), {"--profile", "brenik"}}; }
+    // The recorder's wall clock as it reads, in fields: Brenik and Focus keep local time, the others UTC.
+    static QDateTime recorderNow(const Family &family)
+    {
+        const QDateTime wall = family.model == 2 || family.model == 5 ? QDateTime::currentDateTime()
+                                                                       : QDateTime::currentDateTimeUtc();
+        return QDateTime(wall.date(), wall.time(), QTimeZone::utc());
+    }
 
     bool open(const QStringList &simArgs) { return open(simArgs, Family()); }
     bool open(const QStringList &simArgs, const Family &family)
@@ -105,6 +218,15 @@ protected:
     }
 
     QPushButton *button(const char *name) const { return page->findChild<QPushButton *>(name); }
+
+    // Takes the picked range, starts and waits for the backup to end with a report; true when the report came.
+    bool backUpToTheReport(const ScriptedMessages &messages)
+    {
+        button("pushButton_SearchStartTime")->click();
+        button("pushButton_Start")->click();
+        return page->IsBackupRunning() && TestLoop::waitFor([&] { return !page->IsBackupRunning(); }, 120000)
+               && !messages.shown().isEmpty();
+    }
 
     // The range dialog picks from..to (wall times on the recorder's clock) as the operator does: the day on the
     // calendar, then the minute on the day's table; the range may start on the day before.
@@ -199,21 +321,7 @@ TEST_F(BackupPage, CancelIsReportedAsCancelled)
 // the range's end completes. Judged by the first frame's distance to the range's start it looked an hour short.
 TEST_F(BackupPage, RecordingStartingHoursIntoTheRangeCompletesWestOfUtc)
 {
-    const QByteArray zone = qgetenv("TZ");
-    qputenv("TZ", "Etc/GMT+1");
-    tzset();
-    struct Restore
-    {
-        QByteArray zone;
-        ~Restore()
-        {
-            if (zone.isNull())
-                qunsetenv("TZ");
-            else
-                qputenv("TZ", zone);
-            tzset();
-        }
-    } restore {zone};
+    const ZoneForTest zone("Etc/GMT+1");
     const QDateTime utc = QDateTime::currentDateTimeUtc();
     const QDateTime now(utc.date(), QTime(utc.time().hour(), utc.time().minute()), QTimeZone::utc());
     const QDateTime recordingStart = now.addSecs(-2 * 3600 + 60); // the first whole minute of the recordings
@@ -221,11 +329,7 @@ TEST_F(BackupPage, RecordingStartingHoursIntoTheRangeCompletesWestOfUtc)
     ScriptedMessages messages;
     ASSERT_TRUE(open({"--recorded-hours", "2"}));
     ASSERT_TRUE(ready(tableMinute(recordingStart.addSecs(60), now)));
-    button("pushButton_SearchStartTime")->click();
-    button("pushButton_Start")->click();
-    ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
-    ASSERT_TRUE(TestLoop::waitFor([&] { return !page->IsBackupRunning(); }, 120000));
-    ASSERT_FALSE(messages.shown().isEmpty());
+    ASSERT_TRUE(backUpToTheReport(messages)) << messages.messages().join('|').toStdString();
     EXPECT_TRUE(messages.shown().last().message.startsWith("Completed Local Backup"))
         << messages.messages().join('|').toStdString();
 }
@@ -557,5 +661,128 @@ TEST_F(BackupPage, IncludePlayerIsUntickedWithANoteWhenThereIsNoPlayer)
         EXPECT_EQ(captionfit::Cut(page.get(), note), "") << language << ": " << note->text().toStdString();
         SaveShot(page.get(), QStringLiteral("backup-page-no-player-%1.png").arg(QLatin1String(language)));
         QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+// A recorder that goes away in the middle of a backup: Cancel, or closing the page, ends the backup within seconds and
+// finishes its blocks, whatever the link was doing. Brenik tries again every second, so only the operator ends it:
+// while it waits for the next try, while a try hangs unanswered, and while a recorder that took the connection says
+// nothing. The other families end by themselves ("Backup interrupted") or on Cancel.
+TEST_F(BackupPage, ARecorderGoneMidwayEndsOnCancelAndOnClose)
+{
+    enum class Then { Nothing, Unanswered, Silent }; // what is on the recorder's port once it has gone
+    enum class End { Cancel, Close };
+    struct Case
+    {
+        const char *what;
+        Family family;
+        Then then;
+        End end;
+    };
+    const Case cases[] = {
+        {"Brenik, waiting to reconnect, Cancel", brenik(), Then::Nothing, End::Cancel},
+        {"Brenik, reconnecting unanswered, Cancel", brenik(), Then::Unanswered, End::Cancel},
+        {"Brenik, reconnected to a silent recorder, Cancel", brenik(), Then::Silent, End::Cancel},
+        {"Brenik, waiting to reconnect, page closed", brenik(), Then::Nothing, End::Close},
+        {"Velmar, Cancel", velmar(), Then::Nothing, End::Cancel},
+        {"Focus, Cancel", focus(), Then::Nothing, End::Cancel},
+        {"Pellam, Cancel", pellam(), Then::Nothing, End::Cancel},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QDateTime now = recorderNow(c.family);
+        pickRange(now.addSecs(-50 * 60), now.addSecs(-10 * 60));
+        page.reset();
+        sim = std::make_unique<RecSimProcess>();
+        QDir(target.path() + "/Front").removeRecursively();
+        ScriptedMessages messages;
+        ASSERT_TRUE(open({"--recorded-hours", "2"}, c.family));
+        ASSERT_TRUE(ready(tableMinute(now.addSecs(-10 * 60), now))) << messages.messages().join('|').toStdString();
+        button("pushButton_SearchStartTime")->click();
+        button("pushButton_Start")->click();
+        ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
+        const int shownBefore = int(messages.shown().size());
+        ASSERT_TRUE(TestLoop::waitFor([&] { return page->Progress() > 0; }, 60000));
+        const quint16 port = sim->port();
+        sim->kill();
+        std::unique_ptr<UnansweredPort> unanswered;
+        QTcpServer silent;
+        if (c.then == Then::Unanswered) {
+            unanswered = std::make_unique<UnansweredPort>(port);
+            ASSERT_TRUE(unanswered->ok());
+        }
+        if (c.then == Then::Silent) {
+            ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, port));
+            ASSERT_TRUE(TestLoop::waitFor([&] { return silent.hasPendingConnections(); }, 10000));
+        }
+        // Long enough for the link to be in the state the case names.
+        TestLoop::waitFor([] { return false; }, 3000);
+        if (c.end == End::Close) {
+            page.reset();
+        } else {
+            if (button("pushButton_Cancel")->isEnabled())
+                button("pushButton_Cancel")->click();
+            ASSERT_TRUE(TestLoop::waitFor([&] { return !page->IsBackupRunning(); }, 10000))
+                << "the backup does not end; progress " << page->Progress();
+            ASSERT_GT(int(messages.shown().size()), shownBefore);
+            const QString report = messages.shown().last().message;
+            if (c.family.model == 2)
+                EXPECT_TRUE(report.startsWith("Backup cancelled\n\n" + target.path() + "/Front/")) << report.toStdString();
+            else
+                EXPECT_TRUE(report.startsWith("Backup cancelled\n\n" + target.path() + "/Front/")
+                            || report.startsWith("Backup interrupted\n\n" + target.path() + "/Front/"))
+                    << messages.messages().join('|').toStdString();
+        }
+        const Blocks blocks = ReadBlocks(target.path() + "/Front");
+        EXPECT_GE(blocks.files, 1);
+        EXPECT_TRUE(blocks.finished) << "a block is left without its end";
+        EXPECT_GT(blocks.video[0], 0);
+    }
+}
+
+// A Brenik recorder counts its frames on its own clock, and the range is asked on that clock: with this computer an
+// hour west of the recorder's zone, a backup that holds the whole range completes (it read "Backup interrupted" at
+// 0 %, the range's end taken on this computer's clock).
+TEST_F(BackupPage, BrenikBackupCompletesWithTheRecordersZoneApart)
+{
+    const ZoneForTest zone("UTC"); // the recorder's, which the simulator takes at its start
+    const QDateTime now = recorderNow(brenik());
+    const QDateTime minute(now.date(), QTime(now.time().hour(), now.time().minute()), QTimeZone::utc());
+    const QDateTime recordingStart = minute.addSecs(-2 * 3600 + 60); // the first whole minute of the recordings
+    pickRange(recordingStart.addSecs(-2 * 60), recordingStart.addSecs(60));
+    ScriptedMessages messages;
+    ASSERT_TRUE(open({"--recorded-hours", "2"}, brenik()));
+    ZoneForTest::set("Etc/GMT+1"); // Tessar's
+    ASSERT_TRUE(ready(tableMinute(recordingStart.addSecs(60), minute)));
+    ASSERT_TRUE(backUpToTheReport(messages)) << messages.messages().join('|').toStdString();
+    EXPECT_TRUE(messages.shown().last().message.startsWith("Completed Local Backup"))
+        << messages.messages().join('|').toStdString();
+    const Blocks blocks = ReadBlocks(target.path() + "/Front");
+    for (int c = 0; c < 4; ++c)
+        EXPECT_GE(blocks.video[std::size_t(c)], 1200) << c; // the two minutes, and what was recorded before them
+}
+
+// Every family keeps the range's last second, and says "Completed" only then: a range of two whole minutes at 10
+// pictures a second holds 1,200 pictures of each camera.
+TEST_F(BackupPage, EveryFamilyKeepsTheRangesLastSecond)
+{
+    for (const Family &family : {velmar(), focus(), pellam(), brenik()}) {
+        SCOPED_TRACE(family.model);
+        const QDateTime now = recorderNow(family);
+        const QDateTime from = now.addSecs(-8 * 60 - now.time().second());
+        pickRange(from, from.addSecs(60));
+        page.reset();
+        sim = std::make_unique<RecSimProcess>();
+        QDir(target.path() + "/Front").removeRecursively();
+        ScriptedMessages messages;
+        ASSERT_TRUE(open({"--recorded-hours", "1"}, family));
+        ASSERT_TRUE(ready(tableMinute(from, now))) << messages.messages().join('|').toStdString();
+        ASSERT_TRUE(backUpToTheReport(messages)) << messages.messages().join('|').toStdString();
+        EXPECT_TRUE(messages.shown().last().message.startsWith("Completed Local Backup"))
+            << messages.messages().join('|').toStdString();
+        const Blocks blocks = ReadBlocks(target.path() + "/Front");
+        EXPECT_TRUE(blocks.finished);
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(blocks.video[std::size_t(c)], 1200) << c;
     }
 }

@@ -436,9 +436,11 @@ TEST_F(PellamClient, BackupEndingEarlyIsReportedIncomplete)
         Feed(C::VodVideo, Login(9, 4) + Record(9, 0x0B, Media(f)));
         EXPECT_EQ(notes, 0) << "nothing before the backup itself starts";
         client.RequestVodBackup(Day(2026, 3, 7, 10), Day(2026, 3, 7, 10, 0, 10), 0x1, false);
-        EXPECT_TRUE(SentOn(C::VodVideo).last().contains("STARTTIME=260307100000&ENDTIME=260307100010&"));
+        // The recorder leaves the end out: the second after the range's last one is asked for.
+        EXPECT_TRUE(SentOn(C::VodVideo).last().contains("STARTTIME=260307100000&ENDTIME=260307100011&"));
         Feed(C::VodVideo, Login(9, 4));
-        f.ms = (t + (complete ? 9 : 5)) * 1000 + 900;
+        // Incomplete: the range's last second is missing.
+        f.ms = (t + (complete ? 10 : 9)) * 1000 + 900;
         Feed(C::VodVideo, Record(9, 0x0B, Media(f)));
         EXPECT_EQ(notes, 1);
         STREAM_FRAME_HEADER h;
