@@ -145,6 +145,27 @@ QJsonArray expectFourChannelsPulledAsSent(const ToolRun& probe, const QString& s
     return channels;
 }
 
+// A Focus backup through the probe: the cameras' pictures and sound from start for the given seconds (local wall
+// times, as the recorder keeps them); the probe gives it `limit` seconds.
+ToolRun focusBackup(quint16 port, const QString& cameras, const QDateTime& start, int seconds, int limit,
+                    const QString& out)
+{
+    return run(probePath(), {"--model", "5", "--port", QString::number(port), "--channels", cameras, "--audio",
+                             cameras, "--seconds", QString::number(limit), "--out", out, "--backup",
+                             start.toString(Qt::ISODate), start.addSecs(seconds - 1).toString(Qt::ISODate)},
+               "secret1\n", (limit + 60) * 1000);
+}
+
+// A Focus backup channel holds one sound block every blockMs from the range's start (and from the start of each
+// recorded file in it, which the range's start and end lie on whole seconds of); the few that trail the last
+// picture may be cut off by the end of the backup, no more than a second of them.
+void expectFocusSoundOfTheRange(const QJsonObject& channel, int rangeMs, int blockMs)
+{
+    const int inRange = (rangeMs + blockMs - 1) / blockMs;
+    EXPECT_GE(channel.value("audioFrames").toInt(), inRange - 1000 / blockMs) << "sound to the end of the range";
+    EXPECT_LE(channel.value("audioFrames").toInt(), inRange);
+}
+
 QByteArray readFile(const QString& name)
 {
     QFile file(name);
@@ -394,11 +415,7 @@ TEST(ProbeEndToEnd, FocusBackupAcrossAFileBoundary)
                               "secret1"));
         const QDateTime half = QDateTime::currentDateTime().addSecs(-1800);
         const QDateTime start(half.date(), QTime(half.time().hour(), half.time().minute(), 50));
-        const ToolRun probe = run(probePath(), {"--model", "5", "--port", QString::number(sim.port()), "--channels",
-                                                cameras, "--audio", cameras, "--seconds", "60", "--out",
-                                                probeDir.path(), "--backup", start.toString(Qt::ISODate),
-                                                start.addSecs(19).toString(Qt::ISODate)},
-                                  "secret1\n");
+        const ToolRun probe = focusBackup(sim.port(), cameras, start, 20, 60, probeDir.path());
         ASSERT_EQ(probe.exitCode, 0) << probe.out.toStdString();
         const QJsonObject backup = eventOf(probe, "backup");
         EXPECT_TRUE(backup.value("disconnected").toBool()) << "the client ends the backup itself";
@@ -409,12 +426,49 @@ TEST(ProbeEndToEnd, FocusBackupAcrossAFileBoundary)
             const int c = channel.value("channel").toInt();
             SCOPED_TRACE(c);
             EXPECT_EQ(channel.value("videoFrames").toInt(), 200);
-            EXPECT_GE(channel.value("audioFrames").toInt(), 100) << "sound of most of the twenty seconds";
+            expectFocusSoundOfTheRange(channel, 20000, 41);
             const QStringList got = frameMd5(channel.value("videoFile").toString());
             ASSERT_EQ(got.size(), 200);
             const QString sent =
                 QDir(simDir.path()).filePath(QStringLiteral("s1-ch%1.playback.h264").arg(c + 1, 2, 10, QChar('0')));
             EXPECT_EQ(got, frameMd5(sent, 200));
+        }
+    }
+}
+
+// Focus: a minute inside a long recorded file keeps its sound to the range's end, on one camera and on four, in
+// both of the recorder's codecs. The recorder sends a backup as fast as the client lets its pictures through, so
+// it runs far ahead of what the client has read; the sound it sends meanwhile must still fit the client's rings.
+TEST(ProbeEndToEnd, FocusBackupKeepsItsSoundToTheRangeEnd)
+{
+    struct Case
+    {
+        QString codec;
+        QString cameras;
+        int blockMs;
+    };
+    for (const Case& c : {Case {QStringLiteral("ima"), QStringLiteral("0x1"), 41},
+                          Case {QStringLiteral("ulaw"), QStringLiteral("0xF"), 40}}) {
+        SCOPED_TRACE((c.codec + ' ' + c.cameras).toStdString());
+        QTemporaryDir probeDir;
+        RecSimProcess sim;
+        ASSERT_TRUE(sim.start({"--profile", "focus", "--channels", "4", "--fps", "10", "--size", "176x144",
+                               "--recorded-hours", "1", "--audio", c.codec, "--audio-channels", "4"},
+                              "secret1"));
+        // The first minute of a ten-minute file, half an hour ago: nine more minutes of that file follow it.
+        const QDateTime half = QDateTime::currentDateTime().addSecs(-1800);
+        const QDateTime start(half.date(), QTime(half.time().hour(), half.time().minute() / 10 * 10 + 1));
+        const ToolRun probe = focusBackup(sim.port(), c.cameras, start, 60, 120, probeDir.path());
+        ASSERT_EQ(probe.exitCode, 0) << probe.out.toStdString();
+        const QJsonObject backup = eventOf(probe, "backup");
+        EXPECT_TRUE(backup.value("disconnected").toBool()) << "the client ends the backup itself";
+        const QJsonArray channels = backup.value("channels").toArray();
+        ASSERT_EQ(channels.size(), c.cameras == "0x1" ? 1 : 4);
+        for (const QJsonValue& v : channels) {
+            const QJsonObject channel = v.toObject();
+            SCOPED_TRACE(channel.value("channel").toInt());
+            EXPECT_EQ(channel.value("videoFrames").toInt(), 600);
+            expectFocusSoundOfTheRange(channel, 60000, c.blockMs);
         }
     }
 }
@@ -439,11 +493,7 @@ TEST(ProbeEndToEnd, FocusBackupEndsWhenAChannelsNextFileNeverComes)
                               "secret1"));
         const QDateTime half = QDateTime::currentDateTime().addSecs(-1800);
         const QDateTime start(half.date(), QTime(half.time().hour(), half.time().minute(), 50));
-        const ToolRun probe = run(probePath(), {"--model", "5", "--port", QString::number(sim.port()), "--channels",
-                                                c.cameras, "--audio", c.cameras, "--seconds", "90", "--out",
-                                                probeDir.path(), "--backup", start.toString(Qt::ISODate),
-                                                start.addSecs(19).toString(Qt::ISODate)},
-                                  "secret1\n", 120000);
+        const ToolRun probe = focusBackup(sim.port(), c.cameras, start, 20, 90, probeDir.path());
         ASSERT_EQ(probe.exitCode, 0) << probe.out.toStdString();
         const QJsonObject backup = eventOf(probe, "backup");
         EXPECT_TRUE(backup.value("disconnected").toBool()) << "the client ends the backup itself";

@@ -5,7 +5,7 @@
 struct FocusPlayback::Channel {
     bool open = false;
     bool running = true;
-    bool paced = false;   // until a play request the channel sends as fast as the link allows
+    bool paced = false;   // until a play request the channel sends at the disk's rate
     bool keyOnly = false;
     int direction = 1;
     int rate = 1;         // recorded milliseconds per wall-clock millisecond while paced
@@ -196,6 +196,10 @@ bool FocusPlayback::produce(int index, Channel& c)
         QString error;
         c.encoder = std::make_unique<VideoEncoder>();
         c.picture = std::make_unique<TestPicture>(index, false);
+        // Recorded files hold the recorder's bit rate. The client holds back only the pictures when it has too
+        // many unread; with the few bytes of a bare test picture the recorder would run minutes ahead of it,
+        // and the sound sent meanwhile would overrun the client's far smaller sound rings.
+        c.encoder->holdBitRate();
         if (!c.encoder->open(m_media.width, m_media.height, m_media.fps, m_media.kbitPerSecond, &error)) {
             m_log(error);
             c.open = false;
@@ -224,7 +228,12 @@ bool FocusPlayback::produce(int index, Channel& c)
 
 void FocusPlayback::tick()
 {
-    constexpr qint64 kFull = 2 * 1024 * 1024;
+    // What the link may hold unsent. The client asks for a pause with a third of its picture ring still free;
+    // whatever is queued here then still arrives, so the queue stays well below that.
+    constexpr qint64 kFull = 256 * 1024;
+    // Recorded milliseconds an unpaced channel sends per millisecond: faster than a client reads a backup, and
+    // slow enough that what is on its way when the client asks for a pause still fits the client's ring.
+    constexpr qint64 kDiskRate = 16;
     const qint64 now = m_clock.elapsed();
     bool any = false;
     for (int i = 0; i < kChannels; ++i) {
@@ -237,7 +246,8 @@ void FocusPlayback::tick()
         for (int n = 0; n < 8; ++n) {
             if (m_write({}) > kFull)
                 return;
-            if (c->paced && std::abs(c->position - c->anchorPosition) > c->rate * (now - c->anchorClock))
+            const qint64 rate = c->paced ? c->rate : kDiskRate;
+            if (std::abs(c->position - c->anchorPosition) > rate * (now - c->anchorClock))
                 break;
             if (!produce(i, *c))
                 break;

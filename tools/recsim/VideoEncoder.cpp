@@ -38,6 +38,8 @@ bool VideoEncoder::open(int width, int height, int fps, int kbitPerSecond, QStri
         av_opt_set(m_context->priv_data, "preset", "ultrafast", 0);
         av_opt_set(m_context->priv_data, "tune", "zerolatency", 0);
         av_opt_set(m_context->priv_data, "forced-idr", "1", 0);
+        if (m_holdRate)
+            av_opt_set(m_context->priv_data, "nal-hrd", "cbr", 0);
     }
     const int rc = avcodec_open2(m_context, codec, nullptr);
     if (rc < 0) {

@@ -28,6 +28,9 @@ public:
     enum class Codec { H264, Mpeg4, Mjpeg };
 
     bool open(int width, int height, int fps, int kbitPerSecond, QString* error, Codec codec = Codec::H264);
+    // Before open(): H.264 is sent at the full bit rate, padded with filler data where the pictures need less, as a
+    // recorder's hardware encoder holds its rate. A test picture alone takes a small part of it.
+    void holdBitRate() { m_holdRate = true; }
     // The picture to draw into before encode().
     AVFrame* picture() { return m_frame; }
     // Encodes the current picture; a forced key frame starts a new group of pictures at once.
@@ -38,4 +41,5 @@ private:
     AVFrame* m_frame = nullptr;
     AVPacket* m_packet = nullptr;
     qint64 m_pts = 0;
+    bool m_holdRate = false;
 };

@@ -71,6 +71,8 @@ public:
     void flowControl();
     // The audio thread's question: may the window fetch playback audio now?
     bool audioDue() const;
+    // Pending bytes of every camera's audio ring for the window's reader.
+    int pendingAudio() const;
     bool isOpen() const { return m_open.load(); }
     int cameras() const { return m_cameras.load(); }
     // The receive path without a socket (tests, fuzzing): the same reassembly and dispatch as ready-reads of at

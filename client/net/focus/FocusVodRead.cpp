@@ -317,13 +317,9 @@ bool FocusVodLink::audioDue() const
     const bool backup = state == FocusPlayControl::Backup;
     if (!(backup && m_backupAudio) && !(state == FocusPlayControl::Forward && m_shared.speed.load() == 7))
         return false;
-    const int reader = FrameRing::kWindowReader;
-    int pending = 0;
-    for (int c = 0; c < m_cameras.load(); ++c)
-        pending += m_streams[size_t(c)]->audioRing().GetPendingBytes(reader);
     if (m_audioSplit)
         return true;
-    if (pending <= 0)
+    if (pendingAudio() <= 0)
         return false;
     const qint64 waiting = m_audioWaitMs.load();
     if (waiting == 0)
@@ -331,4 +327,12 @@ bool FocusVodLink::audioDue() const
     // A backup compares whole seconds with a 200 ms lag, playback milliseconds with 400 ms.
     const qint64 played = m_playedMs.load();
     return backup ? waiting / 1000 * 1000 < played - kBackupAudioLagMs : waiting < played - kPlayAudioLagMs;
+}
+
+int FocusVodLink::pendingAudio() const
+{
+    int pending = 0;
+    for (int c = 0; c < m_cameras.load(); ++c)
+        pending += m_streams[size_t(c)]->audioRing().GetPendingBytes(FrameRing::kWindowReader);
+    return pending;
 }

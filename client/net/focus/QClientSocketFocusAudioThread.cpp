@@ -47,8 +47,12 @@ void QClientSocketFocusAudioThread::playbackPass(const FocusVodLink& vod)
         return QThread::msleep(1);
     if (!vod.audioDue())
         return QThread::msleep(3);
+    const int before = vod.pendingAudio();
     emit m_client->sig_VodReceiveNotifyAudio(m_client->m_notifyId.load());
-    // A receiver that took nothing (none connected) must not make this loop spin.
-    if (vod.audioDue())
+    // A receiver that took nothing (none connected) must not make this loop spin. One that took a block goes round
+    // again at once: a backup reads its pictures several times faster than they were recorded, and a pause after
+    // every sound block (far longer than a millisecond on a busy machine) left the sound behind, to be cut off by
+    // the backup's end.
+    if (vod.pendingAudio() >= before && vod.audioDue())
         QThread::msleep(1);
 }
