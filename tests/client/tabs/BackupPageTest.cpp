@@ -665,12 +665,12 @@ TEST_F(BackupPage, IncludePlayerIsUntickedWithANoteWhenThereIsNoPlayer)
 }
 
 // A recorder that goes away in the middle of a backup: Cancel, or closing the page, ends the backup within seconds and
-// finishes its blocks, whatever the link was doing. Brenik tries again every second, so only the operator ends it:
+// finishes its blocks, whatever the link was doing (and so does Cancel while the recorder is there). Brenik tries again every second, so only the operator ends it:
 // while it waits for the next try, while a try hangs unanswered, and while a recorder that took the connection says
 // nothing. The other families end by themselves ("Backup interrupted") or on Cancel.
 TEST_F(BackupPage, ARecorderGoneMidwayEndsOnCancelAndOnClose)
 {
-    enum class Then { Nothing, Unanswered, Silent }; // what is on the recorder's port once it has gone
+    enum class Then { Recorder, Nothing, Unanswered, Silent }; // what is on the recorder's port (it stays or goes)
     enum class End { Cancel, Close };
     struct Case
     {
@@ -680,6 +680,7 @@ TEST_F(BackupPage, ARecorderGoneMidwayEndsOnCancelAndOnClose)
         End end;
     };
     const Case cases[] = {
+        {"Brenik, the recorder still there, Cancel", brenik(), Then::Recorder, End::Cancel},
         {"Brenik, waiting to reconnect, Cancel", brenik(), Then::Nothing, End::Cancel},
         {"Brenik, reconnecting unanswered, Cancel", brenik(), Then::Unanswered, End::Cancel},
         {"Brenik, reconnected to a silent recorder, Cancel", brenik(), Then::Silent, End::Cancel},
@@ -704,7 +705,8 @@ TEST_F(BackupPage, ARecorderGoneMidwayEndsOnCancelAndOnClose)
         const int shownBefore = int(messages.shown().size());
         ASSERT_TRUE(TestLoop::waitFor([&] { return page->Progress() > 0; }, 60000));
         const quint16 port = sim->port();
-        sim->kill();
+        if (c.then != Then::Recorder)
+            sim->kill();
         std::unique_ptr<UnansweredPort> unanswered;
         QTcpServer silent;
         if (c.then == Then::Unanswered) {
