@@ -253,6 +253,11 @@ MainWindow::~MainWindow()
     }
     if (m_pAudioOutputMgr)
         m_pAudioOutputMgr->stop();
+    // A backup on a Backup page would otherwise end only with the page, after the saves.
+    if (const VMTabWidget *tabs = m_pMainWindowRight ? m_pMainWindowRight->GetTabWidget() : nullptr)
+        for (int i = 0; i < tabs->GetTabCount(); ++i)
+            if (const VMTabPageEntry *entry = tabs->GetTabPageEntry(i); entry && entry->pWidgetTabBackup)
+                entry->pWidgetTabBackup->EndForExit();
     m_pSetupLauncher->EndAll();
     // These windows read the device list, which goes before the children do; each has its own connection.
     delete m_pWidgetTabSearch.data();

@@ -146,11 +146,29 @@ WidgetTabBackup::WidgetTabBackup(QWidget *parent)
 
 WidgetTabBackup::~WidgetTabBackup()
 {
-    // The clients go first, so no frame is being written while the writers are closed.
+    EndForExit();
     delete m_pClientMgr;
     m_pClientMgr = nullptr;
-    m_recorder.Finish();
     CloseWaitDialog();
+}
+
+void WidgetTabBackup::EndForExit()
+{
+    m_bEndedForExit = true;
+    CloseTimeDialog();
+    // The client goes first: deleting it stops its thread, so no frame is being written while the writers are
+    // closed, and closes its connection.
+    if (QClientSocket *client = m_pClient.exchange(nullptr)) {
+        m_pClientMgr->DisconnectToServerVod(m_stDeviceInfo.wDeviceID, client);
+        m_pClientMgr->DeleteDeviceHandle(m_stDeviceInfo.wDeviceID, client, this);
+    }
+    m_iConnectionState = 0;
+    // A closing already under way on its own thread is waited for: it works on this page's recorder.
+    if (m_pCloser)
+        m_pCloser->wait();
+    m_recorder.Finish();
+    m_bBackupRunning = false;
+    m_bCancelled = false;
 }
 
 // ---- hand-over from the container ----
@@ -722,10 +740,12 @@ void WidgetTabBackup::Ending(const QString &error)
             m_pDialogWait->show();
             auto result = std::make_shared<BackupRecorder::Result>();
             QThread *closer = QThread::create([this, result] { *result = m_recorder.Finish(); });
+            m_pCloser = closer;
             connect(closer, &QThread::finished, this, [this, closer, result] {
                 closer->deleteLater();
                 CloseWaitDialog();
-                ReportEnding(*result);
+                if (!m_bEndedForExit)
+                    ReportEnding(*result);
             });
             closer->start();
         }, Qt::QueuedConnection);

@@ -19,6 +19,7 @@ class DialogWait;
 class QCheckBox;
 class QClientMgr;
 class QClientSocket;
+class QThread;
 
 // The backup page: one recorder's recorded range of chosen channels copied into AVI files or a block file
 // through a backup connection of its own. The rules live in BackupPaths, BackupChannelRules and
@@ -30,6 +31,11 @@ class WidgetTabBackup : public VMTabPage
 public:
     explicit WidgetTabBackup(QWidget *parent = nullptr);
     ~WidgetTabBackup() override;
+
+    // The program ends: a running backup ends here and now, not on the recorder's answer. Its connection is
+    // closed and its files are finished with their trailers before this returns; no report is shown, since
+    // nobody may be left to answer it.
+    void EndForExit();
 
     virtual void InitTabBackupWidget(const QString &name, const QString &saveAviPath, const QList<DEVICEINFO> *devices,
                                      int width, int height);
@@ -134,6 +140,7 @@ private:
     bool m_bCancelled = false;
     bool m_bRangeRecorded = false; // the minute table showed recordings of the chosen channels in the range
     bool m_bRightBackup = false;
+    bool m_bEndedForExit = false; // a report of an ending under way is not shown any more
     QString m_strEndError;
     QClientMgr *m_pClientMgr = nullptr;
     DEVICEINFO m_stDeviceInfo;
@@ -148,4 +155,5 @@ private:
     std::array<QCheckBox *, 16> m_apCheckBoxCamera {};
     BackupRecorder m_recorder;
     QPointer<DialogWait> m_pDialogWait;
+    QPointer<QThread> m_pCloser; // finishes the writers of an ended backup
 };

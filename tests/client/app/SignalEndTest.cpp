@@ -1,6 +1,7 @@
 // How Tessar ends when the desktop session, the terminal or Ctrl-C ends it while a camera is being recorded and a
 // list file cannot be saved. The program runs in a process of its own (this test program in the operator's role
-// below, running Tessar's own start and end), a real signal ends it, and ffprobe looks at what it left.
+// below, running Tessar's own start and end), a real signal ends it, and ffprobe looks at what it left. The same
+// for a block backup running on the Backup page when Tessar is ended by Exit, its close box or a signal.
 #include "../../tools/RecSimProcess.h"
 #include "client/app/MainWindow.h"
 #include "client/app/TessarMain.h"
@@ -10,14 +11,22 @@
 #include "client/devices/VMTreeWidget.h"
 #include "client/logs/DialogMessageBox.h"
 #include "client/logs/DialogTutorial.h"
+#include "client/media/record/BackupBlockReader.h"
 #include "client/screen/QDrawScreen.h"
 #include "client/screen/WidgetToolbar.h"
+#include "client/search/DialogSelectBackupTime.h"
+#include "client/search/QCalendar.h"
+#include "client/search/QTimeTable.h"
 #include "client/settings/dialogs/DialogLogin.h"
 #include "client/tabs/MainWindowRight.h"
 #include "client/tabs/VMTabWidget.h"
+#include "client/tabs/WidgetTabBackup.h"
 #include "client/tabs/WidgetTabLive.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -42,6 +51,46 @@ namespace {
 
 const QString kDamagedList = QStringLiteral("damaged-list");
 const QString kRecorderName = QStringLiteral("Demo recorder");
+// A block backup runs on the Backup page and the tab file cannot be written; then the operator chooses Exit or the
+// close box, or a signal comes.
+const QString kBackupExit = QStringLiteral("backup-exit");
+const QString kBackupCloseBox = QStringLiteral("backup-close-box");
+const QString kBackupSignal = QStringLiteral("backup-signal");
+
+// The blocks of a backup folder.
+QFileInfoList blocksIn(const QString &folder)
+{
+    return QDir(folder).entryInfoList({QStringLiteral("*.vqb")}, QDir::Files, QDir::Name);
+}
+
+// Blocks the player's reader finds whole, with their trailer, and the others.
+std::pair<int, int> finishedAndNot(const QString &folder)
+{
+    int finished = 0, unfinished = 0;
+    for (const QFileInfo &block : blocksIn(folder)) {
+        QFile file(block.filePath());
+        record::BackupBlockReader reader;
+        (file.open(QIODevice::ReadOnly) && reader.open(&file) && reader.hasTrailer() ? finished : unfinished)++;
+    }
+    return {finished, unfinished};
+}
+
+// Connections of this machine to the recorder's port that are still established from the client's side.
+int establishedTo(quint16 port)
+{
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return -1;
+    // Fields: entry, local address, remote address (hex address:port), state (01 established).
+    const QByteArray remote = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    int count = 0;
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 3 && fields[3] == "01" && fields[2].endsWith(remote))
+            ++count;
+    }
+    return count;
+}
 
 // ---- The operator, inside the Tessar process ----
 
@@ -81,8 +130,17 @@ private:
     void answer()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || m_done)
+        if (!modal || (m_done && !m_ending))
             return;
+        if (m_ending && qobject_cast<DialogMessageBox *>(modal)) {
+            // A message on the way out: what the backup left and whether the recorder is still talked to, while
+            // the operator reads it.
+            const auto [finished, unfinished] = finishedAndNot(m_backupFolder);
+            std::printf("at message: finished %d unfinished %d established %d: %s\n", finished, unfinished,
+                        establishedTo(m_port), qPrintable(static_cast<DialogMessageBox *>(modal)->GetMessage()
+                                                              .simplified()));
+            std::fflush(stdout);
+        }
         if (auto *login = qobject_cast<DialogLogin *>(modal)) {
             login->findChild<QLineEdit *>(QStringLiteral("lineEdit_Password"))->setText(QStringLiteral("482957"));
             login->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
@@ -111,6 +169,8 @@ private:
         QDrawScreen *live = screen(w);
         if (!live)
             return fail(QStringLiteral("no live page"));
+        if (m_scenario.startsWith(QLatin1String("backup-")))
+            return backUp(w);
         switch (m_phase) {
         case 0:
             if (m_scenario == kDamagedList) {
@@ -141,6 +201,94 @@ private:
             m_done = true;
             std::printf("recording %s\n", qPrintable(files.first().filePath()));
             std::fflush(stdout);
+        }
+        }
+    }
+
+    static WidgetTabBackup *backupPage(MainWindow &w)
+    {
+        const VMTabWidget *tabs = w.GetMainWindowRight()->GetTabWidget();
+        for (int i = 0; i < tabs->GetTabCount(); ++i)
+            if (const VMTabPageEntry *entry = tabs->GetTabPageEntry(i); entry && entry->pWidgetTabBackup)
+                return entry->pWidgetTabBackup;
+        return nullptr;
+    }
+
+    bool click(WidgetTabBackup &page, const char *name)
+    {
+        auto *button = page.findChild<QAbstractButton *>(QLatin1String(name));
+        if (!button || !button->isEnabled()) {
+            fail(QStringLiteral("%1 cannot be clicked").arg(QLatin1String(name)));
+            return false;
+        }
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+        return true;
+    }
+
+    // On the Backup page as the operator works it: the recorder, Connect, a range of the last twenty minutes (the
+    // recorder sends it as fast as it can, so it is still being written at the end), Start. Once blocks are being
+    // written the tab file is made unwritable and the program is ended.
+    void backUp(MainWindow &w)
+    {
+        WidgetTabBackup *page = backupPage(w);
+        if (!page)
+            return fail(QStringLiteral("no Backup page"));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        switch (m_phase) {
+        case 0: {
+            const QDateTime from = now.addSecs(-20 * 60);
+            m_rangeEnd = now.addSecs(-2 * 60);
+            WidgetTabBackup::TimeDialogRunner() = [from, to = m_rangeEnd](DialogSelectBackupTime &dialog) {
+                for (const auto &[event, t] : {std::pair {3, from}, std::pair {4, to}}) {
+                    const QDate d = t.date();
+                    dialog.Calendar()->SetSelectDate(
+                        CALENDAR_DATE {quint16(d.year()), quint8(d.month()), quint8(d.day())});
+                    dialog.OnBackupTimeTableEvent(event, t.time().hour() * 60 + t.time().minute());
+                }
+                return int(QDialog::Accepted);
+            };
+            w.GetMainWindowRight()->GetTabWidget()->setCurrentWidget(page);
+            if (!click(*page, "pushButton_Connect"))
+                return;
+            m_phase = 1;
+            m_since.start();
+            return;
+        }
+        case 1: {
+            const QTime end = m_rangeEnd.time();
+            const int last = m_rangeEnd.date() == now.date() ? end.hour() * 60 + end.minute() : 0;
+            if (page->ConnectionState() != 2 || !page->ChannelBox(0)->isEnabled() || !page->TimeDialog()
+                || page->TimeDialog()->TimeTable()->GetRecordKind(0, last / 60, last % 60) <= 0)
+                return m_since.elapsed() > 60000 ? fail(QStringLiteral("the recorder's table did not come")) : void();
+            if (!click(*page, "pushButton_SearchStartTime") || !click(*page, "pushButton_Start"))
+                return;
+            if (!page->IsBackupRunning())
+                return fail(QStringLiteral("the backup did not start"));
+            m_backupFolder = QFileInfo(page->TargetText()).path();
+            m_phase = 2;
+            m_since.start();
+            return;
+        }
+        default: {
+            const QFileInfoList blocks = blocksIn(m_backupFolder);
+            if (blocks.isEmpty() || blocks.first().size() < 200000)
+                return m_since.elapsed() > 60000 ? fail(QStringLiteral("no block written")) : void();
+            if (!page->IsBackupRunning())
+                return fail(QStringLiteral("the backup ended before the end"));
+            // Standing in for a full disk: nothing can be renamed over a folder.
+            const QString tabFile = QDir(qEnvironmentVariable("TESSAR_DOCUMENTS_DIR"))
+                                        .filePath(QStringLiteral("TabInformation.xml"));
+            if (!QFile::remove(tabFile) || !QDir().mkdir(tabFile))
+                return fail(QStringLiteral("the tab file could not be replaced"));
+            m_done = true;
+            m_ending = true;
+            std::printf("backup %s\n", qPrintable(m_backupFolder));
+            std::fflush(stdout);
+            // Both ask for the password first, which the answers give.
+            if (m_scenario == kBackupExit)
+                w.findChild<QAction *>(QStringLiteral("actionExit"))->trigger();
+            else if (m_scenario == kBackupCloseBox)
+                w.close();
         }
         }
     }
@@ -204,6 +352,9 @@ private:
     QElapsedTimer m_since;
     int m_phase = 0;
     bool m_done = false;
+    bool m_ending = false; // the program is being ended with a backup running
+    QString m_backupFolder;
+    QDateTime m_rangeEnd;
 };
 
 // Run by the tests below in a process of their own; skipped in a plain run of this program.
@@ -224,6 +375,79 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The simulated recorder, the demo's documents and Tessar run by the operator of a scenario.
+struct TessarRun
+{
+    RecSimProcess sim;
+    QTemporaryDir documents;
+    QTemporaryDir runtime;
+    QProcess tessar;
+    QString errors;
+
+    QString file(const char *name) const { return documents.filePath(QLatin1String(name)); }
+
+    // The recorder and the documents: the recorder in the device list and its cameras on the "Live" tab.
+    void prepare()
+    {
+        ASSERT_TRUE(sim.start({"--profile", "prtc", "--channels", "4"}, "demo")) << sim.errors().toStdString();
+        QProcess demodocs;
+        demodocs.start(RecSimProcess::binaryDir() + "/tools/demodocs/demodocs",
+                       {"--folder", documents.path(), "--model", "8", "--port", QString::number(sim.port()), "--user",
+                        "admin", "--cameras", "4"});
+        demodocs.write("demo\n");
+        demodocs.closeWriteChannel();
+        ASSERT_TRUE(demodocs.waitForFinished(30000));
+        ASSERT_EQ(demodocs.exitCode(), 0) << demodocs.readAllStandardError().toStdString();
+    }
+
+    void start(const QString &scenario)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TESSAR_DOCUMENTS_DIR", documents.path());
+        env.insert("TESSAR_RUNTIME_DIR", runtime.path());
+        env.insert("TESSAR_TEST_OPERATOR", scenario);
+        env.insert("TESSAR_TEST_RECORDER_PORT", QString::number(sim.port()));
+        // A box nobody answers stays open there, as in Tessar itself.
+        env.insert("TESSAR_TEST_MODAL_GRACE_MS", "3600000");
+        tessar.setProcessEnvironment(env);
+        tessar.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=TessarOperator.RunsTessar"});
+        ASSERT_TRUE(tessar.waitForStarted(30000));
+    }
+
+    // The rest of the first line of standard output that starts with prefix, or nothing once the program ended or
+    // the deadline passed.
+    QString line(const QString &prefix, int deadlineMs)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < deadlineMs) {
+            while (tessar.canReadLine()) {
+                const QString text = QString::fromLocal8Bit(tessar.readLine()).trimmed();
+                if (text.startsWith(prefix))
+                    return text.mid(prefix.size());
+            }
+            if (tessar.state() != QProcess::Running)
+                break;
+            tessar.waitForReadyRead(1000);
+        }
+        errors += QString::fromLocal8Bit(tessar.readAllStandardError());
+        return {};
+    }
+
+    // Whether the program ended by itself within 30 s; if not, it is killed, as the desktop does once its time-out
+    // passes.
+    bool ends()
+    {
+        const bool ended = tessar.waitForFinished(30000);
+        errors += QString::fromLocal8Bit(tessar.readAllStandardError());
+        if (!ended) {
+            tessar.kill();
+            tessar.waitForFinished(30000);
+        }
+        return ended;
+    }
+};
+
 TEST(SignalEnd, ASaveThatFailsNeitherHoldsTheEndNorTheRecording)
 {
     struct Case
@@ -240,68 +464,31 @@ TEST(SignalEnd, ASaveThatFailsNeitherHoldsTheEndNorTheRecording)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        RecSimProcess sim;
-        ASSERT_TRUE(sim.start({"--profile", "prtc", "--channels", "4"}, "demo")) << sim.errors().toStdString();
-        QTemporaryDir documents;
-        QTemporaryDir runtime;
-        // The demo's documents: the recorder in the device list and its cameras on the "Live" tab.
-        QProcess demodocs;
-        demodocs.start(RecSimProcess::binaryDir() + "/tools/demodocs/demodocs",
-                       {"--folder", documents.path(), "--model", "8", "--port", QString::number(sim.port()), "--user",
-                        "admin", "--cameras", "4"});
-        demodocs.write("demo\n");
-        demodocs.closeWriteChannel();
-        ASSERT_TRUE(demodocs.waitForFinished(30000));
-        ASSERT_EQ(demodocs.exitCode(), 0) << demodocs.readAllStandardError().toStdString();
-        const QString deviceList = documents.filePath(QStringLiteral("DeviceInformation.xml"));
-        const QString tabFile = documents.filePath(QStringLiteral("TabInformation.xml"));
+        TessarRun run;
+        ASSERT_NO_FATAL_FAILURE(run.prepare());
+        const QString deviceList = run.file("DeviceInformation.xml");
+        const QString tabFile = run.file("TabInformation.xml");
         if (c.scenario == kDamagedList) {
             const QByteArray cut = readAll(deviceList).left(700);
             QFile f(deviceList);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(cut);
         }
-
-        QProcess tessar;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("TESSAR_DOCUMENTS_DIR", documents.path());
-        env.insert("TESSAR_RUNTIME_DIR", runtime.path());
-        env.insert("TESSAR_TEST_OPERATOR", c.scenario);
-        env.insert("TESSAR_TEST_RECORDER_PORT", QString::number(sim.port()));
-        // A box nobody answers stays open there, as in Tessar itself.
-        env.insert("TESSAR_TEST_MODAL_GRACE_MS", "3600000");
-        tessar.setProcessEnvironment(env);
-        tessar.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=TessarOperator.RunsTessar"});
-        ASSERT_TRUE(tessar.waitForStarted(30000));
-        QString recording;
-        QElapsedTimer waited;
-        waited.start();
-        while (recording.isEmpty() && tessar.state() == QProcess::Running && waited.elapsed() < 180000) {
-            if (tessar.waitForReadyRead(1000) || tessar.canReadLine())
-                while (tessar.canReadLine()) {
-                    const QString line = QString::fromLocal8Bit(tessar.readLine()).trimmed();
-                    if (line.startsWith("recording "))
-                        recording = line.mid(10);
-                }
-        }
-        ASSERT_FALSE(recording.isEmpty()) << tessar.readAllStandardError().toStdString();
+        ASSERT_NO_FATAL_FAILURE(run.start(c.scenario));
+        const QString recording = run.line(QStringLiteral("recording "), 180000);
+        ASSERT_FALSE(recording.isEmpty()) << run.errors.toStdString();
         if (c.scenario != kDamagedList) {
             // Standing in for a full disk: nothing can be renamed over a folder.
             ASSERT_TRUE(QFile::remove(tabFile));
             ASSERT_TRUE(QDir().mkdir(tabFile));
         }
 
-        ::kill(pid_t(tessar.processId()), c.signal);
-        const bool ended = tessar.waitForFinished(30000);
-        const QString errors = QString::fromLocal8Bit(tessar.readAllStandardError());
-        if (!ended) {
-            tessar.kill();   // what the desktop does once its time-out passes
-            tessar.waitForFinished(30000);
-        }
-        EXPECT_TRUE(ended) << "still running 30 s after the signal: " << errors.toStdString();
-        EXPECT_EQ(tessar.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(tessar.exitCode(), 0) << errors.toStdString();
-        EXPECT_TRUE(errors.contains(QLatin1String(c.unsaved))) << "the failed save is told: " << errors.toStdString();
+        ::kill(pid_t(run.tessar.processId()), c.signal);
+        EXPECT_TRUE(run.ends()) << "still running 30 s after the signal: " << run.errors.toStdString();
+        EXPECT_EQ(run.tessar.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.tessar.exitCode(), 0) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QLatin1String(c.unsaved))) << "the failed save is told: "
+                                                                   << run.errors.toStdString();
 
         QProcess probe;
         probe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name,width,height", "-of", "csv=p=0",
@@ -309,6 +496,42 @@ TEST(SignalEnd, ASaveThatFailsNeitherHoldsTheEndNorTheRecording)
         ASSERT_TRUE(probe.waitForFinished(30000));
         EXPECT_TRUE(QString::fromUtf8(probe.readAllStandardOutput()).contains("h264,704,480"))
             << probe.readAllStandardError().toStdString();
+    }
+}
+
+// A block backup on the Backup page ends, its blocks finished and its connection closed, before the lists are
+// saved: the operator reads a failed save with nothing left running, and a signal still ends the program at once.
+TEST(SignalEnd, ABackupEndsBeforeTheSaves)
+{
+    for (const QString &scenario : {kBackupExit, kBackupCloseBox, kBackupSignal}) {
+        SCOPED_TRACE(scenario.toStdString());
+        TessarRun run;
+        ASSERT_NO_FATAL_FAILURE(run.prepare());
+        ASSERT_NO_FATAL_FAILURE(run.start(scenario));
+        const QString folder = run.line(QStringLiteral("backup "), 180000);
+        ASSERT_FALSE(folder.isEmpty()) << run.errors.toStdString();
+        ASSERT_FALSE(blocksIn(folder).isEmpty());
+
+        if (scenario == kBackupSignal) {
+            ::kill(pid_t(run.tessar.processId()), SIGTERM);
+            EXPECT_TRUE(run.ends()) << "still running 30 s after the signal: " << run.errors.toStdString();
+            EXPECT_TRUE(run.errors.contains(QLatin1String("TabInformation.xml"))) << run.errors.toStdString();
+        } else {
+            const QString message = run.line(QStringLiteral("at message: "), 60000);
+            EXPECT_TRUE(message.contains(QLatin1String("TabInformation.xml"))) << message.toStdString();
+            const int unfinished = message.section(u' ', 3, 3).toInt();
+            const int established = message.section(u' ', 5, 5).remove(u':').toInt();
+            EXPECT_TRUE(message.startsWith(QLatin1String("finished ")) && message.section(u' ', 1, 1).toInt() > 0
+                        && unfinished == 0)
+                << "the blocks while the failed save is shown: " << message.toStdString();
+            EXPECT_EQ(established, 0) << "the recorder is still connected while the failed save is shown";
+            EXPECT_TRUE(run.ends()) << run.errors.toStdString();
+        }
+        EXPECT_EQ(run.tessar.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.tessar.exitCode(), 0) << run.errors.toStdString();
+        const auto [finished, unfinished] = finishedAndNot(folder);
+        EXPECT_GT(finished, 0);
+        EXPECT_EQ(unfinished, 0) << "a block is left without its trailer";
     }
 }
 
