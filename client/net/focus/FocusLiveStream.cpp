@@ -52,11 +52,17 @@ char* FocusLiveStream::open(int channel, std::uint8_t unitFlags, std::uint32_t t
         qCDebug(lcNet) << "Data Unit Size Error";
         return nullptr;
     }
-    const std::int64_t ms = ch.fileStartMs / 1000 * 1000 + std::int64_t(timestamp / 1000) * 1000;
+    // Live and played frames are shown here, in this computer's zone: their time is the recorder's date and time
+    // taken as local time, and says so. A backup's frames are kept in files that any computer may play, and the
+    // recorder never says its zone: they carry its wall clock as it reads, counted as UTC, so that every player
+    // shows the time burned into the pictures.
+    const bool kept = m_played && m_playState == kBackupState;
+    const std::int64_t start = kept ? ch.fileStartWallMs : ch.fileStartMs;
+    const std::int64_t ms = start / 1000 * 1000 + std::int64_t(timestamp / 1000) * 1000;
     m_header = video ? videoHeader(channel, unitFlags & 0x80) : audioHeader(channel);
     m_header.dwSeconds = std::uint32_t(ms / 1000);
     m_header.wMilliseconds = std::uint16_t(timestamp % 1000);
-    m_header.btMarker = 1;
+    m_header.btMarker = kept ? 0 : 1; // the local-time flag
     m_header.btChannel = std::uint8_t(channel);
     m_header.wDataOffset = 0;
     if (video) {
@@ -94,7 +100,7 @@ STREAM_FRAME_HEADER FocusLiveStream::videoHeader(int channel, bool key)
         ++index;
     }
     STREAM_FRAME_HEADER h;
-    h.dwFrameKind = !m_played ? FRAME_KIND_LIVE_VIDEO : m_playState == 16 ? FRAME_KIND_BACKUP_VIDEO : FRAME_KIND_PLAY_VIDEO;
+    h.dwFrameKind = !m_played ? FRAME_KIND_LIVE_VIDEO : m_playState == kBackupState ? FRAME_KIND_BACKUP_VIDEO : FRAME_KIND_PLAY_VIDEO;
     h.btPlayMode = std::uint8_t(m_playState);
     h.btPlaySpeed = std::uint8_t(m_playSpeed);
     h.btFlags = m_pal ? 1 : 0;
@@ -110,7 +116,7 @@ STREAM_FRAME_HEADER FocusLiveStream::audioHeader(int channel)
 {
     const FocusStreamProperties::Channel& ch = m_props->channel(channel);
     STREAM_FRAME_HEADER h;
-    h.dwFrameKind = !m_played ? FRAME_KIND_LIVE_AUDIO : m_playState == 16 ? FRAME_KIND_BACKUP_AUDIO : FRAME_KIND_PLAY_AUDIO;
+    h.dwFrameKind = !m_played ? FRAME_KIND_LIVE_AUDIO : m_playState == kBackupState ? FRAME_KIND_BACKUP_AUDIO : FRAME_KIND_PLAY_AUDIO;
     h.btAudioType = ch.audioType;
     h.btAudioChannels = ch.channels;
     h.wSamplesPerSec = std::uint16_t(ch.rateField * 10);

@@ -15,6 +15,7 @@ public:
     static constexpr int kAudioRingBytes = 0x20000;
     static constexpr int kChannels = 16;
     static constexpr int kAdpcmBlock = 168;
+    static constexpr int kBackupState = 16; // the play state of a backup
 
     enum class Stored { Nothing, Video, Audio };
 

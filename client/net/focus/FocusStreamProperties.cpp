@@ -33,13 +33,15 @@ constexpr Guid kAudioCodecs[] = {
     {0x404C579C, 0x0C2B, 0x40CA, {0x9F, 0x63, 0xEF, 0xAD, 0x6C, 0x0E, 0xCD, 0x93}, 7},
 };
 
-std::int64_t localMs(int year, int month, int day, int hour, int minute, int second)
+// The recorder's date and time in milliseconds since 1970, read as local time or as UTC; 0 for one that does not
+// exist.
+std::int64_t msOf(const WireReader& o, Qt::TimeSpec spec)
 {
-    const QDate date(year, month, day);
-    const QTime time(hour, minute, second);
+    const QDate date(o.u16(19), o.u8(21), o.u8(22));
+    const QTime time(o.u8(23), o.u8(24), o.u8(25));
     if (!date.isValid() || !time.isValid())
         return 0;
-    return QDateTime(date, time).toMSecsSinceEpoch();
+    return QDateTime(date, time, spec).toMSecsSinceEpoch();
 }
 
 }
@@ -75,7 +77,8 @@ bool FocusStreamProperties::read(QByteArrayView payload, bool* audioChanged)
         switch (id) {
         case 0xFFF10000:
             if (has(42)) {
-                ch.fileStartMs = localMs(o.u16(19), o.u8(21), o.u8(22), o.u8(23), o.u8(24), o.u8(25));
+                ch.fileStartMs = msOf(o, Qt::LocalTime);
+                ch.fileStartWallMs = msOf(o, Qt::UTC);
                 ch.fileLengthMs = o.u32(38);
                 ch.fileEndMs = ch.fileStartMs + ch.fileLengthMs;
             }

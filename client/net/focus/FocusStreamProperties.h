@@ -14,7 +14,8 @@ public:
     static constexpr int kChannels = 16;
 
     struct Channel {
-        std::int64_t fileStartMs = 0;
+        std::int64_t fileStartMs = 0;     // the recorder's date and time of the file's start, taken as local time
+        std::int64_t fileStartWallMs = 0; // the same date and time read as UTC: the recorder's own wall clock
         std::int64_t fileEndMs = 0;
         std::uint32_t fileLengthMs = 0;
         bool videoKnown = false;

@@ -18,10 +18,11 @@
 using namespace FocusPacket;
 
 namespace {
-// The recorder's date and time, taken as local time; 0 for a date that does not exist.
-qint64 localMs(const TIMESTRUCT& t)
+// The recorder's date and time as its wall clock reads it, counted as UTC (the clock of a backup's frames); 0 for a
+// date that does not exist.
+qint64 wallMs(const TIMESTRUCT& t)
 {
-    const QDateTime at(QDate(t.wYear, t.btMonth, t.btDay), QTime(t.btHour, t.btMinute, t.btSecond));
+    const QDateTime at(QDate(t.wYear, t.btMonth, t.btDay), QTime(t.btHour, t.btMinute, t.btSecond), Qt::UTC);
     return at.isValid() ? at.toMSecsSinceEpoch() : 0;
 }
 }
@@ -373,9 +374,9 @@ void FocusVodLink::backup(const TIMESTRUCT& from, const TIMESTRUCT& to, quint32 
 {
     m_backupAudio = audio;
     m_backupStart = from;
-    m_backupStartMs = localMs(from);
+    m_backupStartMs = wallMs(from);
     // The range holds its last second whole: the frames of hh:mm:59 are part of it.
-    m_backupEndMs = localMs(to) + 1000;
+    m_backupEndMs = wallMs(to) + 1000;
     m_backupEnding = false;
     for (const QByteArray& p : m_play.startBackup(from, bits & ~m_protectedMask, m_clock()))
         send(p);

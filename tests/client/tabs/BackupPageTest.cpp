@@ -78,6 +78,11 @@ private:
 struct Blocks
 {
     std::array<int, 16> video {};
+    // Time of each camera's first and last picture (milliseconds since 1970 as the records count them), and whether
+    // any picture is stamped as local time (the player then shows its time in the player's own zone).
+    std::array<qint64, 16> first {};
+    std::array<qint64, 16> last {};
+    bool localStamps = false;
     int files = 0;
     bool finished = true;
 };
@@ -93,9 +98,16 @@ Blocks ReadBlocks(const QString &folder)
             blocks.finished = false;
             continue;
         }
-        while (const auto r = reader.next())
-            if (r->header.isVideo() && r->header.channel < 16)
-                ++blocks.video[r->header.channel];
+        while (const auto r = reader.next()) {
+            if (!r->header.isVideo() || r->header.channel >= 16)
+                continue;
+            const std::size_t c = r->header.channel;
+            const qint64 ms = qint64(r->header.seconds) * 1000 + r->header.milliseconds;
+            if (blocks.video[c]++ == 0)
+                blocks.first[c] = ms;
+            blocks.last[c] = ms;
+            blocks.localStamps |= (r->header.flags & 0x10) != 0;
+        }
     }
     return blocks;
 }
@@ -218,6 +230,14 @@ protected:
     }
 
     QPushButton *button(const char *name) const { return page->findChild<QPushButton *>(name); }
+
+    // The next case of a table: no page, a recorder not yet started, no files of the last case.
+    void startAfresh()
+    {
+        page.reset();
+        sim = std::make_unique<RecSimProcess>();
+        QDir(target.path() + "/Front").removeRecursively();
+    }
 
     // Takes the picked range, starts and waits for the backup to end with a report; true when the report came.
     bool backUpToTheReport(const ScriptedMessages &messages)
@@ -693,9 +713,7 @@ TEST_F(BackupPage, ARecorderGoneMidwayEndsOnCancelAndOnClose)
         SCOPED_TRACE(c.what);
         const QDateTime now = recorderNow(c.family);
         pickRange(now.addSecs(-50 * 60), now.addSecs(-10 * 60));
-        page.reset();
-        sim = std::make_unique<RecSimProcess>();
-        QDir(target.path() + "/Front").removeRecursively();
+        startAfresh();
         ScriptedMessages messages;
         ASSERT_TRUE(open({"--recorded-hours", "2"}, c.family));
         ASSERT_TRUE(ready(tableMinute(now.addSecs(-10 * 60), now))) << messages.messages().join('|').toStdString();
@@ -765,26 +783,49 @@ TEST_F(BackupPage, BrenikBackupCompletesWithTheRecordersZoneApart)
 }
 
 // Every family keeps the range's last second, and says "Completed" only then: a range of two whole minutes at 10
-// pictures a second holds 1,200 pictures of each camera.
+// pictures a second holds 1,200 pictures of each camera. A Focus recorder gives its date and time only as its wall
+// clock reads, in no zone: with this computer's zone the recorder's, an hour west and nine hours east of it, its
+// pictures are stamped from the range's first moment to its last picture on that clock (the time burned into them),
+// not shifted by this computer's offset, and so that a player anywhere shows it as it is.
 TEST_F(BackupPage, EveryFamilyKeepsTheRangesLastSecond)
 {
-    for (const Family &family : {velmar(), focus(), pellam(), brenik()}) {
-        SCOPED_TRACE(family.model);
-        const QDateTime now = recorderNow(family);
-        const QDateTime from = now.addSecs(-8 * 60 - now.time().second());
+    struct Row
+    {
+        Family family;
+        const char *tessarZone;
+    };
+    const Row rows[] = {{velmar(), "UTC"},       {focus(), "UTC"},       {pellam(), "UTC"},
+                        {brenik(), "UTC"},       {focus(), "Etc/GMT+1"}, {focus(), "Etc/GMT-9"}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(testing::Message() << row.family.model << " " << row.tessarZone);
+        const ZoneForTest zone("UTC"); // the recorder's, which the simulator takes at its start
+        const QDateTime now = recorderNow(row.family);
+        const QDateTime ago = now.addSecs(-8 * 60);
+        const QDateTime from(ago.date(), QTime(ago.time().hour(), ago.time().minute()), QTimeZone::utc());
         pickRange(from, from.addSecs(60));
-        page.reset();
-        sim = std::make_unique<RecSimProcess>();
-        QDir(target.path() + "/Front").removeRecursively();
+        startAfresh();
         ScriptedMessages messages;
-        ASSERT_TRUE(open({"--recorded-hours", "1"}, family));
+        ASSERT_TRUE(open({"--recorded-hours", "1"}, row.family));
+        ZoneForTest::set(row.tessarZone);
         ASSERT_TRUE(ready(tableMinute(from, now))) << messages.messages().join('|').toStdString();
         ASSERT_TRUE(backUpToTheReport(messages)) << messages.messages().join('|').toStdString();
         EXPECT_TRUE(messages.shown().last().message.startsWith("Completed Local Backup"))
             << messages.messages().join('|').toStdString();
         const Blocks blocks = ReadBlocks(target.path() + "/Front");
         EXPECT_TRUE(blocks.finished);
-        for (int c = 0; c < 4; ++c)
-            EXPECT_EQ(blocks.video[std::size_t(c)], 1200) << c;
+        const auto wall = [](qint64 ms) {
+            return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).toString(Qt::ISODateWithMs).toStdString();
+        };
+        const bool focusClock = row.family.model == 5;
+        if (focusClock)
+            EXPECT_FALSE(blocks.localStamps) << "a player in another zone would shift the recorder's clock";
+        for (int c = 0; c < 4; ++c) {
+            SCOPED_TRACE(c);
+            EXPECT_EQ(blocks.video[std::size_t(c)], 1200);
+            if (!focusClock)
+                continue;
+            EXPECT_EQ(wall(blocks.first[std::size_t(c)]), wall(from.toMSecsSinceEpoch()));
+            EXPECT_EQ(wall(blocks.last[std::size_t(c)]), wall(from.toMSecsSinceEpoch() + 2 * 60000 - 100));
+        }
     }
 }
