@@ -5,6 +5,7 @@
 #include "client/media/audio/device/FakeAudioDevices.h"
 #include "client/net/TextField.h"
 #include "client/net/brenik/BrenikRegistration.h"
+#include "client/net/focus/FocusRegistration.h"
 #include "client/net/velmar/VelmarRegistration.h"
 #include "client/screen/QDrawScreen.h"
 #include "client/search/DialogSelectDate.h"
@@ -22,7 +23,11 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
+
+#include <ctime>
 
 namespace {
 
@@ -33,6 +38,7 @@ protected:
     {
         RegisterVelmarClient();
         RegisterBrenikClient();
+        RegisterFocusClient();
         audio = std::make_shared<FakeAudioDevices>();
         QAudioFormat f;
         f.setSampleRate(8000);
@@ -57,8 +63,10 @@ protected:
 
     bool start(const QStringList &simArgs, int modelType = 8)
     {
-        const bool simulated = modelType == 8 || modelType == 2;
-        const QStringList family = modelType == 2 ? QStringList {"--profile", "brenik"} : QStringList {};
+        const bool simulated = modelType == 8 || modelType == 2 || modelType == 5;
+        const QStringList family = modelType == 2   ? QStringList {"--profile", "brenik"}
+                                   : modelType == 5 ? QStringList {"--profile", "focus"}
+                                                    : QStringList {};
         if (simulated
             && !sim->start(family + QStringList {"--channels", "4", "--fps", "10", "--size", "352x240", "--verbose"}
                                + simArgs,
@@ -241,6 +249,40 @@ TEST_F(SearchWindow, BrenikFirstPickPlaysForward)
     ASSERT_FALSE(commands.isEmpty()) << log.toStdString();
     EXPECT_TRUE(commands.last().contains(QStringLiteral("play command 10 control 2 option 0 channels 1 ")))
         << commands.join('\n').toStdString();
+    EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
+}
+
+// A Focus recorder's minutes and frames carry its wall clock, in no zone. With this computer an hour west of the
+// recorder, the minute picked in the table is the one played, and the tile shows the time burned into the pictures.
+TEST_F(SearchWindow, FocusPlaysThePickedMinuteOnTheRecordersClockWithTheZonesApart)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "UTC"); // the recorder's, which the simulator takes at its start
+    tzset();
+    const auto restore = qScopeGuard([&] {
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        tzset();
+    });
+    ScriptedMessages messages;
+    const QDateTime now = QDateTime::currentDateTime();
+    pickDay = now.addSecs(-3600).date();
+    const QTime minute = now.addSecs(-3600).time();
+    ASSERT_TRUE(start({"--recorded-hours", "2"}, 5));
+    qputenv("TZ", "Etc/GMT+1"); // Tessar's
+    tzset();
+    ASSERT_TRUE(loggedIn()) << simLog().toStdString();
+    ASSERT_TRUE(dayShown()) << simLog().toStdString();
+    emit window->TimeTable()->sig_TimeTableEvent(2, minute.hour() * 60 + minute.minute());
+    const QSize screen = window->Screen()->size();
+    QTest::mouseDClick(window->Screen(), Qt::LeftButton, {}, QPoint(screen.width() / 8, screen.height() / 8));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !window->Screen()->GetTileImage(0).isNull(); }, 20000))
+        << window->StatusText().toStdString() << simLog().toStdString();
+    const QString shown = window->Screen()->GetCurrentPlayTime(0, QStringLiteral("yyyy-MM-dd hh:mm"));
+    EXPECT_EQ(shown, QDateTime(pickDay, QTime(minute.hour(), minute.minute())).toString("yyyy-MM-dd hh:mm"))
+        << simLog().toStdString();
     EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
 }
 
