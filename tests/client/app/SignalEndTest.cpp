@@ -51,28 +51,40 @@ namespace {
 
 const QString kDamagedList = QStringLiteral("damaged-list");
 const QString kRecorderName = QStringLiteral("Demo recorder");
-// A block backup runs on the Backup page and the tab file cannot be written; then the operator chooses Exit or the
-// close box, or a signal comes.
+// A block (or AVI) backup runs on the Backup page and the tab file cannot be written; then the operator chooses Exit
+// or the close box, or a signal comes.
 const QString kBackupExit = QStringLiteral("backup-exit");
+const QString kAviBackupExit = QStringLiteral("backup-avi-exit");
 const QString kBackupCloseBox = QStringLiteral("backup-close-box");
 const QString kBackupSignal = QStringLiteral("backup-signal");
 
-// The blocks of a backup folder.
-QFileInfoList blocksIn(const QString &folder)
+// The blocks or AVI files of a backup folder.
+QFileInfoList backupFilesIn(const QString &folder)
 {
-    return QDir(folder).entryInfoList({QStringLiteral("*.vqb")}, QDir::Files, QDir::Name);
+    return QDir(folder).entryInfoList({QStringLiteral("*.vqb"), QStringLiteral("*.avi")}, QDir::Files, QDir::Name);
 }
 
-// Blocks the player's reader finds whole, with their trailer, and the others.
+// A block the player's reader finds whole, with its trailer; an AVI file in which ffprobe finds the video.
+bool finished(const QFileInfo &backup)
+{
+    if (backup.suffix() == QLatin1String("avi")) {
+        QProcess probe;
+        probe.start("ffprobe", {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0",
+                                backup.filePath()});
+        return probe.waitForFinished(30000) && probe.readAllStandardOutput().contains("h264");
+    }
+    QFile file(backup.filePath());
+    record::BackupBlockReader reader;
+    return file.open(QIODevice::ReadOnly) && reader.open(&file) && reader.hasTrailer();
+}
+
+// The files of a backup folder that are finished, and the others.
 std::pair<int, int> finishedAndNot(const QString &folder)
 {
-    int finished = 0, unfinished = 0;
-    for (const QFileInfo &block : blocksIn(folder)) {
-        QFile file(block.filePath());
-        record::BackupBlockReader reader;
-        (file.open(QIODevice::ReadOnly) && reader.open(&file) && reader.hasTrailer() ? finished : unfinished)++;
-    }
-    return {finished, unfinished};
+    int whole = 0, unfinished = 0;
+    for (const QFileInfo &backup : backupFilesIn(folder))
+        (finished(backup) ? whole : unfinished)++;
+    return {whole, unfinished};
 }
 
 // Connections of this machine to the recorder's port that are still established from the client's side.
@@ -135,8 +147,8 @@ private:
         if (m_ending && qobject_cast<DialogMessageBox *>(modal)) {
             // A message on the way out: what the backup left and whether the recorder is still talked to, while
             // the operator reads it.
-            const auto [finished, unfinished] = finishedAndNot(m_backupFolder);
-            std::printf("at message: finished %d unfinished %d established %d: %s\n", finished, unfinished,
+            const auto [whole, unfinished] = finishedAndNot(m_backupFolder);
+            std::printf("at message: finished %d unfinished %d established %d: %s\n", whole, unfinished,
                         establishedTo(m_port), qPrintable(static_cast<DialogMessageBox *>(modal)->GetMessage()
                                                               .simplified()));
             std::fflush(stdout);
@@ -260,7 +272,12 @@ private:
             if (page->ConnectionState() != 2 || !page->ChannelBox(0)->isEnabled() || !page->TimeDialog()
                 || page->TimeDialog()->TimeTable()->GetRecordKind(0, last / 60, last % 60) <= 0)
                 return m_since.elapsed() > 60000 ? fail(QStringLiteral("the recorder's table did not come")) : void();
-            if (!click(*page, "pushButton_SearchStartTime") || !click(*page, "pushButton_Start"))
+            // The AVI backup is taken without sound: this recorder's sound comes after the pictures the AVI writer
+            // takes sound with.
+            const bool avi = m_scenario == kAviBackupExit;
+            if (!click(*page, "pushButton_SearchStartTime")
+                || (avi && (!click(*page, "radioButton_BackupType_avi") || !click(*page, "checkBox_Audio")))
+                || !click(*page, "pushButton_Start"))
                 return;
             if (!page->IsBackupRunning())
                 return fail(QStringLiteral("the backup did not start"));
@@ -270,9 +287,9 @@ private:
             return;
         }
         default: {
-            const QFileInfoList blocks = blocksIn(m_backupFolder);
-            if (blocks.isEmpty() || blocks.first().size() < 200000)
-                return m_since.elapsed() > 60000 ? fail(QStringLiteral("no block written")) : void();
+            const QFileInfoList files = backupFilesIn(m_backupFolder);
+            if (files.isEmpty() || files.first().size() < 200000)
+                return m_since.elapsed() > 60000 ? fail(QStringLiteral("nothing backed up")) : void();
             if (!page->IsBackupRunning())
                 return fail(QStringLiteral("the backup ended before the end"));
             // Standing in for a full disk: nothing can be renamed over a folder.
@@ -285,7 +302,7 @@ private:
             std::printf("backup %s\n", qPrintable(m_backupFolder));
             std::fflush(stdout);
             // Both ask for the password first, which the answers give.
-            if (m_scenario == kBackupExit)
+            if (m_scenario == kBackupExit || m_scenario == kAviBackupExit)
                 w.findChild<QAction *>(QStringLiteral("actionExit"))->trigger();
             else if (m_scenario == kBackupCloseBox)
                 w.close();
@@ -499,18 +516,19 @@ TEST(SignalEnd, ASaveThatFailsNeitherHoldsTheEndNorTheRecording)
     }
 }
 
-// A block backup on the Backup page ends, its blocks finished and its connection closed, before the lists are
-// saved: the operator reads a failed save with nothing left running, and a signal still ends the program at once.
+// A backup on the Backup page ends, its blocks (or AVI files) finished and its connection closed, before the lists
+// are saved: the operator reads a failed save with nothing left running, and a signal still ends the program at
+// once.
 TEST(SignalEnd, ABackupEndsBeforeTheSaves)
 {
-    for (const QString &scenario : {kBackupExit, kBackupCloseBox, kBackupSignal}) {
+    for (const QString &scenario : {kBackupExit, kAviBackupExit, kBackupCloseBox, kBackupSignal}) {
         SCOPED_TRACE(scenario.toStdString());
         TessarRun run;
         ASSERT_NO_FATAL_FAILURE(run.prepare());
         ASSERT_NO_FATAL_FAILURE(run.start(scenario));
         const QString folder = run.line(QStringLiteral("backup "), 180000);
         ASSERT_FALSE(folder.isEmpty()) << run.errors.toStdString();
-        ASSERT_FALSE(blocksIn(folder).isEmpty());
+        ASSERT_FALSE(backupFilesIn(folder).isEmpty());
 
         if (scenario == kBackupSignal) {
             ::kill(pid_t(run.tessar.processId()), SIGTERM);
@@ -523,15 +541,15 @@ TEST(SignalEnd, ABackupEndsBeforeTheSaves)
             const int established = message.section(u' ', 5, 5).remove(u':').toInt();
             EXPECT_TRUE(message.startsWith(QLatin1String("finished ")) && message.section(u' ', 1, 1).toInt() > 0
                         && unfinished == 0)
-                << "the blocks while the failed save is shown: " << message.toStdString();
+                << "the backup while the failed save is shown: " << message.toStdString();
             EXPECT_EQ(established, 0) << "the recorder is still connected while the failed save is shown";
             EXPECT_TRUE(run.ends()) << run.errors.toStdString();
         }
         EXPECT_EQ(run.tessar.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(run.tessar.exitCode(), 0) << run.errors.toStdString();
-        const auto [finished, unfinished] = finishedAndNot(folder);
-        EXPECT_GT(finished, 0);
-        EXPECT_EQ(unfinished, 0) << "a block is left without its trailer";
+        const auto [whole, unfinished] = finishedAndNot(folder);
+        EXPECT_GT(whole, 0);
+        EXPECT_EQ(unfinished, 0) << "a backup file is left unfinished";
     }
 }
 
