@@ -262,7 +262,7 @@ bool BackupRecorder::ReachedRangeEnd() const
     // The client says by the local-time flag which clock its frames carry; guessing it from where the first frame
     // lies fails when the recording starts hours into the range, as far from its start as this computer's
     // offset from UTC.
-    const std::size_t clock = LocalStamps() ? 1 : 0;
+    const std::size_t clock = m_localStamps ? 1 : 0;
     if (m_setup.rangeEndSeconds[clock] == 0)
         return true;
     // The range ends with its last whole second: the video reached the end when no more than one frame interval
@@ -270,11 +270,6 @@ bool BackupRecorder::ReachedRangeEnd() const
     // begins is short.
     const qint64 slack = qMax<qint64>(m_frameIntervalMs, 1000);
     return m_lastVideoMs + slack >= (m_setup.rangeEndSeconds[clock] + 1) * 1000;
-}
-
-bool BackupRecorder::LocalStamps() const
-{
-    return m_localStamps && !m_setup.flaggedOnRecorderClock;
 }
 
 void BackupRecorder::Progress(quint32 seconds)
@@ -337,7 +332,7 @@ BackupRecorder::Result BackupRecorder::Finish()
         }
     }
     result.lastVideoMs = m_lastVideoMs;
-    result.localStamps = LocalStamps();
+    result.localStamps = m_localStamps;
     result.setAside = m_setAside;
     if (!m_failure.isEmpty()) {
         result.ending = Ending::Failed;

@@ -39,9 +39,6 @@ public:
         // computer's local time (frames with it). An end of 0 is not checked.
         std::array<qint64, 2> rangeStartSeconds {};
         std::array<qint64, 2> rangeEndSeconds {};
-        // The client counts its frames' seconds on the recorder's own wall clock although it sets the local-time
-        // flag (Brenik): they are read like unflagged ones, as the range was asked for on that clock.
-        bool flaggedOnRecorderClock = false;
         QString aviFolder;   // AVI: folder of the per-channel files
         QString aviBaseName; // AVI: files are "<base>_<channel + 1>"
         BACKUP_TARGET target; // Local
@@ -93,8 +90,6 @@ private:
     void Progress(quint32 seconds);
     void VideoWritten(const STREAM_FRAME_HEADER &header);
     bool ReachedRangeEnd() const;
-    // The frames' seconds are this computer's local time (not the recorder's wall clock read as UTC).
-    bool LocalStamps() const;
     void Fail(const QString &error);
     void NoteWritten(const QString &path);
 

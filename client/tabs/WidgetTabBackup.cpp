@@ -580,9 +580,6 @@ void WidgetTabBackup::on_pushButton_Start_clicked()
     setup.rangeSeconds = quint32(qMax<qint64>(1, range));
     setup.rangeStartSeconds = {utcSeconds(m_stStartTime), localSeconds(m_stStartTime)};
     setup.rangeEndSeconds = {utcSeconds(m_stEndTime), localSeconds(m_stEndTime)};
-    // Brenik flags its frames as local time, yet their seconds are the recorder's own clock, whatever this
-    // computer's zone.
-    setup.flaggedOnRecorderClock = DeviceModelType(m_stDeviceInfo) == DEVICE_SERIES_BRENIK;
     setup.aviFolder = split.absoluteFolder;
     setup.aviBaseName = split.baseName;
     setup.target = BackupPaths::MakeTarget(m_strBackupFolder, split, CameraCount(),

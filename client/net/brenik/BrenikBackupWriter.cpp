@@ -46,13 +46,16 @@ AudioLayout layoutOf(int model, QByteArrayView d)
 }
 
 // What every backup entry's header says: its kind, time and channel, and that the data follows the media head.
+// A backup record's seconds are the recorder's wall clock as it reads, counted as UTC, and the recorder never says
+// its zone: the entries carry no local-time flag, so that a player in any zone shows the time burned into the
+// pictures (played frames, whose time this computer reads as local time, keep theirs).
 STREAM_FRAME_HEADER headerOf(std::uint32_t kind, QByteArrayView record, int channel)
 {
     STREAM_FRAME_HEADER h;
     h.dwFrameKind = kind;
     h.dwSeconds = BrenikHeaderRecord::seconds(record);
     h.wMilliseconds = quint16(std::min(BrenikHeaderRecord::milliseconds(record), 999));
-    h.btMarker = 1;
+    h.btMarker = 0;
     h.btChannel = quint8(channel);
     h.wDataOffset = BrenikBackupWriter::kHeadSize;
     return h;

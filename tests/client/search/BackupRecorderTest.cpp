@@ -360,8 +360,8 @@ TEST_F(RemoteBackup, LocalDiskFullStopsTheBackupAndSaysSo)
 }
 
 // Whether a backup reached the end of its range, on the clock the client says its frames carry (the local-time
-// flag: wall-clock fields read as UTC, or as this computer's local time; Brenik flags its frames local yet counts
-// them on the recorder's clock, as UTC), in zones east and west of UTC, with the first frame at the range's start, a
+// flag: wall-clock fields read as UTC, or as this computer's local time; Brenik and Focus count theirs on the
+// recorder's clock, as UTC, and say so), in zones east and west of UTC, with the first frame at the range's start, a
 // few seconds before it (a key frame put in front) or hours after it (the recording starts late in a range longer
 // than the zone's offset). Only a backup whose frames reach the end of the range's last second completes; one cut
 // two minutes short, or without its last second, is interrupted, whichever clock and zone.
@@ -399,7 +399,6 @@ TEST(BackupCompletion, RangeEndOnTheRecordersClockInEveryZone)
                         // Wall-clock fields read as UTC, and as local time of a zone `offset` east of UTC.
                         s.rangeStartSeconds = {start, start - offset};
                         s.rangeEndSeconds = {end, end - offset};
-                        s.flaggedOnRecorderClock = stamps == Stamps::Brenik;
                         s.space = &roomy;
                         const BackupPaths::Split split = BackupPaths::SplitTarget(dir.path(), dir.path() + "/F/x.vqb");
                         ASSERT_TRUE(split.ok);
@@ -416,7 +415,7 @@ TEST(BackupCompletion, RangeEndOnTheRecordersClockInEveryZone)
                         h.dwEntrySize = 48 + 104;
                         h.dwDataSize = 100;
                         h.btVideoCodec = 2;
-                        h.btMarker = stamps == Stamps::Utc ? 0 : 1;
+                        h.btMarker = local ? 1 : 0;
                         h.wWidth = 352;
                         h.wHeight = 240;
                         for (qint64 t = baseMs, n = 0; t <= lastMs; t += row.stepMs, ++n) {

@@ -2,6 +2,7 @@
 // Start, progress and the report; refusals and the page shown again before Start.
 #include "client/logs/DialogMessageBox.h"
 #include "client/logs/MessagePresenter.h"
+#include "client/media/audio/device/FakeAudioDevices.h"
 #include "client/media/record/BackupBlockReader.h"
 #include "client/media/record/BackupFileWriter.h"
 #include "client/net/TextField.h"
@@ -9,12 +10,14 @@
 #include "client/net/focus/FocusRegistration.h"
 #include "client/net/pellam/PellamRegistration.h"
 #include "client/net/velmar/VelmarRegistration.h"
+#include "client/screen/QDrawScreen.h"
 #include "client/search/BackupChannelRules.h"
 #include "client/search/BackupPaths.h"
 #include "client/search/QCalendar.h"
 #include "client/search/DialogSelectBackupTime.h"
 #include "client/search/QTimeTable.h"
 #include "client/tabs/WidgetTabBackup.h"
+#include "player/MainWindow.h"
 #include "tests/client/CaptionFit.h"
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/RecSimProcess.h"
@@ -782,11 +785,40 @@ TEST_F(BackupPage, BrenikBackupCompletesWithTheRecordersZoneApart)
         EXPECT_GE(blocks.video[std::size_t(c)], 1200) << c; // the two minutes, and what was recorded before them
 }
 
+// The time TessarPlayer, run in this process's zone, shows on its first picture when it opens the folder's first
+// block; empty when it shows none.
+QString TimeThePlayerShows(const QString &folder)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.vqb")}, QDir::Files, QDir::Name);
+    if (files.isEmpty())
+        return {};
+    QTemporaryDir programFolder;
+    MainWindow::Options o;
+    o.scanProgramFolder = false;
+    o.programFolder = programFolder.path();
+    o.audioDevices = std::make_shared<FakeAudioDevices>();
+    MainWindow player(nullptr, o);
+    player.resize(900, 640);
+    player.show();
+    player.OpenFiles({files.first().filePath()}, true);
+    // Paused on the block's first moment, the tile of the camera whose picture comes first shows it.
+    int tile = -1;
+    const auto shown = [&] {
+        for (tile = 0; tile < 16; ++tile)
+            if (player.Screen()->Model().GetTileFrameTime(tile).sec != 0)
+                return true;
+        return false;
+    };
+    if (!TestLoop::waitFor(shown, 60000))
+        return {};
+    return player.Screen()->Model().GetTileTimeText(tile);
+}
+
 // Every family keeps the range's last second, and says "Completed" only then: a range of two whole minutes at 10
-// pictures a second holds 1,200 pictures of each camera. A Focus recorder gives its date and time only as its wall
-// clock reads, in no zone: with this computer's zone the recorder's, an hour west and nine hours east of it, its
-// pictures are stamped from the range's first moment to its last picture on that clock (the time burned into them),
-// not shifted by this computer's offset, and so that a player anywhere shows it as it is.
+// pictures a second holds 1,200 pictures of each camera. Focus and Brenik recorders give their time only as their
+// wall clock reads, in no zone: with this computer's zone the recorder's, an hour west and nine hours east of it,
+// their pictures are stamped from the range's first moment to its last picture on that clock (the time burned into
+// them), not shifted by this computer's offset, and so that a player anywhere shows it as it is.
 TEST_F(BackupPage, EveryFamilyKeepsTheRangesLastSecond)
 {
     struct Row
@@ -795,7 +827,8 @@ TEST_F(BackupPage, EveryFamilyKeepsTheRangesLastSecond)
         const char *tessarZone;
     };
     const Row rows[] = {{velmar(), "UTC"},       {focus(), "UTC"},       {pellam(), "UTC"},
-                        {brenik(), "UTC"},       {focus(), "Etc/GMT+1"}, {focus(), "Etc/GMT-9"}};
+                        {brenik(), "UTC"},       {focus(), "Etc/GMT+1"}, {focus(), "Etc/GMT-9"},
+                        {brenik(), "Etc/GMT+1"}, {brenik(), "Etc/GMT-9"}};
     for (const Row &row : rows) {
         SCOPED_TRACE(testing::Message() << row.family.model << " " << row.tessarZone);
         const ZoneForTest zone("UTC"); // the recorder's, which the simulator takes at its start
@@ -816,16 +849,21 @@ TEST_F(BackupPage, EveryFamilyKeepsTheRangesLastSecond)
         const auto wall = [](qint64 ms) {
             return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).toString(Qt::ISODateWithMs).toStdString();
         };
-        const bool focusClock = row.family.model == 5;
-        if (focusClock)
+        const bool wallClock = row.family.model == 5 || row.family.model == 2;
+        if (wallClock)
             EXPECT_FALSE(blocks.localStamps) << "a player in another zone would shift the recorder's clock";
         for (int c = 0; c < 4; ++c) {
             SCOPED_TRACE(c);
             EXPECT_EQ(blocks.video[std::size_t(c)], 1200);
-            if (!focusClock)
+            if (!wallClock)
                 continue;
             EXPECT_EQ(wall(blocks.first[std::size_t(c)]), wall(from.toMSecsSinceEpoch()));
             EXPECT_EQ(wall(blocks.last[std::size_t(c)]), wall(from.toMSecsSinceEpoch() + 2 * 60000 - 100));
+        }
+        if (wallClock && qstrcmp(row.tessarZone, "UTC") != 0) {
+            const QString shown = TimeThePlayerShows(target.path() + "/Front");
+            EXPECT_TRUE(shown.contains(from.toString("hh:mm:ss")))
+                << "the player shows " << shown.toStdString() << ", the picture " << wall(from.toMSecsSinceEpoch());
         }
     }
 }
