@@ -169,9 +169,13 @@ void BackupRecorder::WriteAviAudio(const STREAM_FRAME_HEADER &header, const char
         SearchFrameChecks::DecodeAudio(*m_audioDecoder, header, data, m_audioBuffer.data(), kAudioBufferSize);
     if (length <= 0)
         return;
-    if (!m_avi->WriteAudio(channel, m_audioBuffer.data(), length, header.dwSeconds, header.wMilliseconds,
-                           header.btAudioChannels, header.wSamplesPerSec, header.btBitsPerSample))
-        ReportAviError(channel, false);
+    if (m_avi->WriteAudio(channel, m_audioBuffer.data(), length, header.dwSeconds, header.wMilliseconds,
+                          header.btAudioChannels, header.wSamplesPerSec, header.btBitsPerSample))
+        return;
+    // A file still recording refused sound that came too late for it: the file goes on without it.
+    if (m_avi->GetLastError(channel) == 0 && m_avi->IsOpenAviFile(channel))
+        return;
+    ReportAviError(channel, false);
 }
 
 void BackupRecorder::WriteLocalVideo(const STREAM_FRAME_HEADER &header, const char *data)

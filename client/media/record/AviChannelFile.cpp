@@ -42,6 +42,7 @@ void AviChannelFile::resetCounters()
     m_videoChunks = m_audioChunks = 0;
     m_audioBytes = 0;
     m_moviWritten = m_sawFirstSecond = m_videoStarted = m_wroteVideo = false;
+    m_leadInChunks = 0;
     m_firstSecond = m_firstVideoSec = m_lastSecond = 0;
     m_firstVideoMs = 0;
     m_lastPosition = -1;
@@ -202,6 +203,8 @@ bool AviChannelFile::writeVideo(const char *data, int length, int width, int hei
     }
     if (ok)
         ok = writeEmptyChunks(milliseconds / MsPerChunk - m_chunksThisSecond);
+    if (ok && !m_wroteVideo)
+        m_leadInChunks = m_videoChunks - 1;
     m_wroteVideo = true;
     m_lastSecond = seconds;
     if (ok)
@@ -227,7 +230,10 @@ bool AviChannelFile::writeAudio(const char *data, int length, uint seconds, int 
         return true;
     if (seconds == m_firstVideoSec && milliseconds == m_firstVideoMs)
         return true;
-    if (m_videoChunks > 30 && m_audioChunks == 0)
+    // Sound that starts more than a second of pictures after the first one is refused. The empty chunks that put
+    // the first picture at its millisecond are no such second: a first picture late in its second would
+    // otherwise refuse the sound that came with the next picture.
+    if (m_videoChunks - m_leadInChunks > 30 && m_audioChunks == 0)
         return false;
     if (m_audioChunks == 0)
         qCDebug(lcRecord) << "Audio First Sec = " << seconds << "Audio First MSec = " << milliseconds;

@@ -62,6 +62,7 @@ private:
     quint32 m_indexSize = 0;
     quint32 m_videoChunks = 0;
     quint32 m_audioChunks = 0;
+    quint32 m_leadInChunks = 0; // empty chunks after the first picture, up to its millisecond
     quint64 m_audioBytes = 0;
     bool m_moviWritten = false;
     bool m_sawFirstSecond = false;

@@ -272,11 +272,9 @@ private:
             if (page->ConnectionState() != 2 || !page->ChannelBox(0)->isEnabled() || !page->TimeDialog()
                 || page->TimeDialog()->TimeTable()->GetRecordKind(0, last / 60, last % 60) <= 0)
                 return m_since.elapsed() > 60000 ? fail(QStringLiteral("the recorder's table did not come")) : void();
-            // The AVI backup is taken without sound: this recorder's sound comes after the pictures the AVI writer
-            // takes sound with.
+            // The AVI backup is taken with its sound, as the page offers it.
             const bool avi = m_scenario == kAviBackupExit;
-            if (!click(*page, "pushButton_SearchStartTime")
-                || (avi && (!click(*page, "radioButton_BackupType_avi") || !click(*page, "checkBox_Audio")))
+            if (!click(*page, "pushButton_SearchStartTime") || (avi && !click(*page, "radioButton_BackupType_avi"))
                 || !click(*page, "pushButton_Start"))
                 return;
             if (!page->IsBackupRunning())

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -477,6 +478,64 @@ TEST(BackupCompletion, BlockCutByAFullDiskIsNamedUnfinished)
     ASSERT_TRUE(block.open(QIODevice::ReadOnly));
     record::BackupBlockReader reader;
     EXPECT_FALSE(reader.open(&block) && reader.hasTrailer());
+}
+
+// Sound that comes a few seconds after the pictures of its camera is too late for that AVI file: the frame is left
+// out and the file goes on with its pictures, and the backup completes (it failed with "AVI file was closed.", and
+// all files were stopped).
+TEST(BackupCompletion, AviSoundTooLateForItsFileIsLeftOut)
+{
+    QTemporaryDir dir;
+    BackupRecorder recorder;
+    BackupRecorder::Setup s;
+    s.type = BackupRecorder::Type::Avi;
+    s.channelMask = 1;
+    s.aviFolder = dir.path();
+    s.aviBaseName = QStringLiteral("late");
+    FixedSpace roomy(qint64(1) << 40);
+    s.space = &roomy;
+    QStringList messages;
+    recorder.onAviError = [&](int, const QString &m) { messages.append(m); };
+    ASSERT_TRUE(recorder.Start(s).isEmpty());
+    const QByteArray frame(100, 'x');
+    STREAM_FRAME_HEADER v;
+    v.dwFrameKind = FRAME_KIND_BACKUP_VIDEO;
+    v.dwEntrySize = 48 + 104;
+    v.dwDataSize = 100;
+    v.btVideoCodec = 2;
+    v.wWidth = 352;
+    v.wHeight = 240;
+    const QByteArray pcm(48 + 320, '\0');
+    STREAM_FRAME_HEADER a;
+    a.dwFrameKind = FRAME_KIND_PLAY_AUDIO;
+    a.dwEntrySize = 48 + 320 + 48;
+    a.wDataOffset = 48;
+    a.wBlockCount = 1;
+    a.wBlockSize = 320;
+    a.btAudioChannels = 1;
+    a.wSamplesPerSec = 8000;
+    a.btBitsPerSample = 16;
+    // Ten pictures a second, a key picture on each whole second; sound from the fourth second on.
+    for (int i = 0; i < 60; ++i) {
+        v.dwSeconds = a.dwSeconds = quint32(1700000000 + i / 10);
+        v.wMilliseconds = a.wMilliseconds = quint16(i % 10 * 100);
+        v.wFrameIndex = quint16(i % 10);
+        recorder.WriteVideo(v, frame.constData());
+        if (i >= 30)
+            recorder.WriteAudio(a, pcm.constData());
+    }
+    const BackupRecorder::Result result = recorder.Finish();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(result.ending, BackupRecorder::Ending::Completed) << result.error.toStdString();
+    ASSERT_EQ(result.files, QStringList {dir.filePath("late_1_0000.avi")});
+    // The file's main header: the pictures after the first second (where the writer starts), four whole seconds and
+    // the last up to 900 ms at 30 chunks a second, in one stream, without sound.
+    QFile avi(result.files[0]);
+    ASSERT_TRUE(avi.open(QIODevice::ReadOnly));
+    const QByteArray head = avi.read(64);
+    ASSERT_EQ(head.mid(24, 4), QByteArray("avih"));
+    EXPECT_EQ(qFromLittleEndian<quint32>(head.constData() + 48), quint32(4 * 30 + 900 / 35));
+    EXPECT_EQ(qFromLittleEndian<quint32>(head.constData() + 56), 1u);
 }
 
 TEST(BackupPathsTable, NamesAndTargets)

@@ -33,6 +33,10 @@
 #include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTimeZone>
@@ -864,6 +868,58 @@ TEST_F(BackupPage, EveryFamilyKeepsTheRangesLastSecond)
             const QString shown = TimeThePlayerShows(target.path() + "/Front");
             EXPECT_TRUE(shown.contains(from.toString("hh:mm:ss")))
                 << "the player shows " << shown.toStdString() << ", the picture " << wall(from.toMSecsSinceEpoch());
+        }
+    }
+}
+
+// An AVI backup with sound, on every family: it completes, and each camera's file holds its h264 pictures and the
+// sound the recorder sent beside them. At 30 pictures a second the first key picture of a Velmar backup lies late in
+// its second: the backup failed with "AVI file was closed.".
+TEST_F(BackupPage, AviBackupWithSoundCompletesOnEveryFamily)
+{
+    struct Row
+    {
+        Family family;
+        bool soundAsLongAsPictures; // Focus, Pellam and Brenik files hold less sound than their recorders send
+    };
+    const Row rows[] = {{velmar(), true}, {focus(), false}, {pellam(), false}, {brenik(), false}};
+    for (const auto &[family, soundAsLongAsPictures] : rows) {
+        SCOPED_TRACE(family.model);
+        const QDateTime now = recorderNow(family);
+        const QDateTime ago = now.addSecs(-8 * 60);
+        const QDateTime from(ago.date(), QTime(ago.time().hour(), ago.time().minute()), QTimeZone::utc());
+        pickRange(from, from.addSecs(60));
+        startAfresh();
+        ScriptedMessages messages;
+        ASSERT_TRUE(open({"--recorded-hours", "1", "--fps", "30", "--size", "704x480"}, family));
+        ASSERT_TRUE(ready(tableMinute(from, now))) << messages.messages().join('|').toStdString();
+        button("pushButton_SearchStartTime")->click();
+        page->findChild<QRadioButton *>("radioButton_BackupType_avi")->click();
+        ASSERT_TRUE(page->findChild<QCheckBox *>("checkBox_Audio")->isChecked());
+        ASSERT_TRUE(backUpToTheReport(messages)) << messages.messages().join('|').toStdString();
+        EXPECT_TRUE(messages.shown().last().message.startsWith("Completed AVI Backup"))
+            << messages.messages().join('|').toStdString();
+        const QFileInfoList files =
+            QDir(target.path() + "/Front").entryInfoList({QStringLiteral("*.avi")}, QDir::Files, QDir::Name);
+        EXPECT_EQ(files.size(), 4);
+        for (const QFileInfo &file : files) {
+            SCOPED_TRACE(file.fileName().toStdString());
+            QProcess probe;
+            probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-show_streams", "-of", "json", file.filePath()});
+            ASSERT_TRUE(probe.waitForFinished(60000));
+            const QJsonArray streams =
+                QJsonDocument::fromJson(probe.readAllStandardOutput()).object().value("streams").toArray();
+            ASSERT_EQ(streams.size(), 2);
+            const QJsonObject video = streams[0].toObject(), audio = streams[1].toObject();
+            EXPECT_EQ(video["codec_name"].toString(), "h264");
+            EXPECT_EQ(audio["codec_type"].toString(), "audio");
+            // The pictures from the range's second second on; the sound (samples counted) beside them.
+            const double pictures = video["duration"].toString().toDouble();
+            const double sound = audio["nb_frames"].toString().toDouble() / audio["sample_rate"].toString().toDouble();
+            EXPECT_GT(pictures, 110.0);
+            EXPECT_GT(sound, 10.0);
+            if (soundAsLongAsPictures)
+                EXPECT_NEAR(sound, pictures, 3.0);
         }
     }
 }

@@ -280,6 +280,24 @@ TEST_F(AviWriter, FailuresSetTheirStateCodes)
     w.WriteVideo(4, key, keyLen, 320, 240, 30, 0, 11, 0, 1);
     w.WriteVideo(4, key, keyLen, 320, 240, 30, 0, 12, 0, 1);
     EXPECT_FALSE(w.WriteAudio(4, "abcd", 4, 12, 100, 1, 8000, 16));
+    EXPECT_EQ(w.GetLastError(4), 0) << "a refusal is no failure of the file";
+    EXPECT_TRUE(w.WriteVideo(4, key, keyLen, 320, 240, 30, 0, 13, 0, 1));
+
+    // The empty chunks that put a first picture late in its second at its millisecond are no second without sound:
+    // the sound of the next picture is taken; a second of pictures later it is not.
+    for (const int channel : {7, 8}) {
+        ASSERT_TRUE(w.OpenAviFile(channel, out.path(), QStringLiteral("lateFirst%1").arg(channel), -1));
+        w.WriteVideo(channel, key, keyLen, 320, 240, 30, 0, 10, 0, 1);
+        EXPECT_TRUE(w.WriteVideo(channel, key, keyLen, 320, 240, 30, 0, 11, 980, 1));
+        EXPECT_TRUE(w.WriteAudio(channel, "abcd", 4, 11, 980, 1, 8000, 16)) << "the first picture's time is skipped";
+        EXPECT_TRUE(w.WriteVideo(channel, h264[1].constData(), int(h264[1].size()), 320, 240, 30, 1, 12, 13, 1));
+    }
+    EXPECT_TRUE(w.WriteAudio(7, "abcd", 4, 12, 13, 1, 8000, 16));
+    w.StopAviFile(7);
+    EXPECT_EQ(probeStreams(out.path() + QStringLiteral("/lateFirst7_0000.avi")).size(), 2);
+    EXPECT_TRUE(w.WriteVideo(8, key, keyLen, 320, 240, 30, 0, 13, 0, 1));
+    EXPECT_FALSE(w.WriteAudio(8, "abcd", 4, 13, 0, 1, 8000, 16));
+    w.StopAviFile(8);
 
     // Disk floors: at opening without a time limit, and while recording.
     disk.free = (qint64(1) << 31) - 1;
