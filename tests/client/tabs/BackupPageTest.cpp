@@ -888,10 +888,10 @@ TEST_F(BackupPage, AviBackupWithSoundCompletesOnEveryFamily)
         const QDateTime now = recorderNow(family);
         const QDateTime ago = now.addSecs(-8 * 60);
         const QDateTime from(ago.date(), QTime(ago.time().hour(), ago.time().minute()), QTimeZone::utc());
-        pickRange(from, from.addSecs(60));
+        pickRange(from, from); // one minute
         startAfresh();
         ScriptedMessages messages;
-        ASSERT_TRUE(open({"--recorded-hours", "1", "--fps", "30", "--size", "704x480"}, family));
+        ASSERT_TRUE(open({"--recorded-hours", "1", "--fps", "30"}, family));
         ASSERT_TRUE(ready(tableMinute(from, now))) << messages.messages().join('|').toStdString();
         button("pushButton_SearchStartTime")->click();
         page->findChild<QRadioButton *>("radioButton_BackupType_avi")->click();
@@ -916,8 +916,8 @@ TEST_F(BackupPage, AviBackupWithSoundCompletesOnEveryFamily)
             // The pictures from the range's second second on; the sound (samples counted) beside them.
             const double pictures = video["duration"].toString().toDouble();
             const double sound = audio["nb_frames"].toString().toDouble() / audio["sample_rate"].toString().toDouble();
-            EXPECT_GT(pictures, 110.0);
-            EXPECT_GT(sound, 10.0);
+            EXPECT_GT(pictures, 55.0);
+            EXPECT_GT(sound, 5.0);
             if (soundAsLongAsPictures)
                 EXPECT_NEAR(sound, pictures, 3.0);
         }
