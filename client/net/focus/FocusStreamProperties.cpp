@@ -35,13 +35,13 @@ constexpr Guid kAudioCodecs[] = {
 
 // The recorder's date and time in milliseconds since 1970, read as local time or as UTC; 0 for one that does not
 // exist.
-std::int64_t msOf(const WireReader& o, Qt::TimeSpec spec)
+std::int64_t msOf(const WireReader& o, Qt::TimeSpec zone)
 {
     const QDate date(o.u16(19), o.u8(21), o.u8(22));
     const QTime time(o.u8(23), o.u8(24), o.u8(25));
     if (!date.isValid() || !time.isValid())
         return 0;
-    return QDateTime(date, time, spec).toMSecsSinceEpoch();
+    return QDateTime(date, time, zone).toMSecsSinceEpoch();
 }
 
 }
