@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <cstring>
 
@@ -135,12 +136,14 @@ void PrtcSession::handle(const PrtcWire::Head& head, const QByteArray& payload)
         reply.type = Setup;
         return send(reply, setupImage());
     case SetupWrite:
-        reply.type = SetupWritten;
-        reply.word12 = m_profile.setupResult;
-        if (payload.size() == kSetupImageBytes && m_profile.setupResult == 0 && m_profile.setupImage)
-            *m_profile.setupImage = payload;
-        log(QStringLiteral("setup image of %1 bytes written: result %2").arg(payload.size()).arg(reply.word12));
-        return send(reply);
+        if (m_profile.setupDelayMs > 0) {
+            log(QStringLiteral("setup image of %1 bytes arrived: answering in %2 ms")
+                    .arg(payload.size()).arg(m_profile.setupDelayMs));
+            // A connection that ends meanwhile takes the pending write with it, as a recorder that is switched off.
+            QTimer::singleShot(m_profile.setupDelayMs, this, [this, head, payload] { writeSetup(head, payload); });
+            return;
+        }
+        return writeSetup(head, payload);
     case TalkOpen:
         reply.type = TalkOpenReply;
         return send(reply);
@@ -164,6 +167,20 @@ void PrtcSession::handle(const PrtcWire::Head& head, const QByteArray& payload)
     default:
         log(QStringLiteral("request %1 not simulated").arg(head.type));
     }
+}
+
+void PrtcSession::writeSetup(const PrtcWire::Head& head, const QByteArray& payload)
+{
+    if (!connected() || stalled())
+        return; // a recorder that went away or hung meanwhile stores nothing
+    PrtcWire::Head reply;
+    reply.seq = head.seq;
+    reply.type = SetupWritten;
+    reply.word12 = m_profile.setupResult;
+    if (payload.size() == kSetupImageBytes && m_profile.setupResult == 0 && m_profile.setupImage)
+        *m_profile.setupImage = payload;
+    log(QStringLiteral("setup image of %1 bytes written: result %2").arg(payload.size()).arg(reply.word12));
+    send(reply);
 }
 
 void PrtcSession::handleLogin(const PrtcWire::Head& head, const QByteArray& payload)

@@ -26,6 +26,8 @@ protected:
 private:
     void handle(const PrtcWire::Head& head, const QByteArray& payload);
     void handleLogin(const PrtcWire::Head& head, const QByteArray& payload);
+    // Stores a written setup image (when accepted) and answers it.
+    void writeSetup(const PrtcWire::Head& head, const QByteArray& payload);
     void handleLiveStream(const PrtcWire::Head& head);
     void handleTalkData(const QByteArray& payload);
     void handlePlayback(const PrtcWire::Head& head);
