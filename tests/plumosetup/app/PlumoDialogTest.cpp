@@ -18,6 +18,7 @@
 #include "plumosetup/ui/SetupMessages.h"
 #include "plumosetup/video/CPlumoScreenWnd.h"
 #include "plumosetup/video/CVideoDispMgr.h"
+#include "tests/plumosetup/app/PlumoSession.h"
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/RecSimProcess.h"
 
@@ -38,50 +39,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace plumotest;
+
 namespace {
-
-const QString kPassword = QStringLiteral("plumo-pw");
-
-QApplication& app()
-{
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* a = new QApplication(argc, argv);
-    return *a;
-}
-
-PlumoCommandLine target(quint16 port)
-{
-    return PlumoCommandLine::parse({"-T", "RemoteSetup", "-N", "Office", "-A", "127.0.0.1", "-P",
-                                    QString::number(port), "-I", "admin"});
-}
-
-struct Session {
-    CPlumoSetupDlg dialog;
-    QStringList asked;
-    QList<CPlumoSetupDlg::Answer> answers;
-    QStringList told;
-    int setupData = 0;
-
-    Session(quint16 port, const QString& password, SetupClientCore::ClockFn clock = {}) : dialog(target(port), password)
-    {
-        if (clock)
-            dialog.SetClientClock(std::move(clock));
-        dialog.SetAsk([this](const QString& text, bool) {
-            asked.append(text);
-            return answers.isEmpty() ? CPlumoSetupDlg::Answer::No : answers.takeFirst();
-        });
-        dialog.SetTell([this](const QString& text) { told.append(text); });
-        dialog.show();
-        dialog.Start();
-        QObject::connect(&dialog.Client(), &CClientMgr::clientEvent, &dialog, [this](const ClientEvent& e) {
-            setupData += e.type == CE_SETUP_DATA;
-        });
-    }
-    void notify(int code, int value = 0) { postSetupNotify(&dialog, code, value, nullptr); }
-    bool waitForImage() { return TestLoop::waitFor([&] { return dialog.Menu() && dialog.Menu()->Parser().HasImage(); }); }
-};
 
 // The account page of account 0 (the administrator), reached with the mouse from the menu.
 CDialogSetupSysSetPwUser* openAccountPage(CDialogSetupMain& menu)
