@@ -201,13 +201,17 @@ void CPlumoSetupDlg::onClientEvent(const ClientEvent& event)
         break;
     case CE_SETUP_RESULT: {
         const bool applied = event.value == 0;
-        m_resultWait.stop();
+        endResultWait();
         if (!applied)
             applyNotTaken();
         showStatus(applied ? setupText(kAppliedText) : setupText(kAnsweredText).arg(event.value));
         m_appliedShown = applied;
-        if (m_closeAfterResult)
+        if (m_closeAfterResult) {
+            // The close asked for goes on as a close of its own: anything the recorder has not received yet is
+            // asked about again rather than dropped.
+            m_closeAfterResult = false;
             close();
+        }
         break;
     }
     case CE_CLOSED: {
@@ -337,15 +341,40 @@ void CPlumoSetupDlg::askApply()
     const auto outcome = SetupApply::apply(
         true, m_menu->GetLanguage(),
         [this](const QString& text) { return m_ask(text, false) == Answer::Yes; }, m_menu->Parser(), *m_client);
-    if (outcome == SetupApply::Outcome::Sent) {
-        showStatus(setupText(kApplyingText));
-        m_resultWait.start(kResultWaitMs);
-    }
+    if (outcome == SetupApply::Outcome::Sent)
+        startResultWait();
+}
+
+void CPlumoSetupDlg::startResultWait()
+{
+    showStatus(setupText(kApplyingText));
+    m_resultWait.start(kResultWaitMs);
+    // An edit made now could go neither with the image on its way nor anywhere once a close waiting for the
+    // answer ends the window: the editor takes none until the answer is in.
+    m_focusBeforeWait = focusWidget();
+    setEditorEnabled(false);
+}
+
+void CPlumoSetupDlg::endResultWait()
+{
+    m_resultWait.stop();
+    setEditorEnabled(true);
+    if (m_focusBeforeWait && m_focusBeforeWait->isVisible() && m_focusBeforeWait->isEnabled())
+        m_focusBeforeWait->setFocus(Qt::OtherFocusReason);
+    m_focusBeforeWait.clear();
+}
+
+void CPlumoSetupDlg::setEditorEnabled(bool enabled)
+{
+    if (m_menu)
+        m_menu->setEnabled(enabled);
+    if (m_video && m_video->Window())
+        m_video->Window()->setEnabled(enabled);
 }
 
 void CPlumoSetupDlg::applyNotTaken()
 {
-    m_resultWait.stop();
+    endResultWait();
     m_closeAfterResult = false;
     if (m_menu)
         m_menu->Parser().SetModified();
@@ -423,20 +452,19 @@ void CPlumoSetupDlg::resizeEvent(QResizeEvent*)
 void CPlumoSetupDlg::closeEvent(QCloseEvent* event)
 {
     if (m_resultWait.isActive()) {
-        // An apply is still unanswered: the window closes when the recorder takes it and stays with the edits
-        // and the reason when it does not. Edits made since are asked about at the next close.
-        if (!hasUnappliedEdits())
-            m_closeAfterResult = true;
+        // An apply is still unanswered, the close's own or a page's: the window closes when the recorder takes
+        // it and stays with the edits and the reason when it does not.
+        m_closeAfterResult = true;
         event->ignore();
         return;
     }
     // A password the operator chose to store but mistyped in its confirmation keeps the window open, with the
     // page's note saying why: closing would lose what the operator asked for.
-    if (!m_closeAfterResult && m_connected && !settleTypedPasswords(true)) {
+    if (m_connected && !settleTypedPasswords(true)) {
         event->ignore();
         return;
     }
-    if (!m_closeAfterResult && m_connected && hasUnappliedEdits()) {
+    if (m_connected && hasUnappliedEdits()) {
         switch (m_ask(SetupApply::questionText(m_menu->GetLanguage()), true)) {
         case Answer::Cancel:
             event->ignore();
@@ -444,9 +472,9 @@ void CPlumoSetupDlg::closeEvent(QCloseEvent* event)
         case Answer::Yes:
             storeEditorZones();
             m_client->SendSetupInfo(m_menu->TakeImageForSend());
+            m_changed = false; // what the pages reported goes with this image
             m_closeAfterResult = true;
-            showStatus(setupText(kApplyingText));
-            m_resultWait.start(kResultWaitMs);
+            startResultWait();
             event->ignore();
             return;
         case Answer::No:

@@ -6,6 +6,7 @@
 #include "plumosetup/SetupClientCore.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -66,6 +67,11 @@ private:
     void showStatus(const QString& text);
     void showMenu();
     void askApply();
+    // An image is on its way: the status line says so, the answer is awaited for a bounded time, and the editor
+    // takes no edits meanwhile. The end gives the editor back, with the focus where it was.
+    void startResultWait();
+    void endResultWait();
+    void setEditorEnabled(bool enabled);
     // The recorder refused the image sent, did not answer, or the connection ended first: its edits are pending
     // again, and a close that waited for the answer is called off, so the window keeps them.
     void applyNotTaken();
@@ -98,5 +104,6 @@ private:
     bool m_closeAfterResult = false;
     bool m_appliedShown = false; // the status line says "Settings applied."
     QTimer m_resultWait;
+    QPointer<QWidget> m_focusBeforeWait;
     QByteArray m_zoneBytes;
 };

@@ -1,0 +1,292 @@
+// PlumoSetup while a recorder that is slow to store its setup has not yet answered an applied image: an edit made
+// meanwhile is never lost without a word, and a close asked for meanwhile closes the window once the recorder has
+// taken the image, and only then.
+#include "plumosetup/CSetupParser.h"
+#include "plumosetup/pages/CDialogSetupCamera.h"
+#include "plumosetup/pages/CDialogSetupRecord.h"
+#include "plumosetup/pages/SetupPages.h"
+#include "plumosetup/ui/CControlButtonEx.h"
+#include "plumosetup/ui/CControlSetupItem.h"
+#include "tests/plumosetup/app/PlumoSession.h"
+#include "tests/tools/RecSimProcess.h"
+#include "tests/tools/Shots.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace plumotest;
+
+namespace {
+
+// How late the simulated recorder answers a written image; well within the window's wait for the answer.
+const QString kLateMs = QStringLiteral("3000");
+const QString kApplying = QStringLiteral("Applying the settings ...");
+const QString kApplied = QStringLiteral("Settings applied.");
+
+CDialogSetupCamera* openCameraPage(CDialogSetupMain& menu)
+{
+    QTest::mouseClick(menu.MenuButton(0), Qt::LeftButton);
+    return static_cast<CDialogSetupCamera*>(menu.Page(0));
+}
+
+CDialogSetupRecord* openRecordPage(CDialogSetupMain& menu)
+{
+    QTest::mouseClick(menu.MenuButton(1), Qt::LeftButton);
+    return static_cast<CDialogSetupRecord*>(menu.Page(1));
+}
+
+// Keys as the keyboard gives them: to whatever has the focus in the window.
+void typeIntoWindow(QWindow* window, const char* keys)
+{
+    for (const char* k = keys; *k; ++k)
+        QTest::keyClick(window, *k);
+    QCoreApplication::processEvents(); // a typed text reaches its page as a posted message
+}
+
+// The camera name of channel 1 as its box shows it, and the record quality of channel 1 as its chooser shows it.
+QString shownCameraName(CDialogSetupMain& menu)
+{
+    return static_cast<CDialogSetupCamera*>(menu.Page(0))->ValueControl(1)->edit()->text();
+}
+
+QString shownQuality(CDialogSetupMain& menu)
+{
+    return static_cast<CDialogSetupRecord*>(menu.Page(1))->ValueControl(3)->centreButton()->text();
+}
+
+bool startLateRecorder(RecSimProcess& sim, const QStringList& more = {})
+{
+    return sim.start(QStringList {"--profile", "prtc", "--channels", "4", "--verbose", "--motion-period", "0",
+                                  "--setup-delay", kLateMs}
+                         + more,
+                     kPassword);
+}
+
+}
+
+// The operator closes with edits, answers Yes, and goes on editing while the recorder takes its time: whatever the
+// window shows when it closes is what the recorder holds.
+TEST(PlumoApplyWait, EditMadeWhileTheClosesApplyIsUnansweredIsNeverDropped)
+{
+    app();
+    SetupPages::Register();
+    struct Road {
+        const char* what;
+        std::function<bool(Session&)> openAndEdit;  // an edit before the close, with the mouse and the keys
+        std::function<void(Session&)> editMore;     // the operator's next input during the wait
+        std::function<QString(CDialogSetupMain&)> shown;
+        bool (*open)(CDialogSetupMain&); // the same page in a later window
+    };
+    const Road roads[] = {
+        {"keys into the camera name",
+         [](Session& s) {
+             CDialogSetupCamera* camera = openCameraPage(*s.dialog.Menu());
+             if (!camera)
+                 return false;
+             QLineEdit* name = camera->ValueControl(1)->edit();
+             QTest::mouseClick(name, Qt::LeftButton);
+             name->selectAll();
+             typeIntoWindow(s.dialog.windowHandle(), "gate");
+             return name->text() == QLatin1String("gate");
+         },
+         [](Session& s) { typeIntoWindow(s.dialog.windowHandle(), "2"); }, shownCameraName,
+         [](CDialogSetupMain& menu) { return openCameraPage(menu) != nullptr; }},
+        {"mouse on a chooser",
+         [](Session& s) {
+             CDialogSetupRecord* record = openRecordPage(*s.dialog.Menu());
+             if (!record)
+                 return false;
+             QTest::mouseClick(record->ValueControl(3)->forwardButton(), Qt::LeftButton);
+             return true;
+         },
+         [](Session& s) {
+             auto* record = static_cast<CDialogSetupRecord*>(s.dialog.Menu()->Page(1));
+             QTest::mouseClick(record->ValueControl(3)->forwardButton(), Qt::LeftButton);
+         },
+         shownQuality, [](CDialogSetupMain& menu) { return openRecordPage(menu) != nullptr; }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.what);
+        RecSimProcess sim;
+        ASSERT_TRUE(startLateRecorder(sim));
+        QString shown, before;
+        {
+            Session s(sim.port(), kPassword);
+            ASSERT_TRUE(s.waitForImage());
+            const QByteArray original = s.dialog.Menu()->Parser().Image();
+            ASSERT_TRUE(road.openAndEdit(s));
+            ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Menu()->Parser().Image() != original; }, 5000));
+            before = road.shown(*s.dialog.Menu());
+
+            // Yes to the close's question, and Yes again should the window ask about an edit taken during the wait.
+            s.answers = {CPlumoSetupDlg::Answer::Yes, CPlumoSetupDlg::Answer::Yes};
+            s.dialog.windowHandle()->close();
+            ASSERT_TRUE(s.dialog.isVisible());
+            ASSERT_EQ(s.dialog.StatusText(), kApplying);
+            road.editMore(s);
+            SaveShot(&s.dialog, QStringLiteral("plumo-apply-wait-%1.png").arg(road.what).replace(' ', '-'));
+            ASSERT_TRUE(TestLoop::waitFor([&] { return !s.dialog.isVisible(); }, 30000))
+                << s.dialog.StatusText().toStdString();
+            EXPECT_EQ(s.dialog.StatusText(), kApplied);
+            shown = road.shown(*s.dialog.Menu());
+        }
+        Session again(sim.port(), kPassword);
+        ASSERT_TRUE(again.waitForImage());
+        ASSERT_TRUE(road.open(*again.dialog.Menu()));
+        EXPECT_EQ(road.shown(*again.dialog.Menu()).toStdString(), shown.toStdString())
+            << "the recorder holds what the window showed when it closed (before the wait: "
+            << before.toStdString() << ")";
+    }
+    CDialogSetupMain::SetPageFactory({});
+}
+
+// A page's Apply is unanswered when the operator closes the window, with its close button or with Esc, having typed
+// into a box of the page: the window closes when the recorder takes the image, and stays with the edits and the
+// reason when it refuses the image or goes away.
+TEST(PlumoApplyWait, CloseWhileAPageApplyIsUnansweredWaitsForTheAnswer)
+{
+    app();
+    SetupPages::Register();
+    enum class Close { Button, Esc };
+    enum class Then { Taken, Refused, RecorderLost };
+    const QString lost = QStringLiteral("The connection to the recorder ended: the changes not applied are lost.");
+    struct Case {
+        const char* what;
+        Close close;
+        bool typeDuringTheWait; // the operator goes on typing before closing
+        Then then;
+    };
+    const Case cases[] = {
+        {"close button, taken", Close::Button, false, Then::Taken},
+        {"close button after typing during the wait, taken", Close::Button, true, Then::Taken},
+        {"Esc, taken", Close::Esc, false, Then::Taken},
+        {"close button, refused", Close::Button, false, Then::Refused},
+        {"Esc, recorder lost", Close::Esc, false, Then::RecorderLost},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecSimProcess sim;
+        ASSERT_TRUE(startLateRecorder(sim, c.then == Then::Refused ? QStringList {"--setup-result", "1"} : QStringList {}));
+        QString shown;
+        {
+            Session s(sim.port(), kPassword);
+            ASSERT_TRUE(s.waitForImage());
+            CDialogSetupCamera* camera = openCameraPage(*s.dialog.Menu());
+            ASSERT_TRUE(camera);
+            QLineEdit* name = camera->ValueControl(1)->edit();
+            QTest::mouseClick(name, Qt::LeftButton);
+            name->selectAll();
+            typeIntoWindow(s.dialog.windowHandle(), "door");
+            ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Menu()->Parser().IsModified(); }, 5000));
+            const QByteArray edited = s.dialog.Menu()->Parser().Image();
+
+            s.answers = {CPlumoSetupDlg::Answer::Yes};
+            QTest::mouseClick(camera->ApplyButton(), Qt::LeftButton);
+            ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText() == kApplying; }, 5000))
+                << s.dialog.StatusText().toStdString();
+            if (c.typeDuringTheWait)
+                typeIntoWindow(s.dialog.windowHandle(), "7");
+            if (c.close == Close::Button)
+                s.dialog.windowHandle()->close();
+            else
+                QTest::keyClick(s.dialog.windowHandle(), Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(s.dialog.isVisible()) << "the answer is still awaited";
+            if (c.then == Then::RecorderLost) {
+                sim.kill();
+                ASSERT_TRUE(TestLoop::waitFor([&] { return !s.dialog.Connected(); }, 20000));
+                TestLoop::waitFor([&] { return !s.dialog.isVisible(); }, 500);
+                EXPECT_TRUE(s.dialog.isVisible()) << "nothing took the edits: the window stays";
+                EXPECT_EQ(s.told.join('|').toStdString(), lost.toStdString());
+                EXPECT_EQ(s.dialog.Menu()->Parser().Image(), edited) << "the editor still shows them";
+                continue;
+            }
+            if (c.then == Then::Refused) {
+                const QString refused = QStringLiteral("Settings not applied: the recorder answered 1.");
+                ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText() == refused; }, 30000))
+                    << s.dialog.StatusText().toStdString();
+                TestLoop::waitFor([&] { return !s.dialog.isVisible(); }, 500);
+                EXPECT_TRUE(s.dialog.isVisible()) << "the recorder refused the edits: the window stays";
+                EXPECT_TRUE(s.dialog.Menu()->Parser().IsModified()) << "they are still pending";
+                EXPECT_EQ(s.dialog.Menu()->Parser().Image(), edited);
+                // The keys go to the box again.
+                typeIntoWindow(s.dialog.windowHandle(), "s");
+                EXPECT_EQ(name->text(), QStringLiteral("doors"));
+                s.answers = {CPlumoSetupDlg::Answer::No};
+                s.dialog.windowHandle()->close();
+                EXPECT_EQ(s.asked.size(), 2) << "the next close asks about them";
+                EXPECT_FALSE(s.dialog.isVisible());
+                continue;
+            }
+            ASSERT_TRUE(TestLoop::waitFor([&] { return !s.dialog.isVisible(); }, 30000))
+                << "the window closes once the recorder has taken the image; status: "
+                << s.dialog.StatusText().toStdString();
+            EXPECT_EQ(s.dialog.StatusText(), kApplied);
+            shown = shownCameraName(*s.dialog.Menu());
+        }
+        Session again(sim.port(), kPassword);
+        ASSERT_TRUE(again.waitForImage());
+        ASSERT_TRUE(openCameraPage(*again.dialog.Menu()));
+        EXPECT_EQ(shownCameraName(*again.dialog.Menu()).toStdString(), shown.toStdString())
+            << "the recorder holds what the window showed when it closed";
+    }
+    CDialogSetupMain::SetPageFactory({});
+}
+
+// While the answer is awaited the window says so in the menu's language, whole, and its editor is greyed and takes
+// no edit; the answer gives the editor back. At the window's default size, in English, Japanese and Korean.
+TEST(PlumoApplyWait, TheWaitIsShownInTheMenusLanguage)
+{
+    app();
+    SetupPages::Register();
+    struct Case {
+        int language;
+        const char* name;
+        QString applying, applied;
+    };
+    const Case cases[] = {
+        {0, "English", kApplying, kApplied},
+        {1, "Japanese", QString::fromUtf8("設定を適用しています..."), QString::fromUtf8("設定を適用しました。")},
+        {2, "Korean", QString::fromUtf8("설정을 적용하는 중..."), QString::fromUtf8("설정이 적용되었습니다.")},
+    };
+    RecSimProcess sim;
+    ASSERT_TRUE(startLateRecorder(sim));
+    Session s(sim.port(), kPassword);
+    ASSERT_TRUE(s.waitForImage());
+    auto* status = s.dialog.findChild<QLabel*>(QStringLiteral("statusText"));
+    ASSERT_TRUE(status);
+    CDialogSetupRecord* record = openRecordPage(*s.dialog.Menu());
+    ASSERT_TRUE(record);
+    CControlSetupItem* quality = record->ValueControl(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.dialog.Menu()->SetLanguage(c.language);
+        const QString before = quality->centreButton()->text();
+        QTest::mouseClick(quality->forwardButton(), Qt::LeftButton);
+        ASSERT_TRUE(TestLoop::waitFor([&] { return quality->centreButton()->text() != before; }, 5000));
+        const QString chosen = quality->centreButton()->text();
+
+        s.answers = {CPlumoSetupDlg::Answer::Yes};
+        QTest::mouseClick(record->ApplyButton(), Qt::LeftButton);
+        ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText() == c.applying; }, 5000))
+            << s.dialog.StatusText().toStdString();
+        EXPECT_EQ(status->text(), c.applying) << "shown whole";
+        QTest::mouseClick(quality->forwardButton(), Qt::LeftButton);
+        TestLoop::waitFor([&] { return quality->centreButton()->text() != chosen; }, 300);
+        EXPECT_EQ(quality->centreButton()->text(), chosen) << "the editor takes no edit while the answer is awaited";
+        SaveShot(&s.dialog, QStringLiteral("plumo-apply-wait-%1.png").arg(QLatin1String(c.name)));
+
+        ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText() == c.applied; }, 30000))
+            << s.dialog.StatusText().toStdString();
+        QTest::mouseClick(quality->forwardButton(), Qt::LeftButton);
+        EXPECT_TRUE(TestLoop::waitFor([&] { return quality->centreButton()->text() != chosen; }, 5000))
+            << "the editor is back";
+    }
+    CDialogSetupMain::SetPageFactory({});
+}
