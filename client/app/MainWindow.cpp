@@ -259,6 +259,9 @@ MainWindow::~MainWindow()
             if (const VMTabPageEntry *entry = tabs->GetTabPageEntry(i); entry && entry->pWidgetTabBackup)
                 entry->pWidgetTabBackup->EndForExit();
     m_pSetupLauncher->EndAll();
+    // An edit confirmed in a manager whose apply still waited is taken over before the saves below; the managers
+    // that hold it go just after.
+    finishListApply();
     // These windows read the device list, which goes before the children do; each has its own connection.
     delete m_pWidgetTabSearch.data();
     delete std::exchange(m_pDialogLogView, nullptr);
@@ -1086,6 +1089,9 @@ void MainWindow::on_actionLogout_triggered()
     // save. Nobody logged in saves nothing at the end: the map edits made so far are kept now.
     takeEmapEdits();
     stopAllLive();
+    // So is an edit confirmed in a manager whose apply still waits for the disconnections.
+    if (finishListApply())
+        m_io.saveDeviceList(m_lists);
     m_io.saveTabs(m_listTabInfo);
     applyRights(0);
     m_bLogin = false;

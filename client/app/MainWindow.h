@@ -518,6 +518,11 @@ public slots:
 private:
     void makeDeviceListConnections();
     void startListApply(QWidget *waitParent);
+    // Takes the lists of an apply still waiting for its disconnections over now, its busy clients released;
+    // writes no file. True when lists were taken over.
+    bool finishListApply();
+    // The merge of the lists of the manager whose apply runs; false when its close asked for none.
+    bool takeListEdits();
     void mergeDeviceLists(const QList<GROUPINFO> &groups, const QList<DEVICEINFO> &devices,
                           const std::function<bool(quint8)> &knowsGroup, const std::function<bool(quint16)> &knowsDevice);
     DialogWait *m_pDialogWait = nullptr;

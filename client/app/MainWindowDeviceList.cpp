@@ -1,5 +1,6 @@
 // The device and group manager opened from the main window, and the take-over of the lists it edited:
-// wait dialog, every device disconnected (with a bounded wait), removal and merge, both files rewritten.
+// wait dialog, every device disconnected (with a bounded wait), removal and merge, both files rewritten. An end
+// or a logout during the wait finishes the take-over at once.
 #include "client/app/AppLog.h"
 #include "client/app/MainWindow.h"
 #include "client/app/Ui_MainWindow.h"
@@ -122,6 +123,38 @@ void MainWindow::OnCheckDisconnectForUpdateList()
 
 void MainWindow::OnChangeDeviceList()
 {
+    // An apply that an end or a logout finished already leaves nothing to do.
+    if (!m_pDialogWait)
+        return;
+    if (takeListEdits()) {
+        m_io.saveDeviceList(m_lists);
+        m_io.saveTabs(m_listTabInfo);
+    }
+    delete m_pDialogWait;
+    m_pDialogWait = nullptr;
+}
+
+bool MainWindow::finishListApply()
+{
+    // The operator confirmed the edit; its wait for the disconnections must not cost it. The clients still busy go
+    // now, as they do when they never report their disconnection.
+    if (!m_pDialogWait)
+        return false;
+    m_TimerUpdateList.stop();
+    for (const DEVICEINFO &d : m_lists.devices)
+        if (d.pNetworkHandle && DeviceLiveState(d) != 0) {
+            const quint16 id = d.wDeviceID;
+            releaseClient(id);
+            setLiveState(id, 0);
+        }
+    const bool taken = takeListEdits();
+    delete m_pDialogWait;
+    m_pDialogWait = nullptr;
+    return taken;
+}
+
+bool MainWindow::takeListEdits()
+{
     const int closeType = m_pDialogDeviceManager ? m_pDialogDeviceManager->GetCloseType() : 0;
     if (m_bApplyFromAddressBook && m_pDialogAddressBookManager) {
         m_bApplyFromAddressBook = false;
@@ -129,14 +162,16 @@ void MainWindow::OnChangeDeviceList()
         mergeDeviceLists(manager->GetGroupList(), manager->GetDeviceList(),
                          [manager](quint8 id) { return manager->FindGroupID(id) >= 0; },
                          [manager](quint16 id) { return manager->FindDeviceID(ushort(id)) >= 0; });
-    } else if (closeType == DialogDeviceManager::CloseOK || closeType == DialogDeviceManager::CloseApply) {
+        return true;
+    }
+    if (closeType == DialogDeviceManager::CloseOK || closeType == DialogDeviceManager::CloseApply) {
         const DialogDeviceManager *manager = m_pDialogDeviceManager;
         mergeDeviceLists(manager->GetGroupList(), manager->GetDeviceList(),
                          [manager](quint8 id) { return manager->FindGroupID(id) >= 0; },
                          [manager](quint16 id) { return manager->FindDeviceID(id) >= 0; });
+        return true;
     }
-    delete m_pDialogWait;
-    m_pDialogWait = nullptr;
+    return false;
 }
 
 void MainWindow::mergeDeviceLists(const QList<GROUPINFO> &groups, const QList<DEVICEINFO> &devices,
@@ -179,6 +214,4 @@ void MainWindow::mergeDeviceLists(const QList<GROUPINFO> &groups, const QList<DE
     }
     RefreshDeviceTree();
     refreshSideLists();
-    m_io.saveDeviceList(m_lists);
-    m_io.saveTabs(m_listTabInfo);
 }
