@@ -40,11 +40,23 @@ void DrawScreenAdapter::SetTileImage(int layout, int tile, int width, int height
 
 void DrawScreenAdapter::ClearAllTileImages()
 {
-    QMetaObject::invokeMethod(m_screen, [s = m_screen] { s->ClearAllTileImages(); }, Qt::QueuedConnection);
+    // Straight into the screen's picture store, under its lock: a clear posted to the GUI thread could come
+    // after the pictures this thread hands over next and wipe them.
+    m_screen->ClearAllTileImages();
 }
 
 void DrawScreenAdapter::ClearAllTileTexts()
 {
-    QMetaObject::invokeMethod(m_screen, [s = m_screen] { s->ClearAllTileTexts(true, true, true, true, true, true); },
-                              Qt::QueuedConnection);
+    // The texts belong to the GUI thread. By the time it takes this, a tile may show a picture handed over
+    // after the clear; that tile keeps the texts of its picture.
+    QMetaObject::invokeMethod(
+        m_screen,
+        [s = m_screen] {
+            ScreenModel &model = s->Model();
+            for (int t = 0; t < TileFrameStore::kTiles; ++t) {
+                if (!model.HasTileImage(t))
+                    model.ClearTileTexts(t);
+            }
+        },
+        Qt::QueuedConnection);
 }

@@ -13,8 +13,8 @@ class QDrawScreen;
 
 // The player's screen as the playback thread reaches it. Tile rectangles and the zoom belong to the GUI
 // thread; the main window publishes them here after every layout change and resize, and the thread reads
-// the copies. Pictures go straight to the screen, which copies them under its own lock; clearing is
-// posted to the GUI thread.
+// the copies. Pictures and the clearing of pictures go straight to the screen, which takes both under its
+// own lock and so in the order the thread gave them; clearing the texts is posted to the GUI thread.
 class DrawScreenAdapter : public IPlayerScreen
 {
 public:

@@ -15,6 +15,8 @@ public:
     // Copies an RGB24 picture of width x height into the tile; dropped when `layout` is no longer current.
     virtual void SetTileImage(int layout, int tile, int width, int height, const uchar *rgb24, int srcWidth,
                               int srcHeight, int sec, int msec, bool localTime) = 0;
+    // Takes effect before any picture handed over after it.
     virtual void ClearAllTileImages() = 0;
+    // Leaves the texts of a tile that shows a picture handed over after the pictures were cleared.
     virtual void ClearAllTileTexts() = 0;
 };

@@ -10,7 +10,7 @@
 
 // The video canvas of every view: a thin OpenGL widget around the screen model, its renderer and its
 // input handler. Pages call the operations below (and the rest through Model()) on the GUI thread;
-// SetTileImage may be called from any thread.
+// SetTileImage and ClearAllTileImages may be called from any thread.
 class QDrawScreen : public QOpenGLWidget {
   Q_OBJECT
 

@@ -367,6 +367,8 @@ void ScreenModel::ClearTileTexts(int tile) {
   t.timeText.clear();
   t.spareText1.clear();
   t.spareText2.clear();
+  MarkDirty(tile);
+  RequestPaint();
 }
 
 void ScreenModel::ClearAllTileTexts(bool spare1, bool spare2, bool resolution, bool deviceName, bool cameraName,

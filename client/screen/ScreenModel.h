@@ -17,7 +17,8 @@
 
 // Everything a video screen knows: tiles, layout and page, the camera table, OSD options, the pictures
 // and the marks that drive painting. The widget, the renderer and the input handler work on one model.
-// All operations run on the GUI thread except SetTileImage, which decoder threads call.
+// All operations run on the GUI thread except SetTileImage, which decoder threads call, and
+// ClearAllTileImages, which a decoder thread may call to clear in order with the pictures it hands over.
 class ScreenModel : public QObject {
   Q_OBJECT
   friend class ScreenRenderer;

@@ -50,9 +50,11 @@ public:
   bool Store(int tile, const uchar *pixels, int width, int height, int srcWidth, int srcHeight, quint32 sec,
              quint32 msec, bool local, PixelFormat format = PixelFormat::Rgb24);
 
-  // GUI thread.
+  // Any thread (under the lock, so a clear and the frames stored around it keep their order).
   void Clear(int tile);
   void ClearAll();
+
+  // GUI thread.
   void Freeze(int tile, const uchar *rgb24, int width, int height);
   void Unfreeze(int tile);
   bool IsFrozen(int tile) const;
