@@ -100,6 +100,7 @@ MainWindow::MainWindow(QWidget *parent, Options options) : QMainWindow(parent), 
 
     m_pPlayThread = new playThread(this, std::make_unique<PlayerSound>(m_options.audioDevices));
     m_pPlayThread->setDrawScreen(m_adapter.get());
+    m_pPlayThread->setPictureHook(m_options.beforeTilePicture);
     m_pPlayThread->start();
 
     m_pNextTimer = new QTimer(this);
@@ -752,8 +753,9 @@ void MainWindow::OnPlayCommandResult(int iPlayCommand, int iValue)
         m_iSpeed = iValue;
         break;
     case PC_PlayPosMoveStop:
-        // The screen was cleared when the slider was let go. The thread reports before it moves and hands the
-        // picture of the new position straight to the screen, so a clear here could wipe that picture.
+        // The thread cleared the tiles before it reported, in order with the pictures it hands the screen: a
+        // clear here could wipe the new position's picture. Only the names the clear took are given back.
+        NameTiles("Camera%1", false);
         break;
     case PC_FileOpen:
         if (iValue >= 1)

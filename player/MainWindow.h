@@ -36,6 +36,9 @@ public:
         bool scanProgramFolder = true;
         QString programFolder;                       // empty: the folder of the running program
         std::shared_ptr<IAudioDevices> audioDevices; // empty: the system's sound output
+        // Called on the playback thread before each picture meant for a tile is decoded (channel, frame time in
+        // ms since 1970); tests hold the thread there.
+        std::function<void(int, qint64)> beforeTilePicture;
     };
 
     explicit MainWindow(QWidget *parent = nullptr);

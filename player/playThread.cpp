@@ -159,6 +159,14 @@ void playThread::resumePlay(qint64 audioValue)
         enqueue({m_current.command, audioValue, 0, {}});
 }
 
+void playThread::clearTiles()
+{
+    if (m_screen) {
+        m_screen->ClearAllTileImages();
+        m_screen->ClearAllTileTexts();
+    }
+}
+
 void playThread::soundOff()
 {
     if (m_sound && m_sound->isOpen())
@@ -206,10 +214,7 @@ void playThread::execute(const PlayCommandItem &item)
             m_keepDecoders = false;
         else
             m_sequence.fill(0);
-        if (m_screen) {
-            m_screen->ClearAllTileImages();
-            m_screen->ClearAllTileTexts();
-        }
+        clearTiles();
         m_clock->sleepMs(500);
         moveFirst();
         m_position = positionNow();
@@ -267,10 +272,7 @@ void playThread::execute(const PlayCommandItem &item)
         setCurrent(PC_Last);
         if (m_speed > 7)
             soundOff();
-        if (m_screen) {
-            m_screen->ClearAllTileImages();
-            m_screen->ClearAllTileTexts();
-        }
+        clearTiles();
         m_clock->sleepMs(500);
         moveLast();
         m_position = positionNow();
@@ -285,6 +287,9 @@ void playThread::execute(const PlayCommandItem &item)
     case PC_PlayPosMoveStop:
         resumePlay();
         soundOff();
+        // The moves of a drag are still being shown when the slider is let go; only a clear taken after all of
+        // them keeps their pictures off the tiles beside the new position's.
+        clearTiles();
         result(PC_PlayPosMoveStop, item.ivalue1);
         movePlayPosition(item.ivalue1, ~quint64(0));
         m_position = positionNow();
@@ -397,6 +402,8 @@ bool playThread::decodeVideo(const BACKUP_FRAME_HEADER &h, const uchar *payload,
     const bool better = m_screen && m_screen->GetZoomMode() >= 2;
     IPlayerScreen *screen = handOver ? m_screen : nullptr;
     const bool local = h.flags & kTimeSpecFlag;
+    if (screen && m_beforePicture)
+        m_beforePicture(h.channel, frameTime(h));
     return m_codec.DecodeVideo(
         h.channel, payload, h.width, h.height, int(h.length), h.coding(), tile.width(), tile.height(),
         h.gopPosition == 0, better, [&](const uchar *data, int w, int hgt) {

@@ -15,6 +15,7 @@
 #include <semaphore>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 
 // The player's playback engine: executes queued play commands one at a time against the open block
@@ -37,6 +38,9 @@ public:
     void stopThread();
     // Before start(): the screen the pictures go to (not owned).
     void setDrawScreen(IPlayerScreen *screen) { m_screen = screen; }
+    // Before start(): called on this thread before each picture meant for a tile is decoded, with the channel
+    // and the frame time in ms since 1970; tests hold the thread there.
+    void setPictureHook(std::function<void(int channel, qint64 frameMs)> hook) { m_beforePicture = std::move(hook); }
     void setChannelMask(quint64 mask) { m_channelMask.store(mask); }
     quint64 channelMask() const { return m_channelMask.load(); }
     bool isAudioOn(int channel) const;
@@ -79,6 +83,7 @@ private:
     void setCurrent(PLAY_COMMAMD command);
     void resumePlay(qint64 audioValue = 0);
     void soundOff();
+    void clearTiles();
     void allAudioOff();
     void openFile(const PlayCommandItem &item);
     void publishHeader();
@@ -140,6 +145,7 @@ private:
     CPlayerCodecMgr m_codec;
     std::vector<int16_t> m_pcm;
     IPlayerScreen *m_screen = nullptr;
+    std::function<void(int, qint64)> m_beforePicture;
     std::unique_ptr<IPlayerSound> m_sound;
     std::shared_ptr<PlayClock> m_clock;
 };

@@ -29,6 +29,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 using namespace playertest;
 
 namespace {
@@ -87,23 +91,39 @@ bool spinFor(const std::function<bool()> &done, int ms)
     return done();
 }
 
+// The centre of the position slider's handle when it stands at `value`.
+QPoint handleAt(QSlider *slider, int value)
+{
+    QStyleOptionSlider o;
+    o.initFrom(slider);
+    o.orientation = slider->orientation();
+    o.minimum = slider->minimum();
+    o.maximum = slider->maximum();
+    o.sliderPosition = o.sliderValue = value;
+    o.singleStep = slider->singleStep();
+    o.pageStep = slider->pageStep();
+    o.upsideDown = slider->invertedAppearance() != (o.direction == Qt::RightToLeft);
+    o.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+    return slider->style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, slider).center();
+}
+
+// Drags the handle with the mouse over each of `values` in turn and lets it go at the last, as fast as the
+// operator's mouse goes: no event is handled between the moves.
+void dragThrough(QSlider *slider, const std::vector<int> &values)
+{
+    QPoint at = handleAt(slider, slider->value());
+    QTest::mousePress(slider, Qt::LeftButton, {}, at);
+    for (const int v : values) {
+        at = handleAt(slider, v);
+        QTest::mouseMove(slider, at);
+    }
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, at);
+}
+
 // Drags the position slider's handle with the mouse to `value`, as the operator does.
 void dragSlider(QSlider *slider, int value)
 {
-    auto handleAt = [slider](int v) {
-        QStyleOptionSlider o;
-        o.initFrom(slider);
-        o.orientation = slider->orientation();
-        o.minimum = slider->minimum();
-        o.maximum = slider->maximum();
-        o.sliderPosition = o.sliderValue = v;
-        o.singleStep = slider->singleStep();
-        o.pageStep = slider->pageStep();
-        o.upsideDown = slider->invertedAppearance() != (o.direction == Qt::RightToLeft);
-        o.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-        return slider->style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, slider).center();
-    };
-    const QPoint from = handleAt(slider->value()), to = handleAt(value);
+    const QPoint from = handleAt(slider, slider->value()), to = handleAt(slider, value);
     QTest::mousePress(slider, Qt::LeftButton, {}, from);
     QTest::mouseMove(slider, (from + to) / 2);
     QTest::mouseMove(slider, to);
@@ -126,11 +146,12 @@ qint64 latestShownMs(MainWindow &w)
     return latest;
 }
 
-QString demoBackup(const QString &folder)
+// The backup of four cameras at 10 frames a second that the simulator writes for the demo.
+QString demoBackup(const QString &folder, int seconds = 4)
 {
     const QString recsim = qEnvironmentVariable("TESSAR_BINARY_DIR") + "/tools/recsim/recsim";
-    const ToolRun run = RunTool(recsim, {"--write-backup", folder, "--seconds", "4", "--channels", "4", "--size",
-                                         "352x240", "--fps", "10"});
+    const ToolRun run = RunTool(recsim, {"--write-backup", folder, "--seconds", QString::number(seconds),
+                                         "--channels", "4", "--size", "352x240", "--fps", "10"});
     return run.exitCode == 0 ? QString::fromUtf8(run.out).split('\n').value(0).trimmed() : QString();
 }
 
@@ -591,5 +612,264 @@ TEST_F(PlayerWindow, SliderSeekOnAnEventEntry)
         EXPECT_GE(shownMs(*w, 0), second * 1000) << "play goes on from the key frame shown";
         EXPECT_GE(slider->value(), second);
         EXPECT_TRUE(spin([&] { return w->PlayState() == PC_Pause; }));
+    }
+}
+
+namespace {
+
+// Holds the playback thread before the pictures it picks (frame times in ms since 1970) until they are let go,
+// at most a minute each; the window gets it as its picture hook.
+class PictureGate
+{
+public:
+    void holdWhere(std::function<bool(qint64)> hold)
+    {
+        std::lock_guard lock(m_mutex);
+        m_hold = std::move(hold);
+        // A held picture looks again and says whether it is still held.
+        m_holding = false;
+        m_changed.notify_all();
+    }
+    void holdAll() { holdWhere([](qint64) { return true; }); }
+    void letGo() { holdWhere({}); }
+    // A picture is being held now.
+    bool holding() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_holding;
+    }
+    void operator()(int, qint64 frameMs)
+    {
+        std::unique_lock lock(m_mutex);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (m_hold && m_hold(frameMs)) {
+            m_holding = true;
+            if (m_changed.wait_until(lock, until) == std::cv_status::timeout)
+                break;
+        }
+        m_holding = false;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::function<bool(qint64)> m_hold;
+    bool m_holding = false;
+};
+
+} // namespace
+
+// Fast slider drags over the demo backup of four cameras, and the neighbours of the slider's release: a drag
+// while playing forward and backward, quick clicks beside the handle, a step back, Last and First after a drag.
+// The playback thread is held before its first picture from the press until the window has handled every
+// event of the drag, so each picture of a position passed arrives after the window cleared the screen at the
+// release (a slower thread at a faster mouse). Afterwards no tile may show a picture of another position than
+// the one chosen last: each tile is empty or shows that position's key frame, within one frame interval, with
+// that picture's time written on it; at least one tile shows it.
+TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
+{
+    enum class Act { Drag, PageClicks, DragThenStepBack, DragThenLast, DragThenFirst };
+    struct Case
+    {
+        const char *what;
+        PLAY_COMMAMD playing; // PC_Pause, PC_ForwardPlay or PC_BackwardPlay while the slider moves
+        Act act;
+        int rounds;
+    };
+    const Case cases[] = {
+        {"paused, drag", PC_Pause, Act::Drag, 30},
+        {"playing forward, drag", PC_ForwardPlay, Act::Drag, 8},
+        {"playing backward, drag", PC_BackwardPlay, Act::Drag, 8},
+        {"paused, clicks beside the handle", PC_Pause, Act::PageClicks, 8},
+        {"paused, drag, then a step back", PC_Pause, Act::DragThenStepBack, 8},
+        {"paused, drag, then Last while the window is busy", PC_Pause, Act::DragThenLast, 4},
+        {"paused, drag, then First while the window is busy", PC_Pause, Act::DragThenFirst, 4},
+    };
+    constexpr qint64 kFrameMs = 100;
+    const QString path = demoBackup(dir.path(), 20);
+    ASSERT_FALSE(path.isEmpty());
+    auto gate = std::make_shared<PictureGate>();
+    MainWindow::Options o;
+    o.scanProgramFolder = false;
+    o.programFolder = dir.path();
+    o.audioDevices = std::make_shared<FakeAudioDevices>();
+    o.beforeTilePicture = [gate](int channel, qint64 frameMs) { (*gate)(channel, frameMs); };
+    MainWindow w(nullptr, o);
+    // Whatever ends the test, the thread is let go before the window stops it.
+    const std::unique_ptr<PictureGate, void (*)(PictureGate *)> letGo(gate.get(), [](PictureGate *g) { g->letGo(); });
+    QObject::connect(&w, &MainWindow::sig_playEventEmited, &w,
+                     [this](PLAY_COMMAMD c, long long a, long long b, QStringList *) { sent.push_back({c, a, b, {}}); });
+    w.resize(900, 640);
+    w.show();
+    std::vector<std::pair<int, int>> results;
+    QObject::connect(w.Thread(), &playThread::playEventResultSignal, &w,
+                     [&](int command, int value) { results.push_back({command, value}); });
+    auto click = [&](const char *button) { QTest::mouseClick(w.findChild<QPushButton *>(button), Qt::LeftButton); };
+    auto reported = [&](int command) {
+        return std::find_if(results.begin(), results.end(), [&](auto r) { return r.first == command; })
+            != results.end();
+    };
+    w.OpenFiles({path}, true);
+    QSlider *slider = w.findChild<QSlider *>("horizontalSliderPos");
+    ScreenModel &screen = w.Screen()->Model();
+    ASSERT_TRUE(spin([&] { return slider->isEnabled() && screen.GetTileFrameTime(0).sec != 0 && w.PlayState() == PC_Pause; }));
+    const int last = slider->maximum();
+    ASSERT_EQ(last, 19);
+    // The first picture is the first camera's key frame at the start.
+    const qint64 startMs = qint64(screen.GetTileFrameTime(0).sec) * 1000 + screen.GetTileFrameTime(0).msec;
+    // The time of the picture a tile shows, in ms from the start; -1 for an empty tile.
+    auto shown = [&](int tile) {
+        const TileFrameStore::FrameTime t = screen.GetTileFrameTime(tile);
+        return screen.HasTileImage(tile) ? qint64(t.sec) * 1000 + t.msec - startMs : -1;
+    };
+
+    quint32 seed = 1;
+    auto random = [&](int below) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 8) % quint32(below));
+    };
+    // Pause after everything else: its result says the thread has done the rest.
+    auto settle = [&] {
+        results.clear();
+        click("pushButton_Pause");
+        return spin([&] { return reported(PC_ChangePlaySpeed) && w.PlayState() == PC_Pause; });
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int failures = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        for (int round = 0; round < c.rounds; ++round) {
+            SCOPED_TRACE(round);
+            // Where the round starts: play needs room on both sides, the clicks a handle between the ends.
+            if (c.playing != PC_Pause || c.act == Act::PageClicks) {
+                dragThrough(slider, {2 + random(last - 3)});
+                ASSERT_TRUE(settle());
+            }
+            const int from = slider->value();
+            // The position chosen last, and the positions passed on the way there.
+            int to = 0;
+            std::vector<int> passed;
+            if (c.act == Act::PageClicks) {
+                // The handle stands still (the slider's own page step is 0): each click asks for the second
+                // beside it, on the side clicked.
+                for (int i = 0; i < 6; ++i)
+                    passed.push_back(i % 2 == 0 ? from + 1 : from - 1);
+                to = passed.back();
+            } else {
+                switch (c.act) {
+                case Act::DragThenLast: to = 2 + random(last - 4); break;
+                case Act::DragThenFirst: to = 2 + random(last - 2); break;
+                case Act::DragThenStepBack: to = 1 + random(last); break;
+                default:
+                    // Away from where play stands, so that the hold below takes no picture of the old place, and
+                    // off the end, where forward play would go on to the next file.
+                    do
+                        to = c.playing == PC_BackwardPlay ? 3 + random(last - 4) : random(last - 1);
+                    while (c.playing != PC_Pause && qAbs(to - from) < 3);
+                }
+                // Backward play goes on below the position chosen, so the drag comes from above it; the step
+                // back shows the second before it, Last and First the ends.
+                while (passed.size() < 10) {
+                    const int p = random(last + 1);
+                    if ((c.playing == PC_BackwardPlay && p <= to) || (c.act == Act::DragThenStepBack && p == to - 1)
+                        || (c.act == Act::DragThenLast && p == last) || (c.act == Act::DragThenFirst && p == 0))
+                        continue;
+                    passed.push_back(p);
+                }
+                passed.push_back(to);
+            }
+            // The pictures every tile may show afterwards, in ms from the start.
+            qint64 lo = qint64(to) * 1000 - kFrameMs, hi = qint64(to) * 1000 + kFrameMs;
+            if (c.act == Act::DragThenStepBack)
+                lo = qint64(to - 1) * 1000 - kFrameMs;
+            else if (c.act == Act::DragThenLast)
+                lo = qint64(last) * 1000 - kFrameMs, hi = qint64(last) * 1000 + kFrameMs;
+            else if (c.act == Act::DragThenFirst)
+                lo = -kFrameMs, hi = kFrameMs;
+
+            results.clear();
+            gate->holdAll();
+            if (c.playing != PC_Pause) {
+                click(c.playing == PC_ForwardPlay ? "pushButton_ForwardPlay" : "pushButton_BackwardPlay");
+                ASSERT_TRUE(spin([&] { return w.PlayState() == c.playing && gate->holding(); }));
+            }
+            if (c.act == Act::PageClicks) {
+                const QRect groove = slider->rect();
+                sent.clear();
+                for (const int p : passed)
+                    QTest::mouseClick(slider, Qt::LeftButton, {},
+                                      QPoint(p > from ? groove.right() - 2 : groove.left() + 2, groove.center().y()));
+                ASSERT_EQ(slider->value(), from);
+                std::vector<std::pair<int, long long>> asked, clicked;
+                for (const Sent &m : sent)
+                    asked.push_back({m.command, m.v1});
+                for (const int p : passed)
+                    clicked.insert(clicked.end(), {{PC_PlayPosMove, p}, {PC_PlayPosMoveStop, p}});
+                ASSERT_EQ(asked, clicked) << "each click is a page step";
+            } else {
+                dragThrough(slider, passed);
+                ASSERT_EQ(slider->value(), to);
+            }
+            if (c.act == Act::DragThenStepBack)
+                click("pushButton_Pre");
+            else if (c.act == Act::DragThenLast)
+                click("pushButton_Last");
+            else if (c.act == Act::DragThenFirst)
+                click("pushButton_First");
+
+            if (c.playing == PC_Pause) {
+                gate->letGo();
+                if (c.act == Act::DragThenLast || c.act == Act::DragThenFirst) {
+                    // Busy: the window takes no event until the end's picture is on a tile.
+                    const qint64 end = c.act == Act::DragThenLast ? qint64(last) * 1000 : 0;
+                    auto onATile = [&] {
+                        for (int tile = 0; tile < 4; ++tile)
+                            if (shown(tile) == end)
+                                return true;
+                        return false;
+                    };
+                    QElapsedTimer t;
+                    t.start();
+                    while (!onATile() && t.elapsed() < 60000)
+                        QThread::msleep(1);
+                    ASSERT_TRUE(onATile());
+                }
+                ASSERT_TRUE(settle());
+            } else {
+                // Held at the first picture that play shows after the new position's key frame.
+                const qint64 key = qint64(to) * 1000 + startMs;
+                if (c.playing == PC_ForwardPlay)
+                    gate->holdWhere([key](qint64 ms) { return ms > key && ms < key + 1000; });
+                else
+                    gate->holdWhere([key](qint64 ms) { return ms < key && ms >= key - 1000; });
+                ASSERT_TRUE(spin([&] { return gate->holding(); }));
+                // What the thread posted to the window before it came to the hold.
+                QCoreApplication::processEvents();
+            }
+
+            bool any = false;
+            for (int tile = 0; tile < 4; ++tile) {
+                SCOPED_TRACE(tile);
+                const qint64 ms = shown(tile);
+                const QString text = screen.GetTileTimeText(tile);
+                if (ms < 0) {
+                    EXPECT_EQ(text.toStdString(), "") << "an empty tile has no time";
+                    continue;
+                }
+                any = true;
+                EXPECT_TRUE(ms >= lo && ms <= hi) << "the tile shows " << ms << " ms; the position chosen is " << to
+                                                  << " s, passed on the way " << testing::PrintToString(passed);
+                EXPECT_EQ(text.toStdString(),
+                          screen.GetCurrentPlayTime(tile, QStringLiteral("yyyy/MM/dd hh:mm:ss.zzz")).toStdString());
+            }
+            EXPECT_TRUE(any) << "a tile shows the position chosen";
+
+            if (c.playing != PC_Pause) {
+                gate->letGo();
+                ASSERT_TRUE(settle());
+            }
+            // One failing round tells; the case's other rounds would repeat it.
+            if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > failures)
+                break;
+        }
     }
 }
