@@ -31,6 +31,11 @@ bool G726Encoder::open()
     return m_frame && m_packet;
 }
 
+int G726Encoder::frameSamples() const
+{
+    return m_context ? m_context->frame_size : 0;
+}
+
 QByteArray G726Encoder::encode(const QByteArray& linear)
 {
     QByteArray out;

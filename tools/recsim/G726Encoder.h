@@ -20,6 +20,8 @@ public:
     bool open();
     // Takes 16-bit little-endian samples; returns the code bytes of every frame completed.
     QByteArray encode(const QByteArray& linear);
+    // Samples of one of the encoder's frames (0: whatever a call brings).
+    int frameSamples() const;
 
 private:
     AVCodecContext* m_context = nullptr;

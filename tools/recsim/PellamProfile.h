@@ -17,23 +17,37 @@ struct PellamProfile : SessionOptions {
     qint64 recordedFromSec = 0; // UTC seconds; recordings run from here to the present
     int backupCutSeconds = 0;   // when above 0, a backup closes after this many recorded seconds
     quint16 videoLossMask = 0;  // channels reported without video in every frame header
+    // A backup range goes out as a recorder sends one: its pictures and its sound each as fast as their own
+    // connection takes them, apart from each other, and each connection closes after the range.
+    bool rangeAtOnce = false;
 };
 
 class PellamStreams
 {
 public:
+    // The recorded span a backup stream sends, milliseconds since 1970 (end excluded).
+    struct Range {
+        qint64 fromMs = 0;
+        qint64 endMs = 0;
+    };
+
     // A new video stream's id (1 to 99); its audio stream goes under the id plus 100.
     int add(PellamSession* session)
     {
         const int id = 1 + (m_next++ % 99);
         m_streams.insert(id, session);
+        m_ranges.remove(id);
         return id;
     }
+    // Kept after the video stream has gone: its sound may be asked for later.
+    void setRange(int id, Range range) { m_ranges.insert(id, range); }
+    Range range(int id) const { return m_ranges.value(id); }
     void addAt(int id, PellamSession* session) { m_streams.insert(id, session); }
     void remove(int id) { m_streams.remove(id); }
     PellamSession* find(int id) const { return m_streams.value(id); }
 
 private:
     QHash<int, QPointer<PellamSession>> m_streams;
+    QHash<int, Range> m_ranges;
     int m_next = 1;
 };

@@ -47,6 +47,9 @@ struct PellamSession::PlaybackChannel {
     std::unique_ptr<TestPicture> picture;
     quint32 frames = 0;
     bool open = false;
+    // A range sent at once replays one recorded second (a key picture and the rest of its group), so that the
+    // pictures go out as fast as a recorder reads them from its disk, not as fast as they can be encoded.
+    std::vector<VideoEncoder::Packet> stored;
 };
 
 PellamSession::PellamSession(QTcpSocket* socket, int id, const PellamProfile& profile, PellamStreams& streams,
@@ -168,6 +171,8 @@ void PellamSession::startStream(Role role, const HttpRequest& r)
         m_end = end > 0 ? std::min(end, now) : 0;
         if (m_end && m_profile.backupCutSeconds > 0)
             m_cutAt = m_position + qint64(m_profile.backupCutSeconds) * 1000;
+        if (m_end)
+            m_streams.setRange(m_streamId, {m_position, m_cutAt ? std::min(m_cutAt, m_end) : m_end});
         m_playState = 1;
         m_anchorPosition = m_position;
         m_anchorClock = m_clock.elapsed();
@@ -175,16 +180,73 @@ void PellamSession::startStream(Role role, const HttpRequest& r)
         return;
     }
     case Role::PlaybackAudio:
-        if (PellamSession* video = m_streams.find(m_streamId - 100))
-            connect(video, &PellamSession::playedForward, this, [this](qint64 from, qint64 to) {
-                for (int c = 0; c < 16; ++c)
-                    if (m_channels & (1u << c))
-                        sendAudio(c, m_tones[std::size_t(c)].nextLinear(int((to - from) * ToneSource::kSampleRate / 1000)),
-                                  from, PellamWire::PlaybackAudio);
-            });
-        return;
+        return startPlaybackAudio();
     default:
         return;
+    }
+}
+
+void PellamSession::startPlaybackAudio()
+{
+    const int videoId = m_streamId - 100;
+    const PellamStreams::Range range = m_streams.range(videoId);
+    if (range.endMs > 0 && m_profile.rangeAtOnce) {
+        m_soundFromMs = range.fromMs;
+        m_soundSamples = (range.endMs - range.fromMs) * ToneSource::kSampleRate / 1000;
+        m_soundSent = 0;
+        m_playTimer.start();
+        return;
+    }
+    PellamSession* video = m_streams.find(videoId);
+    if (!video) {
+        // The backup's pictures are sent and their stream is gone: no sound goes with them any more.
+        if (range.endMs > 0)
+            socket()->disconnectFromHost();
+        return;
+    }
+    connect(video, &PellamSession::playedForward, this, [this](qint64 from, qint64 to) {
+        for (int c = 0; c < 16; ++c)
+            if (m_channels & (1u << c))
+                sendAudio(c, m_tones[std::size_t(c)].nextLinear(int((to - from) * ToneSource::kSampleRate / 1000)),
+                          from, PellamWire::PlaybackAudio);
+    });
+    // The backup's sound ends with its pictures: what was written goes out before the close.
+    connect(video, &PellamSession::rangeSent, this, [this] { socket()->disconnectFromHost(); });
+}
+
+void PellamSession::rangeSoundTick()
+{
+    if (!connected() || stalled())
+        return;
+    // 40 ms records, each stamped with the time of its first sample; whole records within the range. G.726 at
+    // 24 kbit/s codes 8 samples in 3 bytes, so a record of whole groups decodes on from the one before.
+    const int samples = bank().options().audioBlockSamples;
+    const int bytes = samples * 3 / 8;
+    QElapsedTimer busy;
+    busy.start();
+    while (backlog() < 2 * 1024 * 1024 && busy.elapsed() < 20) {
+        if (m_soundSent + samples > m_soundSamples) {
+            m_playTimer.stop();
+            log(QStringLiteral("backup sound sent"));
+            socket()->disconnectFromHost();
+            return;
+        }
+        const qint64 at = m_soundFromMs + m_soundSent * 1000 / ToneSource::kSampleRate;
+        for (int c = 0; c < std::min(16, m_profile.cameras); ++c) {
+            if (!(m_channels & (1u << c)))
+                continue;
+            QByteArray& code = m_soundCode[std::size_t(c)];
+            G726Encoder& encoder = encoderOf(c);
+            while (code.size() < bytes) {
+                const QByteArray more = encoder.encode(m_tones[std::size_t(c)].nextLinear(std::max(samples, encoder.frameSamples())));
+                if (more.isEmpty())
+                    return close(QStringLiteral("no G.726 encoder"));
+                code += more;
+            }
+            sendBlock(c, code.left(bytes), at, PellamWire::PlaybackAudio);
+            code.remove(0, bytes);
+        }
+        m_soundSent += samples;
     }
 }
 
@@ -283,7 +345,7 @@ void PellamSession::onAudio(int channel, const QByteArray& data, qint64 ms)
     sendAudio(channel, data, ms, PellamWire::LiveAudio);
 }
 
-void PellamSession::sendAudio(int channel, const QByteArray& linear, qint64 ms, quint8 type)
+G726Encoder& PellamSession::encoderOf(int channel)
 {
     auto& encoder = m_g726[std::size_t(channel)];
     if (!encoder) {
@@ -291,9 +353,18 @@ void PellamSession::sendAudio(int channel, const QByteArray& linear, qint64 ms, 
         if (!encoder->open())
             log(QStringLiteral("no G.726 encoder in this libavcodec"));
     }
-    const QByteArray block = encoder->encode(linear);
-    if (block.isEmpty())
-        return;
+    return *encoder;
+}
+
+void PellamSession::sendAudio(int channel, const QByteArray& linear, qint64 ms, quint8 type)
+{
+    const QByteArray block = encoderOf(channel).encode(linear);
+    if (!block.isEmpty())
+        sendBlock(channel, block, ms, type);
+}
+
+void PellamSession::sendBlock(int channel, const QByteArray& block, qint64 ms, quint8 type)
+{
     PellamWire::Frame f = frameOf(channel, ms, false);
     f.type = PellamWire::AudioFrame;
     write(PellamWire::record(quint8(m_streamId), type, PellamWire::mediaPayload(f, block)));
@@ -319,6 +390,23 @@ void PellamSession::sendPlaybackFrame(qint64 at, bool keyOnly)
         }
         if (!slot->open)
             continue;
+        if (m_end && m_profile.rangeAtOnce) {
+            if (slot->stored.empty()) {
+                for (int n = 0; n < o.fps; ++n) {
+                    slot->picture->draw(slot->encoder.picture(), at + qint64(n) * 1000 / o.fps, quint32(n));
+                    VideoEncoder::Packet packet;
+                    if (!slot->encoder.encode(n == 0, &packet))
+                        break;
+                    slot->stored.push_back(std::move(packet));
+                }
+                if (slot->stored.empty())
+                    continue;
+            }
+            const VideoEncoder::Packet& packet = slot->stored[slot->frames++ % slot->stored.size()];
+            write(PellamWire::record(quint8(m_streamId), PellamWire::PlaybackVideo,
+                                     PellamWire::mediaPayload(frameOf(c, at, packet.key), packet.data)));
+            continue;
+        }
         slot->picture->draw(slot->encoder.picture(), at, slot->frames++);
         VideoEncoder::Packet packet;
         if (!slot->encoder.encode(keyOnly || slot->frames == 1, &packet))
@@ -330,16 +418,21 @@ void PellamSession::sendPlaybackFrame(qint64 at, bool keyOnly)
 
 void PellamSession::playbackTick()
 {
+    if (m_role == Role::PlaybackAudio)
+        return rangeSoundTick();
     if (!connected() || stalled())
         return;
     const qint64 step = 1000 / bank().options().fps;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (m_end) { // a backup: as fast as the link takes it, then the connection closes
-        for (int n = 0; n < 8 && backlog() < 2 * 1024 * 1024; ++n) {
+        QElapsedTimer busy;
+        busy.start();
+        for (int n = 0; (m_profile.rangeAtOnce ? busy.elapsed() < 20 : n < 8) && backlog() < 2 * 1024 * 1024; ++n) {
             if (m_position >= m_end || (m_cutAt && m_position >= m_cutAt)) {
                 m_playTimer.stop();
                 log(QStringLiteral("backup %1").arg(m_position >= m_end ? "complete" : "cut short"));
                 socket()->disconnectFromHost();
+                emit rangeSent();
                 return;
             }
             sendPlaybackFrame(m_position, false);

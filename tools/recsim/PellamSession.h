@@ -34,6 +34,8 @@ public:
 signals:
     // A playback video stream moved its recorded position forward at normal speed.
     void playedForward(qint64 fromMs, qint64 toMs);
+    // A backup's video stream has sent its range and closes.
+    void rangeSent();
 
 protected:
     void receive(const QByteArray& bytes) override;
@@ -49,8 +51,13 @@ private:
     void startStream(Role role, const HttpRequest& request);
     void onVideo(int channel, const QByteArray& data, bool key, qint64 ms);
     void onAudio(int channel, const QByteArray& data, qint64 ms);
+    G726Encoder& encoderOf(int channel);
     void sendAudio(int channel, const QByteArray& linear, qint64 ms, quint8 type);
+    void sendBlock(int channel, const QByteArray& block, qint64 ms, quint8 type);
     void playbackTick();
+    // A backup's sound of its own: the range's sound from its start, as fast as the connection takes it.
+    void rangeSoundTick();
+    void startPlaybackAudio();
     void sendPlaybackFrame(qint64 at, bool keyOnly);
     PellamWire::Frame frameOf(int channel, qint64 ms, bool key) const;
 
@@ -73,4 +80,9 @@ private:
     qint64 m_anchorPosition = 0;
     qint64 m_anchorClock = 0;
     bool m_stepPending = false;
+    // Sound of a backup range sent apart from its pictures: the range's start, its samples and those sent.
+    qint64 m_soundFromMs = 0;
+    qint64 m_soundSamples = 0;
+    qint64 m_soundSent = 0;
+    std::array<QByteArray, 16> m_soundCode; // coded sound not yet sent, per camera
 };

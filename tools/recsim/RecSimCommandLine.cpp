@@ -158,6 +158,11 @@ RecSimCommandLine::RecSimCommandLine()
         // Pellam
         opt("device-type", "pellam: device-type code in the frame headers (12-21 H.264, 0-11 MPEG-4).", "code", "12"),
         opt("backup-cut", "pellam, prtc: close a backup after this many recorded seconds (0: at its end).", "s", "0"),
+        opt("range-at-once", "pellam: send a backup range as a recorder sends a stored one: its pictures (one "
+                             "stored second of each camera, replayed) and its sound (40 ms records from the range's "
+                             "start) each as fast as its own connection takes them, not in step with each other, "
+                             "and close each connection after the range. Without it a backup's sound goes out in "
+                             "step with its pictures, and its connection closes with theirs."),
         // Address book
         opt("oversize-list", "addressbook: answer downloads with more groups and devices than a list holds."),
     });
@@ -610,6 +615,7 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startPellam(const Common& commo
     pellam->videoLossMask = quint16(loss);
     pellam->deviceType = quint8(deviceType);
     pellam->backupCutSeconds = cut;
+    pellam->rangeAtOnce = p.isSet("range-at-once");
     pellam->recordedFromSec = QDateTime::currentSecsSinceEpoch() - qint64(hours) * 3600;
     auto streams = std::make_shared<PellamStreams>();
     CameraBank::Options cameras = common.cameras;

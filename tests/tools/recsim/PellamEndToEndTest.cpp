@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 using namespace ByteAt;
@@ -256,6 +258,77 @@ TEST_F(PellamEndToEnd, BackupRunsToItsEndThenCloses)
     }
     EXPECT_GE(frames, 3 * 10 - 2);
     EXPECT_LE(frames, 3 * 10 + 1);
+}
+
+// --range-at-once: the sound of a backup is the range's from its first second, whenever its connection is opened
+// (here only after the pictures have all been sent), in 40 ms records stamped with their first sample's time; it
+// goes out without waiting for the pictures, and each connection closes after the range.
+TEST_F(PellamEndToEnd, BackupRangeAtOnceSendsPicturesAndSoundApartAndClosesBoth)
+{
+    start({"--channels", "2", "--range-at-once"});
+    const QDateTime now = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    const QDateTime from(now.date(), QTime(now.time().hour(), now.time().minute(), 10), Qt::UTC);
+    const QByteArray format = "yyMMddHHmmss";
+    Stream video;
+    ASSERT_TRUE(video.open(m_sim.port(), get("MODE=2&STARTTIME=" + from.toString(format).toLatin1() + "&ENDTIME="
+                                             + from.addSecs(4).toString(format).toLatin1() + credentials() + "&CH=3")));
+    const Record login = video.next();
+    ASSERT_EQ(login.type, 0x14);
+    EXPECT_EQ(video.next().type, 0x15);
+    std::array<int, 2> pictures {};
+    for (;;) {
+        const Record r = video.next();
+        if (r.type < 0)
+            break;
+        ASSERT_EQ(r.type, 0x0B);
+        const qint64 ms = qint64(be32(r.payload, 37)) * 1000 + be32(r.payload, 41) / 1000;
+        const int channel = int(be32(r.payload, 53));
+        ASSERT_LT(channel, 2);
+        EXPECT_EQ(ms, from.toMSecsSinceEpoch() + pictures[std::size_t(channel)] * 100) << "10 a second, in order";
+        const int type = int(be32(r.payload, 17) >> 22) & 3;
+        EXPECT_EQ(type, pictures[std::size_t(channel)] % 10 == 0 ? 0 : 1) << "a group of pictures a second";
+        ++pictures[std::size_t(channel)];
+    }
+    EXPECT_EQ(pictures, (std::array<int, 2> {40, 40}));
+
+    Stream audio;
+    ASSERT_TRUE(audio.open(m_sim.port(), get("MODE=3" + credentials() + "&CH=FFFF&CID=" + QByteArray::number(login.id + 100))));
+    EXPECT_EQ(audio.next().type, 0x14);
+    EXPECT_EQ(audio.next().type, 0x15);
+    std::array<QByteArray, 2> g726;
+    for (;;) {
+        const Record r = audio.next();
+        if (r.type < 0)
+            break;
+        ASSERT_EQ(r.type, 0x03);
+        const QByteArray& p = r.payload;
+        EXPECT_EQ(int(be32(p, 17) >> 22) & 3, 3);
+        ASSERT_EQ(be32(p, 8), 120u);
+        EXPECT_EQ(be32(p, 17) & 0xFFFF, 120u);
+        const int channel = int(be32(p, 53));
+        ASSERT_LT(channel, 2);
+        QByteArray& sound = g726[std::size_t(channel)];
+        const qint64 ms = qint64(be32(p, 37)) * 1000 + be32(p, 41) / 1000;
+        EXPECT_EQ(ms, from.toMSecsSinceEpoch() + sound.size() / 120 * 40) << "40 ms records from the range's start";
+        sound.append(p.mid(80));
+    }
+    QTemporaryDir dir;
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c);
+        int code = 0;
+        const QByteArray pcm = run("ffmpeg", {"-v", "error", "-f", "g726le", "-code_size", "3", "-ar", "8000", "-i",
+                                              save(dir, QStringLiteral("a%1.g726").arg(c), g726[std::size_t(c)]),
+                                              "-f", "s16le", "-"}, &code);
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(pcm.size(), 4 * 8000 * 2) << "the range's four seconds";
+        // The tone: its rising zero crossings, after the decoder has settled.
+        int rising = 0;
+        for (int i = 2 * 800 + 2; i + 1 < pcm.size(); i += 2)
+            if (qint16(quint16(u8(pcm, i - 2)) | quint16(u8(pcm, i - 1)) << 8) < 0
+                && qint16(quint16(u8(pcm, i)) | quint16(u8(pcm, i + 1)) << 8) >= 0)
+                ++rising;
+        EXPECT_NEAR(rising / (double(pcm.size() / 2 - 800) / 8000), 1000, 10);
+    }
 }
 
 TEST_F(PellamEndToEnd, PlaybackPlaysWithAudioUntilPaused)
