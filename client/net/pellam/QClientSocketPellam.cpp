@@ -34,6 +34,8 @@ QClientSocketPellam::QClientSocketPellam(QObject *parent)
     m_ptzStop.setSingleShot(true);
     m_ptzStop.setInterval(kPtzStopMs);
     connect(&m_ptzStop, &QTimer::timeout, this, &QClientSocketPellam::OnRequestPTZStop);
+    m_soundWait.setSingleShot(true);
+    connect(&m_soundWait, &QTimer::timeout, this, &QClientSocketPellam::onSoundWait);
 
     for (int c = 0; c < kConnections; ++c) {
         QTcpSocket *s = new QTcpSocket(this);
@@ -116,6 +118,7 @@ QClientSocketPellam::~QClientSocketPellam()
 {
     m_receiveCheck.stop();
     m_ptzStop.stop();
+    m_soundWait.stop();
     for (QTcpSocket *s : m_sockets) {
         s->disconnect(this);
         s->abort();
@@ -393,6 +396,8 @@ qint64 QClientSocketPellam::ReceiveForTest(Connection c, const PellamStreamReade
 {
     m_bytesThisSecond += budget;
     m_lastByteMs = now();
+    if (c == VodAudio)
+        m_lastSoundByteMs = m_lastByteMs;
     const qint64 taken = m_readers[c]->Receive(read, budget);
     if (m_readers[c]->Overrun())
         endUnreadable(c);
@@ -408,6 +413,8 @@ void QClientSocketPellam::readStream(Connection c)
         return;
     m_bytesThisSecond += budget;
     m_lastByteMs = now();
+    if (c == VodAudio)
+        m_lastSoundByteMs = m_lastByteMs;
     const qint64 taken = m_readers[c]->Receive([s](char *dest, qint64 n) { return s->read(dest, n); }, budget);
     if (taken < 0) {
         if (c == LiveVideo || c == VodVideo) {
@@ -424,6 +431,20 @@ void QClientSocketPellam::readStream(Connection c)
     if (s->bytesAvailable() > 0 && !m_resumeQueued[c]) {
         m_resumeQueued[c] = true;
         QMetaObject::invokeMethod(this, [this, c] { readStream(c); }, Qt::QueuedConnection);
+    }
+}
+
+void QClientSocketPellam::drainStream(Connection c)
+{
+    // Each pass reads at most what the reader takes in one turn; stop when a pass takes nothing more (a reader
+    // given up on, or a handler that closed the connection).
+    QTcpSocket *s = m_sockets[c];
+    for (qint64 left = s->bytesAvailable(); left > 0;) {
+        readStream(c);
+        const qint64 after = s->bytesAvailable();
+        if (after >= left)
+            break;
+        left = after;
     }
 }
 

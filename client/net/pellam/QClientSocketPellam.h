@@ -39,6 +39,11 @@ public:
     static constexpr qint64 kSilenceMs = 10000;
     static constexpr qint64 kWatchdogPeriodMs = 5000;
     static constexpr qint64 kLateFrameMs = 500;
+    // A backup's sound travels on its own connection and may still be on its way when the pictures' connection
+    // ends. The backup then waits for the sound connection's end: no longer than kSoundSilenceMs after the last
+    // sound byte, and no longer than kSoundWaitMs after the pictures' end.
+    static constexpr int kSoundSilenceMs = 3000;
+    static constexpr qint64 kSoundWaitMs = 60000;
 
     explicit QClientSocketPellam(QObject *parent = nullptr);
     ~QClientSocketPellam() override;
@@ -89,6 +94,10 @@ public:
     void ReceiveRecordListForTest(const QByteArray &reply);
     const QTimer &PtzStopTimerForTest() const { return m_ptzStop; }
     int PlayStateForTest() const { return m_playState; }
+    // True while a backup whose pictures have ended waits for the end of its sound.
+    bool WaitsForSoundForTest() const { return m_backupPicturesEnded; }
+    // What the sound wait's timer does when it fires.
+    void SoundWaitTimeoutForTest() { onSoundWait(); }
 
 signals:
     void sig_RequestDisconnectLive();
@@ -126,6 +135,8 @@ private:
     void closeQuietly(Connection c);
     void onConnected(Connection c);
     void readStream(Connection c);
+    // Takes everything a connection's socket still holds (the device closed it, or the backup ends).
+    void drainStream(Connection c);
     // A stream connection that brought no record in the reader's limit: it ends with the family's error.
     void endUnreadable(Connection c);
     // Empties a ring for a new stream. Every reader runs on this thread and is done with what it was handed, so
@@ -149,6 +160,12 @@ private:
     void resetVodVideo();
     bool vodGateOpen(bool video) const;
     void reportVodDisconnected();
+    // A running backup's sound connection was asked for and has not ended.
+    bool soundStillComing() const;
+    void onSoundWait();
+    void stopSoundWait();
+    // The device has sent the whole backup (or as much as it will): judge it and report its end.
+    void endBackup();
     void sendPtz(int command, int camera, int value, int scale, int preset);
 
     std::array<QTcpSocket *, kConnections> m_sockets{};
@@ -168,6 +185,7 @@ private:
 
     QTimer m_receiveCheck;
     QTimer m_ptzStop;
+    QTimer m_soundWait;
     std::function<qint64()> m_clock;
     std::function<void(Connection, const QByteArray &)> m_sendHook;
     std::function<void(const QString &, const QString &)> m_readErrorNotifier;
@@ -201,6 +219,10 @@ private:
     bool m_vodLoggedIn = false;
     bool m_vodReady = false;
     bool m_backupRunning = false;
+    bool m_backupPicturesEnded = false; // the device closed the pictures' connection; the sound may follow
+    bool m_backupSoundEnded = false;    // the device closed the sound connection of the running backup
+    qint64 m_picturesEndedMs = 0;
+    qint64 m_lastSoundByteMs = 0;
     bool m_restarting = false;
     bool m_vodDisconnectReported = false;
     bool m_vodReadsHeld = true;

@@ -160,6 +160,8 @@ void QClientSocketPellam::onVodVideoControl(std::uint8_t id, std::uint8_t type, 
     if (m_backup) {
         m_backupRunning = true;
         m_backupLastFrameSec = 0;
+        m_backupSoundEnded = false;
+        stopSoundWait();
     }
     m_restarting = false;
 }
@@ -245,6 +247,7 @@ void QClientSocketPellam::resetVodVideo()
 void QClientSocketPellam::RequestVodPlayTime(TIMESTRUCT time)
 {
     m_restarting = true;
+    stopSoundWait();
     closeQuietly(VodAudio);
     closeQuietly(VodVideo);
     resetVodVideo();
@@ -256,6 +259,7 @@ void QClientSocketPellam::RequestVodPlayTime(TIMESTRUCT time)
 
 void QClientSocketPellam::RequestVodPlayNearTime(TIMESTRUCT time)
 {
+    stopSoundWait();
     closeQuietly(VodAudio);
     closeQuietly(VodVideo);
     closeQuietly(Command);
@@ -322,6 +326,8 @@ void QClientSocketPellam::reportVodDisconnected()
 
 void QClientSocketPellam::DisconnectToServerVod()
 {
+    // Also the Cancel of a backup that waits for its sound: the operator does not want the rest.
+    stopSoundWait();
     m_backupRunning = false;
     closeQuietly(VodAudio);
     closeQuietly(VodVideo);
@@ -337,19 +343,66 @@ void QClientSocketPellam::OnVodVideoDisconnected()
 {
     // Our own closes are quiet: this is the device ending the stream. What it sent last may still wait in the
     // socket (a backup's final frames): take it before judging the backup.
-    QTcpSocket *s = m_sockets[VodVideo];
-    for (qint64 left = s->bytesAvailable(); left > 0;) {
-        readStream(VodVideo);
-        const qint64 now = s->bytesAvailable();
-        if (now >= left)
-            break;
-        left = now;
-    }
+    drainStream(VodVideo);
     m_readers[VodVideo]->Reset();
     m_hookOpen[VodVideo] = false;
     // A backup client's login stream may end before the backup starts: nothing to report then.
     if (m_restarting || (m_backup && !m_backupRunning))
         return;
+    if (m_backupRunning && soundStillComing()) {
+        // The device sends the sound of the range on its own connection, at its own pace: the backup ends when
+        // that connection has ended too, so that none of the sound still on its way is lost.
+        m_backupPicturesEnded = true;
+        m_picturesEndedMs = now();
+        m_soundWait.start(kSoundSilenceMs);
+        return;
+    }
+    endBackup();
+}
+
+bool QClientSocketPellam::soundStillComing() const
+{
+    if (m_vodAudioMask <= 0 || m_backupSoundEnded)
+        return false;
+    if (m_sendHook)
+        return m_hookOpen[VodAudio];
+    const QTcpSocket *s = m_sockets[VodAudio];
+    // A connection that never came up (refused, unreachable) brings nothing more either.
+    return s->state() != QAbstractSocket::UnconnectedState || s->bytesAvailable() > 0;
+}
+
+void QClientSocketPellam::onSoundWait()
+{
+    if (!m_backupPicturesEnded)
+        return;
+    // What waits in the socket is no silence: take it (its end may come with it).
+    drainStream(VodAudio);
+    if (!m_backupPicturesEnded)
+        return;
+    const qint64 t = now();
+    // Silence is counted from the pictures' end at the earliest: the sound may lag behind them.
+    const qint64 silent = t - std::max(m_lastSoundByteMs, m_picturesEndedMs);
+    const qint64 waited = t - m_picturesEndedMs;
+    if (!soundStillComing() || silent >= kSoundSilenceMs || waited >= kSoundWaitMs) {
+        if (soundStillComing())
+            qCDebug(lcNet) << "pellam: the backup's sound connection did not end" << silent << "ms after its last byte,"
+                           << waited << "ms after the pictures; the backup ends without it";
+        endBackup();
+        return;
+    }
+    m_soundWait.start(int(std::clamp<qint64>(std::min(kSoundSilenceMs - silent, kSoundWaitMs - waited), 1,
+                                             kSoundSilenceMs)));
+}
+
+void QClientSocketPellam::stopSoundWait()
+{
+    m_soundWait.stop();
+    m_backupPicturesEnded = false;
+}
+
+void QClientSocketPellam::endBackup()
+{
+    stopSoundWait();
     if (m_backupRunning && m_backupLastFrameSec < UtcSeconds(m_vodEnd)) {
         qCDebug(lcNet) << "pellam: backup ended before the end of its range";
         emit sig_VodSocketErrorEvent(m_connection.deviceId, QString(), tr("Backup incomplete"));
@@ -362,7 +415,15 @@ void QClientSocketPellam::OnVodAudioDisconnected()
 {
     m_probe = false;
     m_probeReported = false;
+    // The device ended the sound: what it sent last may still wait in the socket.
+    drainStream(VodAudio);
     m_readers[VodAudio]->Reset();
+    m_hookOpen[VodAudio] = false;
+    if (!m_backupRunning)
+        return;
+    m_backupSoundEnded = true;
+    if (m_backupPicturesEnded)
+        endBackup();
 }
 
 void QClientSocketPellam::OnVodVideoSocketError(QAbstractSocket::SocketError sockError)

@@ -452,3 +452,102 @@ TEST_F(PellamClient, BackupEndingEarlyIsReportedIncomplete)
         QObject::disconnect(note);
     }
 }
+
+// A backup's sound comes on a connection of its own and may end before or after the pictures' connection. The
+// backup ends once both have ended, with all the sound that came before; a sound connection that stays open ends
+// it after a silence, or a while after the pictures when its sound never stops; Cancel ends it at once. A range
+// cut short by the recorder is told so at that end, after the sound, not at the pictures' end.
+TEST_F(PellamClient, BackupEndsWhenBothConnectionsHaveEnded)
+{
+    const qint64 t = QDateTime(QDate(2026, 3, 7), QTime(10, 0), Qt::UTC).toSecsSinceEpoch();
+    enum class Way { PicturesFirst, SoundFirst, SoundFallsSilent, SoundNeverStops, CancelWhileWaiting, CutShort };
+    for (const Way way : {Way::PicturesFirst, Way::SoundFirst, Way::SoundFallsSilent, Way::SoundNeverStops,
+                          Way::CancelWhileWaiting, Way::CutShort}) {
+        SCOPED_TRACE(int(way));
+        errors.clear();
+        events.clear();
+        sent.clear();
+        const DEVICEINFO d = TestDevice(3, 4, 7000, "ADMIN", "pw");
+        client.ConnectToServerVod(&d, Day(2026, 3, 7, 10), Day(2026, 3, 7, 10, 0, 10), true);
+        client.ReceiveRecordListForTest("HTTP/1.1 200 OK\r\n\r\n" + Entry(0, 0) + Entry(t, t + 60));
+        Feed(C::VodVideo, Login(9, 4));
+        client.RequestVodBackup(Day(2026, 3, 7, 10), Day(2026, 3, 7, 10, 0, 10), 0x1, true);
+        Feed(C::VodVideo, Login(9, 4));
+        ASSERT_EQ(SentOn(C::VodAudio).size(), 1) << "the backup's sound is asked for";
+        Feed(C::VodAudio, Record(109, 0x14, QByteArray(8, '\0')));
+        int soundNotes = 0;
+        const auto note = QObject::connect(&client, &QClientSocket::sig_VodReceiveNotifyAudio, [&] { ++soundNotes; });
+        Frame picture;
+        picture.ms = (t + (way == Way::CutShort ? 4 : 10)) * 1000 + 900;
+        Feed(C::VodVideo, Record(9, 0x0B, Media(picture)));
+        Frame sound;
+        sound.type = 3;
+        sound.stream = QByteArray(120, '\x55');
+        auto soundAt = [&](int second) {
+            sound.ms = (t + second) * 1000;
+            Feed(C::VodAudio, Record(109, 0x03, Media(sound)));
+        };
+
+        if (way == Way::SoundFirst) {
+            for (int s = 0; s <= 10; ++s)
+                soundAt(s);
+            client.OnVodAudioDisconnected();
+            EXPECT_TRUE(events.isEmpty()) << "the pictures are still coming";
+            client.OnVodVideoDisconnected();
+            EXPECT_FALSE(client.WaitsForSoundForTest());
+            EXPECT_EQ(events, QStringList({"vod-disconnected"}));
+            EXPECT_EQ(soundNotes, 11);
+            EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
+            QObject::disconnect(note);
+            continue;
+        }
+
+        soundAt(0);
+        client.OnVodVideoDisconnected();
+        EXPECT_TRUE(client.WaitsForSoundForTest());
+        EXPECT_TRUE(events.isEmpty()) << "reported while the sound was still on its way";
+        EXPECT_TRUE(errors.isEmpty()) << "judged before the sound was taken";
+        // The rest of the range's sound comes after the pictures' end and reaches the window.
+        for (int s = 1; s <= 10; ++s)
+            soundAt(s);
+        EXPECT_EQ(soundNotes, 11);
+
+        switch (way) {
+        case Way::PicturesFirst:
+        case Way::CutShort:
+            client.OnVodAudioDisconnected();
+            break;
+        case Way::SoundFallsSilent:
+            clock += C::kSoundSilenceMs - 1;
+            client.SoundWaitTimeoutForTest();
+            EXPECT_TRUE(events.isEmpty()) << "not silent long enough";
+            clock += 2;
+            client.SoundWaitTimeoutForTest();
+            break;
+        case Way::SoundNeverStops:
+            for (qint64 waited = 0; waited < C::kSoundWaitMs - 1000; waited += 1000) {
+                clock += 1000;
+                soundAt(10);
+                client.SoundWaitTimeoutForTest();
+                ASSERT_TRUE(events.isEmpty()) << "ended " << waited << " ms after the pictures";
+            }
+            clock += 1000;
+            client.SoundWaitTimeoutForTest();
+            break;
+        case Way::CancelWhileWaiting:
+            client.DisconnectToServerVod();
+            EXPECT_EQ(events, QStringList({"vod-disconnected"}));
+            soundAt(10);
+            client.OnVodAudioDisconnected();
+            client.SoundWaitTimeoutForTest();
+            EXPECT_EQ(soundNotes, 11) << "sound after Cancel";
+            break;
+        case Way::SoundFirst:
+            break;
+        }
+        EXPECT_FALSE(client.WaitsForSoundForTest());
+        EXPECT_EQ(events, QStringList({"vod-disconnected"}));
+        EXPECT_EQ(errors, way == Way::CutShort ? QStringList({"Backup incomplete"}) : QStringList());
+        QObject::disconnect(note);
+    }
+}
