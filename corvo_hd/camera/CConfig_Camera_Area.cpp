@@ -2,7 +2,9 @@
 
 #include "corvo_hd/camera/CameraAreaView.h"
 #include "corvo_hd/panel/ConfigModel.h"
+#include "platform/RegularFile.h"
 
+#include <QBuffer>
 #include <QImageReader>
 
 namespace corvo {
@@ -25,7 +27,15 @@ QImage CConfig_Camera_Area::Snapshot(const QString &path)
     const QImage builtIn(QStringLiteral(":/corvo_hd/bmp/4096.png"));
     if (path.isEmpty())
         return builtIn;
-    QImageReader reader(path);
+    // The snapshots lie in the work folder: only a regular file at the name is a snapshot (a FIFO would hold
+    // the panel for ever, a link may name any file), and none larger than a camera's picture in 32 bits.
+    QByteArray bytes;
+    if (platform::RegularFile::read(path, qint64(MaxWidth) * MaxHeight * 4 + 1024, bytes)
+        != platform::RegularFile::Status::Ok)
+        return builtIn;
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    QImageReader reader(&file);
     const QSize size = reader.size();
     // The size comes from the file's header: a picture too large for a camera is not decoded at all.
     if (size.isValid() && size.width() <= MaxWidth && size.height() <= MaxHeight) {

@@ -21,6 +21,7 @@ public:
     explicit ConfigPanelState(const QString &workFolder);
 
     QString workFolder() const { return m_workFolder; }
+    ConfigWorkingCopy &workingCopy() { return m_copy; }
     const ConfigWorkingCopy &workingCopy() const { return m_copy; }
 
     struct NameLists

@@ -2,8 +2,6 @@
 
 #include "platform/PrivateFile.h"
 
-#include <QFile>
-
 #include <climits>
 
 namespace corvo {
@@ -41,15 +39,12 @@ int atoiLike(const QByteArray &text)
 
 } // namespace
 
-bool IniFile::load(const QString &path)
+platform::RegularFile::Status IniFile::load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_lines.clear();
-        return false;
-    }
-    setText(file.readAll());
-    return true;
+    QByteArray bytes;
+    const platform::RegularFile::Status status = platform::RegularFile::read(path, MaxFileBytes, bytes);
+    setText(bytes);
+    return status;
 }
 
 IniFile::Line IniFile::parseLine(QByteArray content, QByteArray ending)
@@ -208,12 +203,8 @@ bool IniFile::save(const QString &path) const
 
 bool CopyIniFile(const QString &from, const QString &to)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
     IniFile copy;
-    copy.setText(source.readAll());
-    return source.error() == QFile::NoError && copy.save(to);
+    return copy.load(from) == platform::RegularFile::Status::Ok && copy.save(to);
 }
 
 } // namespace corvo

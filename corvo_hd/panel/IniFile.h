@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RegularFile.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -17,9 +19,15 @@ class IniFile
 {
 public:
     static constexpr int MaxText = 259;
+    // The largest file read: eight times what a recorder's configuration can be (its transfer buffer holds
+    // 128 KiB), room enough for every key the writers add.
+    static constexpr qint64 MaxFileBytes = 1024 * 1024;
 
-    // A missing file reads as empty (every lookup gives its default); false only then.
-    bool load(const QString &path);
+    // Reads the regular file at the name and nothing else: the work folder may be open to others, and a
+    // FIFO left at a name would hold the reader for ever, a link would bring in any file of the user's.
+    // Anything but Ok (missing, not a regular file, too large, unreadable) reads as empty: every lookup
+    // gives its default.
+    platform::RegularFile::Status load(const QString &path);
     void setText(const QByteArray &text);
 
     bool contains(const QByteArray &section, const QByteArray &key) const;
@@ -58,7 +66,8 @@ private:
     QHash<QByteArray, int> m_sections; // lower-case name -> line of its first header
 };
 
-// The recorder's own tools copy files by name; we copy through the same all-or-nothing path, owner-only.
+// The recorder's own tools copy files by name; we copy through the same all-or-nothing path, owner-only,
+// reading as load() does. False when the source could not be read or the copy not be written.
 bool CopyIniFile(const QString &from, const QString &to);
 
 } // namespace corvo

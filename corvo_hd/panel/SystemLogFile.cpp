@@ -1,6 +1,8 @@
 #include "corvo_hd/panel/SystemLogFile.h"
 
-#include <QFile>
+#include "platform/RegularFile.h"
+
+#include <QBuffer>
 
 #include <algorithm>
 
@@ -88,9 +90,14 @@ QList<SystemLogFile::Row> SystemLogFile::Load(const QString &workFolder)
 {
     QList<Row> rows;
     for (int index = Files - 1; index >= 0; --index) {
-        QFile file(workFolder + QStringLiteral("lumolog%1.log").arg(index));
-        if (!file.open(QIODevice::ReadOnly))
+        // Only the files the host wrote: whatever else took a log's name (a FIFO would hold the viewer for
+        // ever, a link would show another file) is passed over as a file the recorder did not send.
+        QByteArray bytes;
+        if (platform::RegularFile::read(workFolder + QStringLiteral("lumolog%1.log").arg(index), MaxFileBytes, bytes)
+            != platform::RegularFile::Status::Ok)
             continue;
+        QBuffer file(&bytes);
+        file.open(QIODevice::ReadOnly);
         while (!file.atEnd()) {
             const QByteArray line = file.readLine(MaxLineRead + 1);
             if (line.isEmpty())

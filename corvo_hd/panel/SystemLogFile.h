@@ -24,6 +24,8 @@ public:
 
     static constexpr int Files = 5;
     static constexpr int MaxLineRead = 255;
+    // A log file comes in one message of the recorder's, which is never longer than 600,000 bytes.
+    static constexpr qint64 MaxFileBytes = 1024 * 1024;
 
     // "!GUI", or one "!" not followed by another.
     static bool TagShown(const QByteArray &tag);

@@ -16,6 +16,7 @@
 #include "corvo_hd/widgets/CImageButton.h"
 
 #include "PanelFixture.h"
+#include "tests/tools/FifoRelease.h"
 #include "tests/tools/Shots.h"
 
 #include <QApplication>
@@ -323,6 +324,57 @@ TEST(CameraAreaTest, DragClearAndSnapshots)
     });
     PickerRunner::Run(area);
     EXPECT_EQ((std::array{area.left, area.top, area.right, area.bottom}), (std::array{2, 3, 6, 6}));
+}
+
+// The snapshots lie in the work folder, which others may write to. Someone puts a FIFO, a link to one, or a
+// link to a picture of theirs at a snapshot's name: the area dialog opens at once (a FIFO held the panel
+// for ever) with the built-in picture under the grid, never the file a link names.
+TEST(CameraPages, ASnapshotNameHoldingNoFileGivesTheBuiltInPicture)
+{
+    QTemporaryDir outside;
+    const QString picture = outside.filePath(QStringLiteral("theirs.bmp"));
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-f", "lavfi", "-i", "testsrc=size=704x480", "-frames:v",
+                                            "1", "-pix_fmt", "bgr24", "-y", picture});
+    ASSERT_TRUE(ffmpeg.waitForFinished(30000));
+    ASSERT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
+
+    enum class Planted { None, Picture, LinkToPicture, Fifo, LinkToFifo };
+    // What the dialog shows under the grid of camera 1.
+    const auto shownFor = [&](Planted kind) {
+        PanelFixture fx;
+        const QString name = fx.dir.filePath(QStringLiteral("cam0.bmp"));
+        fx.state.model.sysinfo.imagePath[0] = kind == Planted::None ? QString() : name;
+        std::unique_ptr<FifoRelease> fifo;
+        if (kind == Planted::Picture) {
+            QFile::copy(picture, name);
+        } else if (kind == Planted::LinkToPicture) {
+            QFile::link(picture, name);
+        } else if (kind == Planted::Fifo) {
+            fifo = std::make_unique<FifoRelease>(name);
+        } else if (kind == Planted::LinkToFifo) {
+            fifo = std::make_unique<FifoRelease>(outside.filePath(QStringLiteral("fifo")));
+            QFile::link(outside.filePath(QStringLiteral("fifo")), name);
+        }
+        CConfig_Camera dialog(fx.state);
+        dialog.OnSubPage(CConfig_Camera::PrivateZone);
+        dialog.show();
+        QImage shown;
+        PickerRunner::Scripted script;
+        script.then([&](PickerDialog &d) {
+            shown = as<CConfig_Camera_Area>(d).view->grab().toImage();
+            return PickerDialog::Cancel;
+        });
+        QTest::mouseClick(dialog.privateZone->zone[0], Qt::LeftButton);
+        EXPECT_FALSE(fifo && fifo->released()) << "the dialog waited on the FIFO";
+        return shown;
+    };
+    const QImage builtIn = shownFor(Planted::None);
+    ASSERT_FALSE(builtIn.isNull());
+    EXPECT_FALSE(shownFor(Planted::Picture) == builtIn) << "the camera's own snapshot is shown";
+    EXPECT_TRUE(shownFor(Planted::LinkToPicture) == builtIn) << "a link to a picture";
+    EXPECT_TRUE(shownFor(Planted::Fifo) == builtIn) << "a FIFO";
+    EXPECT_TRUE(shownFor(Planted::LinkToFifo) == builtIn) << "a link to a FIFO";
 }
 
 TEST(CameraPages, PrivateZoneWordsAndClear)

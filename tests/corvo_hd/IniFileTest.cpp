@@ -1,10 +1,13 @@
 #include "corvo_hd/panel/IniFile.h"
+#include "tests/tools/FifoRelease.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using corvo::IniFile;
+using Status = platform::RegularFile::Status;
 
 namespace {
 
@@ -106,12 +109,48 @@ TEST(IniFile, SaveIsPrivateAndAllOrNothing)
               QFile::ReadOwner | QFile::WriteOwner);
 
     IniFile back;
-    ASSERT_TRUE(back.load(path));
+    ASSERT_EQ(back.load(path), Status::Ok);
     EXPECT_EQ(back.text(), QByteArray("[S]\nk=1\n"));
-    EXPECT_FALSE(back.load(dir.filePath(QStringLiteral("missing.ini"))));
+    EXPECT_EQ(back.load(dir.filePath(QStringLiteral("missing.ini"))), Status::Missing);
     EXPECT_EQ(back.readInt("S", "k", 9), 9);
 
     EXPECT_FALSE(ini.save(dir.filePath(QStringLiteral("no/such/folder/x.ini"))));
     EXPECT_FALSE(corvo::CopyIniFile(dir.filePath(QStringLiteral("missing.ini")), dir.filePath(QStringLiteral("y.ini"))));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("y.ini"))));
+}
+
+// The work folder may be open to others: only a regular file at the name is read. Anything else there is
+// refused at once (a FIFO is not waited on) and reads as empty, and a copy from it makes no file.
+TEST(IniFile, OnlyARegularFileAtTheNameIsRead)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real.ini"));
+    ASSERT_TRUE(parse("[S]\nk=1\n").save(real));
+    FifoRelease fifo(dir.filePath(QStringLiteral("fifo.ini")));
+    ASSERT_TRUE(fifo.made());
+    ASSERT_TRUE(QFile::link(real, dir.filePath(QStringLiteral("link.ini"))));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("fifo.ini")), dir.filePath(QStringLiteral("fifolink.ini"))));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ini")));
+    const QByteArray big = QByteArray(IniFile::MaxFileBytes, ';') + "\n[S]\nk=1\n";
+    ASSERT_TRUE(parse(big).save(dir.filePath(QStringLiteral("big.ini"))));
+
+    const struct { const char *name; Status status; } cases[] = {
+        {"real.ini", Status::Ok},
+        {"link.ini", Status::NotRegular},
+        {"fifo.ini", Status::NotRegular},
+        {"fifolink.ini", Status::NotRegular},
+        {"folder.ini", Status::NotRegular},
+        {"big.ini", Status::TooLarge},
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        IniFile ini;
+        EXPECT_EQ(ini.load(path), c.status) << c.name;
+        EXPECT_EQ(ini.readInt("S", "k", 9), c.status == Status::Ok ? 1 : 9) << c.name;
+        const QString copy = dir.filePath(QStringLiteral("copy.ini"));
+        EXPECT_EQ(corvo::CopyIniFile(path, copy), c.status == Status::Ok) << c.name;
+        EXPECT_EQ(QFile::exists(copy), c.status == Status::Ok) << c.name;
+        QFile::remove(copy);
+    }
+    EXPECT_FALSE(fifo.released()) << "a read waited on the FIFO";
 }
