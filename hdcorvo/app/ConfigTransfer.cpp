@@ -3,7 +3,9 @@
 #include "corvo_hd/panel/IniFile.h"
 #include "hdcorvo/app/ConfigDownload.h"
 #include "hdcorvo/app/DeviceConversation.h"
+#include "platform/RegularFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 
@@ -45,18 +47,26 @@ void ConfigTransfer::StartPanel()
         return;
     }
     m_view.setPanelEnabled(false);
-    QString defaults = m_workFolder + QStringLiteral("Default.ini");
-    if (!QFile::exists(defaults) && !m_programFolder.isEmpty())
+    // The host's offline settings in the work folder, else those beside the program. Only a regular file
+    // there counts: anything else at the name (a FIFO would hold the start for ever, a link may name any
+    // file) is passed over as if absent, and said once the panel is up.
+    const QString own = m_workFolder + QStringLiteral("Default.ini");
+    const platform::RegularFile::Status found = IniFile().load(own);
+    QString defaults = own;
+    if (found != platform::RegularFile::Status::Ok && !m_programFolder.isEmpty())
         defaults = m_programFolder + QStringLiteral("Default.ini");
     LoadConfigFile(defaults);
     if (!m_panel.ShowConfigDlg(5))
         missing("ShowConfigDlg");
+    if (found != platform::RegularFile::Status::Ok && found != platform::RegularFile::Status::Missing)
+        m_view.showMessage(tr("Can not read '%1': %2.")
+                               .arg(QDir::toNativeSeparators(own), platform::RegularFile::describe(found)));
 }
 
 bool ConfigTransfer::LoadConfigFile(const QString &path)
 {
     IniFile ini;
-    ini.load(path);
+    const platform::RegularFile::Status read = ini.load(path);
     const int model = ConfigDownload::ModelOf(ini) + 100;
     QByteArray storage = m_conversation.storageBlock();
     if (path.endsWith(QLatin1String("Default.ini"), Qt::CaseSensitive)) {
@@ -65,6 +75,9 @@ bool ConfigTransfer::LoadConfigFile(const QString &path)
             missing("LoadConfig");
         return true;
     }
+    // A downloaded file that cannot be read back as it was written is no configuration to show or send.
+    if (read != platform::RegularFile::Status::Ok)
+        return false;
     const int ntp = ConfigDownload::Preprocess(ini, storage.at(21), m_net.GetDate(m_conversation.connectionHandle()),
                                                m_net.GetTime(m_conversation.connectionHandle()));
     m_downloadedNtp = ntp;
@@ -159,13 +172,15 @@ void ConfigTransfer::UploadConfig()
     const std::optional<int> saved = m_panel.SaveConfig(path);
     if (!saved)
         missing("SaveConfig");
-    QFile file(path);
-    // Nothing half-known goes to the recorder: no file, an empty answer or one the buffer cannot hold.
-    if (!saved || *saved == 0 || !file.open(QIODevice::ReadOnly) || file.size() > ConfigDownload::TransferLimit) {
+    // Nothing half-known goes to the recorder: no file, an empty answer, one the buffer cannot hold, or
+    // whatever took the file's place at its name (a link to another file, a FIFO).
+    using platform::RegularFile;
+    QByteArray text;
+    if (!saved || *saved == 0
+        || RegularFile::read(path, ConfigDownload::TransferLimit, text) != RegularFile::Status::Ok) {
         m_view.showMessage(tr("Upload File Error!"));
         return;
     }
-    const QByteArray text = file.readAll();
     IniFile ini;
     ini.setText(text);
     const int newFlag = ini.readInt("NTP", "syncFlag", -1);

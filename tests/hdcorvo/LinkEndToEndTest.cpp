@@ -8,6 +8,7 @@
 #include "hdcorvo/app/DeviceConversation.h"
 #include "hdcorvo/net/TcpDeviceNet.h"
 #include "tests/tools/EventLoop.h"
+#include "tests/tools/FifoRelease.h"
 #include "tests/tools/RecSimProcess.h"
 
 #include <QDir>
@@ -326,4 +327,40 @@ TEST(HdCorvoEndToEnd, TheClientsExitEndsTheToolItStartedWithoutWorkFilesLeft)
     EXPECT_EQ(launcher.RunningCount(), 0);
     EXPECT_FALSE(QFile::exists(QStringLiteral("/proc/%1").arg(pid))) << "the tool is left running";
     EXPECT_EQ(workFilesIn(client.work()), "");
+}
+
+// A FIFO at the offline settings' name in the work folder, or a link to one, held the start for ever, and
+// the signal that ends a session with it. The tool reads no such thing: it goes on to the recorder's
+// configuration, ends on the signal without a work file left, and leaves what it found where it was.
+TEST(HdCorvoEndToEnd, AFifoAtTheOfflineSettingsNameHoldsNoStart)
+{
+    TestLoop::ensureApp();
+    for (const bool throughLink : {false, true}) {
+        const char *road = throughLink ? "a link to a FIFO" : "a FIFO";
+        RecSimProcess sim;
+        ASSERT_TRUE(sim.start({"--profile", "hdcorvo", "--channels", "2"}, "secret"));
+        QTemporaryDir dir, outside;
+        const QString folder = dir.path() + '/';
+        const QString fifo = throughLink ? outside.path() + "/fifo" : folder + "Default.ini";
+        // Lets a reader go after the grace, so that a start held on it fails here instead of hanging.
+        FifoRelease release(fifo);
+        ASSERT_TRUE(release.made()) << road;
+        if (throughLink) {
+            ASSERT_TRUE(QFile::link(fifo, folder + "Default.ini")) << road;
+        }
+        ToolProcess tool(dir.path());
+        ASSERT_TRUE(tool.start(sim.port()));
+        EXPECT_TRUE(TestLoop::waitFor(
+            [&] { return workFilesIn(folder) == "Download.ini, TEMP.ini, cam0.bmp, cam1.bmp"; }, 30000))
+            << road << ": " << workFilesIn(folder);
+        EXPECT_FALSE(release.released()) << road << ": the start waited on the FIFO";
+
+        ASSERT_EQ(::kill(pid_t(tool.process.processId()), SIGTERM), 0) << road;
+        ASSERT_TRUE(TestLoop::waitFor([&] { return tool.process.state() == QProcess::NotRunning; }, 30000)) << road;
+        EXPECT_EQ(tool.process.exitStatus(), QProcess::NormalExit) << road;
+        EXPECT_EQ(tool.process.exitCode(), 0) << road;
+        EXPECT_EQ(workFilesIn(folder), "") << road;
+        EXPECT_EQ(QFileInfo(folder + "Default.ini").isSymLink(), throughLink) << road;
+        EXPECT_TRUE(QFileInfo::exists(fifo)) << road;
+    }
 }

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
+
 // A panel library for tests: writes down each call, lacks the exports a test names, and "saves" a
 // configuration text the test chooses.
 struct StubPanel : IPanelHost
@@ -18,6 +20,8 @@ struct StubPanel : IPanelHost
     int loadResult = 1;
     int lastModel = -1;
     QList<QByteArray> lastLanguages;
+    // Runs once the configuration is saved: what someone else does at its name before the tool reads it.
+    std::function<void(const QString &path)> afterSave;
 
     template <typename T> std::optional<int> call(const char *name, const QString &what, T result)
     {
@@ -44,6 +48,9 @@ struct StubPanel : IPanelHost
         QFile f(path);
         if (saveResult && f.open(QIODevice::WriteOnly))
             f.write(saveText);
+        f.close();
+        if (afterSave)
+            afterSave(path);
         return call("SaveConfig", path.section('/', -1), saveResult);
     }
     std::optional<int> LoadSystemLog(int u) override { return call("LoadSystemLog", QString::number(u), 1); }

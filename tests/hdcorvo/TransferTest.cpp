@@ -6,6 +6,7 @@
 #include "hdcorvo/dec/DeviceDecoder.h"
 #include "hdcorvo/net/FakeDeviceNet.h"
 #include "tests/tools/EventLoop.h"
+#include "tests/tools/FifoRelease.h"
 
 #include <QDir>
 #include <QFile>
@@ -294,6 +295,33 @@ TEST_F(Transfer, NothingIsSentWhenTheUploadFileIsNotRight)
     panel.saveResult = 1;
     panel.saveText = QByteArray(131073, ';');
     EXPECT_TRUE(attempt());
+
+    // Between the panel's save and the tool's read someone puts something else at the name: a link to a file
+    // of the operator's, a FIFO (the tool waited on it for ever), a link to a FIFO.
+    panel.saveText = "[NTP]\r\nsyncFlag=0\r\n";
+    QTemporaryDir outside;
+    const QString theirs = outside.filePath("theirs.ini");
+    QFile f(theirs);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[NETWORK]\r\nnote=the operator's own\r\n");
+    f.close();
+    std::unique_ptr<FifoRelease> fifo;
+    const struct { const char *road; std::function<void(const QString &)> plant; } cases[] = {
+        {"a link to a file", [&](const QString &path) { QFile::remove(path); QFile::link(theirs, path); }},
+        {"a FIFO", [&](const QString &path) { QFile::remove(path); fifo = std::make_unique<FifoRelease>(path); }},
+        {"a link to a FIFO", [&](const QString &path) {
+             fifo = std::make_unique<FifoRelease>(outside.filePath("fifo"));
+             QFile::remove(path);
+             QFile::link(outside.filePath("fifo"), path);
+         }},
+    };
+    for (const auto &c : cases) {
+        panel.afterSave = c.plant;
+        EXPECT_TRUE(attempt()) << c.road << ": " << net.calls.join(" | ").toStdString();
+        EXPECT_FALSE(fifo && fifo->released()) << c.road << ": the tool waited on the FIFO";
+        fifo.reset();
+        QFile::remove(outside.filePath("fifo"));
+    }
 }
 
 TEST_F(Transfer, LogChainRestartAndOtherRequests)

@@ -1,12 +1,8 @@
+#include "ToolWindow.h"
 #include "ZipFixture.h"
 
 #include "hdcorvo/app/CDlgFirmwareUpgrade.h"
-#include "hdcorvo/app/CDlgNetworkConfig.h"
 #include "hdcorvo/app/CZipExtractor.h"
-#include "hdcorvo/app/PanelLibrary.h"
-#include "hdcorvo/net/TcpDeviceNet.h"
-#include "tests/tools/EventLoop.h"
-#include "tests/tools/RecSimProcess.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,32 +18,6 @@ namespace {
 
 constexpr QFile::Permissions kShared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
     | QFile::ReadGroup | QFile::ReadOther;
-
-// The tool's window with the real panel library and network link, started as main() starts it.
-struct Window
-{
-    Window(const QString &folder, quint16 port)
-        : dialog(std::make_unique<TcpDeviceNet>(),
-                 std::make_unique<PanelLibrary>(RecSimProcess::binaryDir() + "/hdcorvo/libCorvo_HD.so"))
-    {
-        dialog.messageBox = [this](const QString &, const QString &text) { messages << text; };
-        dialog.show();
-        dialog.OnInitDialog({"127.0.0.1", QString::number(port), "admin"}, "secret", folder);
-    }
-    // The recorder's configuration is in the panel.
-    QWidget *waitForPanel()
-    {
-        QWidget *panel = nullptr;
-        TestLoop::waitFor([&] {
-            panel = dialog.findChild<QWidget *>("CConfig_STDlg");
-            return panel && panel->isEnabled();
-        }, 60000);
-        return panel && panel->isEnabled() ? panel : nullptr;
-    }
-
-    CDlgNetworkConfig dialog;
-    QStringList messages;
-};
 
 // What a file is: "link", "missing", or its mode as ls would write it in octal ("600").
 std::string describe(const QString &path)
@@ -89,7 +59,7 @@ TEST(HdCorvoWorkFolder, NothingIsWrittenOrChangedThroughALinkAtAWorkFilesName)
             ASSERT_TRUE(QFile::link(target, folder + name));
         }
 
-        Window window(folder, sim.port());
+        ToolWindow window(folder, sim.port());
         QWidget *panel = window.waitForPanel();
         ASSERT_TRUE(panel) << road << ": " << window.messages.join(" | ").toStdString();
 
@@ -158,7 +128,7 @@ TEST(HdCorvoWorkFolder, AFirmwarePackageOfTooManyFilesIsRefused)
     ASSERT_TRUE(pythonZip(package, entries));
     RecSimProcess sim;
     ASSERT_TRUE(sim.start({"--profile", "hdcorvo", "--repack", "--upgrade-log", folder + "sent.txt"}, "secret"));
-    Window window(folder, sim.port());
+    ToolWindow window(folder, sim.port());
     ASSERT_TRUE(window.waitForPanel()) << window.messages.join(" | ").toStdString();
     window.dialog.choosePackage = [&] { return package; };
     auto *button = window.dialog.findChild<QAbstractButton *>("1003");
