@@ -1,5 +1,8 @@
 #include "hdcorvo/app/CZipExtractor.h"
 
+#include "platform/RegularFile.h"
+
+#include <minizip/ioapi.h>
 #include <minizip/unzip.h>
 
 #include <QDateTime>
@@ -17,6 +20,48 @@ QDateTime fromDos(quint32 dosDate)
     const int time = int(dosDate & 0xFFFF);
     return QDateTime(QDate(1980 + (date >> 9), (date >> 5) & 0x0F, date & 0x1F),
                      QTime(time >> 11, (time >> 5) & 0x3F, (time & 0x1F) * 2));
+}
+
+// minizip's file functions over the archive already opened (the opaque pointer): it never opens the name
+// again, so what was checked is what is read.
+voidpf ZCALLBACK archiveOpen(voidpf opaque, const void *, int mode)
+{
+    return (mode & ZLIB_FILEFUNC_MODE_READWRITEFILTER) == ZLIB_FILEFUNC_MODE_READ ? opaque : nullptr;
+}
+
+uLong ZCALLBACK archiveRead(voidpf, voidpf stream, void *buffer, uLong size)
+{
+    const qint64 got = static_cast<QFile *>(stream)->read(static_cast<char *>(buffer), qint64(size));
+    return got > 0 ? uLong(got) : 0;
+}
+
+uLong ZCALLBACK archiveWrite(voidpf, voidpf, const void *, uLong)
+{
+    return 0;
+}
+
+ZPOS64_T ZCALLBACK archiveTell(voidpf, voidpf stream)
+{
+    return ZPOS64_T(static_cast<QFile *>(stream)->pos());
+}
+
+long ZCALLBACK archiveSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin)
+{
+    auto *file = static_cast<QFile *>(stream);
+    const qint64 base = origin == ZLIB_FILEFUNC_SEEK_CUR   ? file->pos()
+                        : origin == ZLIB_FILEFUNC_SEEK_END ? file->size()
+                                                           : 0;
+    return file->seek(base + qint64(offset)) ? 0 : -1;
+}
+
+int ZCALLBACK archiveClose(voidpf, voidpf)
+{
+    return 0;
+}
+
+int ZCALLBACK archiveError(voidpf, voidpf stream)
+{
+    return static_cast<QFile *>(stream)->error() == QFileDevice::NoError ? 0 : 1;
 }
 } // namespace
 
@@ -41,8 +86,26 @@ bool CZipExtractor::Open(const QString &archivePath)
     Close();
     if (archivePath.isEmpty())
         return fail(QStringLiteral("no archive"));
-    m_zip = unzOpen64(QFile::encodeName(QFileInfo(archivePath).absoluteFilePath()).constData());
-    return m_zip ? true : fail(QStringLiteral("not a zip archive"));
+    auto archive = std::make_unique<QFile>();
+    const platform::RegularFile::Status opened =
+        platform::RegularFile::open(archivePath, *archive, platform::RegularFile::Links::Followed);
+    if (opened != platform::RegularFile::Status::Ok)
+        return fail(QStringLiteral("the archive is %1").arg(platform::RegularFile::describe(opened)));
+    zlib_filefunc64_def io {};
+    io.zopen64_file = archiveOpen;
+    io.zread_file = archiveRead;
+    io.zwrite_file = archiveWrite;
+    io.ztell64_file = archiveTell;
+    io.zseek64_file = archiveSeek;
+    io.zclose_file = archiveClose;
+    io.zerror_file = archiveError;
+    io.opaque = archive.get();
+    const QByteArray name = QFile::encodeName(archivePath);
+    m_zip = unzOpen2_64(name.constData(), &io);
+    if (!m_zip)
+        return fail(QStringLiteral("not a zip archive"));
+    m_archive = std::move(archive);
+    return true;
 }
 
 void CZipExtractor::Close()
@@ -50,6 +113,7 @@ void CZipExtractor::Close()
     if (m_zip)
         unzClose(m_zip);
     m_zip = nullptr;
+    m_archive.reset();
 }
 
 bool CZipExtractor::IsSafeEntryName(const QString &name)

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <memory>
+
+class QFile;
+
 // Unpacks a zip archive into a folder. Entries are trusted with nothing: a name that climbs out of
 // the target folder (".."), starts at a root ("/", "\", "C:") or is a link fails the extraction, so
 // a package can never write outside the folder it is unpacked into; and an archive that unpacks to
@@ -20,6 +24,8 @@ public:
     CZipExtractor(const CZipExtractor &) = delete;
     CZipExtractor &operator=(const CZipExtractor &) = delete;
 
+    // The archive the user chose, through a link if it is one; anything but a regular file at its end (a
+    // FIFO would hold the tool for ever) is refused. It is read through the file opened here alone.
     bool Open(const QString &archivePath);
     void Close();
     // Extracts every entry; with dropFolders every file lands directly in the folder (the last of a
@@ -38,6 +44,7 @@ private:
     bool fail(const QString &why);
     QString tooLarge() const;
 
+    std::unique_ptr<QFile> m_archive;
     void *m_zip = nullptr;
     QString m_error;
     qint64 m_totalLimit = DefaultTotalLimit;

@@ -1,6 +1,7 @@
 #include "hdcorvo/app/FirmwarePackage.h"
 
 #include "hdcorvo/app/CZipExtractor.h"
+#include "platform/RegularFile.h"
 
 #include <minizip/zip.h>
 
@@ -8,6 +9,34 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+// The unpacked images are the extractor's regular files: anything else at their names (a FIFO, a link) was put
+// there by someone else and fails the package. A missing source is no fault.
+enum class Copied { Done, NoSource, Failed };
+
+Copied copyImage(const QString &source, const QString &target)
+{
+    QFile in;
+    const platform::RegularFile::Status opened = platform::RegularFile::open(source, in);
+    if (opened == platform::RegularFile::Status::Missing)
+        return Copied::NoSource;
+    QFile out(target);
+    if (opened != platform::RegularFile::Status::Ok || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return Copied::Failed;
+    bool ok = true;
+    while (ok && !in.atEnd()) {
+        const QByteArray chunk = in.read(64 * 1024);
+        ok = !chunk.isEmpty() && out.write(chunk) == chunk.size();
+    }
+    ok = out.flush() && ok;
+    if (!ok)
+        out.remove();
+    return ok ? Copied::Done : Copied::Failed;
+}
+
+} // namespace
 
 void FirmwarePackage::DeleteFolderTree(const QString &folder)
 {
@@ -58,8 +87,7 @@ QString FirmwarePackage::RepackUpgradePackage(const QString &workFolder)
                                    std::pair {"data103.bin", "data3.bin"}}) {
         const QString target = folder + QLatin1Char('/') + QLatin1String(to);
         QFile::remove(target);
-        const QString source = folder + QLatin1Char('/') + QLatin1String(from);
-        if (QFile::exists(source) && !QFile::copy(source, target))
+        if (copyImage(folder + QLatin1Char('/') + QLatin1String(from), target) == Copied::Failed)
             return {};
     }
     QFile::remove(package);
@@ -70,8 +98,8 @@ QString FirmwarePackage::RepackUpgradePackage(const QString &workFolder)
         return {};
     bool ok = true;
     for (const QFileInfo &file : files) {
-        QFile in(file.filePath());
-        if (!in.open(QIODevice::ReadOnly)) {
+        QFile in;
+        if (platform::RegularFile::open(file.filePath(), in) != platform::RegularFile::Status::Ok) {
             ok = false;
             break;
         }

@@ -3,6 +3,7 @@
 #include "hdcorvo/app/CDlgFirmwareUpgrade.h"
 #include "hdcorvo/app/DeviceConversation.h"
 #include "hdcorvo/app/FirmwarePackage.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -39,8 +40,12 @@ void FirmwareUpgrade::OnFirmwareUpgradeButton()
     if (chosen.isEmpty())
         return;
     showStatus(tr("Firmware Upgrade preparation : Please Wait..."));
-    QFile file(chosen);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > FirmwarePackage::MaxPackageBytes) {
+    // The user's choice is taken through a link, but only a regular file at its end: a FIFO (the chooser
+    // starts in the work folder, open to others) would hold the tool for ever, a device might never end.
+    using platform::RegularFile;
+    QFile file;
+    if (RegularFile::open(chosen, file, RegularFile::Links::Followed) != RegularFile::Status::Ok
+        || file.size() > FirmwarePackage::MaxPackageBytes) {
         fileError();
         return;
     }
@@ -60,8 +65,9 @@ void FirmwareUpgrade::OnFirmwareUpgradeButton()
             fileError();
             return;
         }
-        QFile repacked(FirmwarePackage::RepackUpgradePackage(m_workFolder));
-        if (repacked.fileName().isEmpty() || !repacked.open(QIODevice::ReadOnly)
+        const QString repackedPath = FirmwarePackage::RepackUpgradePackage(m_workFolder);
+        QFile repacked;
+        if (repackedPath.isEmpty() || RegularFile::open(repackedPath, repacked) != RegularFile::Status::Ok
             || repacked.size() > FirmwarePackage::MaxPackageBytes) {
             fileError();
             return;

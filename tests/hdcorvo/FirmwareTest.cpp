@@ -2,12 +2,15 @@
 
 #include "hdcorvo/app/CZipExtractor.h"
 #include "hdcorvo/app/FirmwarePackage.h"
+#include "tests/tools/FifoRelease.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 TEST(HdCorvoZip, ExtractsFlatKeepingFolderEntriesAndTimes)
 {
@@ -153,6 +156,30 @@ TEST(HdCorvoFirmware, RepackSwapsTheImagesAndMakesAValidArchive)
     FirmwarePackage::DeleteFolderTree(work + "TempUpgrade");
     EXPECT_FALSE(QFileInfo::exists(work + "TempUpgrade"));
     EXPECT_TRUE(QFile::exists(dir.path() + "/keep/precious.txt"));
+}
+
+// Someone with a hand in the work folder puts a FIFO or a link at the name of an image the repack copies:
+// the repack fails at once (the copy waited on the FIFO for ever) and reads nothing through the link.
+TEST(HdCorvoFirmware, RepackRefusesImagesThatAreNoFiles)
+{
+    for (const bool fifo : {true, false}) {
+        QTemporaryDir dir, outside;
+        const QString work = dir.path() + '/';
+        writeFile(dir.path() + "/src/data0.bin", "old zero");
+        ASSERT_EQ(runIn(dir.path() + "/src", "zip", {"-q", "../dvr_upgrade_test.zip", "data0.bin"}), 0);
+        CZipExtractor zip;
+        ASSERT_TRUE(FirmwarePackage::PrepareUpgradeFolders(work, work + "dvr_upgrade_test.zip", zip));
+        std::unique_ptr<FifoRelease> held;
+        if (fifo) {
+            held = std::make_unique<FifoRelease>(work + "TempUpgrade/data100.bin");
+        } else {
+            writeFile(outside.path() + "/theirs.bin", "someone else's");
+            ASSERT_TRUE(QFile::link(outside.path() + "/theirs.bin", work + "TempUpgrade/data100.bin"));
+        }
+        EXPECT_EQ(FirmwarePackage::RepackUpgradePackage(work).toStdString(), "") << (fifo ? "a FIFO" : "a link");
+        EXPECT_FALSE(held && held->released()) << "the repack waited on the FIFO";
+        EXPECT_FALSE(QFile::exists(work + "TempUpgrade/dvr_upgrade_auto.zip"));
+    }
 }
 
 TEST(HdCorvoFirmware, PercentTable)

@@ -221,3 +221,45 @@ TEST(HdCorvoWorkFiles, TheLogViewerShowsTheRecordersLogOnly)
     EXPECT_EQ(rows.join(" | ").toStdString(), "2026/12/17 10:00:00 Disk full | 2026/12/17 09:00:00 Power on");
 }
 
+// The firmware chooser starts in the work folder, open to others. A package chosen that is a FIFO, or a
+// link to one, is refused at once (the tool waited on it for ever and then sent an empty package); one
+// reached through a link to a real package is the user's choice and goes to the recorder.
+TEST(HdCorvoWorkFiles, AFirmwarePackageChosenMustBeARegularFile)
+{
+    QTemporaryDir work;
+    const QString folder = work.path() + '/';
+    writeFile(folder + "src/data0.bin", "zero");
+    ASSERT_EQ(runIn(folder + "src", "zip", {"-q", "../dvr_upgrade_x.zip", "data0.bin"}), 0);
+    const struct { const char *road; Planted kind; bool repack; const char *told; } cases[] = {
+        {"a FIFO", Planted::Fifo, false, "Upgrade File Error!"},
+        {"a link to a FIFO", Planted::LinkToFifo, false, "Upgrade File Error!"},
+        {"a FIFO, repacked", Planted::Fifo, true, "Upgrade File Error!"},
+        {"a link to a package", Planted::LinkToFile, true, "Upgrade Success"},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir outside;
+        RecSimProcess sim;
+        QStringList args {"--profile", "hdcorvo", "--upgrade-log", folder + "sent.txt"};
+        if (c.repack)
+            args << "--repack";
+        ASSERT_TRUE(sim.start(args, "secret"));
+        QFile::remove(folder + "sent.txt");
+        ToolWindow window(folder, sim.port());
+        ASSERT_TRUE(window.waitForPanel()) << c.road << ": " << window.messages.join(" | ").toStdString();
+        const QString chosen = folder + "dvr_upgrade_chosen.zip";
+        const Plant plant(c.kind, chosen, outside.path());
+        ASSERT_TRUE(plant.made()) << c.road;
+        if (c.kind == Planted::LinkToFile) {
+            QFile::remove(plant.target);
+            ASSERT_TRUE(QFile::copy(folder + "dvr_upgrade_x.zip", plant.target));
+        }
+        window.dialog.choosePackage = [&] { return chosen; };
+        QTest::mouseClick(window.dialog.findChild<QAbstractButton *>("1003"), Qt::LeftButton);
+        ASSERT_TRUE(TestLoop::waitFor([&] { return !window.messages.isEmpty(); }, 60000)) << c.road;
+
+        EXPECT_FALSE(plant.held()) << c.road << ": the tool waited on the FIFO";
+        EXPECT_EQ(window.messages.join(" | ").toStdString(), c.told) << c.road;
+        EXPECT_EQ(QFile::exists(folder + "sent.txt"), c.kind == Planted::LinkToFile) << c.road;
+        QFile::remove(chosen);
+    }
+}
