@@ -3,10 +3,10 @@
 #include "fastrig_common/FastrigLog.h"
 #include "fastrig_common/LanguageFile.h"
 #include "fastrig_common/LanguageTable.h"
+#include "platform/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -44,12 +44,16 @@ QString defaultFolder()
 // Reads "<folder>/<library>.lng"; nothing when it is missing, too large or not a table of that language.
 LanguageFile::Texts readTable(const QString &folder, const QString &library, int languageId)
 {
-    QFile file(folder + QLatin1Char('/') + library + QStringLiteral(".lng"));
-    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxFileBytes) {
-        if (auto read = LanguageFile::Read(file.readAll(), languageId))
+    // The tables ship beside the program, links and all; only a FIFO or device there (which would hold the
+    // start for ever) is passed over as a table that is not there.
+    const QString path = folder + QLatin1Char('/') + library + QStringLiteral(".lng");
+    QByteArray bytes;
+    if (platform::RegularFile::read(path, kMaxFileBytes, bytes, platform::RegularFile::Links::Followed)
+        == platform::RegularFile::Status::Ok) {
+        if (auto read = LanguageFile::Read(bytes, languageId))
             return *read;
     } else {
-        qCDebug(lcFastrig) << "language table not readable:" << file.fileName();
+        qCDebug(lcFastrig) << "language table not readable:" << path;
     }
     return {};
 }

@@ -7,12 +7,14 @@
 #include "fastrig_h264/H264Settings.h"
 #include "fastrig_h264/OldLayouts.h"
 #include "fastrig_h264/SettingsImage.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <array>
+#include <cerrno>
 
 namespace SettingsFile {
 
@@ -109,9 +111,15 @@ Result Save(const QString &path, const H264Settings &settings)
 Result Open(const QString &path, H264Settings &settings)
 {
     Result r;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        r.error = file.errorString();
+    // The file the user chose, through a link too, but a regular file at its end: a FIFO would hold the
+    // window for ever, a device might never end.
+    QFile file;
+    const platform::RegularFile::Status opened =
+        platform::RegularFile::open(path, file, platform::RegularFile::Links::Followed);
+    if (opened != platform::RegularFile::Status::Ok) {
+        const bool system =
+            opened == platform::RegularFile::Status::Missing || opened == platform::RegularFile::Status::Failed;
+        r.error = system ? qt_error_string(errno) : platform::RegularFile::describe(opened);
         return r;
     }
     if (file.size() > kMaxFileBytes) {

@@ -5,10 +5,13 @@
 #include "fastrig_common/FastrigLog.h"
 #include "fastrig_m4/M4Model.h"
 #include "fastrig_m4/M4Settings.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
 
 namespace M4SettingsFile {
 
@@ -90,9 +93,15 @@ Result Save(const QString &path, const M4Settings &settings)
 Result Open(const QString &path, M4Settings &settings)
 {
     Result r;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        r.error = file.errorString();
+    // The file the user chose, through a link too, but a regular file at its end: a FIFO would hold the
+    // window for ever, a device might never end.
+    QFile file;
+    const platform::RegularFile::Status opened =
+        platform::RegularFile::open(path, file, platform::RegularFile::Links::Followed);
+    if (opened != platform::RegularFile::Status::Ok) {
+        const bool system =
+            opened == platform::RegularFile::Status::Missing || opened == platform::RegularFile::Status::Failed;
+        r.error = system ? qt_error_string(errno) : platform::RegularFile::describe(opened);
         return r;
     }
     if (file.size() > kMaxFile) {

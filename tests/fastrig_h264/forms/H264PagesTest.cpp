@@ -14,6 +14,7 @@
 #include "fastrig_h264/forms/RecordPageLogic.h"
 #include "fastrig_h264/forms/SystemPage.h"
 #include "fastrig_h264/forms/SystemPageLogic.h"
+#include "tests/tools/FifoRelease.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -343,6 +344,17 @@ TEST(FastrigH264Pages, FilesThroughTheWindow)
     EXPECT_EQ(w.main->Settings().modelCode(), 12);
     EXPECT_EQ(w.main->Settings().videoType(), 1);
     EXPECT_EQ(w.main->Settings().camera.CameraName(0), QStringLiteral("KEEP"));
+
+    // A FIFO chosen (or typed) as the file: told at once, nothing changes (the window waited on it for ever).
+    {
+        FifoRelease fifo(w.dir.filePath("fifo.zvx"));
+        ASSERT_TRUE(fifo.made());
+        w.chosen = w.dir.filePath("fifo.zvx");
+        w.main->Menu_Open_Click();
+        EXPECT_FALSE(fifo.released()) << "the window waited on the FIFO";
+        EXPECT_EQ(script.texts().last().toStdString(), "The settings file could not be read: not a regular file");
+        EXPECT_EQ(w.main->Settings().camera.CameraName(0), QStringLiteral("KEEP"));
+    }
 
     // A file whose record entry is SCHEDULE opens no schedule dialog while opening.
     int scheduleDialogs = 0;

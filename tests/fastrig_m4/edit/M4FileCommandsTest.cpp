@@ -2,6 +2,7 @@
 
 #include "fastrig_m4/M4SettingsFile.h"
 #include "fastrig_m4/edit/M4FileCommands.h"
+#include "tests/tools/FifoRelease.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -117,6 +118,19 @@ TEST(M4FileCommands, OpenSwitchesVariantOrChangesNothing)
     EXPECT_EQ(s.camera().Title(0), QStringLiteral("Eight"));
     EXPECT_EQ(s.cameraOf(16).Title(0), QStringLiteral("Sixteen"));
     EXPECT_EQ(QFile::permissions(eightPath), permissions);
+
+    // A FIFO chosen (or typed) as the file: told at once, nothing changes (the window waited on it for ever).
+    {
+        FifoRelease fifo(dir.filePath(QStringLiteral("fifo.zvx")));
+        ASSERT_TRUE(fifo.made());
+        rig.path = dir.filePath(QStringLiteral("fifo.zvx"));
+        rig.commands.Menu_Open_Click();
+        EXPECT_FALSE(fifo.released()) << "the window waited on the FIFO";
+        EXPECT_EQ(rig.messages.last().toStdString(), "The settings file could not be read: not a regular file");
+        EXPECT_EQ(rig.shown, 1);
+        EXPECT_EQ(s.channels(), 8);
+        rig.messages.removeLast();
+    }
 
     // Cancel: nothing at all.
     rig.path.clear();

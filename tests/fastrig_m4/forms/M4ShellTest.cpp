@@ -5,6 +5,7 @@
 #include "fastrig_common/forms/FormMessages.h"
 #include "fastrig_common/forms/LinkMenus.h"
 #include "fastrig_common/forms/LoginForm.h"
+#include "tests/tools/FifoRelease.h"
 
 #include <QAction>
 #include <QDir>
@@ -103,6 +104,27 @@ TEST(FastrigM4Shell, LanguageMenu)
     // The captions follow the language's texts.
     EXPECT_EQ(w.main->MenuButton(1)->text(), QStringLiteral("Grabar"));
     EXPECT_TRUE(script.texts().isEmpty());
+    ensureFormsApp();
+    LanguageText::ClearCache();
+}
+
+// The language tables lie beside the program. A FIFO at the name of the program's own table (read as the
+// window is made) held the start for ever; it is passed over as a table that is not there, and the
+// common table's texts show.
+TEST(FastrigM4Shell, AProgramTableThatIsAFifoHoldsNoStart)
+{
+    QTemporaryDir lang;
+    const QString build = qEnvironmentVariable("TESSAR_BINARY_DIR");
+    ASSERT_TRUE(QFile::copy(build + QStringLiteral("/lang/ZetLanEnglish.lng"), lang.filePath("ZetLanEnglish.lng")));
+    ASSERT_TRUE(QDir(lang.path()).mkdir(QStringLiteral("Fastrig_M4")));
+    FifoRelease fifo(lang.filePath("Fastrig_M4/ZetLanEnglish.lng"));
+    ASSERT_TRUE(fifo.made());
+    {
+        M4Window w(M4Window::session(4, 0, 1033), QStringLiteral("0"),
+                   [&](MainForm::Environment &) { LanguageText::SetFolder(lang.path()); });
+        EXPECT_FALSE(fifo.released()) << "the start waited on the FIFO";
+        EXPECT_EQ(setupPanel(w), QStringLiteral("Network"));
+    }
     ensureFormsApp();
     LanguageText::ClearCache();
 }
