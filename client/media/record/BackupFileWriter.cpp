@@ -3,6 +3,7 @@
 #include "client/media/record/BackupBlockNames.h"
 #include "client/media/record/BackupBlockReader.h"
 #include "client/media/record/RecordLog.h"
+#include "client/media/record/RegularFile.h"
 #include "platform/DiskSpace.h"
 
 #include <QDateTime>
@@ -125,9 +126,13 @@ void BackupFileWriter::setAsideUnfinishedBlocks()
         for (const QFileInfo &fi : found) {
             if (BackupBlockNames::blockNumber(m_target.baseName, fi.fileName()) < 0)
                 continue;
-            QFile file(fi.filePath());
-            if (!file.open(QIODevice::ReadOnly))
-                continue; // not ours to judge: left as it is
+            // Only a regular file can be a block this writer left. A link (a medium's folder may hold one to
+            // anywhere, a FIFO or a device among them) or a FIFO is not ours to judge, and opening one could wait
+            // for a writer that never comes: left as it is, unopened.
+            QFile file;
+            if (RegularFile::openForReading(file, fi.filePath(), RegularFile::Links::Refuse)
+                != RegularFile::Result::Opened)
+                continue;
             const bool finished = BackupBlockReader::isFinished(&file);
             file.close();
             if (finished)

@@ -1,27 +1,32 @@
 #include "client/media/record/PositionedFile.h"
 
+#include "client/media/record/RegularFile.h"
+
 #include <cerrno>
 #include <sys/uio.h>
 #include <unistd.h>
-
-#include <QFileInfo>
 
 namespace record {
 
 PositionedFile::OpenResult PositionedFile::create(const QString &path, bool exclusive)
 {
     close();
-    m_file.setFileName(path);
-    const QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Unbuffered
-        | (exclusive ? QIODevice::NewOnly : QIODevice::Truncate);
-    if (m_file.open(mode))
+    m_path = path;
+    switch (RegularFile::createForWriting(m_file, path, exclusive)) {
+    case RegularFile::Result::Opened:
         return OpenResult::Opened;
-    return exclusive && QFileInfo::exists(path) ? OpenResult::Exists : OpenResult::Failed;
+    case RegularFile::Result::Occupied:
+        return OpenResult::Exists;
+    case RegularFile::Result::Failed:
+        break;
+    }
+    return OpenResult::Failed;
 }
 
 bool PositionedFile::openExisting(const QString &path)
 {
     close();
+    m_path = path;
     m_file.setFileName(path);
     return m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly);
 }

@@ -14,13 +14,14 @@ class PositionedFile
 public:
     enum class OpenResult { Opened, Exists, Failed };
 
-    // exclusive: create a new file and fail with Exists when one is there; else open or create and empty it.
+    // exclusive: create a new file and fail with Exists when the name is taken; else open or create and empty
+    // it. A link or anything but a regular file under the name is Exists either way: never written through.
     OpenResult create(const QString &path, bool exclusive);
     // Opens an existing file for reading and writing, keeping its content.
     bool openExisting(const QString &path);
     void close();
     bool isOpen() const { return m_file.isOpen(); }
-    QString path() const { return m_file.fileName(); }
+    QString path() const { return m_path; }
 
     bool writeAt(qint64 offset, std::initializer_list<QByteArrayView> parts);
     // Bytes read, which is fewer than size only at the end of the file; -1 on error.
@@ -33,6 +34,7 @@ public:
 
 private:
     QFile m_file;
+    QString m_path;
     bool m_diskFull = false;
 };
 

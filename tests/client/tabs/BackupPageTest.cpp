@@ -22,6 +22,7 @@
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/RecSimProcess.h"
 #include "tests/tools/Shots.h"
+#include "tests/tools/WatchedFifo.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
+#include <QTest>
 #include <QTcpSocket>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -45,6 +47,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <ctime>
 
 #include <arpa/inet.h>
@@ -430,6 +433,53 @@ TEST_F(BackupPage, UnfinishedBlockOfAKilledRunIsRenamedAndReported)
     EXPECT_TRUE(report.contains(QFileInfo(block).absolutePath() + '/' + renamed[0])) << report.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(block).absolutePath() + '/' + QFileInfo(block).completeBaseName()
                                    + "-0001.vqb"));
+}
+
+// A FIFO, or a link to one (on a shared or removable drive it may point anywhere), under the name the backup's
+// first block takes: Start returns at once instead of waiting for a writer of the FIFO, the page stays live, and
+// the backup completes under the next free name, leaving the FIFO and the link as they were.
+TEST_F(BackupPage, FifoOrLinkToAFifoUnderTheBlockNameDoesNotHoldStart)
+{
+    using namespace std::chrono_literals;
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link to a FIFO" : "a FIFO");
+        startAfresh();
+        ScriptedMessages messages;
+        ASSERT_TRUE(open({}));
+        ASSERT_TRUE(ready());
+        QTest::mouseClick(button("pushButton_SearchStartTime"), Qt::LeftButton);
+        const QString block = page->TargetText();
+        ASSERT_TRUE(block.endsWith(".vqb"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(block).absolutePath()));
+        const QString fifoPath = link ? tools.filePath("fifo") : block;
+        WatchedFifo fifo(fifoPath, 10s);
+        ASSERT_TRUE(fifo.made());
+        if (link)
+            ASSERT_TRUE(QFile::link(fifoPath, block));
+
+        QTest::mouseClick(button("pushButton_Start"), Qt::LeftButton);
+        EXPECT_FALSE(fifo.waitedOn()) << "Start waited for a writer of the FIFO";
+        ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
+        ASSERT_TRUE(TestLoop::waitFor([&] { return !page->IsBackupRunning(); }, 120000));
+        ASSERT_EQ(messages.shown().size(), 1) << messages.messages().join('|').toStdString();
+        const QString report = messages.shown()[0].message;
+        const QString folder = QFileInfo(block).absolutePath();
+        const QString written = folder + '/' + QFileInfo(block).completeBaseName() + "-0001.vqb";
+        EXPECT_EQ(report, "Completed Local Backup \n\n" + written) << report.toStdString();
+        QFile file(written);
+        record::BackupBlockReader reader;
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly) && reader.open(&file) && reader.hasTrailer());
+        int pictures = 0;
+        while (const auto r = reader.next())
+            pictures += r->header.isVideo();
+        EXPECT_GT(pictures, 0);
+        EXPECT_TRUE(fifo.inPlace());
+        if (link)
+            EXPECT_EQ(QFileInfo(block).symLinkTarget(), fifoPath);
+        EXPECT_FALSE(fifo.waitedOn()) << "the backup waited for a writer of the FIFO";
+        const QStringList names = QDir(folder).entryList({"*(Unfinished_*"}, QDir::AllEntries | QDir::System);
+        EXPECT_TRUE(names.isEmpty()) << names.join(' ').toStdString();
+    }
 }
 
 TEST_F(BackupPage, RefusalsAndTheReturnToThePage)

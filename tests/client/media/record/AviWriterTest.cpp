@@ -2,6 +2,7 @@
 #include "FileSizeLimit.h"
 #include "client/media/record/AviFileWriter.h"
 #include "tests/client/media/MediaFixtures.h"
+#include "tests/tools/WatchedFifo.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <chrono>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -314,6 +316,60 @@ TEST_F(AviWriter, FailuresSetTheirStateCodes)
     EXPECT_FALSE(w.OpenAviFile(6, QStringLiteral("/proc/nonexistent"), QStringLiteral("x"), 5));
     EXPECT_EQ(w.GetLastError(6), 1);
     EXPECT_FALSE(w.WriteVideo(16, key, keyLen, 320, 240, 30, 0, 12, 0, 1));
+}
+
+// The files of an AVI backup go under names of the chosen folder that may be taken by anything: a FIFO, or a link to
+// one or to a file elsewhere, is neither waited on nor written through (the file it names keeps its bytes); the
+// channel cannot open its file and says so. A regular file under the name is written over, as always.
+TEST_F(AviWriter, NameTakenByAFifoOrALinkIsNotWrittenThrough)
+{
+    using namespace std::chrono_literals;
+    const QString elsewhere = out.filePath(QStringLiteral("elsewhere.txt"));
+    {
+        QFile f(elsewhere);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("keep me") == 7);
+        QFile old(out.filePath(QStringLiteral("old_0000.avi")));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("an older recording") > 0);
+    }
+    WatchedFifo fifo(out.filePath(QStringLiteral("pipe_0000.avi")), 10s);
+    ASSERT_TRUE(fifo.made());
+    WatchedFifo other(out.filePath(QStringLiteral("fifo")), 10s);
+    ASSERT_TRUE(other.made());
+    ASSERT_TRUE(QFile::link(out.filePath(QStringLiteral("fifo")), out.filePath(QStringLiteral("toPipe_0000.avi"))));
+    ASSERT_TRUE(QFile::link(elsewhere, out.filePath(QStringLiteral("toFile_0000.avi"))));
+
+    AviFileWriter w(&disk);
+    const char *key = h264[0].constData();
+    const int keyLen = int(h264[0].size());
+    struct Case
+    {
+        const char *base;
+        bool opens;
+    };
+    int channel = 0;
+    for (const Case &c : {Case {"pipe", false}, Case {"toPipe", false}, Case {"toFile", false}, Case {"old", true}}) {
+        SCOPED_TRACE(c.base);
+        const bool opened = w.OpenAviFile(channel, out.path(), QLatin1String(c.base), -1);
+        EXPECT_EQ(opened, c.opens);
+        if (opened) {
+            EXPECT_TRUE(w.WriteVideo(channel, key, keyLen, 320, 240, 30, 0, 10, 0, 1));
+            EXPECT_TRUE(w.WriteVideo(channel, key, keyLen, 320, 240, 30, 0, 11, 0, 1));
+            w.StopAviFile(channel);
+            EXPECT_EQ(probeStreams(out.filePath(QStringLiteral("old_0000.avi"))).size(), 1);
+        } else {
+            EXPECT_EQ(w.GetLastError(channel), 1);
+            EXPECT_FALSE(w.WriteVideo(channel, key, keyLen, 320, 240, 30, 0, 10, 0, 1));
+        }
+        ++channel;
+    }
+    EXPECT_FALSE(fifo.waitedOn());
+    EXPECT_FALSE(other.waitedOn());
+    EXPECT_TRUE(fifo.inPlace());
+    EXPECT_TRUE(other.inPlace());
+    QFile f(elsewhere);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("keep me"));
+    EXPECT_EQ(QFileInfo(out.filePath(QStringLiteral("toFile_0000.avi"))).symLinkTarget(), elsewhere);
 }
 
 // The index cannot be written at close (disk full): the chunks are kept playable, with headers and no index.

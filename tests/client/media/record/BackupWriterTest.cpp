@@ -2,14 +2,17 @@
 #include "FakeDiskSpace.h"
 #include "FileSizeLimit.h"
 #include "client/media/record/BackupFileWriter.h"
+#include "tests/tools/WatchedFifo.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -346,6 +349,121 @@ TEST_F(BackupWriter, UnfinishedCheckReadsTheTrailersAlone)
     EXPECT_EQ(QFileInfo(dir() + QStringLiteral("X.vqb")).size(), good.size());
     EXPECT_EQ(QFileInfo(dir() + QStringLiteral("X-0002.vqb")).size(), craftedSize);
     w.Stop();
+}
+
+// Names of the folder that are no regular file (a FIFO, links to a FIFO, to an unfinished block elsewhere, to
+// nothing) are no blocks of ours: Start neither opens, renames nor removes them, and returns at once (a FIFO opened
+// for reading would hold it until a writer came), and the backup writes its blocks under free names beside them,
+// never through them.
+TEST_F(BackupWriter, NamesThatAreNoRegularFileAreLeftAsTheyAre)
+{
+    using namespace std::chrono_literals;
+    const QString elsewhere = tmp.path() + QStringLiteral("/elsewhere/");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    // An unfinished block outside the folder: its records without the trailer.
+    QByteArray unfinished;
+    {
+        BackupFileWriter w(&disk);
+        BACKUP_TARGET t = target(tmp.path(), QStringLiteral("Y"));
+        w.Start(t, true);
+        for (int i = 0; i < 4; ++i)
+            w.WriteFrame(frames.video(0, i % 2, 30, quint16(i * 100)));
+        ASSERT_EQ(w.Close(), 1);
+        QFile f(dir() + QStringLiteral("Y.vqb"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        unfinished = f.readAll().chopped(BACKUP_FILE_TRAILER::Size);
+        f.remove();
+        QFile out(elsewhere + QStringLiteral("dead.vqb"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(unfinished) == unfinished.size());
+    }
+    struct Case
+    {
+        const char *what;
+        const char *name;   // in the backup folder
+        const char *fifo;   // a FIFO made here (relative to the folder), or null
+        const char *linkTo; // the name is a link to this (relative to the folder), or null
+    };
+    const Case cases[] = {
+        {"a FIFO", "X.vqb", "X.vqb", nullptr},
+        {"a link to a FIFO", "X.vqb", "../elsewhere/fifo", "../elsewhere/fifo"},
+        {"a link to a FIFO under a later block's name", "X-0001.vqb", "../elsewhere/fifo", "../elsewhere/fifo"},
+        {"a link to an unfinished block", "X.vqb", nullptr, "../elsewhere/dead.vqb"},
+        {"a link to nothing", "X.vqb", nullptr, "../elsewhere/gone.vqb"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(dir()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dir()));
+        const QString name = dir() + QLatin1String(c.name);
+        std::optional<WatchedFifo> fifo;
+        if (c.fifo) {
+            fifo.emplace(QDir(dir()).absoluteFilePath(QLatin1String(c.fifo)), 10s);
+            ASSERT_TRUE(fifo->made());
+        }
+        if (c.linkTo)
+            ASSERT_TRUE(QFile::link(QLatin1String(c.linkTo), name));
+
+        BackupFileWriter w(&disk);
+        BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"));
+        w.Start(t, true);
+        if (fifo)
+            EXPECT_FALSE(fifo->waitedOn()) << "Start waited on the FIFO";
+        EXPECT_TRUE(w.setAsideBlocks().isEmpty()) << w.setAsideBlocks().join(u' ').toStdString();
+        ASSERT_EQ(w.WriteFrame(frames.video(0, 0, 200, 0)), 1);
+        ASSERT_EQ(w.WriteFrame(frames.video(0, 1, 200, 100)), 1);
+        const QString written = w.currentBlockPath();
+        EXPECT_NE(written, name);
+        EXPECT_EQ(w.Close(), 1);
+        OpenBlock block(written);
+        EXPECT_TRUE(block.ok && block.reader.hasTrailer()) << written.toStdString();
+
+        const QFileInfo now(name);
+        if (c.linkTo) {
+            EXPECT_EQ(now.symLinkTarget(), QDir::cleanPath(dir() + QLatin1String(c.linkTo))) << "the link stays";
+        } else {
+            EXPECT_TRUE(fifo->inPlace()) << "the FIFO stays";
+        }
+        if (fifo) {
+            EXPECT_TRUE(fifo->inPlace());
+            EXPECT_FALSE(fifo->waitedOn()) << "the backup waited on the FIFO";
+        }
+        QFile dead(elsewhere + QStringLiteral("dead.vqb"));
+        ASSERT_TRUE(dead.open(QIODevice::ReadOnly));
+        EXPECT_EQ(dead.readAll(), unfinished) << "the linked block is left as it is";
+        EXPECT_FALSE(QFileInfo::exists(elsewhere + QStringLiteral("gone.vqb"))) << "nothing is created through a link";
+    }
+}
+
+// Mode 1 writes over its oldest block by name. When that name has become a link meanwhile, the file it names is
+// never emptied nor written: the block goes under the next name instead.
+TEST_F(BackupWriter, ReuseModeNeverWritesThroughALink)
+{
+    const QString precious = tmp.path() + QStringLiteral("/precious.txt");
+    {
+        QFile f(precious);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("keep me") == 7);
+    }
+    BackupFileWriter w(&disk, {4096, 1 << 20});
+    BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"), BACKUP_TARGET::ReuseOldestBlocks);
+    t.driveQuota[0] = 3 * 4096;
+    ASSERT_EQ(w.Start(t, true), 1);
+    quint32 second = 4000;
+    // Until the first block is finalized and the second one is being written.
+    while (w.currentBlockPath() != dir() + QStringLiteral("X-0001.vqb") && second < 4100)
+        w.WriteFrame(frames.video(0, 0, second++, 0, 1500));
+    ASSERT_EQ(w.currentBlockPath(), dir() + QStringLiteral("X-0001.vqb"));
+    ASSERT_TRUE(QFile::remove(dir() + QStringLiteral("X.vqb")));
+    ASSERT_TRUE(QFile::link(precious, dir() + QStringLiteral("X.vqb")));
+    for (int i = 0; i < 8; ++i)
+        w.WriteFrame(frames.video(0, 0, second++, 0, 1500));
+    w.Close();
+    QFile f(precious);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("keep me"));
+    EXPECT_EQ(QFileInfo(dir() + QStringLiteral("X.vqb")).symLinkTarget(), precious);
+    OpenBlock last(dir() + QStringLiteral("X-0001.vqb"));
+    ASSERT_TRUE(last.ok && last.reader.hasTrailer());
+    EXPECT_EQ(last.reader.trailer().lastSeconds, second - 1) << "the newest frames went under the next name";
 }
 
 TEST_F(BackupWriter, EarlierMinuteFinalizesTheBlock)
