@@ -1,6 +1,7 @@
 #include "player/BackupFileReader.h"
 
 #include "client/media/record/BackupBlockReader.h"
+#include "client/media/record/RegularFile.h"
 
 #include <algorithm>
 
@@ -36,6 +37,7 @@ bool namesRecord(const BACKUP_INDEX_ENTRY &e)
 struct BackupFileReader::Slot
 {
     std::unique_ptr<QFile> file;
+    QString path; // the file is opened from a descriptor and has no name of its own
     qint64 startOffset = 0;
     qint64 pos = 0;
     qint64 endData = 0;
@@ -87,10 +89,23 @@ QFile *BackupFileReader::Open(const QString &path, qint64 startOffset)
         return nullptr;
     m_codec5 = false;
     auto slot = std::make_unique<Slot>();
-    slot->file = std::make_unique<QFile>(path);
+    slot->file = std::make_unique<QFile>();
+    slot->path = path;
     slot->startOffset = qMax<qint64>(0, startOffset);
+    // A FIFO or a device (or a link to one) beside the backups is no backup, and opening it as a file could wait
+    // forever for a writer: refused without waiting.
+    switch (RegularFile::openForReading(*slot->file, path, RegularFile::Links::Follow)) {
+    case RegularFile::Result::Opened:
+        break;
+    case RegularFile::Result::Occupied:
+        m_refusal = Refusal::NotABackup;
+        return nullptr;
+    case RegularFile::Result::Failed:
+        m_refusal = Refusal::Unreadable;
+        return nullptr;
+    }
     m_refusal = Refusal::Unreadable;
-    if (!slot->file->open(QIODevice::ReadOnly) || !parse(*slot))
+    if (!parse(*slot))
         return nullptr;
     m_refusal = Refusal::None;
     *free = std::move(slot);
@@ -563,7 +578,7 @@ qint64 BackupFileReader::GetEndTimeMs(QFile *file) const
 QString BackupFileReader::GetFileName(QFile *file) const
 {
     const Slot *s = find(file);
-    return s ? s->file->fileName() : QString();
+    return s ? s->path : QString();
 }
 
 int BackupFileReader::GetIndexCount(QFile *file) const

@@ -1,9 +1,12 @@
 #include "player/BackupFileReader.h"
 
 #include "PlayerFixtures.h"
+#include "tests/tools/WatchedFifo.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 using namespace playertest;
 
@@ -143,6 +146,38 @@ TEST_F(Reader, VariantsOpenWithTheirTimesIndexAndKeyFrames)
             EXPECT_EQ(r.GetFrameOffset(f), 72) << c.what;
         }
     }
+}
+
+// What stands beside backups under a backup's name need not be a file: a FIFO, or a link to one, is refused at once
+// as no backup (opening it to read would wait for a writer). A link to a backup plays like the backup.
+TEST_F(Reader, FifoIsRefusedAtOnceAndALinkToABackupOpens)
+{
+    using namespace std::chrono_literals;
+    WatchedFifo fifo(dir.filePath("pipe.vqb"), 10s);
+    ASSERT_TRUE(fifo.made());
+    ASSERT_TRUE(QFile::link(dir.filePath("pipe.vqb"), dir.filePath("to-pipe.vqb")));
+    ASSERT_TRUE(QFile::link(path, dir.filePath("to-backup.vqb")));
+    struct Case
+    {
+        const char *name;
+        bool opens;
+    };
+    for (const Case &c : {Case {"pipe.vqb", false}, Case {"to-pipe.vqb", false}, Case {"to-backup.vqb", true}}) {
+        SCOPED_TRACE(c.name);
+        BackupFileReader r;
+        QFile *f = r.Open(dir.filePath(c.name));
+        EXPECT_FALSE(fifo.waitedOn()) << "the reader waited for a writer of the FIFO";
+        ASSERT_EQ(f != nullptr, c.opens);
+        if (!f) {
+            EXPECT_EQ(r.LastRefusal(), BackupFileReader::Refusal::NotABackup);
+            continue;
+        }
+        EXPECT_EQ(r.GetFileName(f), dir.filePath(c.name));
+        EXPECT_EQ(r.GetIndexCount(f), 6);
+        ASSERT_TRUE(r.LoadDataStart(f));
+        EXPECT_EQ(r.GetFrameOffset(f), r.GetFirstKeyOffset(f));
+    }
+    EXPECT_TRUE(fifo.inPlace());
 }
 
 TEST_F(Reader, ForwardWalkReturnsEveryRecordAcrossGarbageAndEventRecords)

@@ -11,6 +11,7 @@
 #include "PlayerFixtures.h"
 #include "tests/client/CaptionFit.h"
 #include "tests/tools/Shots.h"
+#include "tests/tools/WatchedFifo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -388,6 +390,63 @@ TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
         w->PlayList()->show();
         SaveShot(w->PlayList(), QStringLiteral("player-refused-list.png"));
     }
+}
+
+// A FIFO, or a link to one, among the files the player is given or finds beside it is no backup: it is refused at
+// once like any file that is not a backup, and neither the window nor the playback thread waits on it for a writer
+// (which would hold the window, and its closing, until one came).
+TEST_F(PlayerWindow, FifoIsRefusedWithoutWaitingOnIt)
+{
+    using namespace std::chrono_literals;
+    const QString reason = QStringLiteral("It is not a backup file.");
+    {
+        auto w = makeWindow();
+        w->show();
+        for (const bool link : {false, true}) {
+            SCOPED_TRACE(link ? "a link to a FIFO" : "a FIFO");
+            const QString fifoPath = dir.filePath(link ? "fifo" : "pipe.vqb");
+            const QString path = link ? dir.filePath("link.vqb") : fifoPath;
+            WatchedFifo fifo(fifoPath, 10s);
+            ASSERT_TRUE(fifo.made());
+            if (link)
+                ASSERT_TRUE(QFile::link(fifoPath, path));
+            ScriptedMessages messages;
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(path)});
+            QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            static_cast<QObject *>(w.get())->event(&drop);
+            ASSERT_TRUE(spin([&] { return !messages.shown().isEmpty(); }));
+            EXPECT_FALSE(fifo.waitedOn()) << "the player waited for a writer of the FIFO";
+            EXPECT_EQ(messages.shown()[0].message, "This file cannot be played.\n\n" + path + "\n\n" + reason);
+            EXPECT_TRUE(fifo.inPlace());
+            if (link)
+                QFile::remove(path);
+        }
+    }
+    // Beside the program: the link is listed with the backup and ordered with it, and the backup plays.
+    QTemporaryDir folder;
+    Recording r;
+    r.channels = 1;
+    r.frames = 10;
+    const QString good = WriteRecording(folder.path(), r);
+    ASSERT_FALSE(good.isEmpty());
+    WatchedFifo fifo(dir.filePath("fifo"), 10s);
+    ASSERT_TRUE(fifo.made());
+    const QString beside = QFileInfo(good).absolutePath();
+    const QString link = QDir(beside).filePath("ZZ.vqb"); // after the backup, which plays first
+    ASSERT_TRUE(QFile::link(dir.filePath("fifo"), link));
+    ScriptedMessages messages;
+    auto w = makeWindow(beside);
+    EXPECT_FALSE(fifo.waitedOn()) << "the window waited for a writer of the FIFO";
+    w->show();
+    const PlayListModel &list = w->PlayList()->Model();
+    EXPECT_EQ(list.Count(), 2);
+    const int playing = int(list.Paths().indexOf(good));
+    ASSERT_GE(playing, 0);
+    ASSERT_TRUE(spin([&] {
+        return list.IsPlaying(playing) && w->findChild<QSlider *>("horizontalSliderPos")->isEnabled();
+    }));
+    EXPECT_FALSE(fifo.waitedOn()) << "the player waited for a writer of the FIFO";
 }
 
 // Notes what the window shows while a refusal box is up, then answers it.
