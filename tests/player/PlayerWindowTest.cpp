@@ -328,7 +328,8 @@ TEST_F(PlayerWindow, StillImagesAreSavedOrTheFailureIsShown)
 }
 
 // A file the player refuses says why, in a message naming it and in its row of the play list; damaged files
-// (cut short, never finished, trailer broken, first record broken) are refused rather than shown as nothing.
+// (cut short, never finished, trailer broken, first record broken, index forged) are refused rather than shown as
+// nothing.
 TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
 {
     Recording r;
@@ -348,6 +349,20 @@ TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
     ASSERT_FALSE(block.records.empty());
     QByteArray badFirst = bytes;
     badFirst[block.records[0].offset] = badFirst[block.records[0].offset + 1] = '\0'; // its marker
+    // An index copy whose trailers claim a million entries over zeros: nothing but its size agrees.
+    QByteArray forgedIndex;
+    {
+        const qsizetype trailerAt = bytes.size() - BACKUP_FILE_TRAILER::Size;
+        const quint32 copyAt = qFromLittleEndian<quint32>(bytes.constData() + trailerAt + 1724);
+        const quint32 entries = 1u << 20;
+        QByteArray indexTrailer = bytes.mid(trailerAt - 32, 32);
+        qToLittleEndian<quint32>(72 + entries * 16 + 32, indexTrailer.data() + 8);
+        qToLittleEndian<quint32>(entries, indexTrailer.data() + 12);
+        forgedIndex = bytes.left(copyAt + 72) + QByteArray(qsizetype(entries) * 16, '\0') + indexTrailer
+                      + bytes.right(BACKUP_FILE_TRAILER::Size);
+        char *trailer = forgedIndex.data() + forgedIndex.size() - BACKUP_FILE_TRAILER::Size;
+        qToLittleEndian<quint32>(quint32(forgedIndex.size()), trailer + 8);
+    }
     struct Case
     {
         const char *name;
@@ -358,6 +373,7 @@ TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
         {"cut.vqb", cut, "The file is incomplete: it was cut short or never finished."},
         {"trailer.vqb", badTrailer, "The end of the file is damaged or of an unknown version."},
         {"first.vqb", badFirst, "The first record of the file is damaged: there is no picture to start from."},
+        {"index.vqb", forgedIndex, "The index of the file is damaged."},
         {"notes.vqb", QByteArray("these are not pictures"), "It is not a backup file."},
     };
     auto w = makeWindow();

@@ -86,13 +86,30 @@ bool BackupBlockReader::parseIndexCopy(qint64 fileSize)
         return fail(Error::BadIndex);
     if (!m_readEntries)
         return true; // the index copy is whole as far as its trailer tells: enough for a verdict
-    QByteArray raw(entryBytes, Qt::Uninitialized);
-    if (!readAt(copyAt + backup::FileHeaderSize, raw.data(), entryBytes))
-        return fail(Error::Read);
-    m_entries.reserve(it.count);
-    for (qint64 i = 0; i < entryBytes; i += entrySize)
-        m_entries.append(entrySize == BACKUP_INDEX_ENTRY::Size ? BACKUP_INDEX_ENTRY::read(raw.constData() + i)
-                                                               : BACKUP_INDEX_ENTRY::readShort(raw.constData() + i));
+    // A block is closed before its records and its index reach the block size: a larger index was never written
+    // by a writer, however many bytes the file lends it (a sparse file lends a hole of any size).
+    if (indexEnd - copyAt > backup::BlockBytes)
+        return fail(Error::BadIndex);
+    // Read piece by piece, and every entry is a key-frame or an event entry: an index claimed over a hole or over
+    // bytes of anything else is refused at its first piece, and the list holds only entries the file really has.
+    constexpr qint64 PieceBytes = qint64(4096) * BACKUP_INDEX_ENTRY::Size;
+    QList<BACKUP_INDEX_ENTRY> entries;
+    std::vector<char> piece(size_t(qMin(entryBytes, PieceBytes)));
+    for (qint64 done = 0; done < entryBytes;) {
+        const qint64 n = qMin(PieceBytes, entryBytes - done);
+        if (!readAt(copyAt + backup::FileHeaderSize + done, piece.data(), n))
+            return fail(Error::Read);
+        for (qint64 i = 0; i < n; i += entrySize) {
+            const char *at = piece.data() + i;
+            const BACKUP_INDEX_ENTRY e = entrySize == BACKUP_INDEX_ENTRY::Size ? BACKUP_INDEX_ENTRY::read(at)
+                                                                                : BACKUP_INDEX_ENTRY::readShort(at);
+            if (e.marker != backup::KeyFrameEntryMarker && e.marker != backup::EventEntryMarker)
+                return fail(Error::BadIndex);
+            entries.append(e);
+        }
+        done += n;
+    }
+    m_entries = std::move(entries);
     m_indexTrailer = it;
     m_hasIndex = true;
     m_recordsEnd = qMin(m_recordsEnd, copyAt);

@@ -26,6 +26,8 @@ inline constexpr int DataStart = FileHeaderSize;
 // A block that was created and received nothing: header and initial trailer.
 inline constexpr int EmptyBlockSize = FileHeaderSize + FileTrailerSize;
 
+// A block is closed before its records and its index together pass this size.
+inline constexpr qint64 BlockBytes = qint64(1) << 30;
 inline constexpr quint32 MaxPayload = 0xFFFFFF; // 24-bit length field
 inline constexpr quint32 NoKeyFrame = 0x3FFFFF; // 22-bit index reference meaning "none yet"
 inline constexpr int ChannelCount = 64;

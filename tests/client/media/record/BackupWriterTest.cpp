@@ -308,9 +308,10 @@ TEST_F(BackupWriter, UnfinishedCheckReadsTheTrailersAlone)
         for (const auto &[at, bytes] : parts)
             ASSERT_TRUE(out.seek(at) && out.write(bytes) == bytes.size());
     };
-    // A crafted block: the finished block's records and index header, an index copy of `entries` entries in a hole,
-    // its index trailer and the block's trailer at the end, both made to agree with the size.
-    const auto crafted = [&](const QString &name, qint64 entries, bool withTrailer) {
+    // A crafted block: the finished block's records and index header, an index copy of `entries` entries in a hole
+    // (or, filled, copies of the block's first entry), its index trailer and the block's trailer at the end, both
+    // made to agree with the size.
+    const auto crafted = [&](const QString &name, qint64 entries, bool withTrailer, bool filled = false) {
         const qint64 size = copyAt + 72 + entries * 16 + 32 + 2788;
         QByteArray indexTrailer = good.mid(trailerAt - 32, 32);
         qToLittleEndian<quint32>(quint32(size - 2788 - copyAt), indexTrailer.data() + 8);
@@ -319,12 +320,15 @@ TEST_F(BackupWriter, UnfinishedCheckReadsTheTrailersAlone)
         qToLittleEndian<quint32>(quint32(size), trailer.data() + 8);
         if (!withTrailer)
             qToLittleEndian<quint32>(0, trailer.data()); // its magic
-        write(name, size, {{0, good.left(copyAt + 72)}, {size - 2788 - 32, indexTrailer}, {size - 2788, trailer}});
+        QByteArray head = good.left(copyAt + 72);
+        if (filled)
+            head += good.mid(copyAt + 72, 16).repeated(entries);
+        write(name, size, {{0, head}, {size - 2788 - 32, indexTrailer}, {size - 2788, trailer}});
         return size;
     };
     {
         // Made small, the crafted block is whole to a reader that reads its index.
-        crafted(QStringLiteral("small.vqb"), 16, true);
+        crafted(QStringLiteral("small.vqb"), 16, true, true);
         OpenBlock small(dir() + QStringLiteral("small.vqb"));
         ASSERT_TRUE(small.ok && small.reader.hasTrailer() && small.reader.hasIndex());
         EXPECT_EQ(small.reader.entries().size(), 16);

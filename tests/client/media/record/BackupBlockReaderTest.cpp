@@ -1,0 +1,153 @@
+#include "BackupTestSupport.h"
+#include "FakeDiskSpace.h"
+#include "client/media/record/BackupFileWriter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace backuptest;
+using record::BackupBlockReader;
+
+namespace {
+
+// This process's address space in bytes (0 when /proc cannot be read).
+qint64 addressSpace()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+
+// Opens path with the block reader in a child process whose address space may grow by `room` bytes only: a
+// reader that allocates what an index claims dies there (its allocation fails) instead of taking the machine's
+// memory. The child's answer: 0 refused with a damaged index, 1 opened, 2 refused otherwise, 3 not set up, 4 out of
+// memory.
+int openWithLittleMemory(const QString &path, qint64 room, int *entries)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        ::close(pipeFds[0]);
+#if !defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer reserves its shadow memory as address space: there only the verdict is checked.
+        rlimit limit {rlim_t(addressSpace() + room), rlim_t(addressSpace() + room)};
+        if (addressSpace() == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(3);
+#endif
+        try {
+            QFile file(path);
+            BackupBlockReader reader;
+            const bool opened = file.open(QIODevice::ReadOnly) && reader.open(&file);
+            const int count = int(reader.entries().size());
+            if (::write(pipeFds[1], &count, sizeof count) != sizeof count)
+                ::_exit(3);
+            ::_exit(opened ? 1 : reader.error() == BackupBlockReader::Error::BadIndex ? 0 : 2);
+        } catch (...) {
+            ::_exit(4); // an allocation failed
+        }
+    }
+    ::close(pipeFds[1]);
+    *entries = -1;
+    if (::read(pipeFds[0], entries, sizeof *entries) != sizeof *entries)
+        *entries = -1;
+    ::close(pipeFds[0]);
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+} // namespace
+
+// An index copy is read only as far as the file really holds entries: one that claims more (sparse files lend
+// any size of hole; a forged trailer any count) is refused as damaged without the reader allocating what it
+// claims, and an intact index beside it still reads whole.
+TEST(BackupBlockReader, ForgedIndexIsRefusedBeforeItsClaimIsAllocated)
+{
+    QTemporaryDir tmp;
+    FakeDiskSpace disk;
+    FrameMaker frames;
+    {
+        BackupFileWriter w(&disk);
+        BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"));
+        w.Start(t, true);
+        for (int i = 0; i < 6; ++i)
+            w.WriteFrame(frames.video(0, i % 3, 50, quint16(i * 100)));
+        ASSERT_EQ(w.Close(), 1);
+    }
+    QFile f(tmp.path() + QStringLiteral("/Backup/X.vqb"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray good = f.readAll();
+    f.close();
+    const qsizetype trailerAt = good.size() - BACKUP_FILE_TRAILER::Size;
+    const quint32 copyAt = qFromLittleEndian<quint32>(good.constData() + trailerAt + 1724);
+    ASSERT_GT(copyAt, 72u);
+    const QByteArray realEntry = good.mid(copyAt + 72, 16);
+    ASSERT_EQ(qFromLittleEndian<quint16>(realEntry.constData()), record::backup::KeyFrameEntryMarker);
+
+    struct Case
+    {
+        const char *what;
+        quint16 version;    // 258: 8-byte entries
+        qint64 entries;     // claimed by the index trailer, and given room for in the file
+        QByteArray filling; // repeated over the entries; empty: a hole
+        bool opens;
+    };
+    const QByteArray garbage(16, char(0x5A));
+    const Case cases[] = {
+        {"two real entries", 256, 2, realEntry, true},
+        {"real short entries", 258, 40, realEntry.left(8), true},
+        {"an index larger than a block, in a hole", 256, qint64(64) << 20, {}, false},
+        {"short entries larger than a block, in a hole", 258, qint64(128) << 20, {}, false},
+        {"an index within a block's size, in a hole", 256, qint64(48) << 20, {}, false},
+        {"short entries within a block's size, in a hole", 258, qint64(96) << 20, {}, false},
+        {"entries of garbage", 256, 4096, garbage, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int entrySize = c.version == 258 ? 8 : 16;
+        const qint64 size = copyAt + 72 + c.entries * entrySize + 32 + BACKUP_FILE_TRAILER::Size;
+        QByteArray indexTrailer = good.mid(trailerAt - 32, 32);
+        qToLittleEndian<quint32>(quint32(size - BACKUP_FILE_TRAILER::Size - copyAt), indexTrailer.data() + 8);
+        qToLittleEndian<quint32>(quint32(c.entries), indexTrailer.data() + 12);
+        QByteArray trailer = good.right(BACKUP_FILE_TRAILER::Size);
+        qToLittleEndian<quint16>(c.version, trailer.data() + 4);
+        qToLittleEndian<quint32>(quint32(size), trailer.data() + 8);
+        const QString path = tmp.filePath(QStringLiteral("forged.vqb"));
+        {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_TRUE(out.resize(size)); // a hole where nothing is written
+            ASSERT_EQ(out.write(good.left(copyAt + 72)), copyAt + 72);
+            if (!c.filling.isEmpty()) {
+                QByteArray filled;
+                for (qint64 i = 0; i < c.entries; ++i)
+                    filled += c.filling.left(entrySize);
+                ASSERT_EQ(out.write(filled), filled.size());
+            }
+            ASSERT_TRUE(out.seek(size - BACKUP_FILE_TRAILER::Size - 32));
+            ASSERT_EQ(out.write(indexTrailer + trailer), 32 + BACKUP_FILE_TRAILER::Size);
+        }
+        int entries = -1;
+        // Room enough for an index of a full block of real key frames, far less than the claims.
+        const int answer = openWithLittleMemory(path, qint64(256) << 20, &entries);
+        ASSERT_NE(answer, 3) << "the child's address space could not be limited";
+        EXPECT_EQ(answer, c.opens ? 1 : 0) << "answer " << answer << " (4: out of memory; 128 + n: killed by signal n)";
+        if (c.opens)
+            EXPECT_EQ(entries, c.entries);
+        QFile::remove(path);
+    }
+}
