@@ -1,7 +1,7 @@
 #include "player/BackupFileReader.h"
 
 #include "client/media/record/BackupBlockReader.h"
-#include "client/media/record/RegularFile.h"
+#include "platform/RegularFile.h"
 
 #include <algorithm>
 
@@ -94,13 +94,13 @@ QFile *BackupFileReader::Open(const QString &path, qint64 startOffset)
     slot->startOffset = qMax<qint64>(0, startOffset);
     // A FIFO or a device (or a link to one) beside the backups is no backup, and opening it as a file could wait
     // forever for a writer: refused without waiting.
-    switch (RegularFile::openForReading(*slot->file, path, RegularFile::Links::Follow)) {
-    case RegularFile::Result::Opened:
+    switch (platform::RegularFile::open(path, *slot->file, platform::RegularFile::Links::Followed)) {
+    case platform::RegularFile::Status::Ok:
         break;
-    case RegularFile::Result::Occupied:
+    case platform::RegularFile::Status::NotRegular:
         m_refusal = Refusal::NotABackup;
         return nullptr;
-    case RegularFile::Result::Failed:
+    default:
         m_refusal = Refusal::Unreadable;
         return nullptr;
     }

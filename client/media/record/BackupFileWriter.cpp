@@ -3,7 +3,7 @@
 #include "client/media/record/BackupBlockNames.h"
 #include "client/media/record/BackupBlockReader.h"
 #include "client/media/record/RecordLog.h"
-#include "client/media/record/RegularFile.h"
+#include "platform/RegularFile.h"
 #include "platform/DiskSpace.h"
 
 #include <QDateTime>
@@ -130,8 +130,7 @@ void BackupFileWriter::setAsideUnfinishedBlocks()
             // anywhere, a FIFO or a device among them) or a FIFO is not ours to judge, and opening one could wait
             // for a writer that never comes: left as it is, unopened.
             QFile file;
-            if (RegularFile::openForReading(file, fi.filePath(), RegularFile::Links::Refuse)
-                != RegularFile::Result::Opened)
+            if (platform::RegularFile::open(fi.filePath(), file) != platform::RegularFile::Status::Ok)
                 continue;
             const bool finished = BackupBlockReader::isFinished(&file);
             file.close();

@@ -1,6 +1,6 @@
 #include "client/media/record/PositionedFile.h"
 
-#include "client/media/record/RegularFile.h"
+#include "platform/RegularFile.h"
 
 #include <cerrno>
 #include <sys/uio.h>
@@ -12,15 +12,16 @@ PositionedFile::OpenResult PositionedFile::create(const QString &path, bool excl
 {
     close();
     m_path = path;
-    switch (RegularFile::createForWriting(m_file, path, exclusive)) {
-    case RegularFile::Result::Opened:
+    // A name taken by a link, a FIFO or a device is never written through: to the caller it is taken.
+    switch (platform::RegularFile::create(path, m_file, exclusive)) {
+    case platform::RegularFile::Status::Ok:
         return OpenResult::Opened;
-    case RegularFile::Result::Occupied:
+    case platform::RegularFile::Status::Taken:
+    case platform::RegularFile::Status::NotRegular:
         return OpenResult::Exists;
-    case RegularFile::Result::Failed:
-        break;
+    default:
+        return OpenResult::Failed;
     }
-    return OpenResult::Failed;
 }
 
 bool PositionedFile::openExisting(const QString &path)
