@@ -2,6 +2,7 @@
 
 #include "client/media/VideoCodecType.h"
 
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -46,6 +47,7 @@ int CPlayerCodecMgr::BytesPerPixel() const
 bool CPlayerCodecMgr::Reopen(Channel &c, int codecType)
 {
     c.mismatches = 0;
+    c.onTile = false;
     return c.codec.Open(codecType);
 }
 
@@ -68,6 +70,7 @@ void CPlayerCodecMgr::CloseDecoder(int channel)
     c.codec.Release();
     c.mismatches = 0;
     c.decoded = false;
+    c.onTile = false;
 }
 
 void CPlayerCodecMgr::CloseAllDecoders()
@@ -84,6 +87,7 @@ bool CPlayerCodecMgr::Convert(Channel &c, const AVFrame *picture, int width, int
     c.output.resize(size_t(width) * size_t(height) * size_t(BytesPerPixel()));
     if (!c.codec.scaler.Scale(picture, c.output.data(), width, height, PixelFormat(), better))
         return false;
+    c.onTile = bool(deliver);
     if (deliver)
         deliver(c.output.data(), width, height);
     return true;
@@ -151,42 +155,54 @@ bool CPlayerCodecMgr::DecodeVideo(int channel, const uchar *payload, int width, 
     return c.mismatches == 0;
 }
 
-QImage CPlayerCodecMgr::Render(int channel, int width, int height)
+bool CPlayerCodecMgr::Render(int channel, int width, int height, const Deliver &deliver)
 {
     if (channel < 0 || channel >= kChannels)
-        return {};
+        return false;
     Channel &c = m_channels[channel];
     std::lock_guard lock(c.codec.mutex);
     const AVFrame *picture = c.codec.Picture();
-    if (!picture)
-        return {};
+    if (!picture || !c.onTile)
+        return false;
     if (width <= 0 || height <= 0) {
         width = picture->width;
         height = picture->height;
     }
     if (width > kMaxSide || height > kMaxSide)
-        return {};
-    QImage image(width, height, QImage::Format_RGB888);
-    if (image.isNull())
-        return {};
+        return false;
     // A separate scaler: the channel's own stays set up for its tile.
     PictureScaler scaler;
     std::vector<uchar> packed(size_t(width) * size_t(height) * 3);
     if (!scaler.Scale(picture, packed.data(), width, height, AV_PIX_FMT_RGB24, false))
-        return {};
-    for (int y = 0; y < height; ++y)
-        std::memcpy(image.scanLine(y), packed.data() + size_t(y) * size_t(width) * 3, size_t(width) * 3);
-    return image;
+        return false;
+    deliver(packed.data(), width, height);
+    return true;
 }
 
 QImage CPlayerCodecMgr::GetPicture(int channel)
 {
-    return Render(channel, -1, -1);
+    QImage image;
+    Render(channel, -1, -1, [&](const uchar *data, int width, int height) {
+        image = QImage(width, height, QImage::Format_RGB888);
+        if (image.isNull())
+            return;
+        for (int y = 0; y < height; ++y)
+            std::memcpy(image.scanLine(y), data + size_t(y) * size_t(width) * 3, size_t(width) * 3);
+    });
+    return image;
 }
 
-QImage CPlayerCodecMgr::RedrawPicture(int channel, int width, int height)
+bool CPlayerCodecMgr::RedrawPicture(int channel, int width, int height, const Deliver &deliver)
 {
-    return Render(channel, width, height);
+    return deliver && Render(channel, width, height, deliver);
+}
+
+void CPlayerCodecMgr::ForgetTilePictures()
+{
+    for (Channel &c : m_channels) {
+        std::lock_guard lock(c.codec.mutex);
+        c.onTile = false;
+    }
 }
 
 int CPlayerCodecMgr::DecodeAudio(int channel, int16_t *pcm, int capacityBytes, const uchar *data, int length,

@@ -16,7 +16,9 @@
 // shared with painting. Audio goes through the shared converter.
 //
 // The playback thread decodes; the GUI thread may ask for a channel's last picture again at another size.
-// Each channel's lock serialises the two.
+// Each channel's lock serialises the two. Only a picture that was handed to its tile is given again, and
+// only until the tiles are cleared: a picture decoded but not shown, or one a clear took off its tile, is
+// never brought back.
 class CPlayerCodecMgr
 {
 public:
@@ -24,6 +26,7 @@ public:
     enum FormatCode { FormatYuyv = 8, FormatBgra = 64, FormatRgb24 = 128 };
 
     // Receives a converted picture while the channel's lock is held; the data is valid only for the call.
+    // A decode given one hands the picture to the channel's tile; without one the picture is decoded only.
     using Deliver = std::function<void(const uchar *data, int width, int height)>;
 
     CPlayerCodecMgr();
@@ -39,9 +42,14 @@ public:
     bool DecodeVideo(int channel, const uchar *payload, int width, int height, int length, int codecType,
                      int tileWidth, int tileHeight, bool keyFrame, bool betterScaling, const Deliver &deliver = {});
 
-    // The channel's last picture at its own size, or at width x height (RGB888); null without one.
+    // The picture the channel's tile was last given, at its own size (RGB888); null without one.
     QImage GetPicture(int channel);
-    QImage RedrawPicture(int channel, int width, int height);
+    // The same picture again at width x height (-1: its own size), handed to `deliver` (RGB24 rows) under the
+    // channel's lock: a clear that forgets the pictures first waits for it, and then empties the tile.
+    // False without one.
+    bool RedrawPicture(int channel, int width, int height, const Deliver &deliver);
+    // The tiles are about to be cleared: no channel's last picture is on its tile any more.
+    void ForgetTilePictures();
 
     // Recorder audio of type 2, 3, 4 or 6 as 16-bit PCM; returns the bytes written (at most capacityBytes).
     int DecodeAudio(int channel, int16_t *pcm, int capacityBytes, const uchar *data, int length, int audioType);
@@ -55,11 +63,12 @@ private:
         std::vector<uchar> output;
         int mismatches = 0;
         bool decoded = false;
+        bool onTile = false; // the decoder's last picture is the one the tile was given, and no clear came since
     };
 
     bool Reopen(Channel &c, int codecType);
     bool Convert(Channel &c, const AVFrame *picture, int width, int height, bool better, const Deliver &deliver);
-    QImage Render(int channel, int width, int height);
+    bool Render(int channel, int width, int height, const Deliver &deliver);
     AVPixelFormat PixelFormat() const;
 
     int m_limit = kChannels;

@@ -937,17 +937,7 @@ void MainWindow::RedrawTile(int tile)
     const QRect r = m_pScreen->GetTileRect(tile);
     if (r.isEmpty())
         return;
-    const QImage picture = m_pPlayThread->redrawTile(tile, r.width(), r.height());
-    if (picture.isNull())
-        return;
-    // The screen takes packed rows.
-    QByteArray packed(qsizetype(picture.width()) * picture.height() * 3, Qt::Uninitialized);
-    for (int y = 0; y < picture.height(); ++y)
-        std::memcpy(packed.data() + qsizetype(y) * picture.width() * 3, picture.constScanLine(y), size_t(picture.width()) * 3);
-    const TileFrameStore::FrameTime time = m_pScreen->Model().GetTileFrameTime(tile);
-    m_pScreen->SetTileImage(m_pScreen->GetLayout(), tile, 0, picture.width(), picture.height(), 0,
-                            reinterpret_cast<const uchar *>(packed.constData()), time.srcWidth, time.srcHeight,
-                            int(time.sec), int(time.msec), time.local);
+    m_pPlayThread->redrawTile(tile, r.width(), r.height());
 }
 
 void MainWindow::OnCameoContextMenu(int)

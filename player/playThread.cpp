@@ -161,6 +161,7 @@ void playThread::resumePlay(qint64 audioValue)
 
 void playThread::clearTiles()
 {
+    forgetTilePictures();
     if (m_screen) {
         m_screen->ClearAllTileImages();
         m_screen->ClearAllTileTexts();
@@ -404,13 +405,27 @@ bool playThread::decodeVideo(const BACKUP_FRAME_HEADER &h, const uchar *payload,
     const bool local = h.flags & kTimeSpecFlag;
     if (screen && m_beforePicture)
         m_beforePicture(h.channel, frameTime(h));
-    return m_codec.DecodeVideo(
-        h.channel, payload, h.width, h.height, int(h.length), h.coding(), tile.width(), tile.height(),
-        h.gopPosition == 0, better, [&](const uchar *data, int w, int hgt) {
-            if (screen)
-                screen->SetTileImage(layout, h.channel, w, hgt, data, h.width, h.height, int(h.seconds),
-                                     h.milliseconds, local);
-        });
+    CPlayerCodecMgr::Deliver toTile;
+    if (screen) {
+        toTile = [&](const uchar *data, int w, int hgt) {
+            m_tileFrames[h.channel] = {int(h.seconds), h.milliseconds, local, h.width, h.height};
+            screen->SetTileImage(layout, h.channel, w, hgt, data, h.width, h.height, int(h.seconds), h.milliseconds,
+                                 local);
+        };
+    }
+    return m_codec.DecodeVideo(h.channel, payload, h.width, h.height, int(h.length), h.coding(), tile.width(),
+                               tile.height(), h.gopPosition == 0, better, toTile);
+}
+
+bool playThread::redrawTile(int tile, int width, int height)
+{
+    if (!m_screen || tile < 0 || tile >= kChannels)
+        return false;
+    const int layout = m_screen->GetLayout();
+    return m_codec.RedrawPicture(tile, width, height, [&](const uchar *data, int w, int h) {
+        const TileFrame &f = m_tileFrames[tile];
+        m_screen->SetTileImage(layout, tile, w, h, data, f.srcWidth, f.srcHeight, f.sec, f.msec, f.local);
+    });
 }
 
 playThread::Shown playThread::showVideo(const BACKUP_FRAME_HEADER &h, bool keyFramesOnly, bool handOver)

@@ -23,7 +23,8 @@
 // tiles and the speaker, and reports each finished command with playEventResultSignal.
 //
 // The GUI thread queues commands and reads the getters; everything else belongs to the playback thread.
-// The getters read values published as atomics (the file name under a small lock).
+// The getters read values published as atomics (the file name under a small lock); redrawing and saving
+// the tiles' pictures work under the decoder manager's lock of the channel.
 class playThread : public QThread
 {
     Q_OBJECT
@@ -59,9 +60,14 @@ public:
     Refused getRefused() const;
     int getSpeed() const { return m_speedPublished.load(); }
     IPlayerSound *getAudioOutput() const { return m_sound.get(); }
-    // The channel's last picture again, at width x height (-1: its own size), or at its own size.
-    QImage redrawTile(int tile, int width, int height) { return m_codec.RedrawPicture(tile, width, height); }
+    // Any thread. The picture the tile was last given, again at width x height, handed to the tile with its
+    // own time; false when the tile was given none since the tiles were last cleared.
+    bool redrawTile(int tile, int width, int height);
+    // Any thread. That picture at its own size; null without one.
     QImage getTilePicture(int tile) { return m_codec.GetPicture(tile); }
+    // Any thread. The tiles are being cleared: no picture given before is drawn or saved again. Call it before
+    // clearing them, so that a redraw that got in first puts its picture on a tile the clear then empties.
+    void forgetTilePictures() { m_codec.ForgetTilePictures(); }
 
 public slots:
     void playCommandQueueAdd(PLAY_COMMAMD playCommand, long long ivalue1, long long ivalue2,
@@ -127,6 +133,19 @@ private:
     mutable std::mutex m_nameLock;
     QString m_fileName;
     Refused m_refused;
+    // The time and source size of the picture each channel's tile was last given, for redrawing it: the
+    // screen may not hold them, as it drops a picture handed over for a layout it has just left. Written and
+    // read only inside the decoder manager's deliveries, under its lock of the channel, so a redraw always
+    // takes the time of the picture it draws.
+    struct TileFrame
+    {
+        int sec = 0;
+        int msec = 0;
+        bool local = false;
+        int srcWidth = 0;
+        int srcHeight = 0;
+    };
+    std::array<TileFrame, kChannels> m_tileFrames{};
 
     // Playback thread only.
     PlayCommandItem m_current;

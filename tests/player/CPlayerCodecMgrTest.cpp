@@ -33,7 +33,9 @@ TEST(PlayerCodec, TilesMatchFfmpegFastBilinearScaling)
                 << s.w << "x" << s.h << " frame " << i;
         }
         EXPECT_EQ(codec.GetPicture(3).size(), QSize(352, 240));
-        EXPECT_EQ(codec.RedrawPicture(3, 100, 60).size(), QSize(100, 60));
+        QSize redrawn;
+        EXPECT_TRUE(codec.RedrawPicture(3, 100, 60, [&](const uchar *, int w, int h) { redrawn = QSize(w, h); }));
+        EXPECT_EQ(redrawn, QSize(100, 60));
     }
 }
 

@@ -735,21 +735,27 @@ private:
 } // namespace
 
 // Fast slider drags over the demo backup of four cameras, and the neighbours of the slider's release: a drag
-// while playing forward and backward, quick clicks beside the handle, a step back, Last and First after a drag.
-// The playback thread is held before its first picture from the press until the window has handled every
-// event of the drag, so each picture of a position passed arrives after the window cleared the screen at the
-// release (a slower thread at a faster mouse). Afterwards no tile may show a picture of another position than
-// the one chosen last: each tile is empty or shows that position's key frame, within one frame interval, with
-// that picture's time written on it; at least one tile shows it.
+// while playing forward and backward, quick clicks beside the handle, a step back, Last and First after a drag,
+// and, while paused, the redraws of the last pictures at new tile sizes after them: a resize of the window,
+// 1x1 and back to 2x2 with the layout buttons, a double click on a tile to 1x1 and one back. The playback
+// thread is held before its first picture from the press until the window has handled every event of the
+// drag, so each picture of a position passed arrives after the window cleared the screen at the release (a
+// slower thread at a faster mouse). Afterwards no tile may show a picture of another position than the one
+// chosen last: each tile on the page is empty or shows that position's key frame, within one frame interval,
+// at the tile's size, with that picture's time written on it; with all four on the page at least one tile
+// shows it.
 TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
 {
     enum class Act { Drag, PageClicks, DragThenStepBack, DragThenLast, DragThenFirst };
+    // What redraws the tiles afterwards (paused only).
+    enum class Redraw { None, Resize, LayoutButtons, DoubleClicks };
     struct Case
     {
         const char *what;
         PLAY_COMMAMD playing; // PC_Pause, PC_ForwardPlay or PC_BackwardPlay while the slider moves
         Act act;
         int rounds;
+        Redraw redraw = Redraw::None;
     };
     const Case cases[] = {
         {"paused, drag", PC_Pause, Act::Drag, 30},
@@ -759,6 +765,13 @@ TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
         {"paused, drag, then a step back", PC_Pause, Act::DragThenStepBack, 8},
         {"paused, drag, then Last while the window is busy", PC_Pause, Act::DragThenLast, 4},
         {"paused, drag, then First while the window is busy", PC_Pause, Act::DragThenFirst, 4},
+        {"paused, drag, then a resize", PC_Pause, Act::Drag, 8, Redraw::Resize},
+        {"paused, drag, then 1x1 and 2x2 with the buttons", PC_Pause, Act::Drag, 8, Redraw::LayoutButtons},
+        {"paused, drag, then a double click to 1x1 and back", PC_Pause, Act::Drag, 8, Redraw::DoubleClicks},
+        {"paused, drag, then Last and a resize", PC_Pause, Act::DragThenLast, 4, Redraw::Resize},
+        {"paused, drag, then First, 1x1 and 2x2", PC_Pause, Act::DragThenFirst, 4, Redraw::LayoutButtons},
+        {"paused, drag, then a step back and double clicks", PC_Pause, Act::DragThenStepBack, 4,
+         Redraw::DoubleClicks},
     };
     constexpr qint64 kFrameMs = 100;
     const QString path = demoBackup(dir.path(), 20);
@@ -921,22 +934,88 @@ TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
                 QCoreApplication::processEvents();
             }
 
-            bool any = false;
-            for (int tile = 0; tile < 4; ++tile) {
-                SCOPED_TRACE(tile);
-                const qint64 ms = shown(tile);
-                const QString text = screen.GetTileTimeText(tile);
-                if (ms < 0) {
-                    EXPECT_EQ(text.toStdString(), "") << "an empty tile has no time";
-                    continue;
+            // Only the tiles on the page are painted; a tile off it keeps its texts until the page shows it.
+            auto expectOnlyTheChosenPosition = [&](const char *after) {
+                SCOPED_TRACE(after);
+                bool any = false, all = true;
+                for (int tile = 0; tile < 4; ++tile) {
+                    SCOPED_TRACE(tile);
+                    if (w.Screen()->GetTileRect(tile).isEmpty()) {
+                        all = false;
+                        continue;
+                    }
+                    const QString text = screen.GetTileTimeText(tile);
+                    if (!screen.HasTileImage(tile)) {
+                        EXPECT_EQ(text.toStdString(), "") << "an empty tile has no time";
+                        continue;
+                    }
+                    any = true;
+                    const qint64 ms = shown(tile);
+                    EXPECT_NE(screen.GetTileFrameTime(tile).sec, 0u) << "a picture without its time";
+                    EXPECT_EQ(w.Screen()->GetTileImage(tile).size(), w.Screen()->GetTileRect(tile).size())
+                        << "drawn at the tile's size";
+                    EXPECT_TRUE(ms >= lo && ms <= hi)
+                        << "the tile shows " << ms << " ms; the position chosen is " << to << " s, passed on the way "
+                        << testing::PrintToString(passed);
+                    EXPECT_EQ(text.toStdString(),
+                              screen.GetCurrentPlayTime(tile, QStringLiteral("yyyy/MM/dd hh:mm:ss.zzz")).toStdString());
                 }
-                any = true;
-                EXPECT_TRUE(ms >= lo && ms <= hi) << "the tile shows " << ms << " ms; the position chosen is " << to
-                                                  << " s, passed on the way " << testing::PrintToString(passed);
-                EXPECT_EQ(text.toStdString(),
-                          screen.GetCurrentPlayTime(tile, QStringLiteral("yyyy/MM/dd hh:mm:ss.zzz")).toStdString());
+                if (all) {
+                    EXPECT_TRUE(any) << "a tile shows the position chosen";
+                }
+            };
+            expectOnlyTheChosenPosition("the move");
+
+            // Each redraw below is done by the time the tile rectangles have changed: the screen reports the
+            // change in the same pass that lays the tiles out.
+            auto rectsChange = [&](const std::function<void()> &act) {
+                std::vector<QRect> before;
+                for (int tile = 0; tile < 4; ++tile)
+                    before.push_back(w.Screen()->GetTileRect(tile));
+                act();
+                return spin([&] {
+                    for (int tile = 0; tile < 4; ++tile)
+                        if (w.Screen()->GetTileRect(tile) != before[size_t(tile)])
+                            return true;
+                    return false;
+                });
+            };
+            auto layoutBecomes = [&](int layout) { return spin([&] { return w.Screen()->GetLayout() == layout; }); };
+            auto doubleClick = [&](int tile) {
+                QTest::mouseDClick(w.Screen(), Qt::LeftButton, {}, w.Screen()->GetTileRect(tile).center());
+            };
+            switch (c.redraw) {
+            case Redraw::None:
+                break;
+            case Redraw::Resize:
+                ASSERT_TRUE(rectsChange([&] {
+                    w.resize(w.width() == 900 ? 1100 : 900, w.height() == 640 ? 760 : 640);
+                }));
+                expectOnlyTheChosenPosition("a resize");
+                break;
+            case Redraw::LayoutButtons:
+                click("pushButton_Div1x1");
+                ASSERT_TRUE(layoutBecomes(0));
+                expectOnlyTheChosenPosition("1x1");
+                click("pushButton_Div2x2");
+                ASSERT_TRUE(layoutBecomes(1));
+                expectOnlyTheChosenPosition("back to 2x2");
+                break;
+            case Redraw::DoubleClicks: {
+                // On a tile the move left empty, when there is one: the redraw there has nothing to show.
+                int tile = random(4);
+                for (int t = 0; t < 4; ++t)
+                    if (shown(t) < 0)
+                        tile = t;
+                doubleClick(tile);
+                ASSERT_TRUE(layoutBecomes(0));
+                expectOnlyTheChosenPosition("a double click to 1x1");
+                doubleClick(tile);
+                ASSERT_TRUE(layoutBecomes(1));
+                expectOnlyTheChosenPosition("a double click back to 2x2");
+                break;
             }
-            EXPECT_TRUE(any) << "a tile shows the position chosen";
+            }
 
             if (c.playing != PC_Pause) {
                 gate->letGo();
