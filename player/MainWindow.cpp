@@ -370,6 +370,8 @@ void MainWindow::NameTiles(const char *format, bool twoDigits)
 
 void MainWindow::ClearScreen()
 {
+    // What the screen no longer shows is not drawn again at a resize or layout change, nor saved.
+    m_pPlayThread->forgetTilePictures();
     m_pScreen->ClearAllTileImages();
     m_pScreen->ClearAllTileTexts(true, true, true, true, true, true);
     NameTiles("Camera%1", false);

@@ -1027,3 +1027,54 @@ TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
         }
     }
 }
+
+// A file closed from the play list while paused leaves nothing behind on the screen: a resize, 1x1 and back to
+// 2x2 draw no picture of it again, and Save Image has no picture to save.
+TEST_F(PlayerWindow, ClosedFileLeavesNoPictureToDrawAgain)
+{
+    const QString file = demoBackup(dir.path());
+    ASSERT_FALSE(file.isEmpty()) << "recsim could not write the demo backup";
+    auto w = makeWindow(dir.path());
+    w->resize(900, 640);
+    w->show();
+    QDrawScreen *screen = w->Screen();
+    ASSERT_TRUE(spin([&] { return screen->Model().HasTileImage(0) && w->PlayState() == PC_Pause; }));
+    playListWindow *list = w->PlayList();
+    list->show();
+    list->List()->setCurrentRow(0);
+    {
+        ScriptedMessages answers({{1, false}});
+        QTest::mouseClick(list->findChild<QPushButton *>("pushButton_PL_Del"), Qt::LeftButton);
+        ASSERT_EQ(answers.shown().size(), 1) << "deleting the playing file asks first";
+    }
+    ASSERT_TRUE(spin([&] { return w->Thread()->getFileName().isEmpty(); }));
+    auto expectEmpty = [&](const char *after) {
+        for (int tile = 0; tile < 4; ++tile) {
+            if (!screen->GetTileRect(tile).isEmpty()) {
+                EXPECT_FALSE(screen->Model().HasTileImage(tile)) << after << ", tile " << tile;
+            }
+        }
+    };
+    expectEmpty("the close");
+    const QRect before = screen->GetTileRect(0);
+    w->resize(1100, 760);
+    ASSERT_TRUE(spin([&] { return screen->GetTileRect(0) != before; }));
+    expectEmpty("a resize");
+    QTest::mouseClick(w->findChild<QPushButton *>("pushButton_Div1x1"), Qt::LeftButton);
+    ASSERT_TRUE(spin([&] { return screen->GetLayout() == 0; }));
+    expectEmpty("1x1");
+    QTest::mouseClick(w->findChild<QPushButton *>("pushButton_Div2x2"), Qt::LeftButton);
+    ASSERT_TRUE(spin([&] { return screen->GetLayout() == 1; }));
+    expectEmpty("back to 2x2");
+
+    int asked = 0;
+    w->chooseFolder = [&](QWidget *) {
+        ++asked;
+        return dir.path();
+    };
+    ScriptedMessages messages;
+    QTest::mouseClick(w->findChild<QPushButton *>("pushButton_Capture"), Qt::LeftButton);
+    EXPECT_EQ(asked, 0) << "no folder is asked for";
+    EXPECT_TRUE(messages.shown().isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList({"*.jpg"}).isEmpty());
+}
