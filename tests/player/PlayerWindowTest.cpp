@@ -424,8 +424,9 @@ TEST_F(PlayerWindow, FifoIsRefusedWithoutWaitingOnIt)
             const QString path = link ? dir.filePath("link.vqb") : fifoPath;
             WatchedFifo fifo(fifoPath, 10s);
             ASSERT_TRUE(fifo.made());
-            if (link)
+            if (link) {
                 ASSERT_TRUE(QFile::link(fifoPath, path));
+            }
             ScriptedMessages messages;
             QMimeData data;
             data.setUrls({QUrl::fromLocalFile(path)});
