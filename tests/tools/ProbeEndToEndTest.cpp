@@ -426,7 +426,7 @@ TEST(ProbeEndToEnd, FocusBackupAcrossAFileBoundary)
             const int c = channel.value("channel").toInt();
             SCOPED_TRACE(c);
             EXPECT_EQ(channel.value("videoFrames").toInt(), 200);
-            expectFocusSoundOfTheRange(channel, 20000, 41);
+            expectFocusSoundOfTheRange(channel, 20000, 40);
             const QStringList got = frameMd5(channel.value("videoFile").toString());
             ASSERT_EQ(got.size(), 200);
             const QString sent =
@@ -447,7 +447,7 @@ TEST(ProbeEndToEnd, FocusBackupKeepsItsSoundToTheRangeEnd)
         QString cameras;
         int blockMs;
     };
-    for (const Case& c : {Case {QStringLiteral("ima"), QStringLiteral("0x1"), 41},
+    for (const Case& c : {Case {QStringLiteral("ima"), QStringLiteral("0x1"), 40},
                           Case {QStringLiteral("ulaw"), QStringLiteral("0xF"), 40}}) {
         SCOPED_TRACE((c.codec + ' ' + c.cameras).toStdString());
         QTemporaryDir probeDir;

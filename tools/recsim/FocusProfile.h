@@ -32,5 +32,6 @@ struct FocusProfile : SessionOptions {
     int logPageEntries = 8;
     Upgrade upgrade = Upgrade::Success;
 
-    int audioSamplesPerUnit() const { return audio == Audio::ImaAdpcm ? 328 : 320; }
+    // 40 ms of sound a unit in either codec.
+    int audioSamplesPerUnit() const { return 320; }
 };

@@ -54,13 +54,17 @@ int ImaAdpcm::encodeSample(int sample)
 QByteArray ImaAdpcm::encodeBlock(const QByteArray& linear)
 {
     QByteArray block(kBlockBytes, '\0');
-    block[0] = char((m_predicted >> 8) & 0xFF);
-    block[1] = char(m_predicted & 0xFF);
-    block[2] = char(m_index);
+    constexpr int imaBytes = kBlockBytes - kBlockHeaderBytes;
+    block[1] = char(1);
+    block[2] = char(imaBytes / 2);
+    char* ima = block.data() + kBlockHeaderBytes;
+    ima[0] = char((m_predicted >> 8) & 0xFF);
+    ima[1] = char(m_predicted & 0xFF);
+    ima[2] = char(m_index);
     for (int i = 0; i < kSamplesPerBlock; ++i) {
         const int code = encodeSample(sampleAt(linear, i));
-        const int at = 4 + i / 2;
-        block[at] = char(quint8(block[at]) | (i % 2 ? code : code << 4));
+        char& byte = ima[kStateHeaderBytes + i / 2];
+        byte = char(quint8(byte) | (i % 2 ? code : code << 4));
     }
     return block;
 }

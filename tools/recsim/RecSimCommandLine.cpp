@@ -126,7 +126,7 @@ RecSimCommandLine::RecSimCommandLine()
         opt("protected", "focus: protected cameras (not in the account's camera mask).", "mask", "0"),
         opt("rights", "focus: rights flags byte of the login reply; prtc: rights flags (default 0x1F).", "byte", "0x7B"),
         opt("no-dual-stream", "focus: report no second stream."),
-        opt("audio", "focus: audio codec, ima (IMA ADPCM, 168-byte blocks) or ulaw.", "codec", "ima"),
+        opt("audio", "focus: audio codec, ima (IMA ADPCM, one 168-byte block of 40 ms a unit, behind its block header) or ulaw.", "codec", "ima"),
         opt("refuse-channels", "focus: channels whose open is refused.", "mask", "0"),
         opt("silent-next-file", "focus: channels whose request for the next file is accepted but no file follows.",
             "mask", "0"),

@@ -1,6 +1,10 @@
 // The Focus recorder over a raw socket: the login sequence, live channels whose video ffprobe and
-// whose audio ffmpeg decodes, events, a device log chain, a firmware upgrade and a playback file.
+// whose sound the client's decoder plays as the camera's tone, events, a device log chain, a firmware
+// upgrade and a playback file.
+#include "client/media/audio/AudioConverter.h"
+#include "client/media/audio/AudioType.h"
 #include "tests/tools/RecSimProcess.h"
+#include "tests/tools/Tone.h"
 #include "tests/tools/recsim/ByteAt.h"
 
 #include <QDateTime>
@@ -124,26 +128,21 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return f.fileName();
 }
 
-// A WAVE file around the recorder's IMA ADPCM blocks of 168 bytes, mono 8000 Hz. The recorders put
-// the predictor high byte first and the first code in the high nibble, WAVE the other way round, and
-// a WAVE block plays its predictor as one more sample: 329 samples a block.
-QByteArray imaWave(QByteArray blocks)
+// The client's own decoding of IMA ADPCM units: each 168-byte block on its own, as the windows hand them over.
+QByteArray decodeIma(const QList<QByteArray>& units)
 {
-    for (qsizetype b = 0; b + 168 <= blocks.size(); b += 168) {
-        std::swap(blocks[b], blocks[b + 1]);
-        for (qsizetype i = b + 4; i < b + 168; ++i)
-            blocks[i] = char((quint8(blocks[i]) >> 4) | (quint8(blocks[i]) << 4));
+    AudioConverter converter;
+    QByteArray pcm;
+    for (const QByteArray& unit : units) {
+        for (qsizetype at = 0; at + 168 <= unit.size(); at += 168) {
+            QByteArray out(4096, '\0');
+            const int n = converter.DecodeAudio(0, reinterpret_cast<int16_t*>(out.data()), int(out.size()),
+                                                reinterpret_cast<const uint8_t*>(unit.constData() + at), 168,
+                                                AUDIO_TYPE_IMA_ADPCM);
+            pcm.append(out.left(n));
+        }
     }
-    auto le16 = [](quint32 v) {
-        QByteArray b(2, '\0');
-        b[0] = char(v);
-        b[1] = char(v >> 8);
-        return b;
-    };
-    auto le32 = [&](quint32 v) { return le16(v & 0xFFFF) + le16(v >> 16); };
-    QByteArray fmt = le16(0x11) + le16(1) + le32(8000) + le32(8000 * 168 / 329) + le16(168) + le16(4) + le16(2) + le16(329);
-    QByteArray body = "WAVE" + QByteArray("fmt ") + le32(quint32(fmt.size())) + fmt + "data" + le32(quint32(blocks.size())) + blocks;
-    return "RIFF" + le32(quint32(body.size())) + body;
+    return pcm;
 }
 
 QByteArray run(const QString& program, const QStringList& args, int* exitCode)
@@ -228,10 +227,13 @@ TEST_F(FocusEndToEnd, LiveChannelsCarryPropertiesThenDecodableMedia)
     ASSERT_EQ(u8(first.p, 1), 0) << "stream properties come before media";
     EXPECT_EQ(le32(first.p, 34), 0xFFFF0000u);
 
-    QByteArray video, audio;
-    int videoUnits = 0, audioUnits = 0;
+    // Three seconds of the camera by the units' own time stamps.
+    QByteArray video;
+    QList<QByteArray> audio;
+    int videoUnits = 0;
+    qint64 firstPicture = -1, lastPicture = -1, firstSound = -1, lastSound = -1;
     bool firstKey = false, motion = false;
-    while (videoUnits < 30 || audioUnits < 10 || !motion) {
+    while (lastPicture - firstPicture < 3000 || !motion) {
         const Packet p = m_link.next();
         ASSERT_NE(p.code, 0u);
         if (p.code == 0xAAF00000u && p.p.contains("EVENT_NOTIFY"))
@@ -241,13 +243,21 @@ TEST_F(FocusEndToEnd, LiveChannelsCarryPropertiesThenDecodableMedia)
         ASSERT_EQ(u8(p.p, 0), 0);
         const QByteArray media = p.p.mid(13);
         EXPECT_EQ(le32(p.p, 2), quint32(11 + media.size()));
+        const qint64 stamp = le32(p.p, 7);
         if ((u8(p.p, 6) & 0x0F) == 1) {
-            if (videoUnits++ == 0)
+            if (videoUnits++ == 0) {
                 firstKey = (u8(p.p, 6) & 0x80) != 0;
+                firstPicture = stamp;
+            }
+            lastPicture = stamp;
             video.append(media);
         } else {
-            EXPECT_EQ(media.size(), 168);
-            ++audioUnits;
+            // One IMA ADPCM block: its 4-byte block header (0, 1, half the 164 bytes of IMA data, 0) comes first.
+            ASSERT_EQ(media.size(), 168);
+            EXPECT_EQ(media.left(4), QByteArray::fromHex("00015200"));
+            if (firstSound < 0)
+                firstSound = stamp;
+            lastSound = stamp;
             audio.append(media);
         }
     }
@@ -259,21 +269,16 @@ TEST_F(FocusEndToEnd, LiveChannelsCarryPropertiesThenDecodableMedia)
                                               "stream=nb_read_frames", "-of", "csv=p=0",
                                               writeFile(dir, "v.h264", video)}, &code);
     EXPECT_EQ(code, 0);
-    EXPECT_GE(frames.trimmed().toInt(), 30);
-    const QByteArray pcm = run("ffmpeg", {"-v", "error", "-i", writeFile(dir, "a.wav", imaWave(audio)), "-f", "s16le",
-                                          "-"}, &code);
-    EXPECT_EQ(code, 0);
-    EXPECT_EQ(pcm.size(), audioUnits * 329 * 2);
-    // The tone is loud, not silence or noise of a misread block.
-    qint64 energy = 0;
-    for (int i = 0; i + 1 < pcm.size(); i += 2)
-        energy += std::abs(qint16(quint16(u8(pcm, i)) | quint16(u8(pcm, i + 1)) << 8));
-    EXPECT_GT(energy / (pcm.size() / 2), 2000);
-    // Each block's header carries the running state: its predictor is the last sample before it
-    // (within the rounding by which ffmpeg's nibble expansion differs from the shift-and-add one).
-    auto sample = [&](int i) { return int(qint16(quint16(u8(pcm, 2 * i)) | quint16(u8(pcm, 2 * i + 1)) << 8)); };
-    for (int b = 1; b < audioUnits; ++b)
-        EXPECT_NEAR(sample(b * 329), sample(b * 329 - 1), 64) << b;
+    EXPECT_EQ(frames.trimmed().toInt(), videoUnits);
+    // The client hears the camera's 1 kHz tone, 40 ms a block, without a gap: as long as the blocks' time stamps
+    // say, and beside the pictures from their first to their last.
+    const QByteArray pcm = decodeIma(audio);
+    EXPECT_EQ(pcm.size(), audio.size() * 320 * 2);
+    EXPECT_NEAR(Tone::frequency(pcm), 1000.0, 10.0);
+    EXPECT_GT(Tone::rms(pcm), 4000.0);
+    EXPECT_NEAR(Tone::seconds(pcm), (lastSound + 40 - firstSound) / 1000.0, 0.001);
+    EXPECT_NEAR(firstSound, firstPicture, 100);
+    EXPECT_NEAR(Tone::seconds(pcm), (lastPicture - firstPicture) / 1000.0, 0.15);
 
     m_link.send(Req().u8(0).packet(0x0A090000));
     EXPECT_EQ(m_link.next(0xAA090000).rc, 1u);
@@ -383,7 +388,8 @@ TEST_F(FocusEndToEnd, PlaybackDaysMinutesAndAFileToItsEnd)
     EXPECT_EQ(u8(props.p, 42 + 25), 0) << "files start on whole minutes";
     EXPECT_EQ(le32(props.p, 42 + 38), 60000u);
     int units = 0;
-    quint32 lastStamp = 0;
+    quint32 firstStamp = 0, lastStamp = 0;
+    QList<QByteArray> sound;
     for (;;) {
         const Packet p = m_link.next(0xAA020101);
         ASSERT_NE(p.code, 0u);
@@ -391,13 +397,22 @@ TEST_F(FocusEndToEnd, PlaybackDaysMinutesAndAFileToItsEnd)
             EXPECT_EQ(u8(p.p, 0), 1);
             break;
         }
-        if (u8(p.p, 1) == 1 && (u8(p.p, 6) & 0x0F) == 1) {
+        if (u8(p.p, 1) != 1)
+            continue;
+        if ((u8(p.p, 6) & 0x0F) == 1) {
             lastStamp = le32(p.p, 7);
-            ++units;
+            firstStamp = units++ == 0 ? lastStamp : firstStamp;
+        } else {
+            sound.append(p.p.mid(13));
         }
     }
-    EXPECT_GE(units, 4 * 5 - 2);
-    EXPECT_GE(lastStamp, 59000u);
+    EXPECT_EQ(units, 4 * 5);
+    EXPECT_EQ(firstStamp, 56000u);
+    EXPECT_EQ(lastStamp, 59800u);
+    // The recorded sound beside those pictures: its 700 Hz tone, in the same IMA ADPCM blocks as live.
+    const QByteArray pcm = decodeIma(sound);
+    EXPECT_NEAR(Tone::frequency(pcm), 700.0, 10.0);
+    EXPECT_NEAR(Tone::seconds(pcm), units / 5.0, 0.2);
 
     m_link.send(Req().u8(1).packet(0x0A060008));
     const Packet next = m_link.next(0xAA020101);
