@@ -187,6 +187,9 @@ bool FocusPlayback::produce(int index, Channel& c)
 {
     const qint64 fileEnd = std::min(c.fileStart + m_recording.fileLengthMs(), m_recording.end());
     if (c.position >= fileEnd || c.position < c.fileStart) {
+        // A file's sound runs to its end, past its last picture.
+        if (c.direction > 0 && !c.keyOnly)
+            sendAudioUpTo(index, c, fileEnd - 1);
         c.atEnd = true;
         m_log(QStringLiteral("playback channel %1: end of file").arg(index));
         m_write(FocusWire::endOfFile(quint8(index)));
