@@ -156,14 +156,12 @@ ToolRun focusBackup(quint16 port, const QString& cameras, const QDateTime& start
                "secret1\n", (limit + 60) * 1000);
 }
 
-// A Focus backup channel holds one sound block every blockMs from the range's start (and from the start of each
-// recorded file in it, which the range's start and end lie on whole seconds of); the few that trail the last
-// picture may be cut off by the end of the backup, no more than a second of them.
+// A Focus backup channel holds every sound block the recorder sent for the range: one every blockMs from the range's
+// start (and from the start of each recorded file in it, which the range's start and end lie on whole seconds of),
+// the last ones, which trail the last picture, included.
 void expectFocusSoundOfTheRange(const QJsonObject& channel, int rangeMs, int blockMs)
 {
-    const int inRange = (rangeMs + blockMs - 1) / blockMs;
-    EXPECT_GE(channel.value("audioFrames").toInt(), inRange - 1000 / blockMs) << "sound to the end of the range";
-    EXPECT_LE(channel.value("audioFrames").toInt(), inRange);
+    EXPECT_EQ(channel.value("audioFrames").toInt(), rangeMs / blockMs) << "sound to the end of the range";
 }
 
 QByteArray readFile(const QString& name)

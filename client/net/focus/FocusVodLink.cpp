@@ -83,6 +83,8 @@ void FocusVodLink::resetState()
     m_backupMask = 0;
     m_backupAudio = false;
     m_backupEnding = false;
+    m_backupFinished = false;
+    m_backupEndingMs = 0;
     m_backupStartMs = m_backupEndMs = 0;
     publish();
 }
@@ -378,6 +380,7 @@ void FocusVodLink::backup(const TIMESTRUCT& from, const TIMESTRUCT& to, quint32 
     // The range holds its last second whole: the frames of hh:mm:59 are part of it.
     m_backupEndMs = wallMs(to) + 1000;
     m_backupEnding = false;
+    m_backupFinished = false;
     for (const QByteArray& p : m_play.startBackup(from, bits & ~m_protectedMask, m_clock()))
         send(p);
     m_pacer.anchor(m_play.referencePosition(), m_play.referenceClock());
@@ -386,8 +389,10 @@ void FocusVodLink::backup(const TIMESTRUCT& from, const TIMESTRUCT& to, quint32 
     m_backupMask = m_play.openMask();
     qCDebug(lcNet) << "Focus backup of channels" << Qt::hex << m_play.openMask();
     // Nothing recorded among the chosen channels: the window hears the end at once instead of waiting for frames.
-    if (m_backupMask == 0)
+    if (m_backupMask == 0) {
         endBackup();
+        finishBackup();
+    }
 }
 
 void FocusVodLink::dropFromBackup(quint32 bits)
@@ -400,7 +405,18 @@ void FocusVodLink::dropFromBackup(quint32 bits)
 
 void FocusVodLink::endBackup()
 {
-    if (m_backupEnding.exchange(true))
+    if (m_backupEnding.load())
+        return;
+    m_backupEndingMs = m_clock();
+    m_backupEnding = true;
+    // Without sound nothing trails the pictures.
+    if (!m_backupAudio)
+        finishBackup();
+}
+
+void FocusVodLink::finishBackup()
+{
+    if (m_backupFinished.exchange(true))
         return;
     // The reader may be on another thread: the socket is closed on its own.
     m_calls->post([this] { disconnect(); });

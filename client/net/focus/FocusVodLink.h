@@ -35,6 +35,9 @@ class FocusVodLink : public QObject, private FocusReceiver::Sink
 public:
     // How long a backup channel may stay silent after the end of its file before it leaves the backup.
     static constexpr qint64 kSilentFileMs = 10000;
+    // How long a backup whose pictures have all been handed out waits for the window to take the sound that
+    // trails them before it ends without it.
+    static constexpr qint64 kEndSoundWaitMs = 5000;
 
     explicit FocusVodLink(QClientSocketFocus& client);
     ~FocusVodLink() override;
@@ -108,7 +111,10 @@ private:
     // belongs to a position the window has left.
     void resetWindowReader(int channel);
     void dropFromBackup(quint32 bits);
+    // The pictures of the backup are all out; its sound, which trails them, follows before the end.
     void endBackup();
+    // Closes the connection, which tells the window that the backup has ended.
+    void finishBackup();
     void played(qint64 ms) { m_playedMs = ms; }
     // Copies the play state the reading threads use, after every change on the socket's thread.
     void publish();
@@ -162,7 +168,9 @@ private:
     std::atomic<quint32> m_backupMask {0};       // channels still short of the backup's end
     std::atomic<bool> m_audioSplit {false};      // a split audio unit still has blocks to hand out
     std::atomic<bool> m_backupAudio {false};
-    std::atomic<bool> m_backupEnding {false};
+    std::atomic<bool> m_backupEnding {false};    // every picture of the range is out
+    std::atomic<bool> m_backupFinished {false};  // the connection is being closed
+    std::atomic<qint64> m_backupEndingMs {0};    // when the pictures were all out
     ThreadMailbox* m_calls;                      // calls the reading threads hand to the socket's thread
     qint64 m_backupStartMs = 0;
     qint64 m_backupEndMs = 0;

@@ -76,10 +76,14 @@ int FocusVodLink::pacePass(qint64 nowMs, int* sentThisSecond)
         return 30;
     bool notified = false;
     const int state = m_shared.state.load();
-    if (state == FocusPlayControl::Backup)
+    if (state == FocusPlayControl::Backup) {
         dropSilentChannels(nowMs);
-    else
+        // A window that does not take the sound trailing the last picture does not hold the end for long.
+        if (m_backupEnding.load() && nowMs - m_backupEndingMs.load() > kEndSoundWaitMs)
+            finishBackup();
+    } else {
         m_silentSinceMs.fill(0);
+    }
     if (m_shared.play.load() != 0 && (state == FocusPlayControl::Backup || playing(state))) {
         // Notifications come only while frames wait, so a drained channel whose file has ended would never be
         // read again: the next file is asked for here. One camera is the plain case; several cameras that reach
@@ -262,6 +266,8 @@ const char* FocusVodLink::takeAudio(int reader, STREAM_FRAME_HEADER* header)
     const bool backup = state == FocusPlayControl::Backup;
     if (!(state == FocusPlayControl::Forward && m_shared.speed.load() == 7) && !(backup && m_backupAudio))
         return nullptr;
+    // Once the last picture is out, the sound that trails it is due at once, and the end follows when none is left.
+    const bool ending = backup && m_backupEnding.load();
     std::array<FrameRing::Entry, FocusPlayControl::kChannels> entries;
     std::array<STREAM_FRAME_HEADER, FocusPlayControl::kChannels> heads;
     int chosen = -1;
@@ -279,12 +285,14 @@ const char* FocusVodLink::takeAudio(int reader, STREAM_FRAME_HEADER* header)
     }
     if (chosen < 0) {
         m_audioWaitMs = 0;
+        if (ending)
+            finishBackup();
         return nullptr;
     }
     FrameRing& ring = m_streams[size_t(chosen)]->audioRing();
     const STREAM_FRAME_HEADER& h = heads[size_t(chosen)];
     const qint64 t = timeOf(h);
-    if (t >= m_playedMs.load() - (backup ? kBackupAudioLagMs : kPlayAudioLagMs)) {
+    if (!ending && t >= m_playedMs.load() - (backup ? kBackupAudioLagMs : kPlayAudioLagMs)) {
         // Audio trails the pictures: not yet.
         ring.ReleaseReader(reader);
         m_audioWaitMs = t;
@@ -296,6 +304,13 @@ const char* FocusVodLink::takeAudio(int reader, STREAM_FRAME_HEADER* header)
         if (t < m_backupStartMs) {
             ring.ReleaseReader(reader);
             return nullptr; // before the range, like the pictures
+        }
+        if (t >= m_backupEndMs) {
+            // Past the range, like the pictures; the earliest of every channel is, so the range's sound is out.
+            ring.ReleaseReader(reader);
+            if (ending)
+                finishBackup();
+            return nullptr;
         }
         *header = h;
         return entries[size_t(chosen)].data;
@@ -317,6 +332,9 @@ bool FocusVodLink::audioDue() const
     const bool backup = state == FocusPlayControl::Backup;
     if (!(backup && m_backupAudio) && !(state == FocusPlayControl::Forward && m_shared.speed.load() == 7))
         return false;
+    // After the last picture everything left is due, and one more read finds that nothing is left.
+    if (backup && m_backupEnding.load())
+        return !m_backupFinished.load();
     if (m_audioSplit)
         return true;
     if (pendingAudio() <= 0)

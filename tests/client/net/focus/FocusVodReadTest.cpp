@@ -149,6 +149,49 @@ TEST_F(FocusVod, BackupSkipsBeforeTheRangeDeliversInTimeOrderAndEndsPastIt)
     EXPECT_TRUE(vod.backupEnded()) << "every channel has passed the end";
 }
 
+// The sound of a backup's last 200 ms comes after its last picture: every unit of the range is handed out before
+// the connection closes, which is how the window hears of the end. Two channels, a picture every 100 ms and a
+// sound unit every 40 ms, read as the windows read: a picture per turn, and the sound while it is due.
+TEST_F(FocusVod, BackupHandsOutEverySoundUnitOfTheRangeBeforeItsEnd)
+{
+    vod.backup(at(2), at(3), 0x3, true); // 12:00:02 to 12:00:03, its last second whole
+    opened(0);
+    opened(1);
+    streams(0);
+    streams(1);
+    QByteArray recorded;
+    for (quint32 ms = 2000; ms <= 4100; ms += 20) {
+        if (ms % 100 == 0)
+            recorded += video(0, ms, 100, ms == 2000) + video(1, ms, 100, ms == 2000);
+        if (ms % 40 == 0)
+            recorded += sound(0, ms, 's') + sound(1, ms, 't');
+    }
+    vod.feedForTest(recorded);
+
+    std::array<QList<qint64>, 2> heard;
+    int pictures = 0;
+    bool closedBeforeItsSound = false;
+    for (int turn = 0; turn < 1000 && vod.loggedIn(); ++turn) {
+        pictures += read() >= 0;
+        STREAM_FRAME_HEADER h;
+        while (vod.audioDue() && vod.readAudio(0, &h) && h.btChannel < 2)
+            heard[h.btChannel].append(qint64(h.dwSeconds) * 1000 + h.wMilliseconds - kFileStart);
+        QCoreApplication::processEvents();
+        closedBeforeItsSound |= !vod.loggedIn() && heard[0].size() < 50;
+    }
+    EXPECT_TRUE(vod.backupEnded());
+    EXPECT_FALSE(vod.loggedIn()) << "the backup ends once its sound is out";
+    EXPECT_FALSE(closedBeforeItsSound);
+    EXPECT_EQ(pictures, 2 * 20);
+    QList<qint64> range;
+    for (qint64 ms = 2000; ms < 4000; ms += 40)
+        range.append(ms);
+    for (const QList<qint64>& channel : heard) {
+        EXPECT_EQ(channel.size(), range.size());
+        EXPECT_EQ(channel, range);
+    }
+}
+
 TEST_F(FocusVod, BackupThatCannotRunEndsWithoutWaiting)
 {
     vod.backup(at(2), at(5), 0xC, false);
