@@ -98,10 +98,12 @@ void ProbeBackup::OnVodReceiveDataNotifyVideo(unsigned short wDeviceID)
         return;
     Output& out = m_outputs[header.btChannel];
     if (IsAudioFrameKind(header.dwFrameKind)) {
-        ++out.audioFrames; // recorders that fetch a backup second by second put its sound into the video ring
+        // Recorders that fetch a backup second by second put its sound into the video ring.
+        sound(header, data);
         return;
     }
     ++out.videoFrames;
+    out.track.picture(header);
     if (out.video && out.video->isOpen()) {
         const qint64 length = qint64(header.dwDataSize);
         if (out.video->write(data + header.wDataOffset, length) != length)
@@ -112,8 +114,21 @@ void ProbeBackup::OnVodReceiveDataNotifyVideo(unsigned short wDeviceID)
 void ProbeBackup::OnVodReceiveDataNotifyAudio(unsigned short wDeviceID)
 {
     STREAM_FRAME_HEADER header;
-    if (m_manager.ReadVodAudioFrame(wDeviceID, m_client, 0, &header) && header.btChannel < kChannels)
-        ++m_outputs[header.btChannel].audioFrames;
+    if (const char* data = m_manager.ReadVodAudioFrame(wDeviceID, m_client, 0, &header))
+        sound(header, data);
+}
+
+void ProbeBackup::sound(const STREAM_FRAME_HEADER& header, const char* data)
+{
+    if (header.btChannel >= kChannels)
+        return;
+    Output& out = m_outputs[header.btChannel];
+    ++out.audioFrames;
+    const QString wave = m_options.outDir.isEmpty()
+        ? QString()
+        : QDir(m_options.outDir).filePath(QStringLiteral("ch%1.wav").arg(header.btChannel + 1, 2, 10, QLatin1Char('0')));
+    if (!out.track.sound(header, data, wave))
+        m_fileError = true;
 }
 
 void ProbeBackup::end(int exitCode, bool disconnected)
@@ -132,8 +147,12 @@ void ProbeBackup::end(int exitCode, bool disconnected)
         if (!(m_options.videoMask & (1u << c)))
             continue;
         Output& out = m_outputs[std::size_t(c)];
-        QJsonObject channel {{"channel", c}, {"videoFrames", out.videoFrames.load()},
-                             {"audioFrames", out.audioFrames.load()}};
+        if (!out.track.close())
+            m_fileError = true;
+        QJsonObject channel = out.track.json();
+        channel.insert("channel", c);
+        channel.insert("videoFrames", out.videoFrames.load());
+        channel.insert("audioFrames", out.audioFrames.load());
         if (out.video) {
             channel.insert("videoFile", out.video->fileName());
             out.video.reset();
@@ -141,5 +160,5 @@ void ProbeBackup::end(int exitCode, bool disconnected)
         channels.append(channel);
     }
     print({{"event", "backup"}, {"disconnected", disconnected}, {"channels", channels}});
-    emit finished(exitCode);
+    emit finished(exitCode == 0 && m_fileError ? 3 : exitCode);
 }

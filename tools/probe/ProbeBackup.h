@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/QClientMgr.h"
+#include "tools/probe/ProbeChannelTrack.h"
 
 #include <QFile>
 #include <QObject>
@@ -11,8 +12,8 @@
 #include <memory>
 
 // The probe's backup mode: a backup client (connection kind 3) that asks the recorder for a time range,
-// writes each channel's video to its own file and, when the client reports the end of the backup by its
-// disconnection, prints the frame counts as JSON. Any family whose client offers backups can run it.
+// writes each channel's video to its own file and its decoded sound to a WAVE file and, when the client reports
+// the end of the backup by its disconnection, prints the frame counts and times as JSON. Any family whose client offers backups can run it.
 class ProbeBackup : public QObject
 {
     Q_OBJECT
@@ -56,10 +57,12 @@ private:
         std::unique_ptr<QFile> video;
         std::atomic<int> videoFrames {0};
         std::atomic<int> audioFrames {0};
+        ProbeChannelTrack track;
     };
 
     void end(int exitCode, bool disconnected);
     void requestBackup(unsigned short wDeviceID);
+    void sound(const STREAM_FRAME_HEADER& header, const char* data);
 
     Options m_options;
     QClientMgr m_manager;

@@ -130,8 +130,13 @@ void ProbeSession::finish()
         ChannelOutput& out = m_outputs[std::size_t(c)];
         if (!((m_options.videoMask | m_options.audioMask) & (1u << c)))
             continue;
-        QJsonObject channel {{"channel", c}, {"videoFrames", out.videoFrames.load()},
-                             {"videoBytes", out.videoBytes.load()}, {"audioFrames", out.audioFrames.load()}};
+        if (!out.track.close())
+            m_fileError = true;
+        QJsonObject channel = out.track.json();
+        channel.insert("channel", c);
+        channel.insert("videoFrames", out.videoFrames.load());
+        channel.insert("videoBytes", out.videoBytes.load());
+        channel.insert("audioFrames", out.audioFrames.load());
         if (out.video)
             channel.insert("videoFile", out.video->fileName());
         if (out.audio)
@@ -156,6 +161,13 @@ QString ProbeSession::extension(bool audio, int codec)
     case VIDEO_CODEC_MJPEG: return QStringLiteral("mjpeg");
     default: return QStringLiteral("h264");
     }
+}
+
+QString ProbeSession::wavePath(int channel) const
+{
+    if (m_options.outDir.isEmpty())
+        return {};
+    return QDir(m_options.outDir).filePath(QStringLiteral("ch%1.wav").arg(channel + 1, 2, 10, QLatin1Char('0')));
 }
 
 QFile* ProbeSession::output(int channel, bool audio, int codec)
@@ -184,6 +196,7 @@ void ProbeSession::OnLiveReceiveDataNotifyVideo(unsigned short wDeviceID)
     ChannelOutput& out = m_outputs[header.btChannel];
     ++out.videoFrames;
     out.videoBytes += header.dwDataSize;
+    out.track.picture(header);
     if (QFile* file = output(header.btChannel, false, header.btVideoCodec)) {
         const qint64 length = qint64(header.dwDataSize);
         if (file->write(data + header.wDataOffset, length) != length)
@@ -198,6 +211,8 @@ void ProbeSession::OnLiveReceiveDataNotifyAudio(unsigned short wDeviceID)
     if (!data || header.btChannel >= kChannels)
         return;
     ++m_outputs[header.btChannel].audioFrames;
+    if (!m_outputs[header.btChannel].track.sound(header, data, wavePath(header.btChannel)))
+        m_fileError = true;
     if (QFile* file = output(header.btChannel, true)) {
         const qint64 length = qint64(header.wBlockCount) * header.wBlockSize;
         if (file->write(data + header.wDataOffset, length) != length)

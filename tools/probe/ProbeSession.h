@@ -3,6 +3,7 @@
 #include "client/net/DeviceInfo.h"
 #include "client/net/ExchangeRecords.h"
 #include "client/net/QClientMgr.h"
+#include "tools/probe/ProbeChannelTrack.h"
 
 #include <QFile>
 #include <QObject>
@@ -13,7 +14,8 @@
 #include <memory>
 
 // Plays the part of the main window for one device: logs in through a client manager, asks for
-// live video (and audio) and writes what arrives, one elementary stream file per channel.
+// live video (and audio) and writes what arrives, one elementary stream file per channel, and the sound
+// as the window plays it, decoded, in a WAVE file.
 class ProbeSession : public QObject
 {
     Q_OBJECT
@@ -67,6 +69,7 @@ private:
         std::atomic<int> videoFrames {0};
         std::atomic<int> audioFrames {0};
         std::atomic<qint64> videoBytes {0};
+        ProbeChannelTrack track;
     };
 
     void stop(int exitCode);
@@ -74,6 +77,8 @@ private:
     // The channel's output file, named after the stream kind (the first frame's codec for video).
     QFile* output(int channel, bool audio, int codec = 0);
     static QString extension(bool audio, int codec);
+    // The WAVE file of the channel's decoded sound, or an empty path without an output folder.
+    QString wavePath(int channel) const;
     void printEvent(const char* kind, unsigned short id, quint32 mask);
 
     Options m_options;

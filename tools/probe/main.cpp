@@ -69,7 +69,8 @@ int main(int argc, char** argv)
     const QCommandLineOption stream("stream", "0 main stream, 1 second stream.", "n", "0");
     const QCommandLineOption seconds("seconds", "How long to pull frames.", "s", "5");
     const QCommandLineOption timeout("timeout", "Give up when not logged in after this many seconds.", "s", "10");
-    const QCommandLineOption out("out", "Folder for the per-channel files chNN.h264 / chNN.ulaw.", "dir");
+    const QCommandLineOption out("out", "Folder for the per-channel files chNN.h264, chNN.ulaw (the sound as it came) "
+                                                "and chNN.wav (the sound decoded as the client plays it).", "dir");
     const QCommandLineOption events("events", "Print event changes (motion, sensor, video loss, alarm).");
     const QCommandLineOption backup("backup", "Back up the range from FROM to TO (UTC, yyyy-MM-ddThh:mm:ss, TO as the "
                                               "argument after it) of the channels of --channels instead of pulling "
