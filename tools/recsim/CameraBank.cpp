@@ -1,5 +1,7 @@
 #include "tools/recsim/CameraBank.h"
 
+#include "tools/recsim/FrameGrid.h"
+
 #include <QDateTime>
 
 CameraBank::CameraBank(const Options& options, QObject* parent)
@@ -8,6 +10,7 @@ CameraBank::CameraBank(const Options& options, QObject* parent)
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(5);
     connect(&m_timer, &QTimer::timeout, this, &CameraBank::tick);
+    m_startMs = QDateTime::currentMSecsSinceEpoch();
     m_clock.start();
     m_timer.start();
 }
@@ -82,29 +85,31 @@ bool CameraBank::produceVideo(int index, Channel& channel, qint64 now)
 void CameraBank::tick()
 {
     const qint64 elapsed = m_clock.elapsed();
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
     // Catch up by whole ticks so the rate holds even when a timer event comes late.
-    const qint64 videoDue = elapsed * m_options.fps / 1000;
+    const qint64 videoDue = elapsed * m_options.fps / 1000 + 1;
     if (videoDue - m_videoTicks > m_options.fps)
         m_videoTicks = videoDue - 1; // far behind: drop what is late rather than burst
     for (; m_videoTicks < videoDue; ++m_videoTicks) {
+        const qint64 at = m_startMs + FrameGrid::timeOf(m_videoTicks, m_options.fps);
         for (std::size_t i = 0; i < m_channels.size(); ++i) {
             Channel& c = m_channels[i];
-            if (c.videoWatchers > 0 && !produceVideo(int(i), c, now)) {
+            if (c.videoWatchers > 0 && !produceVideo(int(i), c, at)) {
                 c.videoWatchers = 0;
                 emit failed(QStringLiteral("Channel %1: the encoder stopped").arg(i + 1));
             }
         }
     }
+    // A block goes out once its last sample is due.
     const qint64 audioDue = elapsed * ToneSource::kSampleRate / m_options.audioBlockSamples / 1000;
     if (audioDue - m_audioTicks > 25)
         m_audioTicks = audioDue - 1;
     for (; m_audioTicks < audioDue; ++m_audioTicks) {
+        const qint64 at = m_startMs + m_audioTicks * m_options.audioBlockSamples * 1000 / ToneSource::kSampleRate;
         for (std::size_t i = 0; i < m_channels.size(); ++i) {
             Channel& c = m_channels[i];
             if (c.audioWatchers > 0)
                 emit audioBlock(int(i), m_options.linearAudio ? c.tone.nextLinear(m_options.audioBlockSamples)
-                                                              : c.tone.next(m_options.audioBlockSamples), now);
+                                                              : c.tone.next(m_options.audioBlockSamples), at);
         }
     }
 }

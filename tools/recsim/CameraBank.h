@@ -14,7 +14,9 @@
 // The recorder's cameras and microphones. A channel is encoded only while some connection
 // watches it; a new watcher gets a key frame at once. In loop mode each channel encodes one
 // group of pictures at its first use and then repeats it, which lets one machine feed many
-// channels at a high bit rate (for load tests).
+// channels at a high bit rate (for load tests). Picture n and sound block k carry the times they are due at,
+// counted from the bank's start, however late a timer event comes: a second holds exactly fps pictures and
+// a second of sound.
 class CameraBank : public QObject
 {
     Q_OBJECT
@@ -65,6 +67,7 @@ private:
     std::vector<Channel> m_channels;
     QTimer m_timer;
     QElapsedTimer m_clock;
+    qint64 m_startMs = 0; // the wall clock when m_clock started: the cameras' time stamps count from it
     qint64 m_videoTicks = 0;
     qint64 m_audioTicks = 0;
 };

@@ -1,5 +1,6 @@
 #include "tools/recsim/FocusPlayback.h"
 
+#include "tools/recsim/FrameGrid.h"
 #include "tools/recsim/FocusWire.h"
 
 struct FocusPlayback::Channel {
@@ -225,7 +226,7 @@ bool FocusPlayback::produce(int index, Channel& c)
         return true;
     }
     sendAudioUpTo(index, c, c.position);
-    c.position += 1000 / m_media.fps;
+    c.position = FrameGrid::next(c.position, m_media.fps);
     return true;
 }
 

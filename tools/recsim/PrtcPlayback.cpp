@@ -1,5 +1,7 @@
 #include "tools/recsim/PrtcPlayback.h"
 
+#include "tools/recsim/FrameGrid.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 
@@ -25,6 +27,16 @@ PrtcPlayback::PrtcPlayback(const Options& options, Writer write, Logger log, QOb
 }
 
 PrtcPlayback::~PrtcPlayback() = default;
+
+qint64 PrtcPlayback::nextFrame(qint64 ms) const
+{
+    return FrameGrid::next(ms, m_options.fps);
+}
+
+qint64 PrtcPlayback::previousFrame(qint64 ms) const
+{
+    return FrameGrid::previous(ms, m_options.fps);
+}
 
 quint32 PrtcPlayback::nowSecond()
 {
@@ -118,11 +130,11 @@ void PrtcPlayback::control(quint8 subCode, quint32 value, quint8 seq)
     case StepAhead:
         m_running = false;
         sendAt(m_nextMs, false);
-        m_nextMs += interval();
+        m_nextMs = nextFrame(m_nextMs);
         break;
     case StepBack:
         m_running = false;
-        m_nextMs -= interval();
+        m_nextMs = previousFrame(m_nextMs);
         for (Channel& c : m_channels)
             c.keyWanted = true;
         sendAt(m_nextMs, true);
@@ -147,7 +159,7 @@ void PrtcPlayback::tick()
         while (m_nextMs <= m_anchorMs + wall && recorded(m_nextMs)) {
             if (!sendAt(m_nextMs, false))
                 return;
-            m_nextMs += interval();
+            m_nextMs = nextFrame(m_nextMs);
         }
         return;
     }
@@ -168,8 +180,7 @@ void PrtcPlayback::backupTick()
     // A recorder reading its disk skips what holds no recording, so a range before the first recording
     // goes on with the first one (and the client ends the backup at the end of its range).
     if (m_nextMs < m_options.recordedFromMs) {
-        m_nextMs = m_options.recordedFromMs + interval() - 1;
-        m_nextMs -= m_nextMs % interval();
+        m_nextMs = FrameGrid::atOrAfter(m_options.recordedFromMs, m_options.fps);
         for (Channel& c : m_channels)
             c.keyWanted = true;
     }
@@ -183,9 +194,9 @@ void PrtcPlayback::backupTick()
             return stopBackup(true);
         }
         // At the present the backup waits for what is recorded next.
-        if (m_nextMs + interval() > QDateTime::currentMSecsSinceEpoch() || !sendAt(m_nextMs, false))
+        if (nextFrame(m_nextMs) > QDateTime::currentMSecsSinceEpoch() || !sendAt(m_nextMs, false))
             return;
-        m_nextMs += interval();
+        m_nextMs = nextFrame(m_nextMs);
     }
     if (m_backlog < 0)
         stopBackup(false); // the link is gone
@@ -239,7 +250,7 @@ bool PrtcPlayback::sendAt(qint64 ms, bool keyOnly)
                 dump(index, false, packet.data);
         }
         if (m_audioMask & (1u << index)) {
-            const QByteArray block = c.tone.next(int(8 * interval())); // 8 samples a millisecond
+            const QByteArray block = c.tone.next(int(8 * (nextFrame(ms) - ms))); // 8 samples a millisecond
             PrtcWire::Head head;
             head.type = PlayAudio;
             head.seq = m_seq;

@@ -20,7 +20,8 @@
 // recorded second, 2, 4 or 8 of them per wall second at speed steps 1 to 3; pause and steps hold the
 // position; backup mode sends from the go-to time (or the first recording after it) as fast as the link
 // takes it, in bounded turns, then what is recorded next, and stops when the link goes. Media frames carry the
-// sequence byte of the last play request.
+// sequence byte of the last play request. Pictures lie on the grid of FrameGrid, exactly fps in a second; each
+// carries the sound recorded from its time to the next picture's, so a second holds a second of sound.
 class PrtcPlayback : public QObject
 {
 public:
@@ -70,7 +71,9 @@ private:
     void tick();
     void backupTick();
     void stopBackup(bool closeLink);
-    qint64 interval() const { return 1000 / m_options.fps; }
+    // The recorded pictures on the recorder's grid of whole pictures (FrameGrid).
+    qint64 nextFrame(qint64 ms) const;
+    qint64 previousFrame(qint64 ms) const;
     bool recorded(qint64 ms) const;
     bool sendAt(qint64 ms, bool keyOnly);
 
