@@ -531,7 +531,7 @@ TEST(ProbeEndToEnd, BrenikBackupSecondBySecond)
         const QJsonObject channel = v.toObject();
         SCOPED_TRACE(channel.value("channel").toInt());
         EXPECT_EQ(channel.value("videoFrames").toInt(), 100);
-        EXPECT_EQ(channel.value("audioFrames").toInt(), 40);
+        EXPECT_NEAR(channel.value("soundSeconds").toDouble(), 10.0, 0.064) << "the sound of the range, in blocks of 64 ms";
         EXPECT_EQ(frameMd5(channel.value("videoFile").toString()).size(), 100);
     }
 }

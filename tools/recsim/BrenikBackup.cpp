@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kRecord = 336;
-constexpr int kSoundPerSecond = 4;
 constexpr quint32 kListTag = 0x00A00000;
 constexpr quint32 kFrameTag = 0x00B00000;
 constexpr int kMaxCached = 256;
@@ -47,7 +46,8 @@ qint64 askedSecond(const QByteArray& request)
 
 }
 
-BrenikBackup::BrenikBackup(const Options& options, Logger log) : m_options(options), m_log(std::move(log))
+BrenikBackup::BrenikBackup(const Options& options, Logger log)
+    : m_options(options), m_log(std::move(log)), m_sound(options.modelCode)
 {
 }
 
@@ -62,27 +62,21 @@ bool BrenikBackup::isTimeQuery(const QByteArray& request)
     return backupByteOf(request, 16) == 18 && backupLe32(request, 32) == 16;
 }
 
-QByteArray BrenikBackup::soundRecord(int index) const
+QList<BrenikBackup::Frame> BrenikBackup::soundOf(qint64 second) const
 {
-    // Each channel's block is filled with its number + 1 (and the record's index in the high byte of a
-    // 16-bit model), so that a block taken from the wrong place shows.
-    QByteArray d;
-    if (m_options.modelCode == 13) {
-        d = QByteArray(4 + 16 * 324, '\0');
-        for (int b = 0; b < 16; ++b)
-            d.replace(4 + 324 * b, 320, QByteArray(320, char(b + 1)));
-    } else if (m_options.modelCode == 7 || m_options.modelCode == 11) {
-        d = QByteArray(8212, '\0');
-        d.replace(0, 4, QByteArray::fromHex("00000106"));
-        for (int b = 0; b < 16; ++b)
-            d.replace(16 + 512 * b, 512, QByteArray(512, char(0x80 + b + 1)));
-    } else {
-        d = QByteArray(16416, '\0');
-        for (int b = 0; b < 16; ++b)
-            d.replace(28 + 1024 * b, 1024, QByteArray(1024, char(b + 1)));
-    }
-    d[d.size() - 1] = char(index);
-    return d;
+    QList<Frame> sound;
+    const qint64 from = second * 1000;
+    for (qint64 k = m_sound.blockAt(from); m_sound.timeOf(k) < from + 1000; ++k)
+        sound.append(Frame {int(m_sound.timeOf(k) - from), false, m_sound.record(k)});
+    return sound;
+}
+
+quint64 BrenikBackup::bytesUpTo(int channel, qint64 second) const
+{
+    const quint64 seconds = quint64(second - m_options.recordedFromMs / 1000 + 1);
+    if (channel == m_options.channels)
+        return seconds * quint64(m_sound.recordBytes()) * BrenikSound::kSampleRate / quint64(m_sound.blockSamples());
+    return seconds * quint64(m_options.kbitPerSecond) * 125;
 }
 
 QList<BrenikBackup::Frame> BrenikBackup::encodeGroup(int channel, qint64 firstSecond)
@@ -114,12 +108,8 @@ const QList<BrenikBackup::Frame>& BrenikBackup::secondOf(int channel, qint64 sec
         return *it;
     if (m_seconds.size() > kMaxCached)
         m_seconds.clear();
-    if (channel == m_options.channels) {
-        QList<Frame> sound;
-        for (int i = 0; i < kSoundPerSecond; ++i)
-            sound.append(Frame {i * 1000 / kSoundPerSecond, false, soundRecord(i)});
-        return *m_seconds.insert(key, sound);
-    }
+    if (channel == m_options.channels)
+        return *m_seconds.insert(key, soundOf(second));
     const qint64 first = second - (second & 1);
     const QList<Frame> group = encodeGroup(channel, first);
     const int fps = m_options.fps;
@@ -139,10 +129,7 @@ QByteArray BrenikBackup::timeQuery(const QByteArray& request)
     w.u8(4, 18);
     w.u8(5, quint8(channel));
     if (unit == 0 && channel <= m_options.channels && recorded(second)) {
-        // A running count of the bytes recorded on the channel up to this second.
-        const qint64 perSecond = channel == m_options.channels ? kSoundPerSecond * soundRecord(0).size()
-                                                                : qint64(m_options.kbitPerSecond) * 125;
-        const quint64 bytes = quint64(second - m_options.recordedFromMs / 1000 + 1) * quint64(perSecond);
+        const quint64 bytes = bytesUpTo(channel, second);
         w.u32(16, quint32(bytes));
         w.u32(20, quint32(bytes >> 32));
         w.u32(24, quint32(second));

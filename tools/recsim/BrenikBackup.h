@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/recsim/BrenikSound.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -8,8 +10,8 @@
 
 // The recorded side of a Brenik backup, second by second: the index entry of a channel's second (a running
 // byte count and the place of the second's header list), the header list (336-byte records: video frames at
-// `fps` with a key frame at every even second, and four sound records a second on the sound channel, whose number
-// is the camera count), and each frame's data. Everything is recorded on storage unit 0; the other units hold
+// `fps` with a key frame at every even second, and on the sound channel, whose number is the camera count, the
+// sound records that begin in the second, one for each block of the recorded sound), and each frame's data. Everything is recorded on storage unit 0; the other units hold
 // nothing. Data is made on demand and is the same every time it is asked for.
 class BrenikBackup
 {
@@ -47,11 +49,14 @@ private:
     bool recorded(qint64 second) const;
     const QList<Frame>& secondOf(int channel, qint64 second);
     QList<Frame> encodeGroup(int channel, qint64 firstSecond);
-    QByteArray soundRecord(int index) const;
+    QList<Frame> soundOf(qint64 second) const;
+    // A running count of the bytes recorded on the channel up to the end of the second.
+    quint64 bytesUpTo(int channel, qint64 second) const;
     QByteArray headerList(int channel, qint64 second);
 
     Options m_options;
     Logger m_log;
+    BrenikSound m_sound;
     QHash<QPair<int, qint64>, QList<Frame>> m_seconds;
     int m_dataReplies = 0;
 };

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "tools/recsim/BrenikVideo.h"
+#include "tools/recsim/FrameGrid.h"
 
 #include "client/net/WireReader.h"
 #include "client/net/WireWriter.h"
@@ -37,7 +38,7 @@ qint64 localMs(const QDate& d, int hour, int minute, int second)
 }
 
 BrenikPlayback::BrenikPlayback(const Options& options, Writer write, Logger log, QObject* parent)
-    : QObject(parent), m_options(options), m_write(std::move(write)), m_log(std::move(log))
+    : QObject(parent), m_options(options), m_sound(options.modelCode), m_write(std::move(write)), m_log(std::move(log))
 {
     m_clock.start();
     connect(&m_timer, &QTimer::timeout, this, &BrenikPlayback::tick);
@@ -122,6 +123,7 @@ void BrenikPlayback::control(const QByteArray& request)
     m_seq = playbackByteOf(request, 13);
     const quint16 command = quint16(playbackByteOf(request, 14) | playbackByteOf(request, 15) << 8);
     const quint8 option = playbackByteOf(request, 16);
+    const quint8 audioEnable = playbackByteOf(request, 17);
     m_mask = quint16(playbackByteOf(request, 18) | playbackByteOf(request, 19) << 8);
     const QDate day = playbackDateOf(playbackLe32(request, 20));
     const quint32 time = playbackLe32(request, 24);
@@ -138,6 +140,8 @@ void BrenikPlayback::control(const QByteArray& request)
         c.keyWanted = true;
     if (at > 0)
         m_nextMs = at;
+    m_audioChannel = audioEnable > 0 && audioEnable - 1 < m_options.audioChannels ? audioEnable - 1 : -1;
+    m_nextSoundBlock = m_sound.blockAt(m_nextMs);
     m_anchorMs = m_nextMs;
     m_wallAnchor = m_clock.elapsed();
     m_held = false;
@@ -176,7 +180,8 @@ void BrenikPlayback::tick()
         while (m_nextMs <= m_anchorMs + wall && recorded(m_nextMs)) {
             if (!sendAt(m_nextMs, false))
                 return;
-            m_nextMs += interval();
+            sendSoundUpTo(m_nextMs);
+            m_nextMs = FrameGrid::next(m_nextMs, m_options.fps);
         }
         return;
     }
@@ -194,7 +199,6 @@ bool BrenikPlayback::sendAt(qint64 ms, bool keyOnly)
 {
     if (!recorded(ms))
         return false;
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms);
     for (int index = 0; index < m_options.channels; ++index) {
         if (!(m_mask & (1u << index)))
             continue;
@@ -215,16 +219,10 @@ bool BrenikPlayback::sendAt(qint64 ms, bool keyOnly)
             return false;
         c.keyWanted = false;
         const QByteArray data = BrenikVideo::withSei(packet.data);
-        BrenikWire::LiveHead head;
-        head.kind = BrenikWire::KindVideo | BrenikWire::KindMedia;
+        BrenikWire::LiveHead head = playedHead(BrenikWire::KindVideo | BrenikWire::KindMedia, ms);
         head.channel = quint8(index);
         head.pictureType = packet.key ? 1 : 0;
         head.keyMark = packet.key;
-        head.timeOfDay = quint32(local.time().hour() * 10000 + local.time().minute() * 100 + local.time().second());
-        head.date = quint32(local.date().year() * 10000 + local.date().month() * 100 + local.date().day());
-        head.msCounter = quint32(ms);
-        head.hundredths = quint8(ms % 1000 / 10);
-        head.playSequence = m_seq;
         for (const QByteArray& piece : BrenikWire::liveFrames(head, data, m_options.fragmentBytes))
             m_write(piece);
         ++m_framesSent;
@@ -232,4 +230,30 @@ bool BrenikPlayback::sendAt(qint64 ms, bool keyOnly)
             dump(index, data);
     }
     return true;
+}
+
+BrenikWire::LiveHead BrenikPlayback::playedHead(quint8 kind, qint64 ms) const
+{
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms);
+    BrenikWire::LiveHead head;
+    head.kind = kind;
+    head.timeOfDay = quint32(local.time().hour() * 10000 + local.time().minute() * 100 + local.time().second());
+    head.date = quint32(local.date().year() * 10000 + local.date().month() * 100 + local.date().day());
+    head.msCounter = quint32(ms);
+    head.hundredths = quint8(ms % 1000 / 10);
+    head.playSequence = m_seq;
+    return head;
+}
+
+void BrenikPlayback::sendSoundUpTo(qint64 ms)
+{
+    if (m_audioChannel < 0)
+        return;
+    for (; m_sound.timeOf(m_nextSoundBlock) <= ms; ++m_nextSoundBlock) {
+        BrenikWire::LiveHead head = playedHead(BrenikWire::KindAudio | BrenikWire::KindMedia, m_sound.timeOf(m_nextSoundBlock));
+        head.channel = quint8(m_audioChannel);
+        const QByteArray data = QByteArray(m_options.audioPrefixBytes, '\0') + m_sound.block(m_audioChannel, m_nextSoundBlock);
+        for (const QByteArray& piece : BrenikWire::liveFrames(head, data, 0))
+            m_write(piece);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/recsim/BrenikSound.h"
 #include "tools/recsim/BrenikWire.h"
 #include "tools/recsim/TestPicture.h"
 #include "tools/recsim/VideoEncoder.h"
@@ -15,9 +16,11 @@
 
 // The recorded side of one Brenik playback connection. Every camera is recorded without a gap from
 // `recordedFromMs` up to the present on each of the storage units; minutes 0 to 9 of every hour are also
-// of the second kind. Play runs at real speed from the commanded time; backward and fast play send one key
-// frame per recorded second, 2 or 4 of them a wall second by the option byte; pause and steps hold the
-// position (a step sends one frame). COMMAND_MAX_XMIT_COUNT 0 holds the sending, a count above 0 resumes it.
+// of the second kind. Play runs at real speed from the commanded time, its pictures on the grid of FrameGrid
+// (exactly fps in a second) and, when the command asks for an audio channel, that channel's recorded sound
+// beside them, block after block; backward and fast play send one key frame per recorded second, 2 or 4 of them
+// a wall second by the option byte; pause and steps hold the position (a step sends one frame).
+// COMMAND_MAX_XMIT_COUNT 0 holds the sending, a count above 0 resumes it.
 class BrenikPlayback : public QObject
 {
 public:
@@ -31,6 +34,9 @@ public:
         int fps = 10;
         int kbitPerSecond = 400;
         int fragmentBytes = 16384;
+        int modelCode = 8;
+        int audioChannels = 0;    // cameras 0 .. audioChannels-1 have sound, on the audio channel of their number
+        int audioPrefixBytes = 24; // bytes in front of the samples of a sound frame
     };
     using Writer = std::function<qint64(const QByteArray&)>;
     using Logger = std::function<void(const QString&)>;
@@ -61,9 +67,12 @@ private:
     void tick();
     bool recorded(qint64 ms) const;
     bool sendAt(qint64 ms, bool keyOnly);
-    qint64 interval() const { return 1000 / m_options.fps; }
+    // The sound blocks that begin at or before ms and have not been sent.
+    void sendSoundUpTo(qint64 ms);
+    BrenikWire::LiveHead playedHead(quint8 kind, qint64 ms) const;
 
     Options m_options;
+    BrenikSound m_sound;
     Writer m_write;
     Logger m_log;
     QTimer m_timer;
@@ -79,4 +88,6 @@ private:
     qint64 m_anchorMs = 0;
     qint64 m_wallAnchor = 0;
     int m_framesSent = 0;
+    int m_audioChannel = -1;      // the audio channel the play command asks for; -1 none
+    qint64 m_nextSoundBlock = 0;
 };

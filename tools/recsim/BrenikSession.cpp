@@ -271,6 +271,9 @@ BrenikPlayback& BrenikSession::playback()
         o.kbitPerSecond = bank().options().kbitPerSecond;
         o.fragmentBytes = m_profile.fragmentBytes;
         o.confirmDelayMs = m_profile.confirmDelayMs;
+        o.modelCode = m_profile.modelCode;
+        o.audioChannels = std::min(m_profile.audioChannels, o.channels);
+        o.audioPrefixBytes = m_profile.audioPrefixBytes();
         m_playback = std::make_unique<BrenikPlayback>(
             o, [this](const QByteArray& bytes) { write(bytes); return backlog(); }, [this](const QString& text) { log(text); },
             this);

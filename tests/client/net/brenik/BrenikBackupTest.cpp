@@ -6,6 +6,7 @@
 #include "tests/client/net/TestDevice.h"
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/RecSimProcess.h"
+#include "tests/tools/Tone.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -22,13 +23,13 @@ namespace {
 
 constexpr int kFps = 10;
 constexpr int kSeconds = 10;
-constexpr int kSoundPerSecond = 4;
 
 struct Channel {
     QByteArray video;
     int videoFrames = 0;
     int soundBlocks = 0;
-    int wrongSound = 0;
+    int wrongSound = 0;     // blocks not of the model's 1024 bytes
+    QByteArray sound;       // the blocks' 16-bit samples, one after another
     int disorder = 0;       // frames not later than the one before (the key frame in front excepted)
     int cutKeyFrames = 0;   // frames marked as the first one
     qint64 lastMs = -1;
@@ -75,7 +76,8 @@ protected:
             Channel& ch = channels[h.btChannel];
             if (h.dwFrameKind == FRAME_KIND_BACKUP_AUDIO) {
                 ++ch.soundBlocks;
-                ch.wrongSound += h.wBlockSize != 1024 || d[h.wDataOffset] != char(h.btChannel + 1);
+                ch.wrongSound += h.wBlockSize != 1024;
+                ch.sound.append(d + h.wDataOffset, h.wBlockSize);
                 return;
             }
             const qint64 ms = qint64(h.dwSeconds) * 1000 + h.wMilliseconds;
@@ -127,8 +129,11 @@ void expectWhole(const std::array<Channel, 2>& channels)
         EXPECT_EQ(ch.videoFrames, kSeconds * kFps + 1) << "channel " << c;
         EXPECT_EQ(ch.cutKeyFrames, 1) << "channel " << c;
         EXPECT_EQ(ch.disorder, 0) << "channel " << c;
-        EXPECT_EQ(ch.soundBlocks, kSeconds * kSoundPerSecond) << "channel " << c;
+        // The recorder's sound of the range, 8000 samples a second in blocks of 64 ms, with the tone of the
+        // camera's own audio channel: a block taken from another channel's place in the record shows.
         EXPECT_EQ(ch.wrongSound, 0) << "channel " << c;
+        EXPECT_NEAR(Tone::seconds(ch.sound), kSeconds, 0.064) << "channel " << c;
+        EXPECT_NEAR(Tone::frequency(ch.sound), 600 + 200 * c, 10) << "channel " << c;
         QString errorText;
         EXPECT_EQ(decodedFrames(ch.video, &errorText), ch.videoFrames) << "channel " << c << errorText.toStdString();
     }
@@ -234,7 +239,7 @@ TEST_F(BrenikBackup, SizeOfARange)
         const unsigned long long seconds = (last.toSecsSinceEpoch() - first.toSecsSinceEpoch());
         EXPECT_EQ(sizes[0], seconds * 1500 * 125);
         EXPECT_EQ(sizes[1], seconds * 1500 * 125);
-        EXPECT_EQ(sizes[2], seconds * 4 * 16416) << "the sound channel, of the first unit only";
+        EXPECT_EQ(sizes[2], seconds * 16416 * 8000 / 512) << "the sound channel, a record for every 64 ms, of the first unit only";
         EXPECT_EQ(sized, 1);
     }
 }

@@ -5,9 +5,11 @@
 #include "tests/client/net/TestDevice.h"
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/RecSimProcess.h"
+#include "tests/tools/Tone.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -148,6 +150,50 @@ TEST_F(BrenikPlayback, EightCamerasAtThirtyFramesPlayAtNormalSpeed)
     const qint64 drift = *std::min_element(last.begin(), last.end()) - *std::min_element(first.begin(), first.end());
     EXPECT_LE(drift, 1000 / 30) << "shown " << frames - settled << " frames in 5 s";
     EXPECT_GE(last.size(), 8 * 30 * 9 / 10) << "frames shown in the last second";
+}
+
+// Normal play at a recorder's rate, as the search window reads it: 30 pictures in each second of their time stamps,
+// and the sound of the camera listened to (its own tone, 800 Hz on audio channel 1) without a gap beside them. The
+// client hands the played sound out frame by frame, a gathered block of four taking the place of the fourth.
+TEST_F(BrenikPlayback, NormalPlayKeepsTheRecordersPicturesAndSound)
+{
+    start({"--fps", "30", "--audio-channels", "2"});
+    // Runs after the fixture's reader of the same notification: counts the picture it took, if any.
+    QMap<qint64, int> perSecond;
+    int counted = 0;
+    QObject::connect(client.get(), &QClientSocket::sig_VodReceiveNotifyVideo, client.get(), [&](unsigned short) {
+        if (frames != counted && lastFrame.btChannel == 0)
+            ++perSecond[lastFrame.dwSeconds];
+        counted = frames;
+    }, Qt::QueuedConnection);
+    QByteArray sound;
+    qint64 firstSoundMs = -1, lastSoundMs = -1;
+    QObject::connect(client.get(), &QClientSocket::sig_VodReceiveNotifyAudio, client.get(), [&](unsigned short) {
+        STREAM_FRAME_HEADER h;
+        while (const char* d = client->ReadVodAudioFrame(0, &h)) {
+            if (h.btChannel != 1)
+                continue;
+            const qint64 t = qint64(h.dwSeconds) * 1000 + h.wMilliseconds;
+            firstSoundMs = firstSoundMs < 0 ? t : firstSoundMs;
+            lastSoundMs = t;
+            sound.append(d + h.wDataOffset + (h.wBlockSize > 1024 ? h.wBlockSize - 1024 : 0), 1024);
+        }
+    }, Qt::QueuedConnection);
+    const QDateTime from = QDateTime::currentDateTime().addSecs(-1800);
+    client->RequestVodRecHours(toTime(from));
+    ASSERT_TRUE(TestLoop::waitFor([this] { return hours == 1; }));
+    client->RequestVodAudio(0x2);
+    client->RequestVodPlayTime(toTime(from));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return perSecond.size() >= 5; }, 30000)) << frames;
+    client->DisconnectToServerVod();
+
+    const QList<int> counts = perSecond.values();
+    EXPECT_EQ(counts.mid(1, counts.size() - 2), QList<int>(counts.size() - 2, 30)) << "pictures in each whole second";
+    ASSERT_GT(lastSoundMs, firstSoundMs);
+    // The frames' times count hundredths of a second.
+    EXPECT_NEAR(Tone::seconds(sound), (lastSoundMs + 64 - firstSoundMs) / 1000.0, 0.02) << "the sound without a gap";
+    EXPECT_GE(Tone::seconds(sound), 2.5);
+    EXPECT_NEAR(Tone::frequency(sound), 800, 10);
 }
 
 TEST_F(BrenikPlayback, DroppedConnectionResumesQuietly)
