@@ -1,6 +1,7 @@
 #include "tools/recsim/PellamSession.h"
 
 #include "tools/recsim/CameraBank.h"
+#include "tools/recsim/FrameGrid.h"
 #include "tools/recsim/G726Encoder.h"
 #include "tools/recsim/RecorderState.h"
 #include "tools/recsim/TestPicture.h"
@@ -204,12 +205,11 @@ void PellamSession::startPlaybackAudio()
             socket()->disconnectFromHost();
         return;
     }
-    connect(video, &PellamSession::playedForward, this, [this](qint64 from, qint64 to) {
-        for (int c = 0; c < 16; ++c)
-            if (m_channels & (1u << c))
-                sendAudio(c, m_tones[std::size_t(c)].nextLinear(int((to - from) * ToneSource::kSampleRate / 1000)),
-                          from, PellamWire::PlaybackAudio);
-    });
+    connect(video, &PellamSession::playedForward, this, &PellamSession::sendPlayedSound);
+    // The audio stream comes up after its video stream, which may have sent seconds of a backup by then: their
+    // sound comes first, so that the sound of the range starts with its first picture.
+    for (const auto& [from, to] : video->joinSound())
+        sendPlayedSound(from, to);
     // The backup's sound ends with its pictures: what was written goes out before the close.
     connect(video, &PellamSession::rangeSent, this, [this] { socket()->disconnectFromHost(); });
 }
@@ -235,16 +235,10 @@ void PellamSession::rangeSoundTick()
         for (int c = 0; c < std::min(16, m_profile.cameras); ++c) {
             if (!(m_channels & (1u << c)))
                 continue;
-            QByteArray& code = m_soundCode[std::size_t(c)];
-            G726Encoder& encoder = encoderOf(c);
-            while (code.size() < bytes) {
-                const QByteArray more = encoder.encode(m_tones[std::size_t(c)].nextLinear(std::max(samples, encoder.frameSamples())));
-                if (more.isEmpty())
-                    return close(QStringLiteral("no G.726 encoder"));
-                code += more;
-            }
-            sendBlock(c, code.left(bytes), at, PellamWire::PlaybackAudio);
-            code.remove(0, bytes);
+            const QByteArray block = codedSound(c, samples);
+            if (block.isEmpty())
+                return close(QStringLiteral("no G.726 encoder"));
+            sendBlock(c, block, at, PellamWire::PlaybackAudio);
         }
         m_soundSent += samples;
     }
@@ -342,7 +336,8 @@ void PellamSession::onAudio(int channel, const QByteArray& data, qint64 ms)
 {
     if (stalled() || !(audioMask() & (1u << channel)))
         return;
-    sendAudio(channel, data, ms, PellamWire::LiveAudio);
+    // The cameras' tone, the same as the bank's, from the session's own source, coded ahead (see m_soundCode).
+    sendAudio(channel, int(data.size() / 2), ms, PellamWire::LiveAudio);
 }
 
 G726Encoder& PellamSession::encoderOf(int channel)
@@ -356,11 +351,51 @@ G726Encoder& PellamSession::encoderOf(int channel)
     return *encoder;
 }
 
-void PellamSession::sendAudio(int channel, const QByteArray& linear, qint64 ms, quint8 type)
+QByteArray PellamSession::codedSound(int channel, int samples)
 {
-    const QByteArray block = encoderOf(channel).encode(linear);
+    // At 24 kbit/s and 8000 Hz each sample takes three bits, 8 samples 3 bytes: any whole number of 8 samples can
+    // be cut from what the encoder gave, and the next cut decodes on from it.
+    const qsizetype bytes = qsizetype(samples) / 8 * 3;
+    QByteArray& code = m_soundCode[std::size_t(channel)];
+    G726Encoder& encoder = encoderOf(channel);
+    while (code.size() < bytes) {
+        const QByteArray more = encoder.encode(m_tones[std::size_t(channel)].nextLinear(std::max(samples, encoder.frameSamples())));
+        if (more.isEmpty())
+            return {};
+        code += more;
+    }
+    const QByteArray block = code.left(bytes);
+    code.remove(0, bytes);
+    return block;
+}
+
+void PellamSession::sendAudio(int channel, int samples, qint64 ms, quint8 type)
+{
+    const QByteArray block = codedSound(channel, samples);
     if (!block.isEmpty())
         sendBlock(channel, block, ms, type);
+}
+
+void PellamSession::sendPlayedSound(qint64 fromMs, qint64 toMs)
+{
+    for (int c = 0; c < 16; ++c)
+        if (m_channels & (1u << c))
+            sendAudio(c, int((toMs - fromMs) * ToneSource::kSampleRate / 1000), fromMs, PellamWire::PlaybackAudio);
+}
+
+QList<QPair<qint64, qint64>> PellamSession::joinSound()
+{
+    m_soundJoined = true;
+    return std::exchange(m_unheard, {});
+}
+
+void PellamSession::played(qint64 fromMs, qint64 toMs)
+{
+    // What waits for an audio stream is bounded (ten minutes of pictures at 30 a second).
+    constexpr qsizetype kMaxUnheard = 18000;
+    if (!m_soundJoined && m_unheard.size() < kMaxUnheard)
+        m_unheard.append({fromMs, toMs});
+    emit playedForward(fromMs, toMs);
 }
 
 void PellamSession::sendBlock(int channel, const QByteArray& block, qint64 ms, quint8 type)
@@ -422,7 +457,7 @@ void PellamSession::playbackTick()
         return rangeSoundTick();
     if (!connected() || stalled())
         return;
-    const qint64 step = 1000 / bank().options().fps;
+    const int fps = bank().options().fps;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (m_end) { // a backup: as fast as the link takes it, then the connection closes
         QElapsedTimer busy;
@@ -435,9 +470,10 @@ void PellamSession::playbackTick()
                 emit rangeSent();
                 return;
             }
+            const qint64 next = FrameGrid::next(m_position, fps);
             sendPlaybackFrame(m_position, false);
-            emit playedForward(m_position, m_position + step);
-            m_position += step;
+            played(m_position, next);
+            m_position = next;
         }
         return;
     }
@@ -446,7 +482,7 @@ void PellamSession::playbackTick()
         m_stepPending = false;
         const bool back = m_playState >= 17;
         sendPlaybackFrame(m_position, true);
-        m_position += back ? -1000 : step;
+        m_position = back ? m_position - 1000 : FrameGrid::next(m_position, fps);
         m_playState = 0; // a step ends paused
         return;
     }
@@ -454,7 +490,6 @@ void PellamSession::playbackTick()
         return;
     const bool backward = m_playState >= 17;
     const bool keyOnly = backward || factor > 2;
-    const qint64 frameStep = keyOnly ? 1000 : step;
     for (int n = 0; n < 8; ++n) {
         const qint64 due = qint64(factor) * (m_clock.elapsed() - m_anchorClock);
         if (std::abs(m_position - m_anchorPosition) > due)
@@ -462,8 +497,9 @@ void PellamSession::playbackTick()
         if (m_position >= now || m_position < m_profile.recordedFromSec * 1000)
             return m_playTimer.stop();
         sendPlaybackFrame(m_position, keyOnly);
+        const qint64 next = keyOnly ? m_position + (backward ? -1000 : 1000) : FrameGrid::next(m_position, fps);
         if (!keyOnly)
-            emit playedForward(m_position, m_position + frameStep);
-        m_position += backward ? -frameStep : frameStep;
+            played(m_position, next);
+        m_position = next;
     }
 }

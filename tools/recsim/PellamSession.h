@@ -30,6 +30,9 @@ public:
     // Commands from the command connection.
     void selectChannels(quint32 mask);
     void transport(int req);
+    // A playback audio stream joins this playback video stream: the recorded spans it has played so far, whose
+    // sound the audio stream sends first; later spans come with playedForward.
+    QList<QPair<qint64, qint64>> joinSound();
 
 signals:
     // A playback video stream moved its recorded position forward at normal speed.
@@ -52,8 +55,15 @@ private:
     void onVideo(int channel, const QByteArray& data, bool key, qint64 ms);
     void onAudio(int channel, const QByteArray& data, qint64 ms);
     G726Encoder& encoderOf(int channel);
-    void sendAudio(int channel, const QByteArray& linear, qint64 ms, quint8 type);
+    // The next `samples` of the channel's tone (a multiple of 8) as G.726, cut from what is coded ahead; empty
+    // without an encoder.
+    QByteArray codedSound(int channel, int samples);
+    // The next `samples` of the channel's tone as one block stamped with its first sample.
+    void sendAudio(int channel, int samples, qint64 ms, quint8 type);
     void sendBlock(int channel, const QByteArray& block, qint64 ms, quint8 type);
+    void played(qint64 fromMs, qint64 toMs);
+    // The recorded sound of a span played forward, on each channel of this audio stream.
+    void sendPlayedSound(qint64 fromMs, qint64 toMs);
     void playbackTick();
     // A backup's sound of its own: the range's sound from its start, as fast as the connection takes it.
     void rangeSoundTick();
@@ -80,9 +90,13 @@ private:
     qint64 m_anchorPosition = 0;
     qint64 m_anchorClock = 0;
     bool m_stepPending = false;
+    bool m_soundJoined = false;
+    QList<QPair<qint64, qint64>> m_unheard; // spans played before an audio stream joined
     // Sound of a backup range sent apart from its pictures: the range's start, its samples and those sent.
     qint64 m_soundFromMs = 0;
     qint64 m_soundSamples = 0;
     qint64 m_soundSent = 0;
-    std::array<QByteArray, 16> m_soundCode; // coded sound not yet sent, per camera
+    // Coded sound not yet sent, per camera. The encoder works in frames of its own size, and the recorder sends
+    // each span of sound, stamped with its start, as soon as it is recorded: the tone is coded ahead.
+    std::array<QByteArray, 16> m_soundCode;
 };
