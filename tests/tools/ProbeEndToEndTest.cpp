@@ -2,6 +2,7 @@
 // what the recorder sent, as ffmpeg decodes it, and the sound must be the simulator's tone.
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/RecSimProcess.h"
+#include "tests/tools/Tone.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numeric>
 #include <numbers>
 
 namespace {
@@ -533,5 +535,143 @@ TEST(ProbeEndToEnd, BrenikBackupSecondBySecond)
         EXPECT_EQ(channel.value("videoFrames").toInt(), 100);
         EXPECT_NEAR(channel.value("soundSeconds").toDouble(), 10.0, 0.064) << "the sound of the range, in blocks of 64 ms";
         EXPECT_EQ(frameMd5(channel.value("videoFile").toString()).size(), 100);
+    }
+}
+
+namespace {
+
+// One family at a recorder's real rate, through the probe (the client manager and the client's own readers and
+// decoder): its pictures and its sound, live or backed up.
+struct RateCase {
+    const char* name;
+    QStringList sim;       // the simulated recorder
+    int model;
+    QString user;
+    bool backup;
+    bool utcClock;         // the recorder's clock: UTC, or the local time
+    double toneHz;         // 0: no sound
+    bool stamped = true;   // the recorder stamps its pictures (a Vision camera does not: the client stamps them)
+    double toneStepHz = 0; // the tone rises by this much from one camera to the next
+};
+
+// The sound the probe wrote, as ffmpeg reads the WAVE file back: 16-bit mono at 8000 Hz.
+QByteArray waveSamples(const QString& file)
+{
+    return run("ffmpeg", {"-v", "error", "-i", file, "-f", "s16le", "-ac", "1", "-ar", "8000", "-"}).out;
+}
+
+double ffprobeSeconds(const QString& file)
+{
+    return run("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", file}).out.trimmed().toDouble();
+}
+
+int decodedPictures(const QString& file)
+{
+    return run("ffprobe", {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                           "stream=nb_read_frames", "-of", "csv=p=0", file}).out.trimmed().toInt();
+}
+
+}
+
+// Every family at the rate of a real recorder: 30 pictures in each second of their time stamps, and a full
+// second of the recorder's tone for each second, live and in a backup. A backup holds its ten seconds whole; a
+// live pull is judged on the seconds it saw whole after the first two (while the client's reader settles on the
+// stream), and on the sound of the one camera listened to, as the operator listens to one.
+TEST(ProbeEndToEnd, EveryFamilyKeepsARecordersRate)
+{
+    const QStringList small {"--channels", "2", "--fps", "30", "--size", "176x144", "--recorded-hours", "1"};
+    const QStringList pellam {"--profile", "pellam", "--channels", "2", "--fps", "30", "--size", "352x240",
+                              "--bitrate", "300", "--recorded-hours", "1"};
+    const QStringList focus = QStringList {"--profile", "focus", "--audio-channels", "2"} + small;
+    const QStringList brenik = QStringList {"--profile", "brenik", "--audio-channels", "2"} + small;
+    const RateCase cases[] = {
+        {"Velmar live", small, 8, "admin", false, true, 1000},
+        {"Velmar backup", small, 8, "admin", true, true, 1000},
+        {"Focus live", focus, 5, "admin", false, false, 1000},
+        {"Focus backup", focus, 5, "admin", true, false, 700},
+        {"Brenik live", brenik, 2, "ADMIN", false, false, 1000},
+        // Each audio channel of the recording has a tone of its own: a block taken from the wrong place shows.
+        {"Brenik backup", brenik, 2, "ADMIN", true, false, 600, true, 200},
+        {"Pellam live", pellam, 4, "ADMIN", false, true, 1000},
+        {"Pellam backup", pellam, 4, "ADMIN", true, true, 1000},
+        // A camera of one channel without sound.
+        {"Vision live", {"--profile", "vision", "--size", "176x144", "--fps", "30"}, 3, "admin", false, true, 0, false},
+    };
+    for (const RateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir out;
+        RecSimProcess sim;
+        ASSERT_TRUE(sim.start(c.sim, "secret1")) << sim.errors().toStdString();
+        const QString sound = c.toneHz == 0 ? "0" : c.backup ? "0x3" : "0x1";
+        QStringList args {"--model", QString::number(c.model), "--port", QString::number(sim.port()), "--user", c.user,
+                          "--channels", c.model == 3 ? "0x1" : "0x3", "--audio", sound, "--out", out.path()};
+        if (c.backup) {
+            // Ten seconds from a whole minute half an hour ago, by the recorder's own clock.
+            const QDateTime half = c.utcClock ? QDateTime::currentDateTimeUtc().addSecs(-1800)
+                                              : QDateTime::currentDateTime().addSecs(-1800);
+            const QDateTime start(half.date(), QTime(half.time().hour(), half.time().minute()));
+            args << "--seconds" << "90" << "--backup" << start.toString("yyyy-MM-ddTHH:mm:ss")
+                 << start.addSecs(9).toString("yyyy-MM-ddTHH:mm:ss");
+        } else {
+            args << "--seconds" << "5";
+        }
+        const ToolRun probe = run(probePath(), args, "secret1\n", 150000);
+        ASSERT_EQ(probe.exitCode, 0) << probe.out.toStdString();
+        const QJsonArray channels = eventOf(probe, c.backup ? "backup" : "frames").value("channels").toArray();
+        ASSERT_EQ(channels.size(), c.model == 3 ? 1 : 2) << probe.out.toStdString();
+        for (const QJsonValue& v : channels) {
+            const QJsonObject channel = v.toObject();
+            const int number = channel.value("channel").toInt();
+            SCOPED_TRACE(number);
+            QList<int> seconds;
+            for (const QJsonValue& n : channel.value("picturesPerSecond").toArray())
+                seconds.append(n.toInt());
+            if (c.backup) {
+                EXPECT_EQ(seconds, QList<int>(10, 30)) << "pictures in each second of the range";
+            } else {
+                ASSERT_GE(seconds.size(), 5);
+                const QList<int> whole = seconds.mid(2, seconds.size() - 3);
+                if (c.stamped) {
+                    EXPECT_EQ(whole, QList<int>(whole.size(), 30)) << "pictures in each second seen whole";
+                } else {
+                    // Stamped on arrival: a picture may fall into the next second, never more or fewer of them.
+                    EXPECT_NEAR(std::accumulate(whole.begin(), whole.end(), 0), 30 * whole.size(), 1);
+                    for (int n : whole)
+                        EXPECT_NEAR(n, 30, 1);
+                }
+            }
+            EXPECT_EQ(decodedPictures(channel.value("videoFile").toString()), channel.value("videoFrames").toInt());
+            if (c.toneHz == 0 || (!c.backup && number != 0))
+                continue;
+
+            const double heard = channel.value("soundSeconds").toDouble();
+            QList<int> soundMs;
+            for (const QJsonValue& n : channel.value("soundMsPerSecond").toArray())
+                soundMs.append(n.toInt());
+            // The sound's seconds as the pictures count theirs.
+            const qint64 pictureSecond = qint64(channel.value("firstPictureMs").toDouble()) / 1000;
+            const qint64 soundSecond = qint64(channel.value("soundFirstMs").toDouble()) / 1000;
+            const auto soundIn = [&](qint64 second) { return soundMs.value(qsizetype(second - soundSecond), 0); };
+            if (c.backup) {
+                // Each second of the range, from its first picture to its end (the client may read on past it);
+                // a sound frame may fall into the next second.
+                int total = 0;
+                for (int i = 0; i < 10; ++i) {
+                    EXPECT_NEAR(soundIn(pictureSecond + i), 1000, 70) << "second " << i << " of the range";
+                    total += soundIn(pictureSecond + i);
+                }
+                EXPECT_NEAR(total, 10000, 70) << "the range's sound";
+            } else {
+                // The seconds the pictures were judged on; a group of blocks handed out together may fall into
+                // the next second.
+                int total = 0;
+                for (int i = 2; i + 1 < seconds.size(); ++i)
+                    total += soundIn(pictureSecond + i);
+                EXPECT_NEAR(total, 1000 * (seconds.size() - 3), 300) << "the sound runs beside the pictures";
+            }
+            const QString wave = channel.value("soundFile").toString();
+            EXPECT_NEAR(ffprobeSeconds(wave), heard, 0.01);
+            EXPECT_NEAR(Tone::frequency(waveSamples(wave)), c.toneHz + number * c.toneStepHz, 10) << "the recorder's tone";
+        }
     }
 }
