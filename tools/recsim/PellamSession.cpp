@@ -221,7 +221,6 @@ void PellamSession::rangeSoundTick()
     // 40 ms records, each stamped with the time of its first sample; whole records within the range. G.726 at
     // 24 kbit/s codes 8 samples in 3 bytes, so a record of whole groups decodes on from the one before.
     const int samples = bank().options().audioBlockSamples;
-    const int bytes = samples * 3 / 8;
     QElapsedTimer busy;
     busy.start();
     while (backlog() < 2 * 1024 * 1024 && busy.elapsed() < 20) {

@@ -190,8 +190,9 @@ protected:
         const Packet status = m_link.next(0xAA07000F);
         ASSERT_EQ(status.rc, 1u);
         EXPECT_EQ(u8(status.p, 9), cameras);
-        if (live) // the event states follow every camera status
+        if (live) { // the event states follow every camera status
             EXPECT_TRUE(m_link.next(0xAAF00000).p.contains("[EVENT_NOTIFY]\nMOTION_BMCAM="));
+        }
     }
 
     RecSimProcess m_sim;
