@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -54,6 +55,16 @@ bool japanese()
 int screenLayout(int code)
 {
     return code - PC_LAYOUT_1X1;
+}
+
+// The largest width and height among the desktop's screens, as Tessar gives its screens: the picture size the
+// digital zoom works in, which the screen widget never outgrows.
+QSize largestScreenSize()
+{
+    QSize largest(0, 0);
+    for (const QScreen *screen : QGuiApplication::screens())
+        largest = largest.expandedTo(screen->geometry().size());
+    return largest;
 }
 
 } // namespace
@@ -86,6 +97,9 @@ MainWindow::MainWindow(QWidget *parent, Options options) : QMainWindow(parent), 
     m_pScreen->setObjectName(QStringLiteral("ScreenWidget"));
     m_pScreen->setMinimumSize(0, 80);
     m_pScreen->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Without a picture size the wheel's zoom stays off. This also empties every tile, so it comes before the names.
+    const QSize full = largestScreenSize();
+    m_pScreen->InitializeScreen(QString(), ScreenTabDescription(), full.width(), full.height());
     m_pScreen->SetPlayerMode(true);
     m_pScreen->SetBackgroundColor(0, 0, 0);
     m_pScreen->SetDateTimeFormat(QStringLiteral("yyyy/MM/dd hh:mm:ss.zzz"));

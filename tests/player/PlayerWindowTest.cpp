@@ -1079,3 +1079,110 @@ TEST_F(PlayerWindow, ClosedFileLeavesNoPictureToDrawAgain)
     EXPECT_TRUE(messages.shown().isEmpty());
     EXPECT_TRUE(QDir(dir.path()).entryList({"*.jpg"}).isEmpty());
 }
+
+namespace {
+
+// Mean difference per colour channel between the pixels of `shown` at `points` and the pixels of `source` at the
+// points `from` maps them to.
+double meanDifference(const QImage &shown, const QImage &source, const std::vector<QPoint> &points,
+                      const std::function<QPoint(QPoint)> &from)
+{
+    double sum = 0;
+    for (const QPoint &p : points) {
+        const QColor a = shown.pixelColor(p), b = source.pixelColor(from(p));
+        sum += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+    }
+    return points.empty() ? 1e9 : sum / (3.0 * double(points.size()));
+}
+
+} // namespace
+
+// The operator zooms a paused picture as in Tessar: in 1x1 each wheel step over the tile steps the digital zoom
+// around the pointer. The tile then shows the middle of the picture under the pointer twice as large, drawn again
+// from the position chosen last, and a step back shows the whole picture again.
+TEST_F(PlayerWindow, WheelOverAPausedTileInOneByOneZoomsItsPicture)
+{
+    const QString file = demoBackup(dir.path(), 20);
+    ASSERT_FALSE(file.isEmpty()) << "recsim could not write the demo backup";
+    auto w = makeWindow();
+    w->resize(900, 640);
+    w->show();
+    w->OpenFiles({file}, true);
+    QDrawScreen *screen = w->Screen();
+    ScreenModel &model = screen->Model();
+    QSlider *slider = w->findChild<QSlider *>("horizontalSliderPos");
+    ASSERT_TRUE(spin([&] { return slider->isEnabled() && model.HasTileImage(0) && w->PlayState() == PC_Pause; }));
+    const quint32 start = model.GetTileFrameTime(0).sec;
+    // Away from the start, so that a picture of the start drawn again would show. The position's first key frame
+    // goes to its camera's tile.
+    dragSlider(slider, 7);
+    int shownTile = -1;
+    ASSERT_TRUE(spin([&] {
+        for (int t = 0; t < 4 && shownTile < 0; ++t)
+            if (model.HasTileImage(t) && model.GetTileFrameTime(t).sec == start + 7)
+                shownTile = t;
+        return shownTile >= 0 && w->PlayState() == PC_Pause;
+    }));
+    auto shownSeconds = [&] { return model.GetTileFrameTime(shownTile).sec - start; };
+    QTest::mouseDClick(screen, Qt::LeftButton, {}, screen->GetTileRect(shownTile).center());
+    ASSERT_TRUE(spin([&] {
+        return screen->GetLayout() == 0 && model.HasTileImage(shownTile)
+            && screen->GetTileImage(shownTile).size() == screen->GetTileRect(shownTile).size();
+    }));
+
+    std::vector<int> zoomedTiles;
+    QObject::connect(screen, &QDrawScreen::sig_ScreenEvent, w.get(), [&](int type, int tile, int, int) {
+        if (type == SME_ZOOM_CHANGED)
+            zoomedTiles.push_back(tile);
+    });
+    const QRect tile = screen->GetTileRect(shownTile);
+    const QPoint origin = screen->mapTo(w.get(), tile.topLeft());
+    auto grabTile = [&] { return w->grab().toImage().copy(QRect(origin, tile.size())); };
+    const QImage whole = grabTile();
+    SaveShot(whole, QStringLiteral("player_zoom_off.png"));
+    // Picture points clear of the title and time strips, of the zoom caption across the middle and of the zoom
+    // navigator at the bottom right.
+    std::vector<QPoint> points;
+    for (int y = tile.height() / 10; y < tile.height() * 3 / 4; y += 7) {
+        if (qAbs(y - tile.height() / 2) < tile.height() / 8)
+            continue;
+        for (int x = tile.width() / 20; x < tile.width() * 19 / 20; x += 7)
+            points.push_back({x, y});
+    }
+    auto same = [](QPoint p) { return p; };
+    // Zoom x2 around the middle: a tile point p shows the picture point (W/4 + p.x/2, H/4 + p.y/2).
+    auto middleTwice = [&](QPoint p) { return QPoint(tile.width() / 4 + p.x() / 2, tile.height() / 4 + p.y() / 2); };
+    const quint64 serial = model.GetTileFrameTime(shownTile).serial;
+    // As the desktop delivers a wheel turn: to the window, which hands it to the widget under the pointer.
+    auto wheel = [&](int delta) {
+        const QPoint at = tile.center();
+        QTest::mouseMove(screen, at);
+        const QPoint inWindow = screen->mapTo(w.get(), at);
+        QWheelEvent event(QPointF(inWindow), QPointF(w->mapToGlobal(inWindow)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w->windowHandle(), &event);
+    };
+    const int speedChanges = count(PC_ChangePlaySpeed);
+    wheel(120);
+    EXPECT_EQ(screen->GetZoomMode(), 2);
+    EXPECT_EQ(zoomedTiles, std::vector<int>({shownTile})) << "the window hears of the zoom of the tile";
+    EXPECT_GT(model.GetTileFrameTime(shownTile).serial, serial) << "the paused tile is drawn again for the zoom";
+    EXPECT_EQ(shownSeconds(), 7u) << "from the position chosen";
+    QImage zoomed;
+    EXPECT_TRUE(spinFor([&] {
+        zoomed = grabTile();
+        return meanDifference(zoomed, whole, points, middleTwice) < 12;
+    }, 10000)) << "the middle of the picture, twice as large: " << meanDifference(zoomed, whole, points, middleTwice)
+               << "; the picture unchanged: " << meanDifference(zoomed, whole, points, same);
+    SaveShot(zoomed, QStringLiteral("player_zoom_x2.png"));
+    EXPECT_GT(meanDifference(zoomed, whole, points, same), 3 * meanDifference(zoomed, whole, points, middleTwice));
+
+    wheel(-120);
+    EXPECT_EQ(screen->GetZoomMode(), 0);
+    QImage back;
+    EXPECT_TRUE(spinFor([&] {
+        back = grabTile();
+        return meanDifference(back, whole, points, same) < 4;
+    }, 10000)) << "the whole picture again: " << meanDifference(back, whole, points, same);
+    EXPECT_EQ(count(PC_ChangePlaySpeed), speedChanges) << "the screen takes the wheel; the play speed stays";
+}
