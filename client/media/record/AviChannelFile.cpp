@@ -15,6 +15,12 @@ namespace record {
 namespace {
 constexpr quint32 KeyFrameFlag = 0x10;
 constexpr int MsPerChunk = 35; // spreads the empty chunks of a second over it
+// Sound within this much of its place is written as it comes: the stamps of a recorder's sound frames jitter by
+// a few milliseconds, and filling or cutting for each would break a continuous tone into clicks.
+constexpr int SoundSlackMs = 50;
+// The seconds of pictures whose place in the file late sound may still look up.
+constexpr std::size_t SecondsKept = 600;
+constexpr qint64 SilencePiece = 32 * 1024;
 } // namespace
 
 AviChannelFile::AviChannelFile(const platform::DiskSpace &space, const AviLimits &limits, AviRecordingFormat &format)
@@ -42,13 +48,14 @@ void AviChannelFile::resetCounters()
     m_videoChunks = m_audioChunks = 0;
     m_audioBytes = 0;
     m_moviWritten = m_sawFirstSecond = m_videoStarted = m_wroteVideo = false;
-    m_leadInChunks = 0;
     m_firstSecond = m_firstVideoSec = m_lastSecond = 0;
     m_firstVideoMs = 0;
     m_lastPosition = -1;
     m_chunksThisSecond = 0;
     m_frameRate = 30;
     m_width = m_height = 0;
+    m_secondChunks.clear();
+    m_droppedHeldSound = false;
 }
 
 bool AviChannelFile::open(const QString &folder, const QString &baseName, int timeLimitMinutes)
@@ -179,6 +186,7 @@ bool AviChannelFile::writeVideo(const char *data, int length, int width, int hei
     }
 
     bool ok = true;
+    const bool newSecond = !m_wroteVideo || seconds != m_lastSecond;
     if (m_wroteVideo && seconds != m_lastSecond) {
         ok = writeEmptyChunks(m_frameRate - m_chunksThisSecond);
         if (ok) {
@@ -189,6 +197,11 @@ bool AviChannelFile::writeVideo(const char *data, int length, int width, int hei
             }
         }
         m_chunksThisSecond = 0;
+    }
+    if (ok && newSecond) {
+        m_secondChunks.emplace_back(seconds, m_videoChunks);
+        if (m_secondChunks.size() > SecondsKept)
+            m_secondChunks.pop_front();
     }
     if (ok) {
         if (gopPosition != 0 && gopPosition != m_lastPosition + 1) {
@@ -203,20 +216,24 @@ bool AviChannelFile::writeVideo(const char *data, int length, int width, int hei
     }
     if (ok)
         ok = writeEmptyChunks(milliseconds / MsPerChunk - m_chunksThisSecond);
-    if (ok && !m_wroteVideo)
-        m_leadInChunks = m_videoChunks - 1;
     m_wroteVideo = true;
     m_lastSecond = seconds;
+    // The pictures reached this second: the sound held back for it has its place now.
     if (ok)
-        return true;
-    if (m_state == SizeLimit && m_timeLimit <= 0) {
-        closePart();
-        if (m_parts >= MaxParts)
-            return fail(PartLimit);
-        m_state = Recording;
-        return openPart();
-    }
-    return false;
+        ok = writeHeldSound();
+    return ok || continueInNextPart();
+}
+
+bool AviChannelFile::continueInNextPart()
+{
+    // Without a time limit a full part goes on in the next one; the sound still held goes on with it.
+    if (m_state != SizeLimit || m_timeLimit > 0)
+        return false;
+    closePart();
+    if (m_parts >= MaxParts)
+        return fail(PartLimit);
+    m_state = Recording;
+    return openPart();
 }
 
 bool AviChannelFile::writeAudio(const char *data, int length, uint seconds, int milliseconds, int channels,
@@ -226,25 +243,88 @@ bool AviChannelFile::writeAudio(const char *data, int length, uint seconds, int 
         return false;
     if (m_state != Recording)
         return false;
-    if (!m_moviWritten || m_videoChunks == 0 || !m_videoStarted || length <= 0 || !data)
+    if (length <= 0 || !data)
         return true;
-    if (seconds == m_firstVideoSec && milliseconds == m_firstVideoMs)
-        return true;
-    // Sound that starts more than a second of pictures after the first one is refused. The empty chunks that put
-    // the first picture at its millisecond are no such second: a first picture late in its second would
-    // otherwise refuse the sound that came with the next picture.
-    if (m_videoChunks - m_leadInChunks > 30 && m_audioChunks == 0)
-        return false;
-    if (m_audioChunks == 0)
-        qCDebug(lcRecord) << "Audio First Sec = " << seconds << "Audio First MSec = " << milliseconds;
-    if (!writeChunk("01wb", data, length, 0, false))
-        return false;
-    // Only audio that is in a file describes the streams: a skipped or refused frame changes nothing.
-    if (channels > 0 && sampleRate > 0 && bitsPerSample > 0) {
-        m_format.audioChannels = quint16(channels);
-        m_format.sampleRate = quint32(sampleRate);
-        m_format.bitsPerSample = quint16(bitsPerSample);
+    Sound sound;
+    sound.channels = channels > 0 ? quint16(channels) : m_format.audioChannels;
+    sound.rate = sampleRate > 0 ? quint32(sampleRate) : m_format.sampleRate;
+    sound.bits = bitsPerSample > 0 ? quint16(bitsPerSample) : m_format.bitsPerSample;
+    sound.pcm = QByteArray(data, length);
+    m_heldSound.add(qint64(seconds) * 1000 + milliseconds, length, std::move(sound));
+    while (m_heldSound.overBound()) {
+        // The pictures stopped coming while the sound went on: what is furthest behind goes.
+        if (!m_droppedHeldSound)
+            qCWarning(lcRecord) << "AviFileWriter: sound far ahead of the pictures of" << m_file.path() << "dropped";
+        m_droppedHeldSound = true;
+        m_heldSound.popFront();
     }
+    return writeHeldSound() || continueInNextPart();
+}
+
+bool AviChannelFile::writeHeldSound()
+{
+    // Until the file's first picture is written, nobody knows which sound is earlier than it.
+    if (!m_wroteVideo)
+        return true;
+    const qint64 firstPictureMs = qint64(m_firstVideoSec) * 1000 + m_firstVideoMs;
+    while (!m_heldSound.empty()) {
+        const qint64 ms = m_heldSound.frontMs();
+        const uint second = uint(ms / 1000);
+        if (ms >= firstPictureMs && second > m_lastSecond)
+            return true; // the pictures have not reached it yet
+        // Sound earlier than the file's first picture, or of a second the pictures skipped, has no place in it.
+        const qint64 firstChunk = ms < firstPictureMs ? -1 : chunkOfSecond(second);
+        if (firstChunk >= 0 && !placeSound(firstChunk, ms, m_heldSound.front()))
+            return false;
+        m_heldSound.popFront();
+    }
+    return true;
+}
+
+qint64 AviChannelFile::chunkOfSecond(uint second) const
+{
+    for (auto it = m_secondChunks.rbegin(); it != m_secondChunks.rend(); ++it)
+        if (it->first == second)
+            return it->second;
+    return -1;
+}
+
+bool AviChannelFile::placeSound(qint64 firstChunk, qint64 ms, const Sound &sound)
+{
+    const int align = qMax(1, sound.bits / 8 * sound.channels);
+    const qint64 rate = sound.rate;
+    // Its place: where its second of pictures begins, plus its millisecond in that second.
+    const qint64 at = (firstChunk * rate / m_frameRate + ms % 1000 * rate / 1000) * align;
+    const qint64 slack = SoundSlackMs * rate / 1000 * align;
+    if (m_audioChunks == 0)
+        qCDebug(lcRecord) << "Audio First Sec = " << ms / 1000 << "Audio First MSec = " << ms % 1000;
+    qint64 skip = 0;
+    if (at > qint64(m_audioBytes) + slack) {
+        if (!writeSilence((at - qint64(m_audioBytes)) / align * align, align, sound.bits))
+            return false;
+    } else if (at < qint64(m_audioBytes) - slack) {
+        // Its place is already played: only the part after it is new.
+        skip = (qint64(m_audioBytes) - at) / align * align;
+    }
+    const qint64 length = (qint64(sound.pcm.size()) - skip) / align * align;
+    if (length <= 0)
+        return true;
+    if (!writeChunk("01wb", sound.pcm.constData() + skip, int(length), 0, false))
+        return false;
+    // Only audio that is in a file describes the streams: a skipped or held frame changes nothing.
+    m_format.audioChannels = sound.channels;
+    m_format.sampleRate = sound.rate;
+    m_format.bitsPerSample = sound.bits;
+    return true;
+}
+
+bool AviChannelFile::writeSilence(qint64 bytes, int align, int bits)
+{
+    // 8-bit PCM is unsigned: its silence is the middle value.
+    const QByteArray piece(int(qMin(bytes, SilencePiece / align * align)), bits == 8 ? char(0x80) : char(0));
+    for (qint64 left = bytes; left > 0; left -= piece.size())
+        if (!writeChunk("01wb", piece.constData(), int(qMin<qint64>(left, piece.size())), 0, false))
+            return false;
     return true;
 }
 
@@ -252,6 +332,9 @@ void AviChannelFile::closePart()
 {
     if (!m_file.isOpen())
         return;
+    // The sound held for the seconds the pictures reached goes in before the file ends.
+    if (m_state == Recording)
+        writeHeldSound();
     qCDebug(lcRecord) << "CloseAviFile 1" << m_file.path();
     const qint64 moviEnd = AviHeaderArea::MoviFourccAt + qint64(m_moviSize);
     bool indexed = m_side && m_side->flush() && m_indexSize > 0;
@@ -306,6 +389,7 @@ void AviChannelFile::closePart()
 void AviChannelFile::stop()
 {
     closePart();
+    m_heldSound.clear();
     m_parts = 0;
     m_timeLimit = -1;
     m_state = Recording;

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "client/media/record/AviRecordingFormat.h"
+#include "client/media/record/HeldSound.h"
 #include "client/media/record/PositionedFile.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryFile>
+#include <deque>
 #include <memory>
+#include <utility>
 
 namespace platform {
 class DiskSpace;
@@ -16,12 +20,19 @@ namespace record {
 // The recording of one camera channel into a series of AVI parts: paces the video at a nominal 30 chunks
 // per second with empty chunks, collects the index in a temporary side file and completes the file's
 // headers and idx1 chunk when it is closed.
+//
+// Sound is placed by its time, not by its arrival: a frame is held back until the pictures reach its second,
+// then written where that second lies in the file, with silence for any span the sound does not cover. The
+// sound stream so starts at the file's time origin (the start of the first picture's second) and stays in
+// step with the pictures however early or late the sound came.
 class AviChannelFile
 {
 public:
     enum State { Recording = 0, NotOpen = 1, TimeLimit = 2, SizeLimit = 3, DiskFull = 4, WriteError = 5,
                  SizeChanged = 6, PartLimit = 7 };
     static constexpr int MaxParts = 998;
+    // Sound held back while the pictures have not reached it; beyond this the oldest is dropped.
+    static constexpr qint64 MaxHeldSoundBytes = qint64(2) << 20;
 
     AviChannelFile(const platform::DiskSpace &space, const AviLimits &limits, AviRecordingFormat &format);
     ~AviChannelFile();
@@ -29,7 +40,8 @@ public:
     bool open(const QString &folder, const QString &baseName, int timeLimitMinutes);
     bool writeVideo(const char *data, int length, int width, int height, int gopPosition, uint seconds,
                     int milliseconds);
-    // A written chunk also sets the writer-wide audio format to the given one.
+    // Takes the sound of a time (held back until the pictures reach it); false only when the file is not
+    // usable. A written chunk also sets the writer-wide audio format to the given one.
     bool writeAudio(const char *data, int length, uint seconds, int milliseconds, int channels, int sampleRate,
                     int bitsPerSample);
     void stop();
@@ -43,8 +55,21 @@ private:
     void closePart();
     bool writeChunk(const char *fourcc, const char *data, int length, quint32 indexFlags, bool video);
     bool writeEmptyChunks(int count);
+    bool continueInNextPart();
     bool fail(State s);
     void resetCounters();
+
+    struct Sound
+    {
+        QByteArray pcm;
+        quint16 channels = 1;
+        quint32 rate = 8000;
+        quint16 bits = 16;
+    };
+    bool writeHeldSound();
+    qint64 chunkOfSecond(uint second) const;
+    bool placeSound(qint64 firstChunk, qint64 ms, const Sound &sound);
+    bool writeSilence(qint64 bytes, int align, int bits);
 
     const platform::DiskSpace &m_space;
     const AviLimits &m_limits;
@@ -62,7 +87,6 @@ private:
     quint32 m_indexSize = 0;
     quint32 m_videoChunks = 0;
     quint32 m_audioChunks = 0;
-    quint32 m_leadInChunks = 0; // empty chunks after the first picture, up to its millisecond
     quint64 m_audioBytes = 0;
     bool m_moviWritten = false;
     bool m_sawFirstSecond = false;
@@ -77,6 +101,11 @@ private:
     int m_frameRate = 30;
     int m_width = 0;
     int m_height = 0;
+
+    HeldSound<Sound> m_heldSound {MaxHeldSoundBytes};
+    bool m_droppedHeldSound = false;
+    // Where each recent second of pictures begins in the file: its first chunk. Sound finds its place here.
+    std::deque<std::pair<uint, quint32>> m_secondChunks;
 };
 
 } // namespace record

@@ -1,5 +1,6 @@
 #include "FakeDiskSpace.h"
 #include "FileSizeLimit.h"
+#include "AviTestMedia.h"
 #include "client/media/record/AviFileWriter.h"
 #include "tests/client/media/MediaFixtures.h"
 #include "tests/tools/WatchedFifo.h"
@@ -17,48 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Compressed frames made by the ffmpeg tool, one file per packet: 10 frames per second, a key frame
-// every 10 frames, no B-frames. Their time base is that of the file (1/30 s), so that decoders that take it
-// from the stream do not fold the gaps left by empty chunks.
-QList<QByteArray> makeFrames(const QString &dir, const QString &codec, const QString &ext, int count)
-{
-    const QStringList args = {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
-                              QStringLiteral("lavfi"), QStringLiteral("-i"),
-                              QStringLiteral("testsrc=size=320x240:rate=10"), QStringLiteral("-frames:v"),
-                              QString::number(count), QStringLiteral("-c:v"), codec, QStringLiteral("-g"),
-                              QStringLiteral("10"), QStringLiteral("-keyint_min"), QStringLiteral("10"),
-                              QStringLiteral("-sc_threshold"), QStringLiteral("0"), QStringLiteral("-bf"),
-                              QStringLiteral("0"), QStringLiteral("-enc_time_base"), QStringLiteral("1:30"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                              QStringLiteral("-f"), QStringLiteral("image2"),
-                              dir + QStringLiteral("/f%03d.") + ext};
-    if (!RunFfmpeg(args))
-        return {};
-    QList<QByteArray> frames;
-    for (int i = 1; i <= count; ++i) {
-        QFile f(dir + QStringLiteral("/f%1.").arg(i, 3, 10, QLatin1Char('0')) + ext);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        frames << f.readAll();
-    }
-    return frames;
-}
-
-// What the tool printed on both channels: the checks below want every word of it.
-QByteArray run(const QString &program, const QStringList &args)
-{
-    const ToolRun r = RunTool(program, args);
-    return r.out + r.err;
-}
-
-QJsonArray probeStreams(const QString &path)
-{
-    const QByteArray out = run(QStringLiteral("ffprobe"),
-                               {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-count_packets"),
-                                QStringLiteral("-count_frames"), QStringLiteral("-show_streams"), QStringLiteral("-of"),
-                                QStringLiteral("json"), path});
-    return QJsonDocument::fromJson(out).object().value(QStringLiteral("streams")).toArray();
-}
 
 quint32 u32(const QByteArray &b, qsizetype at)
 {
@@ -128,7 +87,7 @@ TEST_F(AviWriter, H264WithAudioIsPacedAt30AndDecodesClean)
 {
     AviFileWriter w(&disk);
     ASSERT_TRUE(w.OpenAviFile(0, out.path() + QLatin1Char('/'), QStringLiteral("cam"), -1));
-    EXPECT_TRUE(w.WriteAudio(0, "xx", 2, 99, 0, 1, 16000, 16)) << "audio before the first video is skipped";
+    EXPECT_TRUE(w.WriteAudio(0, "xx", 2, 99, 0, 1, 16000, 16)) << "audio before the first video is left out";
     feed(w, h264, 1, pcmTone(1600));
     // Audio that another channel skips (its video has not started) leaves the streams' format alone.
     ASSERT_TRUE(w.OpenAviFile(1, out.path(), QStringLiteral("other"), -1));
@@ -153,7 +112,7 @@ TEST_F(AviWriter, H264WithAudioIsPacedAt30AndDecodesClean)
     EXPECT_EQ(a[QStringLiteral("codec_name")].toString(), QStringLiteral("pcm_s16le"));
     EXPECT_EQ(a[QStringLiteral("sample_rate")].toString(), QStringLiteral("16000"));
     EXPECT_EQ(a[QStringLiteral("channels")].toInt(), 1);
-    EXPECT_EQ(a[QStringLiteral("nb_frames")].toString().toInt(), 39 * 1600) << "audio at the first video time is skipped";
+    EXPECT_EQ(a[QStringLiteral("nb_frames")].toString().toInt(), 40 * 1600) << "audio from the first video time on";
 
     EXPECT_EQ(run(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
                                              QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")}),
@@ -180,7 +139,7 @@ TEST_F(AviWriter, H264WithAudioIsPacedAt30AndDecodesClean)
     const qsizetype idx1 = 2044 + u32(b, 2040);
     ASSERT_EQ(b.mid(idx1, 4), "idx1");
     const quint32 entries = u32(b, idx1 + 4) / 16;
-    EXPECT_EQ(entries, quint32(ChunksFor4s + 39));
+    EXPECT_EQ(entries, quint32(ChunksFor4s + 40));
     EXPECT_EQ(idx1 + 8 + entries * 16, b.size());
     EXPECT_EQ(u32(b, idx1 + 8 + 4), 0x10u) << "first chunk is a key frame";
     EXPECT_EQ(u32(b, idx1 + 8 + 8), 4u) << "offsets count from the movi fourcc";
@@ -275,31 +234,6 @@ TEST_F(AviWriter, FailuresSetTheirStateCodes)
     EXPECT_EQ(w.GetLastError(2), 6);
     EXPECT_FALSE(w.IsOpenAviFile(2));
     EXPECT_EQ(probeStreams(out.path() + QStringLiteral("/size_0000.avi")).size(), 1);
-
-    // Audio that starts after 30 video chunks is refused.
-    ASSERT_TRUE(w.OpenAviFile(4, out.path(), QStringLiteral("late"), -1));
-    w.WriteVideo(4, key, keyLen, 320, 240, 30, 0, 10, 0, 1);
-    w.WriteVideo(4, key, keyLen, 320, 240, 30, 0, 11, 0, 1);
-    w.WriteVideo(4, key, keyLen, 320, 240, 30, 0, 12, 0, 1);
-    EXPECT_FALSE(w.WriteAudio(4, "abcd", 4, 12, 100, 1, 8000, 16));
-    EXPECT_EQ(w.GetLastError(4), 0) << "a refusal is no failure of the file";
-    EXPECT_TRUE(w.WriteVideo(4, key, keyLen, 320, 240, 30, 0, 13, 0, 1));
-
-    // The empty chunks that put a first picture late in its second at its millisecond are no second without sound:
-    // the sound of the next picture is taken; a second of pictures later it is not.
-    for (const int channel : {7, 8}) {
-        ASSERT_TRUE(w.OpenAviFile(channel, out.path(), QStringLiteral("lateFirst%1").arg(channel), -1));
-        w.WriteVideo(channel, key, keyLen, 320, 240, 30, 0, 10, 0, 1);
-        EXPECT_TRUE(w.WriteVideo(channel, key, keyLen, 320, 240, 30, 0, 11, 980, 1));
-        EXPECT_TRUE(w.WriteAudio(channel, "abcd", 4, 11, 980, 1, 8000, 16)) << "the first picture's time is skipped";
-        EXPECT_TRUE(w.WriteVideo(channel, h264[1].constData(), int(h264[1].size()), 320, 240, 30, 1, 12, 13, 1));
-    }
-    EXPECT_TRUE(w.WriteAudio(7, "abcd", 4, 12, 13, 1, 8000, 16));
-    w.StopAviFile(7);
-    EXPECT_EQ(probeStreams(out.path() + QStringLiteral("/lateFirst7_0000.avi")).size(), 2);
-    EXPECT_TRUE(w.WriteVideo(8, key, keyLen, 320, 240, 30, 0, 13, 0, 1));
-    EXPECT_FALSE(w.WriteAudio(8, "abcd", 4, 13, 0, 1, 8000, 16));
-    w.StopAviFile(8);
 
     // Disk floors: at opening without a time limit, and while recording.
     disk.free = (qint64(1) << 31) - 1;

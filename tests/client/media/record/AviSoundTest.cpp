@@ -1,0 +1,209 @@
+// Sound in AVI files is placed by its time: whether it comes with its pictures, seconds ahead of them or behind,
+// twice, with gaps, or only long after the first picture, and wherever the first key picture lies in its second,
+// each second's sound plays with that second's pictures and none of the sound sent after the first picture is lost.
+// ffprobe reads where the pictures lie; ffmpeg decodes the sound.
+#include "AviTestMedia.h"
+#include "FakeDiskSpace.h"
+#include "client/media/record/AviFileWriter.h"
+
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int Rate = 8000;
+constexpr int SoundMs = 40;
+constexpr qint64 SeenMs = 99000; // the second the writer sees first and leaves out
+constexpr int LastPicture = 209; // 105.966
+constexpr qint64 SoundEndMs = 106000;
+
+// Picture k of a camera at 30 a second: 99.000, 99.033, 99.066, 99.100, ...
+qint64 pictureTime(int k)
+{
+    return SeenMs + k * 100 / 3;
+}
+
+// 40 ms of sound from `ms`: a quiet tone, loud in the first frame of each second (the second's mark).
+QByteArray soundAt(qint64 ms)
+{
+    const int samples = Rate * SoundMs / 1000;
+    const double level = ms % 1000 == 0 ? 20000 : 3000;
+    QByteArray pcm(samples * 2, Qt::Uninitialized);
+    for (int i = 0; i < samples; ++i)
+        qToLittleEndian<qint16>(qint16(level * std::sin(2 * M_PI * 500 * i / Rate)), pcm.data() + 2 * i);
+    return pcm;
+}
+
+// Where each picture of the file lies, in seconds of the file (empty chunks hold no picture; AVI packets carry
+// their place as decoding time only).
+std::vector<double> picturesIn(const QString &path)
+{
+    const QByteArray out = run(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                                           "packet=dts_time", "-of", "csv=p=0", path});
+    std::vector<double> times;
+    for (const QByteArray &line : out.split('\n'))
+        if (!line.trimmed().isEmpty())
+            times.push_back(line.trimmed().toDouble());
+    return times;
+}
+
+// The file's sound as 8 kHz samples, decoded by ffmpeg.
+std::vector<qint16> soundIn(const QString &path)
+{
+    const ToolRun r = RunTool(QStringLiteral("ffmpeg"), {"-v", "error", "-i", path, "-map", "0:a:0", "-f", "s16le",
+                                                         "-ac", "1", "-ar", QString::number(Rate), "-"});
+    std::vector<qint16> samples(std::size_t(r.out.size() / 2));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = qFromLittleEndian<qint16>(r.out.constData() + 2 * i);
+    return samples;
+}
+
+// Where each loud mark begins, in seconds of the file.
+std::vector<double> marksIn(const std::vector<qint16> &samples)
+{
+    std::vector<double> marks;
+    qint64 lastLoud = -Rate;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (std::abs(int(samples[i])) < 12000)
+            continue;
+        if (qint64(i) - lastLoud > Rate / 2)
+            marks.push_back(double(i) / Rate);
+        lastLoud = qint64(i);
+    }
+    return marks;
+}
+
+// Seconds of the file that hold sound, not silence (in steps of 10 ms).
+double soundedSeconds(const std::vector<qint16> &samples)
+{
+    constexpr std::size_t step = Rate / 100;
+    int sounded = 0;
+    for (std::size_t at = 0; at + step <= samples.size(); at += step) {
+        double power = 0;
+        for (std::size_t i = at; i < at + step; ++i)
+            power += double(samples[i]) * samples[i];
+        if (std::sqrt(power / step) > 1000)
+            ++sounded;
+    }
+    return sounded / 100.0;
+}
+
+class AviSound : public ::testing::Test
+{
+protected:
+    static inline QTemporaryDir *fixtures = nullptr;
+    static inline QList<QByteArray> h264;
+
+    static void SetUpTestSuite()
+    {
+        fixtures = new QTemporaryDir;
+        h264 = makeFrames(fixtures->path(), QStringLiteral("libx264"), QStringLiteral("264"), 40);
+    }
+    static void TearDownTestSuite()
+    {
+        delete fixtures;
+        fixtures = nullptr;
+    }
+    void SetUp() override { ASSERT_EQ(h264.size(), 40) << "ffmpeg could not make the H.264 fixture"; }
+
+    QTemporaryDir out;
+    FakeDiskSpace disk;
+};
+
+} // namespace
+
+TEST_F(AviSound, EachSecondsSoundPlaysWithItsPictures)
+{
+    struct Case
+    {
+        const char *what;
+        int firstPicture;          // the first picture after the one of the second left out
+        qint64 soundFrom, soundTo; // the sound sent
+        qint64 gapFrom, gapTo;     // sound not sent
+        qint64 leadMs;             // the sound comes this much before its pictures (below 0: after them)
+        int copies;                // times each sound frame comes
+    };
+    const Case cases[] = {
+        {"sound with its pictures", 30, SeenMs, SoundEndMs, 0, 0, 0, 1},
+        {"sound seconds ahead of its pictures, from before the first", 30, SeenMs, SoundEndMs, 0, 0, 5000, 1},
+        {"the first key picture late in its second", 59, SeenMs, SoundEndMs, 0, 0, 0, 1},
+        {"the first key picture late in its second, sound ahead", 59, SeenMs, SoundEndMs, 0, 0, 3000, 1},
+        {"sound only from three seconds after the first picture", 30, 103000, SoundEndMs, 0, 0, 0, 1},
+        {"a second without sound", 30, SeenMs, SoundEndMs, 102000, 103000, 0, 1},
+        {"every sound frame twice", 30, SeenMs, SoundEndMs, 0, 0, 0, 2},
+        {"sound seconds behind its pictures", 30, SeenMs, SoundEndMs, 0, 0, -2000, 1},
+    };
+    // Each case on its own: a fault in one does not hide the others.
+    const auto check = [this](const Case &c) {
+        // What comes, in the order it comes: pictures at their time, sound `leadMs` before its own.
+        struct Arrival
+        {
+            qint64 at;
+            bool picture;
+            qint64 index; // picture number or sound time
+        };
+        std::vector<Arrival> arrivals {{pictureTime(0), true, 0}};
+        for (int k = c.firstPicture; k <= LastPicture; ++k)
+            arrivals.push_back({pictureTime(k), true, k});
+        for (qint64 t = c.soundFrom; t < c.soundTo; t += SoundMs)
+            if (t < c.gapFrom || t >= c.gapTo)
+                for (int copy = 0; copy < c.copies; ++copy)
+                    arrivals.push_back({t - c.leadMs, false, t});
+        std::stable_sort(arrivals.begin(), arrivals.end(),
+                         [](const Arrival &a, const Arrival &b) { return a.at < b.at; });
+
+        AviFileWriter w(&disk);
+        ASSERT_TRUE(w.OpenAviFile(0, out.path(), QString::fromLatin1(c.what).replace(' ', '_'), -1));
+        const QString path = w.fileName(0);
+        for (const Arrival &a : arrivals) {
+            if (a.picture) {
+                const int k = int(a.index);
+                const int n = k == 0 ? 0 : k - c.firstPicture; // place in the fixture, a key picture every 10
+                const qint64 t = pictureTime(k);
+                ASSERT_TRUE(w.WriteVideo(0, h264[n % 40].constData(), int(h264[n % 40].size()), 320, 240, 30, n % 10,
+                                         uint(t / 1000), int(t % 1000), 1));
+            } else {
+                const QByteArray pcm = soundAt(a.index);
+                ASSERT_TRUE(w.WriteAudio(0, pcm.constData(), int(pcm.size()), uint(a.index / 1000),
+                                         int(a.index % 1000), 1, Rate, 16));
+            }
+        }
+        w.StopAll();
+
+        const std::vector<double> pictures = picturesIn(path);
+        ASSERT_EQ(pictures.size(), std::size_t(LastPicture - c.firstPicture + 1));
+        const std::vector<qint16> sound = soundIn(path);
+        ASSERT_FALSE(sound.empty()) << "no sound in the file";
+        // Each second whose mark was sent after the first picture: the mark plays with the second's first picture.
+        const qint64 firstPictureMs = pictureTime(c.firstPicture);
+        std::vector<double> expected;
+        for (qint64 second = SeenMs / 1000 + 1; second * 1000 < SoundEndMs; ++second) {
+            const qint64 ms = second * 1000;
+            const int k = int((ms - SeenMs) * 3 / 100);
+            if (ms >= firstPictureMs && ms >= c.soundFrom && ms < c.soundTo && (ms < c.gapFrom || ms >= c.gapTo))
+                expected.push_back(pictures[std::size_t(k - c.firstPicture)]);
+        }
+        const std::vector<double> marks = marksIn(sound);
+        ASSERT_EQ(marks.size(), expected.size());
+        for (std::size_t i = 0; i < marks.size(); ++i)
+            EXPECT_NEAR(marks[i], expected[i], 0.1) << "mark " << i;
+        // All the sound sent from the first picture on is there, and the stream ends with the pictures.
+        qint64 sentMs = 0;
+        for (qint64 t = c.soundFrom; t < c.soundTo; t += SoundMs)
+            if ((t < c.gapFrom || t >= c.gapTo) && t + SoundMs > firstPictureMs)
+                sentMs += std::min<qint64>(SoundMs, t + SoundMs - firstPictureMs);
+        EXPECT_NEAR(soundedSeconds(sound), sentMs / 1000.0, 0.1);
+        const double picturesEnd = probeStreams(path)[0].toObject()[QStringLiteral("duration")].toString().toDouble();
+        EXPECT_NEAR(double(sound.size()) / Rate, picturesEnd, 0.1);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        check(c);
+    }
+}
