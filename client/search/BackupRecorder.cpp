@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <limits>
+
 namespace {
 constexpr int kAudioBufferSize = 64000;
 
@@ -51,6 +53,8 @@ QString BackupRecorder::Start(const Setup &setup)
     m_firstVideoMs = 0;
     m_localStamps = false;
     m_channelLastMs.fill(0);
+    m_heldSound.clear();
+    m_lastPictureMs = -1;
     m_frameIntervalMs = 0;
     m_completeSaid = false;
     m_aviStopped = false;
@@ -92,20 +96,40 @@ void BackupRecorder::WriteVideo(const STREAM_FRAME_HEADER &header, const char *d
         WriteAviVideo(header, data);
     else if (m_local)
         WriteLocalVideo(header, data);
+    // The held sound the pictures have reached now goes in.
+    WriteHeldSound(m_lastPictureMs);
 }
 
 void BackupRecorder::WriteAudio(const STREAM_FRAME_HEADER &header, const char *data)
 {
     // Audio of an unticked channel is not the operator's choice either.
-    if (!data || header.btChannel >= 16 || SearchFrameChecks::AudioPayload(header) < 0)
+    const qint64 payload = data ? SearchFrameChecks::AudioPayload(header) : -1;
+    if (header.btChannel >= 16 || payload < 0)
         return;
     std::lock_guard lock(m_lock);
     if (!m_running.load() || !m_failure.isEmpty() || !(m_setup.channelMask & (1u << header.btChannel)))
         return;
+    // Sound the pictures have not reached yet waits for them, and so does all sound behind it. Sound that cannot wait
+    // (its file cannot be written) is written now, out of its order rather than lost.
+    if ((!m_heldSound.empty() || SoundHoldBack::timeOf(header) > m_lastPictureMs)
+        && m_heldSound.push(header, data, header.wDataOffset + payload))
+        return;
+    WriteSound(header, data);
+}
+
+void BackupRecorder::WriteSound(const STREAM_FRAME_HEADER &header, const char *data)
+{
     if (m_avi)
         WriteAviAudio(header, data);
     else if (m_local)
         WriteLocalAudio(header, data);
+}
+
+void BackupRecorder::WriteHeldSound(qint64 untilMs)
+{
+    SoundHoldBack::Frame frame;
+    while (m_failure.isEmpty() && m_heldSound.takeFront(untilMs, frame))
+        WriteSound(frame.header, frame.data.constData());
 }
 
 void BackupRecorder::ReportAviError(int channel, bool fatal)
@@ -126,20 +150,24 @@ void BackupRecorder::ReportAviError(int channel, bool fatal)
     m_avi->StopAll();
 }
 
+bool BackupRecorder::OpenAviFile(int channel)
+{
+    if (m_avi->IsOpenAviFile(channel))
+        return true;
+    // Joined, not formatted: a '%' in the backup's name is text, never a placeholder.
+    const QString name = m_setup.aviBaseName + QLatin1Char('_') + QString::number(channel + 1);
+    if (m_avi->OpenAviFile(channel, m_setup.aviFolder, name, -1))
+        return true;
+    ReportAviError(channel, true);
+    m_aviStopped = true;
+    return false;
+}
+
 void BackupRecorder::WriteAviVideo(const STREAM_FRAME_HEADER &header, const char *data)
 {
-    if (m_aviStopped)
-        return;
     const int channel = header.btChannel;
-    if (!m_avi->IsOpenAviFile(channel)) {
-        // Joined, not formatted: a '%' in the backup's name is text, never a placeholder.
-        const QString name = m_setup.aviBaseName + QLatin1Char('_') + QString::number(channel + 1);
-        if (!m_avi->OpenAviFile(channel, m_setup.aviFolder, name, -1)) {
-            ReportAviError(channel, true);
-            m_aviStopped = true;
-            return;
-        }
-    }
+    if (m_aviStopped || !OpenAviFile(channel))
+        return;
     int codec = 0;
     if (header.btVideoCodec == 2 || header.btVideoCodec == 5)
         codec = 1;
@@ -158,8 +186,9 @@ void BackupRecorder::WriteAviVideo(const STREAM_FRAME_HEADER &header, const char
 
 void BackupRecorder::WriteAviAudio(const STREAM_FRAME_HEADER &header, const char *data)
 {
+    // Sound that comes ahead of its pictures opens the file too: the file holds it back until they come.
     const int channel = header.btChannel;
-    if (!m_avi->IsOpenAviFile(channel))
+    if (m_aviStopped || !OpenAviFile(channel))
         return;
     if (!m_audioDecoder) {
         m_audioDecoder = std::make_unique<QCodecMgr>(64, 64);
@@ -169,13 +198,9 @@ void BackupRecorder::WriteAviAudio(const STREAM_FRAME_HEADER &header, const char
         SearchFrameChecks::DecodeAudio(*m_audioDecoder, header, data, m_audioBuffer.data(), kAudioBufferSize);
     if (length <= 0)
         return;
-    if (m_avi->WriteAudio(channel, m_audioBuffer.data(), length, header.dwSeconds, header.wMilliseconds,
-                          header.btAudioChannels, header.wSamplesPerSec, header.btBitsPerSample))
-        return;
-    // A file still recording refused sound that came too late for it: the file goes on without it.
-    if (m_avi->GetLastError(channel) == 0 && m_avi->IsOpenAviFile(channel))
-        return;
-    ReportAviError(channel, false);
+    if (!m_avi->WriteAudio(channel, m_audioBuffer.data(), length, header.dwSeconds, header.wMilliseconds,
+                           header.btAudioChannels, header.wSamplesPerSec, header.btBitsPerSample))
+        ReportAviError(channel, false);
 }
 
 void BackupRecorder::WriteLocalVideo(const STREAM_FRAME_HEADER &header, const char *data)
@@ -256,6 +281,7 @@ void BackupRecorder::VideoWritten(const STREAM_FRAME_HEADER &header)
         m_frameIntervalMs = ms - last;
     last = ms;
     m_lastVideoMs = qMax(m_lastVideoMs, ms);
+    m_lastPictureMs = ms;
     if (m_firstVideoMs == 0 || ms < m_firstVideoMs)
         m_firstVideoMs = ms;
     Progress(header.dwSeconds);
@@ -306,9 +332,19 @@ BackupRecorder::Result BackupRecorder::Finish()
     Result result;
     if (!m_running.exchange(false))
         return result;
+    // The sound still held lies after the last picture: it goes in before the files end.
+    WriteHeldSound(std::numeric_limits<qint64>::max());
+    m_heldSound.clear();
     if (m_avi) {
+        // A file that sound opened and no picture followed holds nothing to play: it goes.
+        QStringList bare;
+        for (int channel = 0; channel < AviFileWriter::Channels; ++channel)
+            if (m_avi->IsOpenAviFile(channel) && !m_written.contains(m_avi->fileName(channel)))
+                bare.append(m_avi->fileName(channel));
         m_avi->StopAll();
         m_avi->Release();
+        for (const QString &path : std::as_const(bare))
+            QFile::remove(path);
         result.ending = m_wroteVideo ? Ending::Completed : Ending::NoData;
     }
     if (m_local) {

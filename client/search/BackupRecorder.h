@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/media/record/BackupTarget.h"
+#include "client/search/SoundHoldBack.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,10 +25,17 @@ class DiskSpace;
 // Writes the frames of one remote backup into per-channel AVI files or into backup block files. Frames come on
 // the backup client's thread; Finish comes on the GUI thread. One lock orders them, so no frame is being
 // written while the writers are closed, and nothing is written after Finish.
+//
+// Recorders send sound apart from the pictures, some seconds or minutes ahead of them: sound is held back until the
+// pictures reach its time, so that block files get their records in time order (no picture lies behind a record of
+// the next minute, which would start a new block, and a player meets them in order) and an AVI file gets its sound
+// once it knows where the sound's second lies.
 class BackupRecorder
 {
 public:
     enum class Type { Avi, Local };
+    // Held sound beyond this waits in a temporary file.
+    static constexpr qint64 HeldSoundMemory = qint64(4) << 20;
 
     struct Setup
     {
@@ -86,6 +94,10 @@ private:
     void WriteAviAudio(const STREAM_FRAME_HEADER &header, const char *data);
     void WriteLocalVideo(const STREAM_FRAME_HEADER &header, const char *data);
     void WriteLocalAudio(const STREAM_FRAME_HEADER &header, const char *data);
+    bool OpenAviFile(int channel);
+    void WriteSound(const STREAM_FRAME_HEADER &header, const char *data);
+    // Writes the held sound whose time is not after `untilMs`.
+    void WriteHeldSound(qint64 untilMs);
     void ReportAviError(int channel, bool fatal);
     void Progress(quint32 seconds);
     void VideoWritten(const STREAM_FRAME_HEADER &header);
@@ -106,6 +118,8 @@ private:
     qint64 m_firstVideoMs = 0;
     bool m_localStamps = false; // the local-time flag of the first written video frame
     std::array<qint64, 16> m_channelLastMs {};
+    SoundHoldBack m_heldSound {HeldSoundMemory};
+    qint64 m_lastPictureMs = -1; // time of the picture written last; -1: none yet
     qint64 m_frameIntervalMs = 0; // the shortest step seen between two video frames of one channel
     std::atomic<bool> m_completeSaid {false};
     bool m_aviStopped = false;

@@ -9,6 +9,7 @@
 #include "client/search/BackupPaths.h"
 #include "client/search/BackupRecorder.h"
 #include "platform/DiskSpace.h"
+#include "tests/client/media/record/AviTestMedia.h"
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/FileSizeLimit.h"
 #include "tests/tools/RecSimProcess.h"
@@ -362,10 +363,10 @@ TEST_F(RemoteBackup, LocalDiskFullStopsTheBackupAndSaysSo)
 
 // Whether a backup reached the end of its range, on the clock the client says its frames carry (the local-time
 // flag: wall-clock fields read as UTC, or as this computer's local time; Brenik and Focus count theirs on the
-// recorder's clock, as UTC, and say so), in zones east and west of UTC, with the first frame at the range's start, a
-// few seconds before it (a key frame put in front) or hours after it (the recording starts late in a range longer
-// than the zone's offset). Only a backup whose frames reach the end of the range's last second completes; one cut
-// two minutes short, or without its last second, is interrupted, whichever clock and zone.
+// recorder's clock, as UTC, and say so, which the UTC rows stand for), in zones east and west of UTC, with the first
+// frame at the range's start, a few seconds before it (a key frame put in front) or hours after it (the recording
+// starts late in a range longer than the zone's offset). Only a backup whose frames reach the end of the range's last
+// second completes; one cut two minutes short, or without its last second, is interrupted, whichever clock and zone.
 TEST(BackupCompletion, RangeEndOnTheRecordersClockInEveryZone)
 {
     const qint64 start = QDateTime(QDate(2026, 3, 10), QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
@@ -374,21 +375,19 @@ TEST(BackupCompletion, RangeEndOnTheRecordersClockInEveryZone)
     // every ten seconds whose recording starts 1 h or 8 h in.
     const Row rows[] = {{5 * 60, 0, 100}, {10 * 3600, 3600, 10000}, {10 * 3600, 8 * 3600, 10000}};
     const int zones[] = {-8 * 3600, -3 * 3600 - 1800, -3600, 0, 3 * 3600, 9 * 3600};
-    enum class Stamps { Utc, Local, Brenik };
     enum class Cut { None, LastSecond, TwoMinutes };
     FixedSpace roomy(qint64(1) << 40);
     for (const Row &row : rows)
         for (const int offset : zones)
-            for (const Stamps stamps : {Stamps::Utc, Stamps::Local, Stamps::Brenik})
+            for (const bool local : {false, true})
                 for (const int early : {0, 3})
                     for (const Cut cut : {Cut::None, Cut::LastSecond, Cut::TwoMinutes}) {
-                        const bool local = stamps == Stamps::Local;
                         // Sparse frames cannot tell a missing last second: it lies within one frame interval.
                         const bool short_ = cut == Cut::TwoMinutes || (cut == Cut::LastSecond && row.stepMs < 1000);
                         SCOPED_TRACE(testing::Message() << "range " << row.length << " s, first frame "
                                                         << row.firstFrame << " s in, UTC" << (offset >= 0 ? "+" : "")
                                                         << offset / 3600.0 << ", stamps "
-                                                        << (local ? "local" : stamps == Stamps::Utc ? "UTC" : "Brenik")
+                                                        << (local ? "local" : "UTC")
                                                         << ", " << early << " s early, cut " << int(cut));
                         const qint64 end = start + row.length - 1;
                         QTemporaryDir dir;
@@ -480,10 +479,10 @@ TEST(BackupCompletion, BlockCutByAFullDiskIsNamedUnfinished)
     EXPECT_FALSE(reader.open(&block) && reader.hasTrailer());
 }
 
-// Sound that comes a few seconds after the pictures of its camera is too late for that AVI file: the frame is left
-// out and the file goes on with its pictures, and the backup completes (it failed with "AVI file was closed.", and
-// all files were stopped).
-TEST(BackupCompletion, AviSoundTooLateForItsFileIsLeftOut)
+// Sound that comes only a few seconds after the pictures of its camera begin: the AVI file keeps it, after silence
+// from the file's start, and the backup completes (the file was kept without sound, and before that the backup
+// failed with "AVI file was closed." and all files were stopped).
+TEST(BackupCompletion, AviSoundStartingAfterThePicturesIsKeptAfterSilence)
 {
     QTemporaryDir dir;
     BackupRecorder recorder;
@@ -505,37 +504,45 @@ TEST(BackupCompletion, AviSoundTooLateForItsFileIsLeftOut)
     v.btVideoCodec = 2;
     v.wWidth = 352;
     v.wHeight = 240;
-    const QByteArray pcm(48 + 320, '\0');
     STREAM_FRAME_HEADER a;
     a.dwFrameKind = FRAME_KIND_PLAY_AUDIO;
-    a.dwEntrySize = 48 + 320 + 48;
     a.wDataOffset = 48;
     a.wBlockCount = 1;
-    a.wBlockSize = 320;
     a.btAudioChannels = 1;
     a.wSamplesPerSec = 8000;
     a.btBitsPerSample = 16;
-    // Ten pictures a second, a key picture on each whole second; sound from the fourth second on.
+    // Ten pictures a second, a key picture on each whole second; 100 ms of sound with each from the fourth second on.
     for (int i = 0; i < 60; ++i) {
         v.dwSeconds = a.dwSeconds = quint32(1700000000 + i / 10);
         v.wMilliseconds = a.wMilliseconds = quint16(i % 10 * 100);
         v.wFrameIndex = quint16(i % 10);
         recorder.WriteVideo(v, frame.constData());
-        if (i >= 30)
+        if (i >= 30) {
+            const QByteArray pcm = QByteArray(48, '\0') + markedSound(a.wMilliseconds, 100, 8000);
+            a.wBlockSize = quint16(pcm.size() - 48);
+            a.dwEntrySize = quint32(pcm.size() + 48);
             recorder.WriteAudio(a, pcm.constData());
+        }
     }
     const BackupRecorder::Result result = recorder.Finish();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     EXPECT_EQ(result.ending, BackupRecorder::Ending::Completed) << result.error.toStdString();
     ASSERT_EQ(result.files, QStringList {dir.filePath("late_1_0000.avi")});
     // The file's main header: the pictures after the first second (where the writer starts), four whole seconds and
-    // the last up to 900 ms at 30 chunks a second, in one stream, without sound.
+    // the last up to 900 ms at 30 chunks a second, and the sound beside them.
     QFile avi(result.files[0]);
     ASSERT_TRUE(avi.open(QIODevice::ReadOnly));
     const QByteArray head = avi.read(64);
     ASSERT_EQ(head.mid(24, 4), QByteArray("avih"));
     EXPECT_EQ(qFromLittleEndian<quint32>(head.constData() + 48), quint32(4 * 30 + 900 / 35));
-    EXPECT_EQ(qFromLittleEndian<quint32>(head.constData() + 56), 1u);
+    EXPECT_EQ(qFromLittleEndian<quint32>(head.constData() + 56), 2u);
+    // Two seconds of silence (the file starts with the second second), then the three seconds of sound sent.
+    const std::vector<qint16> samples = soundIn(result.files[0], 8000);
+    EXPECT_NEAR(soundedSeconds(samples, 8000), 3.0, 0.1);
+    const std::vector<double> marks = marksIn(samples, 8000);
+    ASSERT_EQ(marks.size(), 3u);
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        EXPECT_NEAR(marks[i], 2.0 + double(i), 0.01) << "the mark of second " << i + 4;
 }
 
 TEST(BackupPathsTable, NamesAndTargets)

@@ -7,12 +7,10 @@
 #include "client/media/record/AviFileWriter.h"
 
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -27,71 +25,6 @@ constexpr qint64 SoundEndMs = 106000;
 qint64 pictureTime(int k)
 {
     return SeenMs + k * 100 / 3;
-}
-
-// 40 ms of sound from `ms`: a quiet tone, loud in the first frame of each second (the second's mark).
-QByteArray soundAt(qint64 ms)
-{
-    const int samples = Rate * SoundMs / 1000;
-    const double level = ms % 1000 == 0 ? 20000 : 3000;
-    QByteArray pcm(samples * 2, Qt::Uninitialized);
-    for (int i = 0; i < samples; ++i)
-        qToLittleEndian<qint16>(qint16(level * std::sin(2 * M_PI * 500 * i / Rate)), pcm.data() + 2 * i);
-    return pcm;
-}
-
-// Where each picture of the file lies, in seconds of the file (empty chunks hold no picture; AVI packets carry
-// their place as decoding time only).
-std::vector<double> picturesIn(const QString &path)
-{
-    const QByteArray out = run(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                                                           "packet=dts_time", "-of", "csv=p=0", path});
-    std::vector<double> times;
-    for (const QByteArray &line : out.split('\n'))
-        if (!line.trimmed().isEmpty())
-            times.push_back(line.trimmed().toDouble());
-    return times;
-}
-
-// The file's sound as 8 kHz samples, decoded by ffmpeg.
-std::vector<qint16> soundIn(const QString &path)
-{
-    const ToolRun r = RunTool(QStringLiteral("ffmpeg"), {"-v", "error", "-i", path, "-map", "0:a:0", "-f", "s16le",
-                                                         "-ac", "1", "-ar", QString::number(Rate), "-"});
-    std::vector<qint16> samples(std::size_t(r.out.size() / 2));
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = qFromLittleEndian<qint16>(r.out.constData() + 2 * i);
-    return samples;
-}
-
-// Where each loud mark begins, in seconds of the file.
-std::vector<double> marksIn(const std::vector<qint16> &samples)
-{
-    std::vector<double> marks;
-    qint64 lastLoud = -Rate;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        if (std::abs(int(samples[i])) < 12000)
-            continue;
-        if (qint64(i) - lastLoud > Rate / 2)
-            marks.push_back(double(i) / Rate);
-        lastLoud = qint64(i);
-    }
-    return marks;
-}
-
-// Seconds of the file that hold sound, not silence (in steps of 10 ms).
-double soundedSeconds(const std::vector<qint16> &samples)
-{
-    constexpr std::size_t step = Rate / 100;
-    int sounded = 0;
-    for (std::size_t at = 0; at + step <= samples.size(); at += step) {
-        double power = 0;
-        for (std::size_t i = at; i < at + step; ++i)
-            power += double(samples[i]) * samples[i];
-        if (std::sqrt(power / step) > 1000)
-            ++sounded;
-    }
-    return sounded / 100.0;
 }
 
 class AviSound : public ::testing::Test
@@ -169,7 +102,7 @@ TEST_F(AviSound, EachSecondsSoundPlaysWithItsPictures)
                 ASSERT_TRUE(w.WriteVideo(0, h264[n % 40].constData(), int(h264[n % 40].size()), 320, 240, 30, n % 10,
                                          uint(t / 1000), int(t % 1000), 1));
             } else {
-                const QByteArray pcm = soundAt(a.index);
+                const QByteArray pcm = markedSound(a.index, SoundMs, Rate);
                 ASSERT_TRUE(w.WriteAudio(0, pcm.constData(), int(pcm.size()), uint(a.index / 1000),
                                          int(a.index % 1000), 1, Rate, 16));
             }
@@ -178,7 +111,7 @@ TEST_F(AviSound, EachSecondsSoundPlaysWithItsPictures)
 
         const std::vector<double> pictures = picturesIn(path);
         ASSERT_EQ(pictures.size(), std::size_t(LastPicture - c.firstPicture + 1));
-        const std::vector<qint16> sound = soundIn(path);
+        const std::vector<qint16> sound = soundIn(path, Rate);
         ASSERT_FALSE(sound.empty()) << "no sound in the file";
         // Each second whose mark was sent after the first picture: the mark plays with the second's first picture.
         const qint64 firstPictureMs = pictureTime(c.firstPicture);
@@ -189,7 +122,7 @@ TEST_F(AviSound, EachSecondsSoundPlaysWithItsPictures)
             if (ms >= firstPictureMs && ms >= c.soundFrom && ms < c.soundTo && (ms < c.gapFrom || ms >= c.gapTo))
                 expected.push_back(pictures[std::size_t(k - c.firstPicture)]);
         }
-        const std::vector<double> marks = marksIn(sound);
+        const std::vector<double> marks = marksIn(sound, Rate);
         ASSERT_EQ(marks.size(), expected.size());
         for (std::size_t i = 0; i < marks.size(); ++i)
             EXPECT_NEAR(marks[i], expected[i], 0.1) << "mark " << i;
@@ -198,7 +131,7 @@ TEST_F(AviSound, EachSecondsSoundPlaysWithItsPictures)
         for (qint64 t = c.soundFrom; t < c.soundTo; t += SoundMs)
             if ((t < c.gapFrom || t >= c.gapTo) && t + SoundMs > firstPictureMs)
                 sentMs += std::min<qint64>(SoundMs, t + SoundMs - firstPictureMs);
-        EXPECT_NEAR(soundedSeconds(sound), sentMs / 1000.0, 0.1);
+        EXPECT_NEAR(soundedSeconds(sound, Rate), sentMs / 1000.0, 0.1);
         const double picturesEnd = probeStreams(path)[0].toObject()[QStringLiteral("duration")].toString().toDouble();
         EXPECT_NEAR(double(sound.size()) / Rate, picturesEnd, 0.1);
     };

@@ -1,6 +1,7 @@
 #pragma once
 
-// Pictures for AVI files made by the ffmpeg tool, and what ffprobe reads from a written file.
+// Pictures and sound for AVI files, made by the ffmpeg tool or by formula, and what ffprobe and ffmpeg read from a
+// written file.
 
 #include "tests/client/media/MediaFixtures.h"
 
@@ -9,6 +10,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
 
 // Compressed frames made by the ffmpeg tool, one file per packet: 10 frames per second, a key frame
 // every 10 frames, no B-frames. Their time base is that of the file (1/30 s), so that decoders that take it
@@ -50,4 +56,69 @@ inline QJsonArray probeStreams(const QString &path)
                                 QStringLiteral("-count_frames"), QStringLiteral("-show_streams"), QStringLiteral("-of"),
                                 QStringLiteral("json"), path});
     return QJsonDocument::fromJson(out).object().value(QStringLiteral("streams")).toArray();
+}
+
+// `durationMs` of 16-bit sound from `ms`: a quiet tone, loud when it starts a second (that second's mark).
+inline QByteArray markedSound(qint64 ms, int durationMs, int rate)
+{
+    const int samples = rate * durationMs / 1000;
+    const double level = ms % 1000 == 0 ? 20000 : 3000;
+    QByteArray pcm(samples * 2, Qt::Uninitialized);
+    for (int i = 0; i < samples; ++i)
+        qToLittleEndian<qint16>(qint16(level * std::sin(2 * M_PI * 500 * i / rate)), pcm.data() + 2 * i);
+    return pcm;
+}
+
+// Where each picture of the file lies, in seconds of the file (empty chunks hold no picture; AVI packets carry
+// their place as decoding time only).
+inline std::vector<double> picturesIn(const QString &path)
+{
+    const ToolRun r = RunTool(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                                          "packet=dts_time", "-of", "csv=p=0", path});
+    std::vector<double> times;
+    for (const QByteArray &line : r.out.split('\n'))
+        if (!line.trimmed().isEmpty())
+            times.push_back(line.trimmed().toDouble());
+    return times;
+}
+
+// The file's first sound stream as mono samples at `rate`, decoded by ffmpeg.
+inline std::vector<qint16> soundIn(const QString &path, int rate)
+{
+    const ToolRun r = RunTool(QStringLiteral("ffmpeg"), {"-v", "error", "-i", path, "-map", "0:a:0", "-f", "s16le",
+                                                         "-ac", "1", "-ar", QString::number(rate), "-"});
+    std::vector<qint16> samples(std::size_t(r.out.size() / 2));
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = qFromLittleEndian<qint16>(r.out.constData() + 2 * i);
+    return samples;
+}
+
+// Where each loud mark begins, in seconds of the sound.
+inline std::vector<double> marksIn(const std::vector<qint16> &samples, int rate)
+{
+    std::vector<double> marks;
+    qint64 lastLoud = -rate;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (std::abs(int(samples[i])) < 12000)
+            continue;
+        if (qint64(i) - lastLoud > rate / 2)
+            marks.push_back(double(i) / rate);
+        lastLoud = qint64(i);
+    }
+    return marks;
+}
+
+// Seconds of the sound that hold sound, not silence (in steps of 10 ms).
+inline double soundedSeconds(const std::vector<qint16> &samples, int rate)
+{
+    const std::size_t step = std::size_t(rate / 100);
+    int sounded = 0;
+    for (std::size_t at = 0; at + step <= samples.size(); at += step) {
+        double power = 0;
+        for (std::size_t i = at; i < at + step; ++i)
+            power += double(samples[i]) * samples[i];
+        if (std::sqrt(power / double(step)) > 1000)
+            ++sounded;
+    }
+    return sounded / 100.0;
 }
