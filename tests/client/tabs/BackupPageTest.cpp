@@ -2,6 +2,7 @@
 // Start, progress and the report; refusals and the page shown again before Start.
 #include "client/logs/DialogMessageBox.h"
 #include "client/logs/MessagePresenter.h"
+#include "client/media/audio/AudioConverter.h"
 #include "client/media/audio/device/FakeAudioDevices.h"
 #include "client/media/record/BackupBlockReader.h"
 #include "client/media/record/BackupFileWriter.h"
@@ -43,12 +44,15 @@
 #include <QTranslator>
 #include <QTimeZone>
 #include <QTimer>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <ctime>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -83,11 +87,13 @@ private:
     QByteArray m_saved;
 };
 
-// The block files of a backup folder as a player finds them: the video pictures of each camera, and whether every
-// block has its end.
+// The block files of a backup folder as a player finds them: the video pictures of each camera, the seconds of sound
+// of each camera that begin in [soundFromMs, soundToMs) (decoded as the player decodes them), and whether every block
+// has its end.
 struct Blocks
 {
     std::array<int, 16> video {};
+    std::array<double, 16> soundSeconds {};
     // Time of each camera's first and last picture (milliseconds since 1970 as the records count them), and whether
     // any picture is stamped as local time (the player then shows its time in the player's own zone).
     std::array<qint64, 16> first {};
@@ -97,9 +103,11 @@ struct Blocks
     bool finished = true;
 };
 
-Blocks ReadBlocks(const QString &folder)
+Blocks ReadBlocks(const QString &folder, qint64 soundFromMs = 0, qint64 soundToMs = 0)
 {
     Blocks blocks;
+    AudioConverter converter;
+    std::vector<int16_t> pcm(1 << 20);
     for (const QFileInfo &info : QDir(folder).entryInfoList({QStringLiteral("*.vqb")}, QDir::Files, QDir::Name)) {
         QFile file(info.filePath());
         record::BackupBlockReader reader;
@@ -109,10 +117,27 @@ Blocks ReadBlocks(const QString &folder)
             continue;
         }
         while (const auto r = reader.next()) {
-            if (!r->header.isVideo() || r->header.channel >= 16)
+            if (r->header.channel >= 16)
+                continue;
+            const qint64 ms = qint64(r->header.seconds) * 1000 + r->header.milliseconds;
+            if (r->header.isAudio()) {
+                if (ms < soundFromMs || ms >= soundToMs)
+                    continue;
+                // Coded sound becomes 16-bit samples; linear sound is counted in the channel's own format.
+                const BACKUP_AUDIO_INFO &format = reader.trailer().audio[r->header.channel];
+                const int type = r->header.coding();
+                const auto *data = reinterpret_cast<const uint8_t *>(r->payload.constData());
+                const bool coded = type == 2 || type == 3 || type == 4 || type == 6;
+                const qint64 bytes = coded ? converter.DecodeAudio(r->header.channel, pcm.data(), int(pcm.size() * 2),
+                                                                   data, int(r->payload.size()), type)
+                                           : r->payload.size();
+                const int sampleBytes = coded ? 2 : qMax(1, format.bitsPerSample / 8) * qMax<int>(1, format.channels);
+                blocks.soundSeconds[r->header.channel] += double(bytes / sampleBytes) / qMax<quint32>(1, format.sampleRate);
+                continue;
+            }
+            if (!r->header.isVideo())
                 continue;
             const std::size_t c = r->header.channel;
-            const qint64 ms = qint64(r->header.seconds) * 1000 + r->header.milliseconds;
             if (blocks.video[c]++ == 0)
                 blocks.first[c] = ms;
             blocks.last[c] = ms;
@@ -869,7 +894,8 @@ QString TimeThePlayerShows(const QString &folder)
 }
 
 // Every family keeps the range's last second, and says "Completed" only then: a range of two whole minutes at 10
-// pictures a second holds 1,200 pictures of each camera. Focus and Brenik recorders give their time only as their
+// pictures a second holds 1,200 pictures of each camera, and the two minutes of sound the recorder sent beside them,
+// in one block (sound written ahead of its pictures cut a Pellam backup into blocks that played out of order). Focus and Brenik recorders give their time only as their
 // wall clock reads, in no zone: with this computer's zone the recorder's, an hour west and nine hours east of it,
 // their pictures are stamped from the range's first moment to its last picture on that clock (the time burned into
 // them), not shifted by this computer's offset, and so that a player anywhere shows it as it is.
@@ -898,8 +924,11 @@ TEST_F(BackupPage, EveryFamilyKeepsTheRangesLastSecond)
         ASSERT_TRUE(backUpToTheReport(messages)) << messages.messages().join('|').toStdString();
         EXPECT_TRUE(messages.shown().last().message.startsWith("Completed Local Backup"))
             << messages.messages().join('|').toStdString();
-        const Blocks blocks = ReadBlocks(target.path() + "/Front");
+        // The sound of the range (a recorder may send some of the second after it).
+        const Blocks blocks =
+            ReadBlocks(target.path() + "/Front", from.toMSecsSinceEpoch(), from.toMSecsSinceEpoch() + 2 * 60000);
         EXPECT_TRUE(blocks.finished);
+        EXPECT_EQ(blocks.files, 1);
         const auto wall = [](qint64 ms) {
             return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).toString(Qt::ISODateWithMs).toStdString();
         };
@@ -909,6 +938,7 @@ TEST_F(BackupPage, EveryFamilyKeepsTheRangesLastSecond)
         for (int c = 0; c < 4; ++c) {
             SCOPED_TRACE(c);
             EXPECT_EQ(blocks.video[std::size_t(c)], 1200);
+            EXPECT_NEAR(blocks.soundSeconds[std::size_t(c)], 120.0, 0.1) << "seconds of sound";
             if (!wallClock)
                 continue;
             EXPECT_EQ(wall(blocks.first[std::size_t(c)]), wall(from.toMSecsSinceEpoch()));
@@ -922,26 +952,82 @@ TEST_F(BackupPage, EveryFamilyKeepsTheRangesLastSecond)
     }
 }
 
-// An AVI backup with sound, on every family: it completes, and each camera's file holds its h264 pictures and the
-// sound the recorder sent beside them. At 30 pictures a second the first key picture of a Velmar backup lies late in
-// its second: the backup failed with "AVI file was closed.".
+namespace {
+
+// What a listener hears of an AVI file's sound (ffmpeg decodes it): how long the stream lasts, where a steady tone of
+// `hertz` begins and for how many seconds it sounds (in steps of 100 ms: loud enough, and crossing zero as that tone
+// does; the noise of a misread sound crosses far more often).
+struct Heard
+{
+    double seconds = 0;
+    double toneFrom = -1;
+    double toneSeconds = 0;
+};
+
+Heard HearAvi(const QString &file, int hertz)
+{
+    constexpr int rate = 8000;
+    constexpr int step = rate / 10;
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-i", file, "-map", "0:a:0", "-f", "s16le", "-ac", "1", "-ar",
+                                            QString::number(rate), "-"});
+    ffmpeg.waitForFinished(120000);
+    const QByteArray pcm = ffmpeg.readAllStandardOutput();
+    const auto sample = [&](qsizetype i) { return int(qFromLittleEndian<qint16>(pcm.constData() + 2 * i)); };
+    Heard heard;
+    const qsizetype samples = pcm.size() / 2;
+    heard.seconds = double(samples) / rate;
+    for (qsizetype at = 0; at + step <= samples; at += step) {
+        double power = 0;
+        int crossings = 0;
+        for (qsizetype i = at; i < at + step; ++i) {
+            power += double(sample(i)) * sample(i);
+            crossings += i > at && sample(i - 1) < 0 && sample(i) >= 0;
+        }
+        const double frequency = crossings * double(rate) / step;
+        if (std::sqrt(power / step) < 300 || std::abs(frequency - hertz) > 0.05 * hertz)
+            continue;
+        if (heard.toneFrom < 0)
+            heard.toneFrom = double(at) / rate;
+        heard.toneSeconds += 0.1;
+    }
+    return heard;
+}
+
+} // namespace
+
+// An AVI backup with sound, on every family, from the simulator as it paces a range and from a Pellam recorder that
+// sends the range at the speed of its link and closes: it completes, and each camera's file holds its h264 pictures
+// of the whole range (the writer starts in its second second) and the recorder's tone beside them, from the first
+// picture to the end. At 30 pictures a second the first key picture of a Velmar backup lies late in its second: the
+// backup failed with "AVI file was closed."; later the files of the other families lost the start of their sound, or
+// kept none at all, and the sound played ahead of its pictures.
 TEST_F(BackupPage, AviBackupWithSoundCompletesOnEveryFamily)
 {
     struct Row
     {
+        const char *what;
         Family family;
-        bool soundAsLongAsPictures; // Focus, Pellam and Brenik files hold less sound than their recorders send
+        std::array<int, 4> toneHertz; // each camera's tone
+        // The seconds from the first key picture after the range's first second to the range's end.
+        double pictureSeconds;
     };
-    const Row rows[] = {{velmar(), true}, {focus(), false}, {pellam(), false}, {brenik(), false}};
-    for (const auto &[family, soundAsLongAsPictures] : rows) {
-        SCOPED_TRACE(family.model);
-        const QDateTime now = recorderNow(family);
+    const Family pellamAtOnce {4, QStringLiteral("ADMIN"), {"--profile", "pellam", "--range-at-once"}};
+    // A Brenik recorder's groups of pictures are two seconds long: its files start with the range's third second.
+    const Row rows[] = {{"Velmar", velmar(), {1000, 1000, 1000, 1000}, 59},
+                        {"Focus", focus(), {700, 700, 700, 700}, 59},
+                        {"Pellam", pellam(), {1000, 1000, 1000, 1000}, 59},
+                        {"Brenik", brenik(), {600, 800, 1000, 1200}, 58},
+                        {"Pellam sending the range at once", pellamAtOnce, {1000, 1000, 1000, 1000}, 59}};
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        const QDateTime now = recorderNow(row.family);
         const QDateTime ago = now.addSecs(-8 * 60);
         const QDateTime from(ago.date(), QTime(ago.time().hour(), ago.time().minute()), QTimeZone::utc());
         pickRange(from, from); // one minute
         startAfresh();
         ScriptedMessages messages;
-        ASSERT_TRUE(open({"--recorded-hours", "1", "--fps", "30"}, family));
+        ASSERT_TRUE(open({"--recorded-hours", "1", "--fps", "30"}, row.family));
         ASSERT_TRUE(ready(tableMinute(from, now))) << messages.messages().join('|').toStdString();
         button("pushButton_SearchStartTime")->click();
         page->findChild<QRadioButton *>("radioButton_BackupType_avi")->click();
@@ -951,33 +1037,29 @@ TEST_F(BackupPage, AviBackupWithSoundCompletesOnEveryFamily)
             << messages.messages().join('|').toStdString();
         const QFileInfoList files =
             QDir(target.path() + "/Front").entryInfoList({QStringLiteral("*.avi")}, QDir::Files, QDir::Name);
-        EXPECT_EQ(files.size(), 4);
-        for (const QFileInfo &file : files) {
+        ASSERT_EQ(files.size(), 4);
+        for (int c = 0; c < 4; ++c) {
+            const QFileInfo &file = files[c];
             SCOPED_TRACE(file.fileName().toStdString());
+            ASSERT_TRUE(file.fileName().endsWith(QStringLiteral("_%1_0000.avi").arg(c + 1)));
             QProcess probe;
             probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-show_streams", "-of", "json", file.filePath()});
             ASSERT_TRUE(probe.waitForFinished(60000));
             const QJsonArray streams =
                 QJsonDocument::fromJson(probe.readAllStandardOutput()).object().value("streams").toArray();
-            // Where a family's sound travels apart from its pictures, a busy machine can hand the writer a file's
-            // first sound more than a second of pictures late; the writer then keeps that file without sound.
-            if (soundAsLongAsPictures)
-                ASSERT_EQ(streams.size(), 2);
-            else
-                ASSERT_GE(streams.size(), 1);
+            ASSERT_EQ(streams.size(), 2) << "no sound stream";
             const QJsonObject video = streams[0].toObject();
             EXPECT_EQ(video["codec_name"].toString(), "h264");
-            EXPECT_GT(video["duration"].toString().toDouble(), 55.0);
-            if (streams.size() < 2)
-                continue;
-            const QJsonObject audio = streams[1].toObject();
-            EXPECT_EQ(audio["codec_type"].toString(), "audio");
-            // The pictures from the range's second second on; the sound (samples counted) beside them.
+            EXPECT_EQ(streams[1].toObject()["codec_type"].toString(), "audio");
+            // The whole range from its first key picture on, at 30 chunks a second.
             const double pictures = video["duration"].toString().toDouble();
-            const double sound = audio["nb_frames"].toString().toDouble() / audio["sample_rate"].toString().toDouble();
-            EXPECT_GT(sound, 5.0);
-            if (soundAsLongAsPictures)
-                EXPECT_NEAR(sound, pictures, 3.0);
+            EXPECT_NEAR(pictures, row.pictureSeconds, 0.1);
+            const Heard heard = HearAvi(file.filePath(), row.toneHertz[std::size_t(c)]);
+            EXPECT_NEAR(heard.seconds, pictures, 1.0) << "seconds of sound";
+            // The first picture lies in the file's first second, and its sound with it.
+            EXPECT_GE(heard.toneFrom, 0.0) << "no tone of " << row.toneHertz[std::size_t(c)] << " Hz";
+            EXPECT_LE(heard.toneFrom, 1.1);
+            EXPECT_NEAR(heard.toneSeconds, heard.seconds - heard.toneFrom, 0.5) << "seconds of the tone";
         }
     }
 }
