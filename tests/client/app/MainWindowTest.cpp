@@ -648,9 +648,11 @@ TEST_F(MainWindowFixture, PtzPageShowsArrowsAndLensCaptionsInEveryLanguage)
         }
         // The preset buttons scroll in their own area; everything else shows whole on the page.
         auto *presets = child<QWidget>("groupBox_Preset");
-        for (QWidget *w : page->findChildren<QWidget *>())
-            if (!presets->isAncestorOf(w))
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            if (!presets->isAncestorOf(w)) {
                 EXPECT_EQ(captionfit::Cut(page, w), "") << language << ", " << w->objectName().toStdString();
+            }
+        }
         for (const char *minus : {"pushButton_ZoomOut", "pushButton_IrisOpen"})
             EXPECT_EQ(face(minus), face("pushButton_FocusNear")) << minus;
         for (const char *plus : {"pushButton_ZoomIn", "pushButton_IrisClose"})

@@ -479,8 +479,9 @@ TEST_F(BackupPage, FifoOrLinkToAFifoUnderTheBlockNameDoesNotHoldStart)
         const QString fifoPath = link ? tools.filePath("fifo") : block;
         WatchedFifo fifo(fifoPath, 10s);
         ASSERT_TRUE(fifo.made());
-        if (link)
+        if (link) {
             ASSERT_TRUE(QFile::link(fifoPath, block));
+        }
 
         QTest::mouseClick(button("pushButton_Start"), Qt::LeftButton);
         EXPECT_FALSE(fifo.waitedOn()) << "Start waited for a writer of the FIFO";
@@ -499,8 +500,9 @@ TEST_F(BackupPage, FifoOrLinkToAFifoUnderTheBlockNameDoesNotHoldStart)
             pictures += r->header.isVideo();
         EXPECT_GT(pictures, 0);
         EXPECT_TRUE(fifo.inPlace());
-        if (link)
+        if (link) {
             EXPECT_EQ(QFileInfo(block).symLinkTarget(), fifoPath);
+        }
         EXPECT_FALSE(fifo.waitedOn()) << "the backup waited for a writer of the FIFO";
         const QStringList names = QDir(folder).entryList({"*(Unfinished_*"}, QDir::AllEntries | QDir::System);
         EXPECT_TRUE(names.isEmpty()) << names.join(' ').toStdString();
@@ -933,8 +935,9 @@ TEST_F(BackupPage, EveryFamilyKeepsTheRangesLastSecond)
             return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).toString(Qt::ISODateWithMs).toStdString();
         };
         const bool wallClock = row.family.model == 5 || row.family.model == 2;
-        if (wallClock)
+        if (wallClock) {
             EXPECT_FALSE(blocks.localStamps) << "a player in another zone would shift the recorder's clock";
+        }
         for (int c = 0; c < 4; ++c) {
             SCOPED_TRACE(c);
             EXPECT_EQ(blocks.video[std::size_t(c)], 1200);
