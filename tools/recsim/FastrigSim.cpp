@@ -1,4 +1,5 @@
 #include "tools/recsim/FastrigSim.h"
+#include "tools/recsim/LoopbackListen.h"
 
 #include "client/net/QSecretDefaults.h"
 
@@ -40,7 +41,7 @@ bool FastrigSim::Start(QString *error)
         connect(m_serial.get(), &QSerialPort::readyRead, this, &FastrigSim::onSerial);
     }
     m_server = new QTcpServer(this);
-    if (!m_server->listen(QHostAddress::LocalHost, m_options.port)) {
+    if (!listenOnLoopback(*m_server, m_options.port)) {
         *error = m_server->errorString();
         return false;
     }

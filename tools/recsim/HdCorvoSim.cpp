@@ -1,4 +1,5 @@
 #include "tools/recsim/HdCorvoSim.h"
+#include "tools/recsim/LoopbackListen.h"
 
 #include "tools/recsim/HdCorvoSimSession.h"
 #include "tools/recsim/TestPicture.h"
@@ -27,7 +28,7 @@ HdCorvoSim::~HdCorvoSim() = default;
 
 bool HdCorvoSim::Start(QString *error)
 {
-    if (!m_server.listen(QHostAddress::LocalHost, m_options.port)) {
+    if (!listenOnLoopback(m_server, m_options.port)) {
         *error = m_server.errorString();
         return false;
     }

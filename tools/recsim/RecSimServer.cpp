@@ -1,4 +1,5 @@
 #include "tools/recsim/RecSimServer.h"
+#include "tools/recsim/LoopbackListen.h"
 
 #include "tools/recsim/SimSession.h"
 
@@ -22,7 +23,7 @@ RecSimServer::~RecSimServer()
 quint16 RecSimServer::listen(quint16 port, SessionMaker maker, QString* error)
 {
     auto server = std::make_unique<QTcpServer>();
-    if (!server->listen(QHostAddress::LocalHost, port)) {
+    if (!listenOnLoopback(*server, port)) {
         *error = server->errorString();
         return 0;
     }
