@@ -76,6 +76,24 @@ public:
         m_answer.start(50);
         m_tick.start(50);
         m_since.start();
+        // The end is asked for as the take-over's wait shows, not at a later tick: on a busy machine a tick can come
+        // after the take-over is done, and the end would no longer meet it.
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && m_confirmed && !m_done && qobject_cast<DialogWait *>(watched)) {
+            if (MainWindow *w = window(); w && listApplyWait(*w) == watched) {
+                m_done = true;
+                // Queued: the end comes from the event loop, as an operator's or the system's does, not from inside
+                // the call that shows the wait.
+                QMetaObject::invokeMethod(
+                    this, [this] { endNow(*window()); }, Qt::QueuedConnection);
+            }
+        }
+        return false;
     }
 
 private:
@@ -182,8 +200,8 @@ private:
         if (!first)
             return fail(QStringLiteral("the manager shows no %1").arg(renamesGroup() ? "group" : "device"));
         if (first->text() == (renamesGroup() ? kNewGroupName : kNewDeviceName)) {
+            m_confirmed = true; // before the click: the take-over may begin inside it
             click(&manager, renamesGroup() ? "pushButton_Apply" : "pushButton_OK");
-            m_confirmed = true;
             return;
         }
         if (std::exchange(m_editorAsked, true))
@@ -197,11 +215,8 @@ private:
     // stays open, and the end comes while the take-over waits.
     void inAddressBook(DialogAddressBookManager &book)
     {
-        if (m_confirmed) {
-            if (MainWindow *w = window(); w && !m_done && listApplyWait(*w))
-                endNow(*w);
+        if (m_confirmed)
             return;
-        }
         auto *local = book.findChild<VMTreeWidget *>(QStringLiteral("m_pVMTreeWidgetTessar"));
         const QList<QTreeWidgetItem *> found = local->findItems(kDeviceName, Qt::MatchExactly | Qt::MatchRecursive);
         if (found.size() != 1)
@@ -211,8 +226,8 @@ private:
         click(&book, "pushButton_Tessar_Del");
         if (!local->findItems(kDeviceName, Qt::MatchExactly | Qt::MatchRecursive).isEmpty())
             return fail(QStringLiteral("the recorder was not deleted on the Tessar side"));
+        m_confirmed = true; // before the click: the take-over may begin inside it
         click(&book, "pushButton_Tessar_Upload");
-        m_confirmed = true;
     }
 
     void step()
@@ -248,11 +263,10 @@ private:
             m_phase = 2;
             return;
         default:
-            if (!m_confirmed)
-                return;
-            if (!listApplyWait(*w))
+            // The end is asked for as the take-over's wait shows (eventFilter); a confirmed edit whose take-over
+            // showed no wait never meets the end.
+            if (m_confirmed && !listApplyWait(*w))
                 return fail(QStringLiteral("the take-over was not under way after the manager closed"));
-            endNow(*w);
         }
     }
 
