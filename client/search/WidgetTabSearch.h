@@ -4,6 +4,7 @@
 #include "client/net/ExchangeRecords.h"
 #include "client/net/TimeStruct.h"
 #include "client/screen/ScreenTabDescription.h"
+#include "client/search/GatheredSoundTrim.h"
 #include "client/search/GopFilter.h"
 
 #include <QList>
@@ -226,4 +227,5 @@ private:
     std::vector<uchar> m_pDecodeBuffer;
     GopFilter m_aiGopId;
     quint32 m_dwLastFrameSeconds = 0;
+    GatheredSoundTrim m_gatheredSound; // Brenik sound: each sample once, not again in the gathered blocks
 };

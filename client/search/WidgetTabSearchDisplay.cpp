@@ -34,6 +34,7 @@
 void WidgetTabSearch::ClearPlayback()
 {
     m_aiGopId.Reset();
+    m_gatheredSound.Reset();
     m_rcDrawRect.fill(QRect());
     m_pDrawScreen->ClearAllTileTexts(false, false, false, false, false, true);
     m_pDrawScreen->ClearAllTileImages();
@@ -170,6 +171,8 @@ void WidgetTabSearch::OnVodReceiveDataNotifyAudio(unsigned short wDeviceID)
         return;
     STREAM_FRAME_HEADER header;
     const char *data = m_pClientMgr->ReadVodAudioFrame(wDeviceID, Client(), 0, &header);
+    if (data && DeviceModelType(m_stDeviceInfo) == 2)
+        m_gatheredSound.Trim(header);
     if (!data || m_iPlaySpeed != SearchPlayRules::kNormalSpeed || !m_pCodecMgr)
         return;
     const int bytes =

@@ -45,4 +45,25 @@ inline double frequency(const QByteArray& pcm, int rate = 8000)
     return n > 1 ? double(crossings) * rate / double(n - 1) : 0;
 }
 
+// Places where a steady tone of `hz` does not go on from the samples before it: a block heard twice, a block
+// missing or a block out of order puts the wave out of step there. A pure tone obeys
+// x[i] = 2 cos(w) x[i-1] - x[i-2]; rounding leaves a few units of error, a splice a large share of the amplitude.
+// A splice that falls on whole cycles of the tone keeps the wave in step and is not counted: the sound's length
+// shows such a block heard twice.
+inline qsizetype breaks(const QByteArray& pcm, double hz, int rate = 8000)
+{
+    const qsizetype n = samples(pcm);
+    const double c = 2 * std::cos(2 * 3.14159265358979323846 * hz / rate);
+    const double limit = 0.05 * rms(pcm) + 4;
+    qsizetype count = 0;
+    for (qsizetype i = 2; i < n; ++i) {
+        const double residual = sampleAt(pcm, i) - c * sampleAt(pcm, i - 1) + sampleAt(pcm, i - 2);
+        if (std::abs(residual) > limit) {
+            ++count;
+            i += 2; // the two samples after a splice still reach back across it
+        }
+    }
+    return count;
+}
+
 } // namespace Tone

@@ -14,6 +14,7 @@
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/RecSimProcess.h"
 #include "tests/tools/Shots.h"
+#include "tests/tools/Tone.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -250,6 +251,51 @@ TEST_F(SearchWindow, BrenikFirstPickPlaysForward)
     EXPECT_TRUE(commands.last().contains(QStringLiteral("play command 10 control 2 option 0 channels 1 ")))
         << commands.join('\n').toStdString();
     EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
+}
+
+// Brenik: the sound of the first camera (its recorder's 600 Hz tone) played beside its pictures, at the block size of
+// each model (64 ms, 20 ms on model code 13). What reaches the sound output is each recorded sample once, in order:
+// a second of sound for every second of pictures, the tone going on without a break.
+TEST_F(SearchWindow, BrenikPlaysEachSoundSampleOnce)
+{
+    for (const char *model : {"8", "13"}) {
+        SCOPED_TRACE(model);
+        window.reset();
+        sim = std::make_unique<RecSimProcess>();
+        log.clear();
+        audio->played.clear();
+        ScriptedMessages messages;
+        pickDay = QDate::currentDate().addDays(-1); // the recorder keeps local time
+        ASSERT_TRUE(start({"--model-code", model, "--audio-channels", "4"}, 2));
+        ASSERT_TRUE(loggedIn()) << simLog().toStdString();
+        ASSERT_TRUE(dayShown()) << simLog().toStdString();
+        emit window->TimeTable()->sig_TimeTableEvent(2, 754);
+        ASSERT_TRUE(TestLoop::waitFor([&] { return !window->Screen()->GetTileImage(0).isNull(); }, 20000))
+            << window->StatusText().toStdString() << simLog().toStdString();
+        const QSize screen = window->Screen()->size();
+        QTest::mouseClick(window->Screen(), Qt::LeftButton, {}, QPoint(screen.width() / 8, screen.height() / 8));
+        ASSERT_EQ(window->Screen()->GetSelectedTile(), 0);
+        auto *sound = window->findChild<QPushButton *>(QStringLiteral("m_pBtnAudioControlSearch"));
+        ASSERT_NE(sound, nullptr);
+        QTest::mouseClick(sound, Qt::LeftButton);
+        ASSERT_TRUE(TestLoop::waitFor([&] { return window->AudioChannel() == 0; }));
+
+        const auto pictureMs = [&] {
+            const QString at = window->Screen()->GetCurrentPlayTime(0, QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+            return QDateTime::fromString(at, QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toMSecsSinceEpoch();
+        };
+        // Half a second in, the sound runs steadily; from there on, five seconds of pictures.
+        ASSERT_TRUE(TestLoop::waitFor([&] { return audio->played.size() >= 8000; }, 20000)) << simLog().toStdString();
+        const qsizetype fromByte = audio->played.size();
+        const qint64 fromMs = pictureMs();
+        ASSERT_TRUE(TestLoop::waitFor([&] { return pictureMs() >= fromMs + 5000; }, 30000));
+        const QByteArray heard = audio->played.mid(fromByte);
+        const double pictureSeconds = double(pictureMs() - fromMs) / 1000;
+        EXPECT_NEAR(Tone::seconds(heard), pictureSeconds, 0.25) << "seconds of sound against seconds of pictures";
+        EXPECT_NEAR(Tone::frequency(heard), 600, 10);
+        EXPECT_EQ(Tone::breaks(heard, 600), 0) << "the tone broke off and went on out of step";
+        EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
+    }
 }
 
 // A Focus recorder's minutes and frames carry its wall clock, in no zone. With this computer an hour west of the
