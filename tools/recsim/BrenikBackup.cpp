@@ -181,8 +181,16 @@ QByteArray BrenikBackup::ssfData(const QByteArray& request, bool* isData)
     if (channel < 0 || channel > m_options.channels || !recorded(second))
         return {};
     QByteArray payload = request.mid(12, 24); // the reply repeats what was asked
-    if (place == (kListTag | quint32(channel)))
-        return BrenikWire::frame(BrenikWire::ResSsfData2, payload + headerList(channel, second));
+    if (place == (kListTag | quint32(channel))) {
+        // The request names how many bytes of the list to read (bytes 17-19); the records past them stay unread.
+        const int asked =
+            int(backupByteOf(request, 17) | backupByteOf(request, 18) << 8 | backupByteOf(request, 19) << 16);
+        const QByteArray list = headerList(channel, second);
+        if (list.size() > asked)
+            m_log(QStringLiteral("header list of channel %1 at %2: %3 records, %4 asked for")
+                      .arg(channel).arg(second).arg(list.size() / kRecord).arg(asked / kRecord));
+        return BrenikWire::frame(BrenikWire::ResSsfData2, payload + list.left(asked - asked % kRecord));
+    }
     const int index = int(place & 0xFF);
     if ((place & 0xFFFF0000) != kFrameTag || int((place >> 8) & 0xFF) != channel)
         return {};

@@ -33,8 +33,8 @@ public:
     // COMMAND_REQ_INFO_FILE with sub-code 18 asking about one time (bytes 32-35 = 16).
     static bool isTimeQuery(const QByteArray& request);
     QByteArray timeQuery(const QByteArray& request);
-    // COMMAND_REQ_SSF_DATA2: a header list or one frame's data, as a COMMAND_RES_SSF_DATA2 frame; empty when the
-    // request names nothing recorded. *isData tells a frame's data.
+    // COMMAND_REQ_SSF_DATA2: a header list (no more of it than the bytes asked for) or one frame's data, as a
+    // COMMAND_RES_SSF_DATA2 frame; empty when the request names nothing recorded. *isData tells a frame's data.
     QByteArray ssfData(const QByteArray& request, bool* isData);
 
     int dataReplies() const { return m_dataReplies; }
