@@ -52,7 +52,12 @@ QByteArray index(int unit, int highestChannel, int channel, const TIMESTRUCT& se
     return f;
 }
 
-QByteArray headerList(int channel, QByteArrayView entry, int highestChannel)
+int recordsPerList(int modelCode, bool soundChannel)
+{
+    return soundChannel && modelCode == 13 ? 60 : kRecordsPerList;
+}
+
+QByteArray headerList(int channel, QByteArrayView entry, int highestChannel, int records)
 {
     QByteArray f = BrenikFrame::make(kReqSsfData2, kRequestBytes);
     if (entry.size() < 16)
@@ -61,7 +66,7 @@ QByteArray headerList(int channel, QByteArrayView entry, int highestChannel)
     WireWriter w(f.data(), Endian::Little);
     w.u32(12, quint32(channel));
     w.u8(16, quint8(entry[15]) >> 5);
-    put24(w, 17, kRecordBytes * kRecordsPerList);
+    put24(w, 17, quint32(kRecordBytes * records));
     w.u32(20, r.u32(8));
     w.u32(24, r.u32(12) & 0x1FFFFFFF);
     w.u16(28, quint16(highestChannel));

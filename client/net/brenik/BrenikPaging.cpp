@@ -153,7 +153,9 @@ BrenikPaging::Action BrenikPaging::headerStage()
     m_headerHighest = highest;
     for (int c = 0; c <= highest; ++c)
         if (fetches(c) && !m_entries[std::size_t(c)].isEmpty())
-            a.send.append(BrenikBackupRequests::headerList(c, m_entries[std::size_t(c)], highest));
+            a.send.append(BrenikBackupRequests::headerList(
+                c, m_entries[std::size_t(c)], highest,
+                BrenikBackupRequests::recordsPerList(m_setup.modelCode, c == m_setup.channels)));
     if (a.send.isEmpty())
         a.nextSecondTimerMs = 1;
     return a;

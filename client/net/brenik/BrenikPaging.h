@@ -29,6 +29,7 @@ public:
         int units = 0;         // storage units
         quint32 mask = 0;      // cameras to fetch
         bool audio = false;
+        int modelCode = 0;     // low four bits of the model record's first byte: how long a sound record lasts
     };
 
     // What the owner does after a call: send the requests, then either run the next stage at once or start one

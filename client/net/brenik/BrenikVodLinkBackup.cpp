@@ -53,6 +53,7 @@ void BrenikVodLink::requestBackup(const TIMESTRUCT& from, const TIMESTRUCT& to, 
     setup.units = m_map.units();
     setup.mask = mask;
     setup.audio = audio;
+    setup.modelCode = m_login.modelCode();
     run(m_paging.start(setup, from, to));
 }
 

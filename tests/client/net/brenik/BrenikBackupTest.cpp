@@ -1,7 +1,7 @@
 // A Brenik backup against the recorder simulator on 127.0.0.1: a 10-second range of two cameras with sound,
 // fetched second by second, its frames counted against what the simulator recorded and decoded with ffprobe;
-// the same range when the simulator drops the connection halfway through a frame, and when the account loses its
-// backup right before the resumed login; and the size query.
+// the same range from a model 13 recorder (fifty sound records a second), when the simulator drops the connection
+// halfway through a frame, and when the account loses its backup right before the resumed login; and the size query.
 #include "client/net/brenik/QClientSocketBrenik.h"
 #include "tests/client/net/TestDevice.h"
 #include "tests/tools/EventLoop.h"
@@ -28,7 +28,7 @@ struct Channel {
     QByteArray video;
     int videoFrames = 0;
     int soundBlocks = 0;
-    int wrongSound = 0;     // blocks not of the model's 1024 bytes
+    int wrongSound = 0;     // blocks not of the model's size
     QByteArray sound;       // the blocks' 16-bit samples, one after another
     int disorder = 0;       // frames not later than the one before (the key frame in front excepted)
     int cutKeyFrames = 0;   // frames marked as the first one
@@ -76,7 +76,7 @@ protected:
             Channel& ch = channels[h.btChannel];
             if (h.dwFrameKind == FRAME_KIND_BACKUP_AUDIO) {
                 ++ch.soundBlocks;
-                ch.wrongSound += h.wBlockSize != 1024;
+                ch.wrongSound += h.wBlockSize != soundBlockBytes;
                 ch.sound.append(d + h.wDataOffset, h.wBlockSize);
                 return;
             }
@@ -101,6 +101,7 @@ protected:
     const TIMESTRUCT to = ToTimeStruct(start.addSecs(kSeconds - 1));
     QMutex mutex;
     std::array<Channel, 2> channels;
+    int soundBlockBytes = 1024; // of the model code the simulator plays (8 unless a test says otherwise)
     int logins = 0;
     int ended = 0;
     QStringList errors;
@@ -122,17 +123,18 @@ int decodedFrames(const QByteArray& stream, QString* errorText)
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toInt();
 }
 
-void expectWhole(const std::array<Channel, 2>& channels)
+void expectWhole(const std::array<Channel, 2>& channels, double blockSeconds = 0.064)
 {
     for (int c = 0; c < 2; ++c) {
         const Channel& ch = channels[std::size_t(c)];
         EXPECT_EQ(ch.videoFrames, kSeconds * kFps + 1) << "channel " << c;
         EXPECT_EQ(ch.cutKeyFrames, 1) << "channel " << c;
         EXPECT_EQ(ch.disorder, 0) << "channel " << c;
-        // The recorder's sound of the range, 8000 samples a second in blocks of 64 ms, with the tone of the
-        // camera's own audio channel: a block taken from another channel's place in the record shows.
+        // The recorder's sound of the range, 8000 samples a second in blocks of the model's length, with the tone
+        // of the camera's own audio channel: a block taken from another channel's place in the record shows.
         EXPECT_EQ(ch.wrongSound, 0) << "channel " << c;
-        EXPECT_NEAR(Tone::seconds(ch.sound), kSeconds, 0.064) << "channel " << c;
+        EXPECT_NEAR(Tone::seconds(ch.sound), kSeconds, blockSeconds) << "channel " << c;
+        EXPECT_EQ(Tone::breaks(ch.sound, 600 + 200 * c), 0) << "channel " << c;
         EXPECT_NEAR(Tone::frequency(ch.sound), 600 + 200 * c, 10) << "channel " << c;
         QString errorText;
         EXPECT_EQ(decodedFrames(ch.video, &errorText), ch.videoFrames) << "channel " << c << errorText.toStdString();
@@ -147,6 +149,16 @@ TEST_F(BrenikBackup, RangeOfTwoCamerasWithSound)
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(ended, 1);
     expectWhole(channels);
+}
+
+// Model code 13 records its sound in blocks of 20 ms: fifty sound records in every second, more than a second's
+// pictures, and every one of them is fetched.
+TEST_F(BrenikBackup, RangeWithTheFiftySoundRecordsASecondOfModel13)
+{
+    soundBlockBytes = 320;
+    run({"--model-code", "13"});
+    EXPECT_EQ(ended, 1);
+    expectWhole(channels, 0.02);
 }
 
 TEST_F(BrenikBackup, DroppedConnectionGoesOnWithoutLosingOrRepeatingFrames)
