@@ -117,9 +117,7 @@ Result Open(const QString &path, H264Settings &settings)
     const platform::RegularFile::Status opened =
         platform::RegularFile::open(path, file, platform::RegularFile::Links::Followed);
     if (opened != platform::RegularFile::Status::Ok) {
-        const bool system =
-            opened == platform::RegularFile::Status::Missing || opened == platform::RegularFile::Status::Failed;
-        r.error = system ? qt_error_string(errno) : platform::RegularFile::describe(opened);
+        r.error = platform::RegularFile::reason(opened);
         return r;
     }
     if (file.size() > kMaxFileBytes) {

@@ -135,4 +135,11 @@ QString RegularFile::describe(Status status)
     return QStringLiteral("unreadable");
 }
 
+QString RegularFile::reason(Status status)
+{
+    if (status == Status::Missing || status == Status::Failed)
+        return qt_error_string(errno);
+    return describe(status);
+}
+
 } // namespace platform

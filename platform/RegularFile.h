@@ -30,6 +30,9 @@ public:
     static Status create(const QString &path, QFile &file, bool exclusive);
     // In words, for a message or a trace: "not a regular file", "larger than ...".
     static QString describe(Status status);
+    // For a message right after a failed open or read: the system's own words where the system refused (missing,
+    // failed), describe() otherwise.
+    static QString reason(Status status);
 };
 
 } // namespace platform
