@@ -142,12 +142,25 @@ void BackupRecorder::ReportAviError(int channel, bool fatal)
         message = QCoreApplication::translate("WidgetTabBackup", "AVI file was closed.(Change Image size)");
     else
         message = QCoreApplication::translate("WidgetTabBackup", "AVI file was closed.");
-    // A picture-size change goes on in new files; anything else ends the backup as failed.
+    // A picture-size change goes on in new files and is told on its own; anything else ends the backup as failed,
+    // and the report of that ending tells it.
     if (fatal || state != 6)
         Fail(message);
-    if (onAviError)
+    else if (onAviError)
         onAviError(channel, message);
+    StopAviFiles();
+}
+
+void BackupRecorder::StopAviFiles()
+{
+    // A file that sound opened, or that only waited for its first key picture, holds nothing to play: it goes.
+    QStringList bare;
+    for (int channel = 0; channel < AviFileWriter::Channels; ++channel)
+        if (m_avi->IsOpenAviFile(channel) && !m_avi->HoldsPictures(channel))
+            bare.append(m_avi->fileName(channel));
     m_avi->StopAll();
+    for (const QString &path : std::as_const(bare))
+        QFile::remove(path);
 }
 
 bool BackupRecorder::OpenAviFile(int channel)
@@ -177,7 +190,8 @@ void BackupRecorder::WriteAviVideo(const STREAM_FRAME_HEADER &header, const char
         return; // MJPEG and others have no AVI stream here
     if (m_avi->WriteVideo(channel, data + header.wDataOffset, int(header.dwDataSize), header.wWidth, header.wHeight, 30,
                           header.wFrameIndex, header.dwSeconds, header.wMilliseconds, codec)) {
-        NoteWritten(m_avi->fileName(channel));
+        if (m_avi->HoldsPictures(channel))
+            NoteWritten(m_avi->fileName(channel));
         VideoWritten(header);
     } else {
         ReportAviError(channel, false);
@@ -336,15 +350,8 @@ BackupRecorder::Result BackupRecorder::Finish()
     WriteHeldSound(std::numeric_limits<qint64>::max());
     m_heldSound.clear();
     if (m_avi) {
-        // A file that sound opened and no picture followed holds nothing to play: it goes.
-        QStringList bare;
-        for (int channel = 0; channel < AviFileWriter::Channels; ++channel)
-            if (m_avi->IsOpenAviFile(channel) && !m_written.contains(m_avi->fileName(channel)))
-                bare.append(m_avi->fileName(channel));
-        m_avi->StopAll();
+        StopAviFiles();
         m_avi->Release();
-        for (const QString &path : std::as_const(bare))
-            QFile::remove(path);
         result.ending = m_wroteVideo ? Ending::Completed : Ending::NoData;
     }
     if (m_local) {

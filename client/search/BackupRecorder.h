@@ -83,7 +83,7 @@ public:
 
     bool IsRunning() const { return m_running.load(); }
     int Percent() const { return m_percent.load(); }
-    // Called on the writing thread: a new percentage (only ever growing), an AVI failure message.
+    // Called on the writing thread: a new percentage (only ever growing), an AVI failure the backup goes on after.
     std::function<void(int)> onPercent;
     std::function<void(int channel, QString message)> onAviError;
     // Called once, on the writing thread, when writing has failed for good: the backup should be stopped.
@@ -99,6 +99,8 @@ private:
     // Writes the held sound whose time is not after `untilMs`.
     void WriteHeldSound(qint64 untilMs);
     void ReportAviError(int channel, bool fatal);
+    // Closes every AVI file and removes those without a picture.
+    void StopAviFiles();
     void Progress(quint32 seconds);
     void VideoWritten(const STREAM_FRAME_HEADER &header);
     bool ReachedRangeEnd() const;

@@ -582,6 +582,7 @@ void WidgetTabBackup::on_pushButton_Start_clicked()
     setup.rangeEndSeconds = {utcSeconds(m_stEndTime), localSeconds(m_stEndTime)};
     setup.aviFolder = split.absoluteFolder;
     setup.aviBaseName = split.baseName;
+    setup.space = diskSpace;
     setup.target = BackupPaths::MakeTarget(m_strBackupFolder, split, CameraCount(),
                                            QUuid::createUuid().toString(QUuid::WithBraces).toLatin1());
     if (const QString error = m_recorder.Start(setup); !error.isEmpty()) {

@@ -14,6 +14,10 @@
 #include <functional>
 #include <memory>
 
+namespace platform {
+class DiskSpace;
+}
+
 class DialogSelectBackupTime;
 class DialogWait;
 class QCheckBox;
@@ -55,6 +59,7 @@ public:
     static std::function<QString(const QString &proposal, const QString &filter)> &SaveChooser();
     std::function<void(const QUrl &)> openFolder;
     std::function<QString()> playerSource; // the player program to copy beside a Local backup
+    const platform::DiskSpace *diskSpace = nullptr; // the disk the writers measure; null: the system's
     QCheckBox *ChannelBox(int i) const { return m_apCheckBoxCamera[std::size_t(i)]; }
     QString TargetText() const;
     QString RangeText() const;

@@ -14,7 +14,6 @@ namespace record {
 
 namespace {
 constexpr quint32 KeyFrameFlag = 0x10;
-constexpr int MsPerChunk = 35; // spreads the empty chunks of a second over it
 // Sound within this much of its place is written as it comes: the stamps of a recorder's sound frames jitter by
 // a few milliseconds, and filling or cutting for each would break a continuous tone into clicks.
 constexpr int SoundSlackMs = 50;
@@ -203,6 +202,10 @@ bool AviChannelFile::writeVideo(const char *data, int length, int width, int hei
         if (m_secondChunks.size() > SecondsKept)
             m_secondChunks.pop_front();
     }
+    // A picture goes where its time lies in its second, on the clock the sound is placed by: empty chunks before it
+    // hold the picture before it until then. Only the file's first picture, a key picture, opens it at once.
+    if (ok && m_videoChunks > 0)
+        ok = writeEmptyChunks(chunkInSecond(milliseconds) - m_chunksThisSecond);
     if (ok) {
         if (gopPosition != 0 && gopPosition != m_lastPosition + 1) {
             // A frame was lost: the rest of the group cannot be decoded, so it becomes empty chunks.
@@ -214,8 +217,6 @@ bool AviChannelFile::writeVideo(const char *data, int length, int width, int hei
             m_lastPosition = gopPosition;
         }
     }
-    if (ok)
-        ok = writeEmptyChunks(milliseconds / MsPerChunk - m_chunksThisSecond);
     m_wroteVideo = true;
     m_lastSecond = seconds;
     // The pictures reached this second: the sound held back for it has its place now.
@@ -281,6 +282,12 @@ bool AviChannelFile::writeHeldSound()
     return true;
 }
 
+int AviChannelFile::chunkInSecond(int milliseconds) const
+{
+    // The nearest chunk, and never one of the next second.
+    return int(qBound(qint64(0), (qint64(milliseconds) * m_frameRate + 500) / 1000, qint64(m_frameRate - 1)));
+}
+
 qint64 AviChannelFile::chunkOfSecond(uint second) const
 {
     for (auto it = m_secondChunks.rbegin(); it != m_secondChunks.rend(); ++it)
@@ -295,7 +302,12 @@ bool AviChannelFile::placeSound(qint64 firstChunk, qint64 ms, const Sound &sound
     const qint64 rate = sound.rate;
     // Its place: where its second of pictures begins, plus its millisecond in that second.
     const qint64 at = (firstChunk * rate / m_frameRate + ms % 1000 * rate / 1000) * align;
-    const qint64 slack = SoundSlackMs * rate / 1000 * align;
+    // A run of sound goes on unbroken while it is within a block of its place: recorders that stamp their sound
+    // coarser than its blocks (counted from the first block of each second) put a block up to its own length away
+    // from where it plays, and filling or cutting for that would break the run every few seconds. The run's first
+    // block goes to its place.
+    const qint64 jitter = SoundSlackMs * rate / 1000 * align;
+    const qint64 slack = m_audioBytes > 0 ? qMax<qint64>(jitter, sound.pcm.size() / align * align) : jitter;
     if (m_audioChunks == 0)
         qCDebug(lcRecord) << "Audio First Sec = " << ms / 1000 << "Audio First MSec = " << ms % 1000;
     qint64 skip = 0;

@@ -49,6 +49,8 @@ public:
     bool isOpen() const { return m_file.isOpen(); }
     int state() const { return m_state; }
     QString fileName() const { return m_file.path(); }
+    // The current part holds a picture (a file that only waited for its first key picture holds none).
+    bool holdsPictures() const { return m_file.isOpen() && m_videoChunks > 0; }
 
 private:
     bool openPart();
@@ -67,6 +69,7 @@ private:
         quint16 bits = 16;
     };
     bool writeHeldSound();
+    int chunkInSecond(int milliseconds) const;
     qint64 chunkOfSecond(uint second) const;
     bool placeSound(qint64 firstChunk, qint64 ms, const Sound &sound);
     bool writeSilence(qint64 bytes, int align, int bits);

@@ -101,3 +101,9 @@ QString AviFileWriter::fileName(int channel) const
     const AviChannelFile *s = slot(channel);
     return s && s->isOpen() ? s->fileName() : QString();
 }
+
+bool AviFileWriter::HoldsPictures(int channel) const
+{
+    const AviChannelFile *s = slot(channel);
+    return s && s->holdsPictures();
+}

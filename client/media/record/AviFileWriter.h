@@ -45,6 +45,8 @@ public:
 
     // Path of the channel's current part (empty when none is open).
     QString fileName(int channel) const;
+    // The channel's current part holds a picture.
+    bool HoldsPictures(int channel) const;
 
 private:
     record::AviChannelFile *slot(int channel) const;

@@ -300,7 +300,7 @@ TEST_F(RemoteBackup, EndingsTellWhatHappened)
         ASSERT_TRUE(TestLoop::waitFor([&] { return r.ended; }));
         EXPECT_LT(r.recorder.Percent(), 100);
     }
-    // Disk full for AVI: the file cannot be opened, the message says so and the backup ends failed.
+    // Disk full for AVI: the file cannot be opened, the failure says so, once, and the backup ends failed.
     {
         BackupRecorder recorder;
         BackupRecorder::Setup s;
@@ -312,6 +312,7 @@ TEST_F(RemoteBackup, EndingsTellWhatHappened)
         s.space = &full;
         QStringList messages;
         recorder.onAviError = [&](int, const QString &m) { messages.append(m); };
+        recorder.onFailure = [&](const QString &m) { messages.append(m); };
         ASSERT_TRUE(recorder.Start(s).isEmpty());
         STREAM_FRAME_HEADER h;
         QByteArray frame(100, '\0');
@@ -534,7 +535,7 @@ TEST(BackupCompletion, AviSoundStartingAfterThePicturesIsKeptAfterSilence)
     ASSERT_TRUE(avi.open(QIODevice::ReadOnly));
     const QByteArray head = avi.read(64);
     ASSERT_EQ(head.mid(24, 4), QByteArray("avih"));
-    EXPECT_EQ(qFromLittleEndian<quint32>(head.constData() + 48), quint32(4 * 30 + 900 / 35));
+    EXPECT_EQ(qFromLittleEndian<quint32>(head.constData() + 48), quint32(4 * 30 + 900 * 30 / 1000 + 1));
     EXPECT_EQ(qFromLittleEndian<quint32>(head.constData() + 56), 2u);
     // Two seconds of silence (the file starts with the second second), then the three seconds of sound sent.
     const std::vector<qint16> samples = soundIn(result.files[0], 8000);

@@ -58,11 +58,12 @@ inline QJsonArray probeStreams(const QString &path)
     return QJsonDocument::fromJson(out).object().value(QStringLiteral("streams")).toArray();
 }
 
-// `durationMs` of 16-bit sound from `ms`: a quiet tone, loud when it starts a second (that second's mark).
-inline QByteArray markedSound(qint64 ms, int durationMs, int rate)
+// `durationMs` of 16-bit sound from `ms`: a quiet tone, loud when it starts at `markMs` into a second (that second's
+// mark).
+inline QByteArray markedSound(qint64 ms, int durationMs, int rate, int markMs = 0)
 {
     const int samples = rate * durationMs / 1000;
-    const double level = ms % 1000 == 0 ? 20000 : 3000;
+    const double level = ms % 1000 == markMs ? 20000 : 3000;
     QByteArray pcm(samples * 2, Qt::Uninitialized);
     for (int i = 0; i < samples; ++i)
         qToLittleEndian<qint16>(qint16(level * std::sin(2 * M_PI * 500 * i / rate)), pcm.data() + 2 * i);

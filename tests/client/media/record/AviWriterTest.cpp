@@ -80,8 +80,9 @@ protected:
 
 } // namespace
 
-// Chunks per second: 30 for each full second; the last second (frames up to 900 ms) holds 900 / 35 = 25.
-constexpr int ChunksFor4s = 30 + 30 + 30 + 25;
+// Chunks per second: 30 for each full second; the last second ends with its frame at 900 ms, chunk 27 of 30.
+constexpr int LastSecondChunks = 900 * 30 / 1000 + 1;
+constexpr int ChunksFor4s = 30 + 30 + 30 + LastSecondChunks;
 
 TEST_F(AviWriter, H264WithAudioIsPacedAt30AndDecodesClean)
 {
@@ -101,7 +102,8 @@ TEST_F(AviWriter, H264WithAudioIsPacedAt30AndDecodesClean)
     ASSERT_EQ(streams.size(), 2) << run(QStringLiteral("ffprobe"), {path}).constData();
     const QJsonObject v = streams[0].toObject();
     EXPECT_EQ(v[QStringLiteral("codec_name")].toString(), QStringLiteral("h264"));
-    EXPECT_EQ(v[QStringLiteral("r_frame_rate")].toString(), QStringLiteral("30/1"));
+    // The stream runs at 30 chunks a second (the pictures themselves come at their own 10 a second).
+    EXPECT_EQ(v[QStringLiteral("time_base")].toString(), QStringLiteral("1/30"));
     EXPECT_EQ(v[QStringLiteral("nb_frames")].toString().toInt(), ChunksFor4s);
     EXPECT_EQ(v[QStringLiteral("duration_ts")].toInt(), ChunksFor4s);
     // The demuxer drops empty chunks, so only the real frames are read.
@@ -169,7 +171,7 @@ TEST_F(AviWriter, LostFrameEmptiesTheRestOfTheGroup)
     ASSERT_EQ(streams.size(), 1);
     const QJsonObject v = streams[0].toObject();
     EXPECT_EQ(v[QStringLiteral("codec_name")].toString(), QStringLiteral("mpeg4"));
-    EXPECT_EQ(v[QStringLiteral("nb_frames")].toString().toInt(), 30 + 25);
+    EXPECT_EQ(v[QStringLiteral("nb_frames")].toString().toInt(), 30 + LastSecondChunks);
     EXPECT_EQ(v[QStringLiteral("nb_read_frames")].toString().toInt(), 13);
     EXPECT_EQ(run(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path,
                                              QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")}),
