@@ -24,6 +24,7 @@
 #include "tests/tools/RecSimProcess.h"
 #include "tests/tools/Shots.h"
 #include "tests/tools/WatchedFifo.h"
+#include "platform/DiskSpace.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -49,8 +50,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <ctime>
 #include <vector>
 
@@ -708,6 +711,93 @@ TEST_F(BackupPage, ReportsNameTheFilesWritten)
     EXPECT_TRUE(messages.shown().last().addedButtons.isEmpty()) << "Open offered for nothing written";
     EXPECT_LT(messages.progress.last(), 100);
     EXPECT_EQ(opened.size(), 2); // the Open of the two runs, none for the cancelled one
+}
+
+namespace {
+
+// The pictures an AVI file holds, as ffprobe counts them (empty chunks are none); 0 for a file without a stream.
+int PicturesInAvi(const QString &file)
+{
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-count_packets", "-show_entries",
+                                              "stream=nb_read_packets", "-of", "csv=p=0", file});
+    ffprobe.waitForFinished(60000);
+    return ffprobe.readAllStandardOutput().trimmed().toInt();
+}
+
+// A disk that fills up while a backup writes: roomy until `full` is set, then below what the writers need.
+class FillingDisk : public platform::DiskSpace
+{
+public:
+    std::atomic<bool> full {false};
+    qint64 freeBytes(const QString &) const override { return full ? qint64(10) << 20 : qint64(1) << 40; }
+    qint64 totalBytes(const QString &) const override { return qint64(1) << 41; }
+};
+
+} // namespace
+
+// An AVI backup that one camera's file ends is told once, in its report; the report names only files that hold
+// pictures, offers Open only for them, and no file without pictures is left in the folder.
+TEST_F(BackupPage, AviFailureIsToldOnceNamingOnlyFilesWithPictures)
+{
+    using namespace std::chrono_literals;
+    struct Case
+    {
+        const char *what;
+        bool fifo;      // camera 2's file name is taken by a FIFO
+        QString reason; // the failure the report gives
+    };
+    const Case cases[] = {
+        {"camera 2's file name taken by a FIFO", true, "AVI file was closed."},
+        {"the disk full while writing", false, "AVI file was closed.(Disk full)"},
+    };
+    // Each case on its own: a fault in one does not hide the other.
+    const auto check = [&](const Case &c) {
+        startAfresh();
+        FillingDisk disk;
+        ScriptedMessages messages({}, {2, false});
+        ASSERT_TRUE(open({}));
+        page->diskSpace = &disk;
+        ASSERT_TRUE(ready());
+        button("pushButton_SearchStartTime")->click();
+        page->findChild<QRadioButton *>("radioButton_BackupType_avi")->click();
+        page->ChannelBox(2)->click();
+        page->ChannelBox(3)->click();
+        const QString folder = target.path() + "/Front/";
+        const QString stamp = rangeFrom.toString("yyyyMMdd_hhmm");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        std::optional<WatchedFifo> fifo;
+        if (c.fifo) {
+            fifo.emplace(folder + stamp + "_2_0000.avi", 10s);
+            ASSERT_TRUE(fifo->made());
+        }
+        button("pushButton_Start")->click();
+        ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
+        if (!c.fifo) {
+            ASSERT_TRUE(TestLoop::waitFor([&] { return page->Progress() > 0 || !page->IsBackupRunning(); }, 60000));
+            disk.full = true;
+        }
+        ASSERT_TRUE(TestLoop::waitFor([&] { return !page->IsBackupRunning(); }, 120000));
+        ASSERT_FALSE(messages.shown().isEmpty());
+        EXPECT_EQ(messages.shown().size(), 1) << messages.messages().join('|').toStdString();
+        const QString report = messages.shown().last().message;
+        ASSERT_TRUE(report.startsWith("Backup interrupted\n\n")) << report.toStdString();
+        ASSERT_TRUE(report.endsWith("\n\n" + c.reason)) << report.toStdString();
+        const QStringList named =
+            report.mid(20, report.size() - 20 - c.reason.size() - 2).split('\n', Qt::SkipEmptyParts);
+        for (const QString &file : named)
+            EXPECT_GT(PicturesInAvi(file), 0) << file.toStdString() << " is named but holds no picture";
+        EXPECT_EQ(messages.shown().last().addedButtons, named.isEmpty() ? QStringList() : QStringList {"Open"});
+        for (const QFileInfo &file : QDir(folder).entryInfoList({"*.avi"}, QDir::Files))
+            EXPECT_GT(PicturesInAvi(file.filePath()), 0) << file.filePath().toStdString() << " left without a picture";
+        if (!c.fifo) {
+            EXPECT_FALSE(named.isEmpty()) << "the files written before the disk filled are not named";
+        }
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        check(c);
+    }
 }
 
 // The range dialog ends with the page's connection: it does not stay open behind the main window.
