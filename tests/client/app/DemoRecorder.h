@@ -14,9 +14,11 @@ constexpr int kCameras = 4;
 
 // One Velmar recorder with its four cameras on the tiles of a 2x2 "Live" tab (an empty "Live 2" tab beside it), and an administrator "ADMIN" / "pw"
 // holding adminAuthority.
+// model and deviceUser: another family's recorder in its place.
 inline app::ListFileIo demoFiles(quint16 port, const QString &devicePassword = QStringLiteral("demo"),
                                  quint8 setupFlags = settings::SYSTEMSETUPINFO::kFirstStartFlags,
-                                 quint32 adminAuthority = settings::USER_PERMISSION_ALL)
+                                 quint32 adminAuthority = settings::USER_PERMISSION_ALL,
+                                 quint8 model = DEVICE_SERIES_VELMAR, const QString &deviceUser = QStringLiteral("admin"))
 {
     using namespace settings;
     app::ListFileIo io;
@@ -30,16 +32,16 @@ inline app::ListFileIo demoFiles(quint16 port, const QString &devicePassword = Q
         users = {admin};
         return true;
     };
-    io.loadDeviceList = [port, devicePassword](DeviceGroupLists &lists) {
+    io.loadDeviceList = [port, devicePassword, model, deviceUser](DeviceGroupLists &lists) {
         GROUPINFO g{};
         TextField::Set(g.szGroupName, 64, QStringLiteral("Demo"));
         lists.setGroupInfo(g);
         DEVICEINFO d{};
         TextField::Set(d.szDeviceName, 64, QStringLiteral("Demo recorder"));
         TextField::Set(d.szAddress, 64, QStringLiteral("127.0.0.1"));
-        TextField::Set(d.szUser, 32, QStringLiteral("admin"));
+        TextField::Set(d.szUser, 32, deviceUser);
         TextField::Set(d.szPassword, 36, devicePassword);
-        d.btModel = DEVICE_SERIES_VELMAR;
+        d.btModel = model;
         d.wLivePort = port;
         d.dwEnableCameraMask = 0xF;
         return lists.addDeviceInfo(0, d, 1);

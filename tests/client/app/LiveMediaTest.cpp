@@ -7,6 +7,7 @@
 #include "client/logs/QFileDialogExt.h"
 #include "client/media/audio/device/FakeAudioDevices.h"
 #include "client/media/record/BackupBlockReader.h"
+#include "client/net/brenik/BrenikRegistration.h"
 #include "client/net/velmar/VelmarRegistration.h"
 #include "client/screen/QDrawScreen.h"
 #include "client/screen/QPTZControl.h"
@@ -48,9 +49,11 @@ const QString kHostileCamera = QStringLiteral("../..\\x:y");
 
 // The demo recorder, its cameras named on the tab as the recorder names them (camera 1 with a hostile title);
 // with backupTab a "Backup" tab after it.
-app::ListFileIo mediaFiles(quint16 port, bool backupTab = false)
+app::ListFileIo mediaFiles(quint16 port, bool backupTab = false, quint8 model = DEVICE_SERIES_VELMAR,
+                           const QString &user = QStringLiteral("admin"))
 {
-    app::ListFileIo io = demoFiles(port);
+    app::ListFileIo io = demoFiles(port, QStringLiteral("demo"), settings::SYSTEMSETUPINFO::kFirstStartFlags,
+                                   settings::USER_PERMISSION_ALL, model, user);
     io.loadTabs = [backupTab](QList<VMTabInfo> &tabs, const DeviceGroupLists &, const QString &) {
         VMTabInfo live{};
         live.setName("Live");
@@ -85,11 +88,14 @@ protected:
     void SetUp() override
     {
         RegisterVelmarClient();
+        RegisterBrenikClient();
         ASSERT_TRUE(dumps.isValid());
-        ASSERT_TRUE(sim.start(QStringList{"--profile", "prtc", "--channels", QString::number(kCameras), "--verbose",
-                                          "--dump-dir", dumps.path()} + titleArgs() + extraArgs(), "demo"))
+        ASSERT_TRUE(sim.start(profileArgs() + QStringList{"--channels", QString::number(kCameras), "--verbose",
+                                                          "--dump-dir", dumps.path()} + extraArgs(), "demo"))
             << sim.errors().toStdString();
-        app::ListFileIo files = mediaFiles(sim.port(), withBackupTab());
+        app::ListFileIo files = mediaFiles(sim.port(), withBackupTab(), model(), model() == DEVICE_SERIES_BRENIK
+                                                                                 ? QStringLiteral("ADMIN")
+                                                                                 : QStringLiteral("admin"));
         files.saveTabs = [this](const QList<VMTabInfo> &) { return ++tabSaves, true; };
         window = std::make_unique<MainWindow>(nullptr, files);
         ASSERT_TRUE(window->IsInitOK());
@@ -108,6 +114,8 @@ protected:
         }, 30000));
     }
 
+    virtual QStringList profileArgs() const { return QStringList {"--profile", "prtc"} + titleArgs(); }
+    virtual quint8 model() const { return DEVICE_SERIES_VELMAR; }
     virtual QStringList extraArgs() const { return {}; }
     virtual bool withBackupTab() const { return false; }
     void select(int tile) { screen->SetSelectedTile(tile); }
@@ -344,6 +352,59 @@ TEST_F(LiveMedia, AviRecordedFromTheLiveStreamPlays)
     EXPECT_EQ(decode.exitCode(), 0);
     EXPECT_EQ(QString::fromUtf8(decode.readAllStandardError()), QString());
     QDir(QFileInfo(path).path()).removeRecursively();
+}
+
+// The same window against a Brenik recorder.
+class LiveBrenikMedia : public LiveMedia
+{
+protected:
+    QStringList profileArgs() const override { return {"--profile", "brenik"}; }
+    quint8 model() const override { return DEVICE_SERIES_BRENIK; }
+};
+
+// Brenik live sound comes in blocks of 256 ms, stamped by their distance from the first block of their second, so
+// that one second in about nine holds three blocks: a clip of a dozen seconds plays its sound on without silence
+// put in (it got some 60 ms of silence every eight seconds or so).
+TEST_F(LiveBrenikMedia, AviClipSoundPlaysOnWithoutSilence)
+{
+    constexpr int kRate = 8000;
+    select(0);
+    QTemporaryDir folder;
+    window->OnAVISaveInfoChange(folder.path(), 1);
+    QString path;
+    QByteArray pcm;
+    // The writer refuses sound that starts more than 30 pictures after the video: on a loaded machine a recording
+    // can begin without it.
+    for (int attempt = 0; attempt < 3 && pcm.size() < 10 * kRate * 2; ++attempt) {
+        for (const QString &old : QDir(folder.path()).entryList({"*.avi"}))
+            QFile::remove(folder.filePath(old));
+        QMetaObject::invokeMethod(window.get(), "OnSaveAvi");
+        ASSERT_EQ(window->RecordedCameraMask(0), 0x1u);
+        QElapsedTimer recording;
+        recording.start();
+        TestLoop::waitFor([&] { return recording.elapsed() >= 14000; }, 30000);
+        QMetaObject::invokeMethod(window.get(), "OnSaveAvi");
+        const QStringList files = QDir(folder.path()).entryList({"*.avi"});
+        ASSERT_EQ(files.size(), 1);
+        path = folder.filePath(files[0]);
+        QProcess decode;
+        decode.start("ffmpeg", {"-v", "error", "-i", path, "-map", "0:a:0", "-f", "s16le", "-ac", "1", "-ar",
+                                QString::number(kRate), "-"});
+        ASSERT_TRUE(decode.waitForFinished(60000));
+        pcm = decode.readAllStandardOutput();
+    }
+    ASSERT_GE(pcm.size(), 10 * kRate * 2) << "no ten seconds of sound in the clip";
+    // From its first sound on, no 10 ms of the clip are silent.
+    const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
+    const qsizetype count = pcm.size() / 2;
+    qsizetype at = 0;
+    while (at < count && samples[at] == 0)
+        ++at;
+    qsizetype silentRun = 0;
+    for (; at < count; ++at) {
+        silentRun = std::abs(int(samples[at])) < 30 ? silentRun + 1 : 0;
+        ASSERT_LT(silentRun, kRate / 100) << "silence at " << double(at) / kRate << " s of " << double(count) / kRate;
+    }
 }
 
 TEST_F(LiveMediaWithSetupProgram, SigtermEndsTessarAsAnAcceptedCloseDoes)
