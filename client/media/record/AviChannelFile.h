@@ -18,8 +18,8 @@ class DiskSpace;
 namespace record {
 
 // The recording of one camera channel into a series of AVI parts: paces the video at a nominal 30 chunks
-// per second with empty chunks, collects the index in a temporary side file and completes the file's
-// headers and idx1 chunk when it is closed.
+// per second with empty chunks, each picture in the chunk of its time in its second, collects the index in a
+// temporary side file and completes the file's headers and idx1 chunk when it is closed.
 //
 // Sound is placed by its time, not by its arrival: a frame is held back until the pictures reach its second,
 // then written where that second lies in the file, with silence for any span the sound does not cover. The
