@@ -100,6 +100,9 @@ void BM_NewFileClose(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * FilesPerRun * bytes.size());
     // Near 1 when a new file costs what O_TRUNC costs; a truncation to zero of the new file pulled it to 0.6.
     state.counters["ratio_vs_o_trunc"] = bare.total / writer.total;
+    // The writer's close() against the whole bare run: what closing adds, steadier on a busy machine than the
+    // ratio of totals. Near 0 (the bare close itself is about 0.001); the truncation made it 0.15 to 0.2.
+    state.counters["close_vs_bare_run"] = writer.close / bare.total;
     state.counters["close_ms"] = 1000 * writer.close / double(state.iterations());
     state.counters["bare_close_ms"] = 1000 * bare.close / double(state.iterations());
 }
