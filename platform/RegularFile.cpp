@@ -37,8 +37,10 @@ RegularFile::Status handOver(int fd, QFile &file, QIODevice::OpenMode mode, bool
         ::close(fd);
         return RegularFile::Status::NotRegular;
     }
-    // Emptied only now that it is known to be a regular file: O_TRUNC would act before the check.
-    if (truncate) {
+    // Emptied only now that it is known to be a regular file: O_TRUNC would act before the check. A file that
+    // holds nothing (the usual case: just made) is left alone, since ext4 treats any truncation to zero as a
+    // replace-by-truncate and then writes the delayed data out at close(), which a new file never needs.
+    if (truncate && info.st_size > 0) {
         int done = -1;
         do {
             done = ::ftruncate(fd, 0);

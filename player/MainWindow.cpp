@@ -4,6 +4,7 @@
 #include "client/screen/QDrawScreen.h"
 #include "client/screen/ScreenEvent.h"
 #include "platform/DocumentsFolder.h"
+#include "platform/RegularFile.h"
 #include "player/DrawScreenAdapter.h"
 #include "player/FileOrder.h"
 #include "player/FlatButton.h"
@@ -404,8 +405,11 @@ QString MainWindow::LoadSaveAviPath()
     const QString folder = platform::DocumentsFolder::path();
     if (folder.isEmpty())
         return {};
-    QFile file(folder + QStringLiteral("Systemsetupinfo.xml"));
-    if (!file.open(QIODevice::ReadOnly))
+    // Read before the window shows: a FIFO or a device at the name is passed over, never waited on.
+    QFile file;
+    if (platform::RegularFile::open(folder + QStringLiteral("Systemsetupinfo.xml"), file,
+                                    platform::RegularFile::Links::Followed)
+        != platform::RegularFile::Status::Ok)
         return {};
     QXmlStreamReader xml(&file);
     if (!xml.readNextStartElement() || xml.name() != QLatin1String("SetupData"))

@@ -1,5 +1,7 @@
 #include "client/app/AppPaths.h"
 
+#include "platform/RegularFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -16,8 +18,11 @@ QString ProgramFolder()
 
 QString StyleSheetText(const QString &programFolder)
 {
-    QFile file(programFolder + QStringLiteral("rc/qss/StyleSheet.qss"));
-    if (!file.open(QIODevice::ReadOnly))
+    // Shipped beside the program, so links are followed; anything but a regular file is passed over.
+    QFile file;
+    if (platform::RegularFile::open(programFolder + QStringLiteral("rc/qss/StyleSheet.qss"), file,
+                                    platform::RegularFile::Links::Followed)
+        != platform::RegularFile::Status::Ok)
         return {};
     QString text = QString::fromLatin1(file.readAll());
     // Plain substitution, not QString::arg: a sheet may hold other '%' signs that arg would also number.

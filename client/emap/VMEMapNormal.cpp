@@ -6,10 +6,13 @@
 #include "client/emap/EmapLog.h"
 #include "client/emap/EmapPixels.h"
 #include "client/screen/ScreenIcons.h"
+#include "platform/RegularFile.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QDir>
+#include <QFile>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -333,7 +336,15 @@ void VMEMapNormal::LoadBasePlan()
     if (path == m_basePlanPath && !m_basePlan.isNull())
         return;
     m_basePlanPath = path;
-    m_basePlan = path.isEmpty() ? QImage() : QImage(path);
+    m_basePlan = QImage();
+    if (path.isEmpty())
+        return;
+    // The operator's picture, read on the window's thread: a FIFO or a device at the path is no plan, and
+    // is turned away at once instead of holding the window.
+    QFile file;
+    if (platform::RegularFile::open(path, file, platform::RegularFile::Links::Followed)
+        == platform::RegularFile::Status::Ok)
+        m_basePlan = QImageReader(&file).read();
 }
 
 void VMEMapNormal::ScaleBaseImage()

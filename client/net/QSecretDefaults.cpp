@@ -42,7 +42,9 @@ QString QSecretDefaults::DefaultSettingsPath()
 
 QByteArray QSecretDefaults::Value(const QString &key) const
 {
-    if (!QFileInfo::exists(m_path))
+    // Only a regular file is handed to QSettings (links followed, it is the user's own folder): a FIFO or a
+    // device at the name would hold the connection's thread at every login.
+    if (!QFileInfo(m_path).isFile())
         return QByteArray();
     QSettings s(m_path, QSettings::IniFormat);
     return s.value(key).toString().toUtf8();

@@ -1,6 +1,7 @@
 #include "client/settings/ListFileStore.h"
 
 #include "platform/DocumentsFolder.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,12 +47,16 @@ bool ListFileStore::ensureFolder() const
 ListFileStore::Content ListFileStore::read(const QString &fileName) const
 {
     Content c;
-    QFile f(path(fileName));
-    if (!f.exists())
+    // The folder is the user's, and so are links in it; but a FIFO or a device at the name would hold the
+    // reader (the window, the program's start) for as long as no one writes into it.
+    QFile f;
+    const platform::RegularFile::Status opened =
+        platform::RegularFile::open(path(fileName), f, platform::RegularFile::Links::Followed);
+    if (opened == platform::RegularFile::Status::Missing)
         return c;
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (opened != platform::RegularFile::Status::Ok) {
         c.state = State::Unreadable;
-        m_error = f.errorString();
+        m_error = platform::RegularFile::reason(opened);
         return c;
     }
     c.bytes = f.readAll();
@@ -131,8 +136,10 @@ QString ListFileStore::unreadableCopyOf(const QString &fileName, const QByteArra
     for (const QFileInfo &copy : copies) {
         if (copy.size() != bytes.size())
             continue;
-        QFile f(copy.filePath());
-        if (f.open(QIODevice::ReadOnly) && f.readAll() == bytes)
+        QByteArray held;
+        if (platform::RegularFile::read(copy.filePath(), bytes.size(), held, platform::RegularFile::Links::Followed)
+                == platform::RegularFile::Status::Ok
+            && held == bytes)
             return copy.fileName();
     }
     return {};

@@ -6,6 +6,7 @@
 #include "corvo_hd/panel/IniFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcWorkingCopy, "tessar.corvo.workingcopy", QtWarningMsg)
@@ -15,7 +16,8 @@ namespace corvo {
 using platform::RegularFile;
 
 ConfigWorkingCopy::ConfigWorkingCopy(const QString &workFolder)
-    : m_tempIniPath(QDir(workFolder).filePath(QStringLiteral("TEMP.ini")))
+    : m_workFolder(QDir(workFolder).absolutePath())
+    , m_tempIniPath(QDir(workFolder).filePath(QStringLiteral("TEMP.ini")))
 {
 }
 
@@ -49,7 +51,11 @@ bool ConfigWorkingCopy::readFile(IniFile &ini, const QString &path)
 {
     if (path == m_tempIniPath)
         return readWorkingCopy(ini);
-    return ini.load(path) == RegularFile::Status::Ok;
+    // The work folder may be open to others, so a link there is refused; a file elsewhere (the defaults a
+    // program ships beside itself, a file the operator chose) may be reached through links.
+    const bool inWorkFolder = QFileInfo(path).absolutePath() == m_workFolder;
+    return ini.load(path, inWorkFolder ? RegularFile::Links::Refused : RegularFile::Links::Followed)
+        == RegularFile::Status::Ok;
 }
 
 bool ConfigWorkingCopy::LoadConfigFile(ConfigModel &m, const QString &path)

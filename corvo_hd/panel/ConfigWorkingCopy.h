@@ -51,6 +51,7 @@ private:
     bool readWorkingCopy(IniFile &ini);
     bool saveWorkingCopy(const IniFile &ini);
 
+    QString m_workFolder; // absolute, without a trailing '/'
     QString m_tempIniPath;
     std::optional<QByteArray> m_known; // the text last put into or read from the working copy
 };

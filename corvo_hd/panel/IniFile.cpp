@@ -39,10 +39,10 @@ int atoiLike(const QByteArray &text)
 
 } // namespace
 
-platform::RegularFile::Status IniFile::load(const QString &path)
+platform::RegularFile::Status IniFile::load(const QString &path, platform::RegularFile::Links links)
 {
     QByteArray bytes;
-    const platform::RegularFile::Status status = platform::RegularFile::read(path, MaxFileBytes, bytes);
+    const platform::RegularFile::Status status = platform::RegularFile::read(path, MaxFileBytes, bytes, links);
     setText(bytes);
     return status;
 }
@@ -201,10 +201,10 @@ bool IniFile::save(const QString &path) const
     return platform::PrivateFile::write(path, text());
 }
 
-bool CopyIniFile(const QString &from, const QString &to)
+bool CopyIniFile(const QString &from, const QString &to, platform::RegularFile::Links links)
 {
     IniFile copy;
-    return copy.load(from) == platform::RegularFile::Status::Ok && copy.save(to);
+    return copy.load(from, links) == platform::RegularFile::Status::Ok && copy.save(to);
 }
 
 } // namespace corvo

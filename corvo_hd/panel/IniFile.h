@@ -23,11 +23,13 @@ public:
     // 128 KiB), room enough for every key the writers add.
     static constexpr qint64 MaxFileBytes = 1024 * 1024;
 
-    // Reads the regular file at the name and nothing else: the work folder may be open to others, and a
-    // FIFO left at a name would hold the reader for ever, a link would bring in any file of the user's.
-    // Anything but Ok (missing, not a regular file, too large, unreadable) reads as empty: every lookup
-    // gives its default.
-    platform::RegularFile::Status load(const QString &path);
+    // Reads the regular file at the name and nothing else: a FIFO left at a name would hold the reader for
+    // ever. In the work folder, which may be open to others, a link is refused too (it would bring in any
+    // file of the user's); a file a program ships beside itself may be reached through links (an install
+    // may link it), so its caller follows them. Anything but Ok (missing, not a regular file, too large,
+    // unreadable) reads as empty: every lookup gives its default.
+    platform::RegularFile::Status load(const QString &path,
+                                       platform::RegularFile::Links links = platform::RegularFile::Links::Refused);
     void setText(const QByteArray &text);
 
     bool contains(const QByteArray &section, const QByteArray &key) const;
@@ -68,6 +70,7 @@ private:
 
 // The recorder's own tools copy files by name; we copy through the same all-or-nothing path, owner-only,
 // reading as load() does. False when the source could not be read or the copy not be written.
-bool CopyIniFile(const QString &from, const QString &to);
+bool CopyIniFile(const QString &from, const QString &to,
+                 platform::RegularFile::Links links = platform::RegularFile::Links::Refused);
 
 } // namespace corvo

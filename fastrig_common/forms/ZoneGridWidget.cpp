@@ -1,5 +1,8 @@
 #include "fastrig_common/forms/ZoneGridWidget.h"
 
+#include "platform/RegularFile.h"
+
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,9 +21,14 @@ void ZoneGridWidget::setVideoSystem(int videoSystem)
 
 void ZoneGridWidget::setPicture(const QString &path)
 {
-    QImage image;
-    if (image.load(path, "JPG"))
-        m_picture = image;
+    // The tool's own capture in a folder beside the program: only a regular file there is the picture, so a
+    // FIFO at the name cannot hold the dialog.
+    QFile file;
+    if (platform::RegularFile::open(path, file) == platform::RegularFile::Status::Ok) {
+        QImage image;
+        if (image.load(&file, "JPG"))
+            m_picture = image;
+    }
     update();
 }
 

@@ -53,9 +53,13 @@ void ConfigTransfer::StartPanel()
     const QString own = m_workFolder + QStringLiteral("Default.ini");
     const platform::RegularFile::Status found = IniFile().load(own);
     QString defaults = own;
-    if (found != platform::RegularFile::Status::Ok && !m_programFolder.isEmpty())
+    platform::RegularFile::Links links = platform::RegularFile::Links::Refused;
+    if (found != platform::RegularFile::Status::Ok && !m_programFolder.isEmpty()) {
+        // An install may link the file it ships.
         defaults = m_programFolder + QStringLiteral("Default.ini");
-    LoadConfigFile(defaults);
+        links = platform::RegularFile::Links::Followed;
+    }
+    LoadConfigFile(defaults, links);
     if (!m_panel.ShowConfigDlg(5))
         missing("ShowConfigDlg");
     if (found != platform::RegularFile::Status::Ok && found != platform::RegularFile::Status::Missing)
@@ -63,10 +67,10 @@ void ConfigTransfer::StartPanel()
                                .arg(QDir::toNativeSeparators(own), platform::RegularFile::describe(found)));
 }
 
-bool ConfigTransfer::LoadConfigFile(const QString &path)
+bool ConfigTransfer::LoadConfigFile(const QString &path, platform::RegularFile::Links links)
 {
     IniFile ini;
-    const platform::RegularFile::Status read = ini.load(path);
+    const platform::RegularFile::Status read = ini.load(path, links);
     const int model = ConfigDownload::ModelOf(ini) + 100;
     QByteArray storage = m_conversation.storageBlock();
     if (path.endsWith(QLatin1String("Default.ini"), Qt::CaseSensitive)) {

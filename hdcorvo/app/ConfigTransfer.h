@@ -2,6 +2,7 @@
 
 #include "hdcorvo/app/IPanelHost.h"
 #include "hdcorvo/net/IDeviceNet.h"
+#include "platform/RegularFile.h"
 
 #include <QObject>
 #include <QTimer>
@@ -41,8 +42,10 @@ public:
     void setProgramFolder(const QString &folder) { m_programFolder = folder; }
 
     void StartPanel();
-    // False when a downloaded file could not be prepared or the panel refused it.
-    bool LoadConfigFile(const QString &path);
+    // False when a downloaded file could not be prepared or the panel refused it. Links are followed only for
+    // the defaults a program ships beside itself; in the work folder they are refused.
+    bool LoadConfigFile(const QString &path,
+                        platform::RegularFile::Links links = platform::RegularFile::Links::Refused);
     void OnOkButton();
     void OnApplyButton();
     // A request the panel posted to the tool's window.

@@ -134,21 +134,25 @@ TEST(IniFile, OnlyARegularFileAtTheNameIsRead)
     const QByteArray big = QByteArray(IniFile::MaxFileBytes, ';') + "\n[S]\nk=1\n";
     ASSERT_TRUE(parse(big).save(dir.filePath(QStringLiteral("big.ini"))));
 
-    const struct { const char *name; Status status; } cases[] = {
-        {"real.ini", Status::Ok},
-        {"link.ini", Status::NotRegular},
-        {"fifo.ini", Status::NotRegular},
-        {"fifolink.ini", Status::NotRegular},
-        {"folder.ini", Status::NotRegular},
-        {"big.ini", Status::TooLarge},
+    // Links are followed only for a file a program ships beside itself; a FIFO is refused through them too.
+    using Links = platform::RegularFile::Links;
+    const struct { const char *name; Links links; Status status; } cases[] = {
+        {"real.ini", Links::Refused, Status::Ok},
+        {"link.ini", Links::Refused, Status::NotRegular},
+        {"fifo.ini", Links::Refused, Status::NotRegular},
+        {"fifolink.ini", Links::Refused, Status::NotRegular},
+        {"folder.ini", Links::Refused, Status::NotRegular},
+        {"big.ini", Links::Refused, Status::TooLarge},
+        {"link.ini", Links::Followed, Status::Ok},
+        {"fifolink.ini", Links::Followed, Status::NotRegular},
     };
     for (const auto &c : cases) {
         const QString path = dir.filePath(QString::fromLatin1(c.name));
         IniFile ini;
-        EXPECT_EQ(ini.load(path), c.status) << c.name;
+        EXPECT_EQ(ini.load(path, c.links), c.status) << c.name;
         EXPECT_EQ(ini.readInt("S", "k", 9), c.status == Status::Ok ? 1 : 9) << c.name;
         const QString copy = dir.filePath(QStringLiteral("copy.ini"));
-        EXPECT_EQ(corvo::CopyIniFile(path, copy), c.status == Status::Ok) << c.name;
+        EXPECT_EQ(corvo::CopyIniFile(path, copy, c.links), c.status == Status::Ok) << c.name;
         EXPECT_EQ(QFile::exists(copy), c.status == Status::Ok) << c.name;
         QFile::remove(copy);
     }

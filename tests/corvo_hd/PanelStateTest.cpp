@@ -114,3 +114,31 @@ TEST(PanelState, LoadingTheWorkingCopyItselfCopiesNothing)
     args.iniPath = l.dir.filePath(QStringLiteral("Default.ini"));
     EXPECT_FALSE(nowhere.LoadConfig(args));
 }
+
+// An install may link the defaults it ships beside the program: they are read through the link. A link in the
+// work folder, which others may write to, is still refused.
+TEST(PanelState, DefaultsBesideTheProgramAreReadThroughALinkButNotInTheWorkFolder)
+{
+    QTemporaryDir program, installed;
+    const QString real = installed.filePath(QStringLiteral("Default.ini"));
+    {
+        QFile f(real);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[SYSINFO]\nmaxChan=4\n");
+    }
+    ASSERT_TRUE(QFile::link(real, program.filePath(QStringLiteral("Default.ini"))));
+    Loaded beside;
+    ConfigPanelState::LoadArguments args;
+    args.iniPath = program.filePath(QStringLiteral("Default.ini"));
+    args.model = 101;
+    EXPECT_TRUE(beside.state.LoadConfig(args));
+    QFile temp(beside.dir.filePath(QStringLiteral("TEMP.ini")));
+    ASSERT_TRUE(temp.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(temp.readAll().contains("maxChan=4"));
+
+    Loaded work;
+    ASSERT_TRUE(QFile::link(real, work.dir.filePath(QStringLiteral("Default.ini"))));
+    args.iniPath = work.dir.filePath(QStringLiteral("Default.ini"));
+    EXPECT_FALSE(work.state.LoadConfig(args));
+    EXPECT_FALSE(QFile::exists(work.dir.filePath(QStringLiteral("TEMP.ini"))));
+}

@@ -208,6 +208,18 @@ TEST_F(Transfer, DefaultIniIsLoadedAsItIsAndOtherSpellingsArePreprocessed)
     IniFile ini;
     ini.load(folder + "default.ini");
     EXPECT_TRUE(ini.contains("RECINFO", "ResIndex")) << "pre-processed";
+
+    // Without one in the work folder, those beside the program count, also when an install links them there.
+    QTemporaryDir program, installed;
+    QFile shipped(installed.filePath("Default.ini"));
+    ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
+    shipped.write("[SYSINFO]\r\nModel=3\r\n");
+    shipped.close();
+    ASSERT_TRUE(QFile::link(shipped.fileName(), program.filePath("Default.ini")));
+    ASSERT_TRUE(QFile::remove(folder + "Default.ini"));
+    transfer->setProgramFolder(program.path() + '/');
+    transfer->StartPanel();
+    EXPECT_EQ(panel.lastModel, 103) << "the linked defaults were read";
 }
 
 TEST_F(Transfer, MissingExportsAreNamed)

@@ -1,6 +1,7 @@
 #include "client/logs/upgrade/FirmwareFile.h"
 
 #include "client/net/ModelType.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QStringList>
@@ -54,8 +55,11 @@ int FirmwareFile::FamilyOfTailTag(quint8 tag)
 
 FirmwareInfo FirmwareFile::Recognise(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The operator's choice, read on the window's thread: only a regular file, so that a FIFO or a device
+    // typed into the chooser is turned away at once instead of holding the window.
+    QFile file;
+    if (platform::RegularFile::open(path, file, platform::RegularFile::Links::Followed)
+        != platform::RegularFile::Status::Ok)
         return {};
     return Recognise(file);
 }

@@ -28,7 +28,7 @@ public:
     static constexpr int kHeadEntryStart = 12;
     static constexpr int kHeadEntrySize = 196;
 
-    // A file that cannot be opened or is empty gives family 0.
+    // A file that cannot be opened, is empty or is no regular file (a FIFO, a device) gives family 0.
     static FirmwareInfo Recognise(const QString &path);
     // Reads from an open, random-access device by seeking to each field.
     static FirmwareInfo Recognise(QIODevice &device);

@@ -5,6 +5,7 @@
 #include "client/net/focus/FocusPacket.h"
 #include "client/net/focus/FocusRequests.h"
 #include "client/net/focus/QClientSocketFocusAudioThread.h"
+#include "platform/RegularFile.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -559,8 +560,12 @@ void QClientSocketFocus::RequestUpgrade(QString strFirmwareFile)
     const unsigned short id = m_connection.deviceId;
     m_firmware.clear();
     m_firmware.squeeze();
-    QFile file(strFirmwareFile);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 5 || file.size() >= 0x100000000LL)
+    // The operator's choice, read on this connection's thread: a FIFO or a device there is refused at once,
+    // never waited on.
+    QFile file;
+    if (platform::RegularFile::open(strFirmwareFile, file, platform::RegularFile::Links::Followed)
+            != platform::RegularFile::Status::Ok
+        || file.size() < 5 || file.size() >= 0x100000000LL)
         return emit sig_UpgradeStatus(id, 106);
     m_firmware = file.readAll();
     if (m_firmware.size() != file.size())

@@ -8,6 +8,7 @@
 #include "client/net/velmar/PrtcLoginInfo.h"
 #include "client/net/velmar/VelmarLoginMapper.h"
 #include "platform/PeerInput.h"
+#include "platform/RegularFile.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -228,9 +229,13 @@ void QClientSocketVelmar::RequestUpgrade(QString strFirmwareFile)
     if (DeferToOwner([=, this] { RequestUpgrade(strFirmwareFile); }))
         return;
     m_firmware.reset();
-    QFile file(strFirmwareFile);
+    // The operator's choice, read on this connection's thread: a FIFO or a device there is refused at once,
+    // never waited on.
+    QFile file;
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly) && file.size() > 0 && file.size() <= 0xFFFFFFFFLL)
+    if (platform::RegularFile::open(strFirmwareFile, file, platform::RegularFile::Links::Followed)
+            == platform::RegularFile::Status::Ok
+        && file.size() > 0 && file.size() <= 0xFFFFFFFFLL)
         bytes = file.readAll();
     if (bytes.isEmpty() || bytes.size() != file.size()) {
         qCDebug(lcNet) << "QClientSocketVelmar: firmware file not readable:" << strFirmwareFile;

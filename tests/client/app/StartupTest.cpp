@@ -1,4 +1,5 @@
 #include "platform/SingleInstance.h"
+#include "tests/tools/WatchedFifo.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,6 +11,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -72,17 +74,25 @@ TEST_F(StartupFixture, TheEndOfTheSessionEndsTessarAsAClose)
     // At the login the signal cancels it and the program returns normally, as it does when the login is
     // cancelled. A damaged settings file stops the start with a message before there is a window to close; the
     // signal dismisses it instead of waiting for someone to answer, and the damaged file stays as it is.
+    // A FIFO in the file's place is unreadable at once, never waited on (a wait would also hold the signal).
     const QByteArray damaged = "<?xml version=\"1.0\"?><SystemSetup><broken";
     const QString settingsFile = documents.path() + QStringLiteral("/Systemsetupinfo.xml");
-    for (const bool atAMessage : {false, true}) {
+    enum class At { Login, DamagedFile, Fifo };
+    for (const At at : {At::Login, At::DamagedFile, At::Fifo}) {
         // Ctrl-C in the terminal Tessar runs in ends it as the end of the session does.
         for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
             SCOPED_TRACE(sigabbrev_np(number));
-            SCOPED_TRACE(atAMessage ? "at a start-up message" : "at the login");
-            if (atAMessage) {
+            SCOPED_TRACE(at == At::Login ? "at the login" : at == At::DamagedFile ? "at a start-up message"
+                                                                                  : "at a FIFO's message");
+            std::unique_ptr<WatchedFifo> fifo;
+            if (at == At::DamagedFile) {
                 QFile f(settingsFile);
                 ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
                 f.write(damaged);
+            } else if (at == At::Fifo) {
+                QFile::remove(settingsFile);
+                fifo = std::make_unique<WatchedFifo>(settingsFile, std::chrono::seconds(10));
+                ASSERT_TRUE(fifo->made());
             }
             QProcess tessar;
             start(tessar);
@@ -99,10 +109,13 @@ TEST_F(StartupFixture, TheEndOfTheSessionEndsTessarAsAClose)
             ASSERT_TRUE(tessar.waitForFinished(60000)) << "still running: the signal waits for an answer";
             EXPECT_EQ(tessar.exitStatus(), QProcess::NormalExit) << "cut off by the signal";
             EXPECT_EQ(tessar.exitCode(), 0);
-            if (atAMessage) {
+            if (at == At::DamagedFile) {
                 QFile f(settingsFile);
                 ASSERT_TRUE(f.open(QIODevice::ReadOnly));
                 EXPECT_EQ(f.readAll(), damaged);
+            } else if (fifo) {
+                EXPECT_FALSE(fifo->waitedOn()) << "the start waited on the FIFO";
+                EXPECT_TRUE(fifo->inPlace());
             }
             QFile::remove(platform::SingleInstance::lockPath(kKey)); // left behind by a program cut off
         }

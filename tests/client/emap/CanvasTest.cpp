@@ -4,6 +4,7 @@
 #include "client/emap/VMEMapNormal.h"
 #include "client/screen/ScreenIcons.h"
 #include "client/settings/FixedText.h"
+#include "tests/tools/WatchedFifo.h"
 #include "tests/tools/Shots.h"
 #include "tests/client/ProgramFolder.h"
 
@@ -281,6 +282,20 @@ TEST_F(CanvasTest, PlanComesBackAfterReinitializeAndResizeRescalesTheDecodedPlan
     QFile::remove(plan);
     canvas->resize(400, 300);
     EXPECT_EQ(canvas->BaseImage().size(), QSize(400, 300)) << "the decoded plan is rescaled, the file not read again";
+}
+
+// A FIFO chosen as the plan is no picture: the canvas shows none and is never held waiting on it.
+TEST_F(CanvasTest, AFifoAsThePlanShowsNoneAndHoldsNothing)
+{
+    QTemporaryDir dir;
+    const QString plan = dir.filePath(QStringLiteral("plan.jpg"));
+    WatchedFifo fifo(plan, std::chrono::seconds(10));
+    ASSERT_TRUE(fifo.made());
+    std::strcpy(map.BaseImage.data(), plan.toUtf8().constData());
+    add(map, cameraItem(2, 0, 1, 0, 100, 100));
+    build();
+    EXPECT_TRUE(canvas->BaseImage().isNull());
+    EXPECT_FALSE(fifo.waitedOn()) << "the canvas waited on the FIFO";
 }
 
 TEST_F(CanvasTest, KeysStayOnTheCanvasAndClearingForgetsEvents)

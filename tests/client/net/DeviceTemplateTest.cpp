@@ -1,6 +1,7 @@
 #include "client/net/DeviceTemplate.h"
 #include "client/net/QClientMgr.h"
 #include "client/net/QSecretDefaults.h"
+#include "tests/tools/WatchedFifo.h"
 
 #include <QFile>
 #include <QProcess>
@@ -147,6 +148,18 @@ TEST_F(SecretDefaults, BuiltInValuesWithoutSettings)
     EXPECT_EQ(s.FactoryPassword(8), "482957");
     EXPECT_EQ(s.FactoryPassword(3), "8609");
     EXPECT_EQ(s.FactoryPassword(9), "");
+}
+
+// Read on a connection's thread at each login: a FIFO at the name gives the built-in values at once.
+TEST_F(SecretDefaults, AFifoAtTheSettingsNameGivesTheBuiltInValuesAtOnce)
+{
+    const QByteArray builtIn = QSecretDefaults().PrtcLoginConstant();
+    WatchedFifo fifo(m_path, std::chrono::seconds(10));
+    ASSERT_TRUE(fifo.made());
+    const QSecretDefaults s;
+    EXPECT_EQ(s.PrtcLoginConstant(), builtIn);
+    EXPECT_EQ(s.FactoryPassword(8), "482957");
+    EXPECT_FALSE(fifo.waitedOn()) << "the read waited on the FIFO";
 }
 
 TEST_F(SecretDefaults, SettingsReplaceValidValuesOnly)

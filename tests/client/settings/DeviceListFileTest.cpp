@@ -1,6 +1,7 @@
 #include "SettingsTestSupport.h"
 
 #include "client/settings/DeviceListFile.h"
+#include "tests/tools/WatchedFifo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -338,6 +339,25 @@ TEST_F(DeviceListFileTest, FileThatCannotBeReadIsNeverReplaced)
     ASSERT_EQ(answers.messages.size(), 1);
     EXPECT_TRUE(answers.messages[0].contains("nothing is saved over it")) << answers.messages[0].toStdString();
     EXPECT_EQ(f.errorString(), answers.messages[0]);
+}
+
+// A FIFO at the name would hold the start until someone writes into it: it is unreadable at once, and stays.
+TEST_F(DeviceListFileTest, AFifoAtTheNameIsUnreadableAtOnceAndNeverReplaced)
+{
+    QDir().mkpath(folder);
+    WatchedFifo fifo(path(), std::chrono::seconds(10));
+    ASSERT_TRUE(fifo.made());
+    DeviceListFile f = file();
+    DeviceGroupLists lists;
+    EXPECT_EQ(f.load(lists, answers.prompts()), DeviceListFile::LoadResult::Loaded);
+    EXPECT_FALSE(fifo.waitedOn()) << "the read waited on the FIFO";
+    ASSERT_EQ(lists.groups.size(), 1);
+    EXPECT_EQ(text(lists.groups[0].szGroupName, 64), "Default"); // for this run only
+    EXPECT_FALSE(f.save(lists, answers.prompts()));
+    EXPECT_TRUE(fifo.inPlace());
+    ASSERT_EQ(answers.messages.size(), 1);
+    EXPECT_TRUE(answers.messages[0].contains("not a regular file")) << answers.messages[0].toStdString();
+    EXPECT_TRUE(answers.messages[0].contains("nothing is saved over it")) << answers.messages[0].toStdString();
 }
 
 TEST_F(DeviceListFileTest, TooLongTextsAreCutBetweenCharacters)

@@ -4,8 +4,10 @@
 #include "fastrig_common/forms/ZoneGridWidget.h"
 #include "fastrig_h264/EventSection.h"
 #include "fastrig_h264/forms/MotionDetectionZoneForm.h"
+#include "tests/tools/WatchedFifo.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,20 @@ TEST(FastrigZone, DialogStoresOnlyItsChannel)
     EXPECT_TRUE(direct.RequestedPicture().endsWith("/tmp/KestrinImage_CH11.jpg"));
     direct.show();
     SaveShot(&direct, QStringLiteral("zone.png"));
+}
+
+// A FIFO at the capture's name leaves the plain grid at once.
+TEST(FastrigZone, AFifoAtThePicturesNameLeavesThePlainGrid)
+{
+    ensureFormsApp();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("KestrinImage_CH01.jpg"));
+    WatchedFifo fifo(path, std::chrono::seconds(10));
+    ASSERT_TRUE(fifo.made());
+    ZoneGridWidget grid(18, 22);
+    grid.setPicture(path);
+    EXPECT_FALSE(grid.hasPicture());
+    EXPECT_FALSE(fifo.waitedOn()) << "the dialog waited on the FIFO";
 }
 
 } // namespace

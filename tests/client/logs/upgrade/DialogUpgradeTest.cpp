@@ -11,14 +11,20 @@
 #include "client/screen/ScreenIcons.h"
 #include "tests/tools/Shots.h"
 #include "tests/client/ProgramFolder.h"
+#include "tests/tools/WatchedFifo.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -253,6 +259,45 @@ TEST_F(DialogUpgradeTest, OpeningAFileListsItsFamilyOnceGreyAndNotSelectable)
     EXPECT_EQ(dialog->Buttons(), (UpgradeTick::Buttons {true, true, false}));
     OpenMB40NN();
     Photograph(*dialog, "upgrade-opened.png");
+}
+
+// A FIFO typed into the real file chooser is turned away at once: the window is never held waiting on it.
+TEST_F(DialogUpgradeTest, AFifoTypedIntoTheChooserIsNotSupportedAndHoldsNothing)
+{
+    QFileDialogExt::SetChooser({});
+    const QString path = dir.filePath("firmware.bin");
+    WatchedFifo fifo(path, std::chrono::seconds(10));
+    ASSERT_TRUE(fifo.made());
+    ScriptedMessages messages({{1, false}});
+    dialog->show();
+    auto *open = dialog->findChild<QPushButton *>("pushButton_Open");
+    ASSERT_TRUE(open);
+    // The operator types the path into the chooser's name field and presses Enter (again, should a
+    // completion have taken the first one).
+    bool typed = false;
+    QTimer hand;
+    hand.setInterval(50);
+    QObject::connect(&hand, &QTimer::timeout, [&] {
+        auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *name = chooser ? chooser->findChild<QLineEdit *>("fileNameEdit") : nullptr;
+        if (!name)
+            return;
+        if (!typed) {
+            name->clear();
+            QTest::keyClicks(name, path);
+            typed = true;
+        }
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    hand.start();
+    QTest::mouseClick(open, Qt::LeftButton);
+    hand.stop();
+    EXPECT_TRUE(typed) << "no chooser came up";
+    EXPECT_FALSE(fifo.waitedOn()) << "the window waited on the FIFO";
+    EXPECT_EQ(messages.messages(), QStringList {"This firmware is not supported."});
+    EXPECT_EQ(dialog->FirmwarePath(), path);
+    EXPECT_EQ(dialog->Table()->rowCount(), 0);
+    EXPECT_TRUE(fifo.inPlace());
 }
 
 TEST_F(DialogUpgradeTest, CellAndHeaderClicksOnlyMoveSelectableRows)

@@ -1,5 +1,6 @@
 // Firmware file recognition on files made here, and the proof that only a few bytes of a file are read.
 #include "client/logs/upgrade/FirmwareFile.h"
+#include "tests/tools/WatchedFifo.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -108,6 +109,10 @@ TEST(FirmwareFile, MissingFileIsNotSupported)
     QTemporaryDir dir;
     EXPECT_EQ(FirmwareFile::Recognise(dir.filePath("missing.bin")).family, 0);
     EXPECT_EQ(FirmwareFile::Recognise(dir.path()).family, 0) << "a folder";
+    WatchedFifo fifo(dir.filePath("fifo.bin"), std::chrono::seconds(10));
+    ASSERT_TRUE(fifo.made());
+    EXPECT_EQ(FirmwareFile::Recognise(dir.filePath("fifo.bin")).family, 0) << "a FIFO";
+    EXPECT_FALSE(fifo.waitedOn()) << "the FIFO was waited on";
 }
 
 TEST(FirmwareFile, LargeFileIsReadOnlyWhereItsFieldsAre)

@@ -9,6 +9,7 @@
 #include "client/net/velmar/VelmarRegistration.h"
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/RecSimProcess.h"
+#include "tests/tools/WatchedFifo.h"
 
 #include <QFile>
 #include <QTableWidget>
@@ -113,20 +114,39 @@ TEST_F(UpgradeSim, PrtcUploadRefusalAndWriteError)
         const char *outcome;
         int status;
         const char *text;
+        bool fifo = false; // a FIFO takes the file's place once it is opened: never waited on
     };
     for (const Case c : {Case {"success", 7, "Upgrade success"}, Case {"refuse", 104, "Already upgrade Error"},
-                         Case {"write-error", 100, "Write Error"}}) {
+                         Case {"write-error", 100, "Write Error"}, Case {"success", 106, "Different file Error", true}}) {
         RecSimProcess sim;
         ASSERT_TRUE(sim.start({"--channels", "4", "--upgrade", c.outcome}, "secret1")) << sim.errors().toStdString();
         auto dialog = Open(8, sim.port(), "secret1", PrtcPackage());
         ASSERT_EQ(dialog->FieldText("lineEdit_ChannelCount"), "4");
+        std::unique_ptr<WatchedFifo> fifo;
+        if (c.fifo) {
+            ASSERT_TRUE(QFile::remove(dialog->FirmwarePath()));
+            fifo = std::make_unique<WatchedFifo>(dialog->FirmwarePath(), std::chrono::seconds(10));
+            ASSERT_TRUE(fifo->made());
+        }
         ASSERT_TRUE(CheckAndStart(*dialog)) << c.outcome;
         EXPECT_FALSE(dialog->Table()->item(0, 4)->text().isEmpty()) << "the running version";
         EXPECT_EQ(Finish(*dialog, *timer), c.status) << c.outcome;
         EXPECT_EQ(dialog->Table()->item(0, 6)->text(), c.text);
         EXPECT_EQ(dialog->RunMode(), UpgradeTick::Idle) << c.outcome;
         EXPECT_EQ(dialog->Buttons(), (UpgradeTick::Buttons {true, true, false}));
+        if (fifo)
+            EXPECT_FALSE(fifo->waitedOn()) << "the upgrade waited on the FIFO";
     }
+}
+
+// A Focus image for 4-camera recorders.
+QByteArray FocusImage()
+{
+    QByteArray image(150000, '\x66');
+    image.replace(0, 4, QByteArray::fromHex("03010200"));
+    image[image.size() - 5] = 4;
+    image[image.size() - 2] = 34;
+    return image;
 }
 
 TEST_F(UpgradeSim, FocusRecorderRestartsAfterWriting)
@@ -134,11 +154,7 @@ TEST_F(UpgradeSim, FocusRecorderRestartsAfterWriting)
     RecSimProcess sim;
     ASSERT_TRUE(sim.start({"--profile", "focus", "--channels", "4", "--fps", "5", "--size", "176x144"}, "s3cret"))
         << sim.errors().toStdString();
-    QByteArray image(150000, '\x66');
-    image.replace(0, 4, QByteArray::fromHex("03010200"));
-    image[image.size() - 5] = 4;
-    image[image.size() - 2] = 34;
-    auto dialog = Open(5, sim.port(), "s3cret", image);
+    auto dialog = Open(5, sim.port(), "s3cret", FocusImage());
     ASSERT_EQ(dialog->FirmwareFamily(), 5);
     ASSERT_TRUE(CheckAndStart(*dialog));
     EXPECT_EQ(Finish(*dialog, *timer), 8);
@@ -152,4 +168,21 @@ TEST_F(UpgradeSim, FocusRecorderRestartsAfterWriting)
     timer->fire();
     EXPECT_EQ(dialog->Table()->item(0, 6)->text(), "Version Check Success");
     EXPECT_FALSE(dialog->Table()->item(0, 4)->text().isEmpty());
+}
+
+// A FIFO that takes the file's place once it is opened fails the Focus upgrade at once.
+TEST_F(UpgradeSim, FocusUpgradeFromAFifoFailsAtOnce)
+{
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "focus", "--channels", "4", "--fps", "5", "--size", "176x144"}, "s3cret"))
+        << sim.errors().toStdString();
+    auto dialog = Open(5, sim.port(), "s3cret", FocusImage());
+    ASSERT_EQ(dialog->FirmwareFamily(), 5);
+    ASSERT_TRUE(QFile::remove(dialog->FirmwarePath()));
+    WatchedFifo fifo(dialog->FirmwarePath(), std::chrono::seconds(10));
+    ASSERT_TRUE(fifo.made());
+    ASSERT_TRUE(CheckAndStart(*dialog));
+    EXPECT_EQ(Finish(*dialog, *timer), 106);
+    EXPECT_EQ(dialog->Table()->item(0, 6)->text(), "Different file Error");
+    EXPECT_FALSE(fifo.waitedOn()) << "the upgrade waited on the FIFO";
 }

@@ -1,0 +1,138 @@
+// What it costs to make, fill and close the new files of a recording (an AVI channel file, a block index),
+// as a ratio to a bare open(O_CREAT | O_TRUNC), write() and close() of the same bytes in the same run. The
+// close is timed on its own as well: on ext4 a file emptied by a truncation to zero has its delayed data
+// written out at close(), which a new file must not pay for. The program ends non-zero when a case failed
+// or measured nothing, so that ctest sees a broken case.
+#include "client/media/record/PositionedFile.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int FilesPerRun = 4; // one per channel, as a recording of four cameras makes them
+
+double since(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+struct Times
+{
+    double total = 0;
+    double close = 0;
+};
+
+Times bareWrite(const QByteArray &path, const QByteArray &bytes)
+{
+    Times t;
+    const auto start = Clock::now();
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return {};
+    benchmark::DoNotOptimize(::write(fd, bytes.constData(), size_t(bytes.size())));
+    const auto closing = Clock::now();
+    ::close(fd);
+    t.close = since(closing);
+    t.total = since(start);
+    return t;
+}
+
+Times writerFile(const QString &path, const QByteArray &bytes, bool &failed)
+{
+    Times t;
+    const auto start = Clock::now();
+    record::PositionedFile file;
+    if (file.create(path, false) != record::PositionedFile::OpenResult::Opened || !file.writeAt(0, {bytes})) {
+        failed = true;
+        return {};
+    }
+    const auto closing = Clock::now();
+    file.close();
+    t.close = since(closing);
+    t.total = since(start);
+    return t;
+}
+
+// range(0): MiB per file.
+void BM_NewFileClose(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QByteArray bytes(int(state.range(0) << 20), 'v');
+    Times bare, writer;
+    bool failed = !dir.isValid();
+    for (auto _ : state) {
+        if (failed)
+            break;
+        Times run;
+        for (int i = 0; i < FilesPerRun; ++i) {
+            const QString name = dir.filePath(QStringLiteral("ch%1.avi").arg(i));
+            const QByteArray plain = QFile::encodeName(dir.filePath(QStringLiteral("plain%1.bin").arg(i)));
+            // Turn about, so that neither pays more often for the other's data going out to the disk.
+            Times b, w;
+            if (i % 2 == 0) {
+                b = bareWrite(plain, bytes);
+                w = writerFile(name, bytes, failed);
+            } else {
+                w = writerFile(name, bytes, failed);
+                b = bareWrite(plain, bytes);
+            }
+            bare.total += b.total;
+            bare.close += b.close;
+            run.total += w.total;
+            run.close += w.close;
+            ::unlink(plain.constData());
+            QFile::remove(name);
+        }
+        writer.total += run.total;
+        writer.close += run.close;
+        state.SetIterationTime(run.total);
+    }
+    if (failed || writer.total <= 0 || bare.total <= 0) {
+        state.SkipWithError("no file could be made, written and closed");
+        return;
+    }
+    state.SetBytesProcessed(state.iterations() * FilesPerRun * bytes.size());
+    // Near 1 when a new file costs what O_TRUNC costs; a truncation to zero of the new file pulled it to 0.6.
+    state.counters["ratio_vs_o_trunc"] = bare.total / writer.total;
+    // The writer's close() against the whole bare run: what closing adds, steadier on a busy machine than the
+    // ratio of totals. Near 0 (the bare close itself is about 0.001); the truncation made it 0.15 to 0.2.
+    state.counters["close_vs_bare_run"] = writer.close / bare.total;
+    state.counters["close_ms"] = 1000 * writer.close / double(state.iterations());
+    state.counters["bare_close_ms"] = 1000 * bare.close / double(state.iterations());
+}
+BENCHMARK(BM_NewFileClose)->Arg(1)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Passes every run on to the console and remembers a run that failed or measured no time.
+class CheckingReporter : public benchmark::ConsoleReporter
+{
+public:
+    bool broken = false;
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.error_occurred || run.iterations == 0 || run.real_accumulated_time <= 0)
+                broken = true;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    CheckingReporter reporter;
+    const size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return ran == 0 || reporter.broken ? 1 : 0;
+}
