@@ -28,7 +28,7 @@ bool windowShown(qint64 pid)
 TEST(PlayerStart, AFifoAtTheSettingsFileNameHoldsNeitherTheWindowNorTheEnd)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        GTEST_SKIP() << "the window is looked for on a display (run under xvfb)";
+        FAIL() << "the window is looked for on a display: run under xvfb";
     // Only a player in the install folder reads the client's settings: a mount namespace of the player's own
     // puts a copy of it there.
     QTemporaryDir bin, documents;
@@ -59,7 +59,7 @@ TEST(PlayerStart, AFifoAtTheSettingsFileNameHoldsNeitherTheWindowNorTheEnd)
             player.waitForFinished(200);
     }
     if (player.state() != QProcess::Running && player.exitCode() == 77)
-        GTEST_SKIP() << "no mount namespace can be made here";
+        FAIL() << "no mount namespace can be made here, so the player cannot be put in the install folder";
     EXPECT_TRUE(shown) << "the window never showed";
     EXPECT_FALSE(fifo.waitedOn()) << "the start waited on the FIFO";
 
