@@ -10,6 +10,7 @@
 // texture of the page per repaint, as a ratio to the in-place update of the changed part. Without GL the picture is copied to a
 // QImage instead, and the GL figures are left out.
 
+#include "bench/tools/BenchRun.h"
 #include "client/media/QCodecMgr.h"
 #include "client/media/VideoCodecType.h"
 #include "client/screen/ScreenModel.h"
@@ -24,7 +25,6 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -263,7 +263,7 @@ void BM_LiveWall(benchmark::State &state)
     const double frames = double(tick) * channels;
     const double perFrame = elapsed / std::max(1.0, frames);
     state.SetItemsProcessed(int64_t(frames));
-    state.counters["frames_per_s"] = frames / std::max(elapsed, 1e-9);
+    BenchRun::mainFigure(state, "frames_per_s", frames / std::max(elapsed, 1e-9));
     state.counters["cpu_ms_per_frame"] = (cpuSeconds() - cpuStart - wall.fullTextureCpuSeconds) * 1000 / std::max(1.0, frames);
     state.counters["latency_p50_ms"] = percentile(latencies, 0.50);
     state.counters["latency_p99_ms"] = percentile(latencies, 0.99);
@@ -281,11 +281,3 @@ void BM_LiveWall(benchmark::State &state)
 BENCHMARK(BM_LiveWall)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QGuiApplication app(argc, argv); // fonts for the tile texts
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

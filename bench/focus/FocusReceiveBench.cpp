@@ -1,6 +1,7 @@
 // One Focus client receiving 16 channels of H.264 at 4 Mbit/s each from the recorder simulator. Reports the CPU
 // the receiving process spends per Mbit/s, the same as a ratio to a plain socket read of as many bytes (socat
 // sends them from another process), and the CPU of the client's two threads while logged in with nothing wanted.
+#include "bench/tools/BenchRun.h"
 #include "client/net/focus/QClientSocketFocus.h"
 #include "tests/client/net/TestDevice.h"
 #include "tests/tools/EventLoop.h"
@@ -79,6 +80,7 @@ void BM_Focus16ChannelsAt4Mbit(benchmark::State& state)
         if (client.ReadLiveVideoFrame(0, &h) && collect.load(std::memory_order_relaxed))
             bytes += h.dwDataSize;
     }, Qt::DirectConnection);
+    client.StartWorker(); // its threads hand the frames out, as the client manager starts them for a window
     const DEVICEINFO d = TestDevice(0, 5, sim.port(), QStringLiteral("admin"), QStringLiteral("bench"));
     client.ConnectToServerLive(&d);
     if (!TestLoop::waitFor([&] { return loggedIn; })) {
@@ -102,7 +104,7 @@ void BM_Focus16ChannelsAt4Mbit(benchmark::State& state)
         pause(50);
 
         const double mbitPerSecond = double(bytes.load()) * 8 / 1e6 / seconds;
-        state.counters["Mbit_per_s"] = mbitPerSecond;
+        BenchRun::mainFigure(state, "Mbit_per_s", mbitPerSecond);
         state.counters["cpu_pct_per_Mbit_s"] = mbitPerSecond > 0 ? 100.0 * cpu / seconds / mbitPerSecond : 0;
         if (const double plain = plainReadCpu(bytes.load()); plain > 0)
             state.counters["cpu_ratio_to_plain_read"] = cpu / plain;
@@ -114,4 +116,3 @@ void BM_Focus16ChannelsAt4Mbit(benchmark::State& state)
 }
 
 BENCHMARK(BM_Focus16ChannelsAt4Mbit)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // The Pellam receive path on a recorder's byte stream held in memory (four channels of 16 KiB H.264 frames,
 // handed over in 64 KiB notifications and read out by one window), as CPU per Mbit/s and as a ratio to copying
 // the same bytes in the same pieces; and parsing a record list of 100,000 entries.
+#include "bench/tools/BenchRun.h"
 #include "client/net/pellam/PellamRecordList.h"
 #include "client/net/pellam/QClientSocketPellam.h"
 #include "tests/client/net/ChunkFeed.h"
@@ -72,7 +73,7 @@ void BM_PellamLiveReceive(benchmark::State &state)
     }
     const double mbit = double(bytes.size()) * 8 / 1e6 * double(state.iterations());
     state.SetBytesProcessed(qint64(bytes.size()) * state.iterations());
-    state.counters["frames"] = double(frames) / double(state.iterations());
+    BenchRun::mainFigure(state, "frames", double(frames) / double(state.iterations()));
     state.counters["cpu_us_per_Mbit"] = 1e6 * clientSeconds / mbit;
     state.counters["ratio_to_plain_copy"] = copySeconds > 0 ? clientSeconds / copySeconds : 0;
 }
@@ -104,4 +105,3 @@ void BM_PellamRecordList100k(benchmark::State &state)
 
 BENCHMARK(BM_PellamLiveReceive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PellamRecordList100k)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

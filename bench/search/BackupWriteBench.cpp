@@ -3,6 +3,7 @@
 // and into backup block files. Holding the frames keeps the network out of the figure, so it is the writer's own
 // cost. Reports the writer's payload MB/s ("MB_per_s"), plain write() of the same payload bytes to one file in the
 // same run ("write_MB_per_s") and their ratio ("ratio_to_write", 1.0 means as fast as write()).
+#include "bench/tools/BenchRun.h"
 #include "client/net/TextField.h"
 #include "client/net/velmar/QClientSocketVelmar.h"
 #include "client/net/velmar/VelmarPlayback.h"
@@ -167,7 +168,7 @@ void BM_BackupWrite(benchmark::State &state)
         plainSeconds += plain;
     }
     const double mb = double(b.payloadBytes) * double(state.iterations()) / 1e6;
-    state.counters["MB_per_s"] = mb / recorderSeconds;
+    BenchRun::mainFigure(state, "MB_per_s", mb / recorderSeconds);
     state.counters["write_MB_per_s"] = mb / plainSeconds;
     state.counters["ratio_to_write"] = plainSeconds / recorderSeconds;
     state.counters["payload_MB"] = double(b.payloadBytes) / 1e6;
@@ -177,4 +178,3 @@ void BM_BackupWrite(benchmark::State &state)
 }
 
 BENCHMARK(BM_BackupWrite)->ArgName("local")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

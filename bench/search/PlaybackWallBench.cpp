@@ -5,6 +5,7 @@
 // while the page plays), process CPU per frame for decode+scale+paint, the
 // probe included ("cpu_ms_per_frame"), and bare libavcodec +
 // swscale over the same frames at the same tile size in the same run ("ffmpeg_cpu_ms_per_frame", and the ratio).
+#include "bench/tools/BenchRun.h"
 #include "bench/tools/BareChannel.h"
 #include "client/media/QCodecMgr.h"
 #include "client/media/VideoCodecType.h"
@@ -145,11 +146,10 @@ void BM_PlaybackWall16Cif(benchmark::State &state)
         state.counters["loop_p99_ms"] = Percentile(lateness, 0.99);
         state.counters["cpu_ms_per_frame"] = wallCpu * 1e3;
         state.counters["ffmpeg_cpu_ms_per_frame"] = bareCpu * 1e3;
-        state.counters["ratio_to_ffmpeg"] = bareCpu > 0 ? wallCpu / bareCpu : 0;
+        BenchRun::mainFigure(state, "ratio_to_ffmpeg", bareCpu > 0 ? wallCpu / bareCpu : 0);
     }
 }
 
 }
 
 BENCHMARK(BM_PlaybackWall16Cif)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
