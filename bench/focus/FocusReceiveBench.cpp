@@ -2,8 +2,8 @@
 // the receiving process spends per Mbit/s, the same as a ratio to a plain socket read of as many bytes (socat
 // sends them from another process), and the CPU of the client's two threads while logged in with nothing wanted.
 // The aim, at most 1.3 times the plain read, is held by the receiving itself: the GUI thread's socket reads,
-// reassembly and ring stores ("receive_ratio_to_plain_read", 1.1 to 1.25 on a busy machine). The whole process
-// ("cpu_ratio_to_plain_read", about 5) is mostly the client's pacing: its thread hands out at most one
+// reassembly and ring stores ("receive_ratio_to_plain_read", a median of 1.15 on a busy machine). The whole process
+// ("cpu_ratio_to_plain_read", 5 to 6) is mostly the client's pacing: its thread hands out at most one
 // notification per camera per 30 ms slot, sleeping 1 ms between rounds, and its audio thread polls its ring; a
 // profile shows their wake-ups (context switches, not work on the bytes) make most of the client's CPU. That
 // pacing spreads the window's decoding over the second, so it stays, and the whole-process ratio is reported only.

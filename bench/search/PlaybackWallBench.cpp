@@ -8,7 +8,7 @@
 // and the time of painting the page as a ratio to decoding its frames ("paint_to_decode").
 // What it holds to: decoding and scaling make the same libavcodec and swscale calls as bare FFmpeg, one copy of the
 // frame into its packet and no other; a profile finds them within 1.1 to 1.2 of bare (the difference inside
-// libavcodec, the caches shared with painting). The rest of "ratio_to_ffmpeg" (1.3 to 1.6 on a busy machine) is
+// libavcodec, the caches shared with painting). The rest of "ratio_to_ffmpeg" (1.3 to 2.3 on a busy machine) is
 // the page itself: each picture copied into its tile's store, the changed tiles, their texts and the grid drawn
 // into the page's picture, and the 1280x960 picture drawn onto the target, plus the probe's 500 calls a second. A
 // CIF frame decodes in under half a millisecond, so painting the whole page every tick is a large share; the aim
