@@ -195,14 +195,29 @@ function(tessar_fuzzer name)
   set_property(GLOBAL APPEND PROPERTY TESSAR_FUZZERS ${name})
 endfunction()
 
-# tessar_bench(<name> SOURCES ... DEPS ...): a Google Benchmark program; ctest runs it once, briefly,
-# under the label bench so that it cannot rot. Numbers come from running it by hand (see README).
+# tessar_bench(<name> SOURCES ... DEPS ... [APP GUI|WIDGETS]): a Google Benchmark program; ctest runs it once,
+# briefly, under the label bench so that it cannot rot. Numbers come from running it by hand (see README).
+# Its main comes from bench/tools (the program has none of its own): it makes the application object APP names, if
+# any, and ends non-zero when a case ended in an error, which includes a main figure of zero (BenchRun.h), so that
+# ctest's run fails on a benchmark that measured nothing.
 function(tessar_bench name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "APP" "SOURCES;DEPS" ${ARGN})
   if(NOT TESSAR_BENCH)
     return()
   endif()
-  add_executable(${name} ${A_SOURCES})
+  set(_tools ${PROJECT_SOURCE_DIR}/bench/tools)
+  if(NOT A_APP)
+    set(_main ${_tools}/BenchMain.cpp)
+  elseif(A_APP STREQUAL "WIDGETS")
+    set(_main ${_tools}/WidgetBenchMain.cpp)
+    list(APPEND A_DEPS Qt6::Widgets)
+  elseif(A_APP STREQUAL "GUI")
+    set(_main ${_tools}/GuiBenchMain.cpp)
+    list(APPEND A_DEPS Qt6::Gui)
+  else()
+    message(FATAL_ERROR "tessar_bench(${name}): APP is GUI or WIDGETS, not ${A_APP}")
+  endif()
+  add_executable(${name} ${A_SOURCES} ${_main} ${_tools}/BenchRun.cpp)
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark)
   _tessar_moc_only_if_needed(${name} ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})

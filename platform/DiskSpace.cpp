@@ -1,16 +1,22 @@
 #include "platform/DiskSpace.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QStorageInfo>
+
+#include <cerrno>
+
+#include <sys/statvfs.h>
 
 namespace platform {
 
 namespace {
 
-// QStorageInfo needs an existing path: a folder that is about to be created is measured at its nearest
-// existing ancestor, which lies on the same file system.
-QStorageInfo storageOf(const QString &path)
+// The file system is asked directly (statvfs) rather than through QStorageInfo, which reads and parses the whole
+// mount table for each question: the recording writers ask once a second per channel, and with many mounts that
+// parse was a large share of writing a backup. statvfs needs an existing path: a folder that is about to be created
+// is measured at its nearest existing ancestor, which lies on the same file system.
+bool statOf(const QString &path, struct statvfs *out)
 {
     QString p = QDir::cleanPath(QDir(path).absolutePath());
     while (!p.isEmpty() && !QFileInfo::exists(p)) {
@@ -21,21 +27,26 @@ QStorageInfo storageOf(const QString &path)
         }
         p.truncate(slash);
     }
-    return QStorageInfo(p);
+    const QByteArray native = QFile::encodeName(p);
+    int r;
+    do {
+        r = ::statvfs(native.constData(), out);
+    } while (r != 0 && errno == EINTR);
+    return r == 0;
 }
 
 } // namespace
 
 qint64 DiskSpace::freeBytes(const QString &path) const
 {
-    const QStorageInfo info = storageOf(path);
-    return info.isValid() && info.isReady() ? qMax<qint64>(0, info.bytesAvailable()) : 0;
+    struct statvfs s {};
+    return statOf(path, &s) ? qMax<qint64>(0, qint64(s.f_bavail) * qint64(s.f_frsize)) : 0;
 }
 
 qint64 DiskSpace::totalBytes(const QString &path) const
 {
-    const QStorageInfo info = storageOf(path);
-    return info.isValid() && info.isReady() ? qMax<qint64>(0, info.bytesTotal()) : 0;
+    struct statvfs s {};
+    return statOf(path, &s) ? qMax<qint64>(0, qint64(s.f_blocks) * qint64(s.f_frsize)) : 0;
 }
 
 const DiskSpace &DiskSpace::system()

@@ -1,6 +1,7 @@
 // One Brenik client backing up 20 recorded seconds of 4 channels at 2 Mbit/s from the recorder simulator over
 // loopback, read as the backup tab reads them (on the client's own thread). Reports the seconds of recording
 // fetched per wall second, from the request to the last frame of the range read.
+#include "bench/tools/BenchRun.h"
 #include "client/net/brenik/QClientSocketBrenik.h"
 #include "tests/client/net/TestDevice.h"
 #include "tests/tools/EventLoop.h"
@@ -60,7 +61,7 @@ void BM_BrenikBackup4Channels2Mbit(benchmark::State& state)
             state.SkipWithError("the backup did not complete");
             return;
         }
-        state.counters["frames"] = double(frames.load());
+        BenchRun::mainFigure(state, "frames", double(frames.load()));
         state.counters["recording_seconds_per_wall_second"] = kSeconds * 1000.0 / double(doneMs.load());
         state.counters["mbit_per_second"] = double(bytes.load()) * 8.0 / 1000.0 / double(doneMs.load());
     }
@@ -69,4 +70,3 @@ void BM_BrenikBackup4Channels2Mbit(benchmark::State& state)
 }
 
 BENCHMARK(BM_BrenikBackup4Channels2Mbit)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();

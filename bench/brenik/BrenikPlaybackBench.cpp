@@ -2,6 +2,7 @@
 // window reads them: one frame per notification. Reports how far from its due time each frame was handed out (p50
 // and p99 in milliseconds; the due time is the frame's recorded time mapped onto the wall clock from the first
 // frame on) and the played rate as a ratio to the recorded rate (1 is real time).
+#include "bench/tools/BenchRun.h"
 #include "client/net/brenik/QClientSocketBrenik.h"
 #include "tests/client/net/TestDevice.h"
 #include "tests/tools/EventLoop.h"
@@ -52,6 +53,7 @@ void BM_BrenikNormalSpeed(benchmark::State& state)
             lastWall = wall.elapsed();
             errors.push_back(double((lastWall - firstWall) - (ms - firstMs)));
         }, Qt::QueuedConnection);
+        client.StartWorker(); // its thread hands the frames out, as the client manager starts it for a window
         const DEVICEINFO d = TestDevice(1, 2, sim.port(), QStringLiteral("ADMIN"), QStringLiteral("4321"));
         client.ConnectToServerVod(&d, {}, {}, false);
         if (!TestLoop::waitFor([&] { return logins == 1; })) {
@@ -70,7 +72,7 @@ void BM_BrenikNormalSpeed(benchmark::State& state)
             return;
         }
         std::sort(errors.begin(), errors.end());
-        state.counters["frames"] = double(errors.size());
+        BenchRun::mainFigure(state, "frames", double(errors.size()));
         state.counters["due_error_p50_ms"] = errors[errors.size() / 2];
         state.counters["due_error_p99_ms"] = errors[errors.size() * 99 / 100];
         state.counters["played_to_recorded"] = double(lastMs - firstMs) / double(std::max<qint64>(1, lastWall - firstWall));
@@ -86,4 +88,3 @@ BENCHMARK(BM_BrenikNormalSpeed)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // Reading and writing every category of a 100 KB, 16-channel configuration through the working copy,
 // reported in milliseconds and as a ratio to QSettings (INI format) loading every key of the same file
 // in the same run (ratio = our time / QSettings time).
+#include "bench/tools/BenchRun.h"
 #include "corvo_hd/panel/ConfigModel.h"
 #include "corvo_hd/panel/ConfigWorkingCopy.h"
 
@@ -68,11 +69,9 @@ void BM_EveryCategoryReadAndWritten(benchmark::State &state)
     const double n = static_cast<double>(state.iterations());
     state.counters["ms"] = ours * 1000 / n;
     state.counters["qsettings_ms"] = plain * 1000 / n;
-    state.counters["ratio"] = plain > 0 ? ours / plain : 0;
+    BenchRun::mainFigure(state, "ratio", plain > 0 ? ours / plain : 0);
     state.counters["keys"] = keys;
 }
 BENCHMARK(BM_EveryCategoryReadAndWritten)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // Sixteen fixed 320x240 popups at 25 frames a second: what handing the frames over and painting them costs,
 // next to a plain copy of the same bytes.
+#include "bench/tools/BenchRun.h"
 #include "client/emap/DialogEmapPopup.h"
 #include "client/emap/EmapFrameRegistry.h"
 
@@ -24,7 +25,8 @@ using Clock = std::chrono::steady_clock;
 void shareAt25Fps(benchmark::State &state, Clock::time_point start)
 {
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    state.counters["core_share_at_25fps"] = state.iterations() ? 25.0 * seconds / double(state.iterations()) : 0.0;
+    BenchRun::mainFigure(state, "core_share_at_25fps",
+                         state.iterations() ? 25.0 * seconds / double(state.iterations()) : 0.0);
 }
 
 std::vector<std::vector<quint32>> MakeFrames()

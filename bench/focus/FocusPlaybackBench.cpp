@@ -2,6 +2,7 @@
 // reads them (one frame per notification on the GUI thread), and a backup of 4 channels read as the backup
 // window reads it (on the client's own threads). Reports the lowest and highest fill of each channel's ring while
 // playing, the frames handed out per second, and the backup's speed in seconds of recording per wall second.
+#include "bench/tools/BenchRun.h"
 #include "client/net/focus/QClientSocketFocus.h"
 #include "tests/client/net/TestDevice.h"
 #include "tests/tools/EventLoop.h"
@@ -75,6 +76,7 @@ void BM_Focus16ChannelsForwardX32(benchmark::State& state)
             if (client.ReadVodVideoFrame(0, &h))
                 ++frames;
         }, Qt::QueuedConnection);
+        client.StartWorker(); // its threads hand the frames out, as the client manager starts them for a window
         const FocusPlayControl& play = client.VodForTest().play();
         client.RequestVodChannel(false, 0xFFFF);
         client.RequestVodPlayTime(timeOf(from));
@@ -110,7 +112,7 @@ void BM_Focus16ChannelsForwardX32(benchmark::State& state)
         sample.start(50);
         TestLoop::waitFor([] { return false; }, kPlaySeconds * 1000);
         sample.stop();
-        state.counters["frames_per_s"] = frames * 1000.0 / double(wall.elapsed());
+        BenchRun::mainFigure(state, "frames_per_s", frames * 1000.0 / double(wall.elapsed()));
         for (int c = 0; c < 16; ++c) {
             const std::string ch = (c < 10 ? "ch0" : "ch") + std::to_string(c);
             state.counters[ch + "_low_kib"] = lowest[size_t(c)] / 1024.0;
@@ -155,6 +157,7 @@ void BM_FocusBackup4Channels(benchmark::State& state)
         }, Qt::DirectConnection);
         bool done = false;
         QObject::connect(&client, &QClientSocket::sig_VodDisconnectedEvent, &client, [&](unsigned short) { done = true; });
+        client.StartWorker();
         QElapsedTimer wall;
         wall.start();
         client.RequestVodBackup(timeOf(from), timeOf(from.addSecs(kRangeSeconds)), 0xF, true);
@@ -163,7 +166,7 @@ void BM_FocusBackup4Channels(benchmark::State& state)
             return;
         }
         state.counters["recorded_s_per_wall_s"] = kRangeSeconds * 1000.0 / double(wall.elapsed());
-        state.counters["video_frames"] = video.load();
+        BenchRun::mainFigure(state, "video_frames", video.load());
         state.counters["audio_frames"] = audio.load();
     }
 }
@@ -172,4 +175,3 @@ void BM_FocusBackup4Channels(benchmark::State& state)
 
 BENCHMARK(BM_Focus16ChannelsForwardX32)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FocusBackup4Channels)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();

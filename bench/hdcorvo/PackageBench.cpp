@@ -82,5 +82,3 @@ void BM_ToolUnpackAndRepack(benchmark::State &state)
 BENCHMARK(BM_ToolUnpackAndRepack)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -78,5 +78,3 @@ void BM_ToolSnapshot(benchmark::State &state)
 BENCHMARK(BM_ToolSnapshot)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

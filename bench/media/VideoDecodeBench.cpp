@@ -2,6 +2,7 @@
 // next to the same work done with bare libavcodec + swscale in the same run. The manager should add
 // almost nothing (ratio near 1). Also: 16 channels decoded at once on the machine's cores.
 
+#include "bench/tools/BenchRun.h"
 #include "client/media/QCodecMgr.h"
 #include "tests/client/media/MediaFixtures.h"
 
@@ -159,7 +160,8 @@ void BM_Ratio_ManagerOverBare(benchmark::State &state)
         managerTime += t1 - t0;
         bareTime += t2 - t1;
     }
-    state.counters["ratio"] = double(managerTime.count()) / double(std::max<Clock::rep>(1, bareTime.count()));
+    BenchRun::mainFigure(state, "ratio",
+                         double(managerTime.count()) / double(std::max<Clock::rep>(1, bareTime.count())));
     state.counters["manager_us_per_frame"] = std::chrono::duration<double, std::micro>(managerTime).count()
         / double(state.iterations() * frames.size());
     state.counters["bare_us_per_frame"] = std::chrono::duration<double, std::micro>(bareTime).count()
@@ -198,5 +200,3 @@ BENCHMARK(BM_QCodecMgr_D1ToCifTile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareFfmpeg_D1ToCifTile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Ratio_ManagerOverBare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QCodecMgr_16ChannelsInParallel)->Threads(16)->UseRealTime()->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();

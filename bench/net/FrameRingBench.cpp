@@ -1,5 +1,6 @@
 // Frame ring throughput: store + read of 30 KB frames against a plain memcpy of the same bytes, and the heap
 // allocations the ring makes per frame (counted by the replaced global operator new below; the aim is none).
+#include "bench/tools/BenchRun.h"
 #include "client/net/FrameRing.h"
 
 #include <benchmark/benchmark.h>
@@ -118,12 +119,10 @@ void BM_RingToMemcpyRatio(benchmark::State &state)
         ringTime += t1 - t0;
         copyTime += t2 - t1;
     }
-    state.counters["ratio"] = ringTime.count() ? double(copyTime.count()) / double(ringTime.count()) : 0.0;
+    BenchRun::mainFigure(state, "ratio", ringTime.count() ? double(copyTime.count()) / double(ringTime.count()) : 0.0);
     state.counters["allocs_per_frame"] =
         double(ringAllocations) / (double(state.iterations()) * kFramesPerRound);
 }
 BENCHMARK(BM_RingToMemcpyRatio);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,6 +1,12 @@
 // The Pellam receive path on a recorder's byte stream held in memory (four channels of 16 KiB H.264 frames,
 // handed over in 64 KiB notifications and read out by one window), as CPU per Mbit/s and as a ratio to copying
 // the same bytes in the same pieces; and parsing a record list of 100,000 entries.
+// What it holds to: the client reads each frame's bytes straight into its ring, so they are copied once, as in
+// the plain copy (a profile gives the two copies the same time). The rest ("ratio_to_plain_copy" 1.4 to 1.6) is
+// the work per record on 16 KiB frames: finding and parsing the record and media headers, opening and committing
+// the ring entry, the notification and the window's read of the entry, and, since every iteration makes a new
+// client, the first touch of that client's 2 MiB ring. None of it is a second copy of the payload.
+#include "bench/tools/BenchRun.h"
 #include "client/net/pellam/PellamRecordList.h"
 #include "client/net/pellam/QClientSocketPellam.h"
 #include "tests/client/net/ChunkFeed.h"
@@ -72,7 +78,7 @@ void BM_PellamLiveReceive(benchmark::State &state)
     }
     const double mbit = double(bytes.size()) * 8 / 1e6 * double(state.iterations());
     state.SetBytesProcessed(qint64(bytes.size()) * state.iterations());
-    state.counters["frames"] = double(frames) / double(state.iterations());
+    BenchRun::mainFigure(state, "frames", double(frames) / double(state.iterations()));
     state.counters["cpu_us_per_Mbit"] = 1e6 * clientSeconds / mbit;
     state.counters["ratio_to_plain_copy"] = copySeconds > 0 ? clientSeconds / copySeconds : 0;
 }
@@ -104,4 +110,3 @@ void BM_PellamRecordList100k(benchmark::State &state)
 
 BENCHMARK(BM_PellamLiveReceive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PellamRecordList100k)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

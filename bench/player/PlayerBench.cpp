@@ -168,4 +168,3 @@ BENCHMARK(BM_PlayerCodec_16Channels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bare_16Channels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ForwardWalk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

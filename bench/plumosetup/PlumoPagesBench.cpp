@@ -92,5 +92,3 @@ void BM_LanguageSwitchAllPages(benchmark::State& state)
 BENCHMARK(BM_StringList65536)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NetTypeLoadValues)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LanguageSwitchAllPages)->Unit(benchmark::kMicrosecond);
-
-BENCHMARK_MAIN();

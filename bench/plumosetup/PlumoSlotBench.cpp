@@ -2,6 +2,7 @@
 // the video window's size, beside bare libavcodec + swscale doing the same in the same run. The
 // ratio should stay at or below 1.05; the slot's memory is reported too.
 
+#include "bench/tools/BenchRun.h"
 #include "plumosetup/video/CCodecMgr.h"
 #include "tests/client/media/MediaFixtures.h"
 
@@ -109,7 +110,7 @@ void BM_Ratio_SlotOverBare(benchmark::State& state)
         slotTime += t1 - t0;
         bareTime += t2 - t1;
     }
-    state.counters["ratio"] = double(slotTime.count()) / double(std::max<Clock::rep>(1, bareTime.count()));
+    BenchRun::mainFigure(state, "ratio", double(slotTime.count()) / double(std::max<Clock::rep>(1, bareTime.count())));
     state.counters["slot_us_per_frame"] =
         std::chrono::duration<double, std::micro>(slotTime).count() / double(state.iterations() * frames.size());
     state.counters["slot_bytes"] = double(slot.size());
@@ -118,4 +119,3 @@ void BM_Ratio_SlotOverBare(benchmark::State& state)
 }
 
 BENCHMARK(BM_Ratio_SlotOverBare)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // Sustained write throughput of the two recording writers, as a ratio to a plain sequential write() of
 // the same bytes to the same folder in the same run, and the time to finalize a block with a large index.
+#include "bench/tools/BenchRun.h"
 #include "client/media/record/AviFileWriter.h"
 #include "client/media/record/BackupFileWriter.h"
 #include "tests/client/media/record/FakeDiskSpace.h"
@@ -61,7 +62,7 @@ void measureAgainstPlainWrite(benchmark::State &state, int headerBytes, WriteRun
         clear(dir.path());
     }
     state.SetBytesProcessed(state.iterations() * FramesPerRun * (payload.size() + headerBytes));
-    state.counters["ratio_vs_write"] = writer > 0 ? plain / writer : 0;
+    BenchRun::mainFigure(state, "ratio_vs_write", writer > 0 ? plain / writer : 0);
 }
 
 void BM_BackupWriter(benchmark::State &state)
@@ -138,5 +139,3 @@ void BM_FinalizeBlockWith100kEntries(benchmark::State &state)
 BENCHMARK(BM_FinalizeBlockWith100kEntries)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,7 +1,6 @@
 #include "client/screen/ScreenModel.h"
 #include "client/screen/ScreenRenderer.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -116,11 +115,3 @@ void BM_TileLockWaitP99(benchmark::State &state) {
 BENCHMARK(BM_TileLockWaitP99)->Iterations(200000);
 
 }  // namespace
-
-int main(int argc, char **argv) {
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,6 +3,14 @@
 // and into backup block files. Holding the frames keeps the network out of the figure, so it is the writer's own
 // cost. Reports the writer's payload MB/s ("MB_per_s"), plain write() of the same payload bytes to one file in the
 // same run ("write_MB_per_s") and their ratio ("ratio_to_write", 1.0 means as fast as write()).
+// What it holds to: the AVI writer asks the file system for its free space once a second per channel, with one
+// statvfs() (parsing the mount table for each question put AVI backups at 3.3 times write()). What is left of the
+// AVI figure (about 1.8 times write(), a ratio of 0.55) lies in the kernel: one pwritev() per chunk as write()
+// makes one write() per frame, the index kept in a side file and copied in at the end, and closing files that
+// were emptied with ftruncate() when opened, which makes ext4 write them back at close. Block backups (1.7, a
+// ratio of 0.6) make one pwritev() per frame, a record header with its payload, plus the index entries and the
+// blocks' creation and finalisation. Both are the formats' own work on a real file system, not payload copies.
+#include "bench/tools/BenchRun.h"
 #include "client/net/TextField.h"
 #include "client/net/velmar/QClientSocketVelmar.h"
 #include "client/net/velmar/VelmarPlayback.h"
@@ -167,7 +175,7 @@ void BM_BackupWrite(benchmark::State &state)
         plainSeconds += plain;
     }
     const double mb = double(b.payloadBytes) * double(state.iterations()) / 1e6;
-    state.counters["MB_per_s"] = mb / recorderSeconds;
+    BenchRun::mainFigure(state, "MB_per_s", mb / recorderSeconds);
     state.counters["write_MB_per_s"] = mb / plainSeconds;
     state.counters["ratio_to_write"] = plainSeconds / recorderSeconds;
     state.counters["payload_MB"] = double(b.payloadBytes) / 1e6;
@@ -177,4 +185,3 @@ void BM_BackupWrite(benchmark::State &state)
 }
 
 BENCHMARK(BM_BackupWrite)->ArgName("local")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();

@@ -32,5 +32,3 @@ void BM_TimeTableRebuild16Channels(benchmark::State &state)
 BENCHMARK(BM_TimeTableRebuild16Channels)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

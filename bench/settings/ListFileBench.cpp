@@ -1,6 +1,7 @@
 // Load and save of a full device list (1024 devices in 128 groups) and of a tab file with 16 tabs, each
 // reported in milliseconds and as a ratio to a plain QDomDocument parse or serialisation of the same
 // file in the same run (ratio = our time / plain time).
+#include "bench/tools/BenchRun.h"
 #include "client/settings/DeviceListFile.h"
 #include "client/settings/TabListFile.h"
 
@@ -113,7 +114,7 @@ void compare(benchmark::State &state, Ours ours, Plain plain)
     const double n = static_cast<double>(state.iterations());
     state.counters["ms"] = oursSeconds * 1000 / n;
     state.counters["plain_ms"] = plainSeconds * 1000 / n;
-    state.counters["ratio"] = plainSeconds > 0 ? oursSeconds / plainSeconds : 0;
+    BenchRun::mainFigure(state, "ratio", plainSeconds > 0 ? oursSeconds / plainSeconds : 0);
 }
 
 struct DeviceFixture
@@ -201,5 +202,3 @@ void BM_TabFileSave(benchmark::State &state)
 BENCHMARK(BM_TabFileSave)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,13 +1,10 @@
 // The main of benchmarks that paint widgets or pixmaps, which need the widget application object.
+#include "bench/tools/BenchRun.h"
+
 #include <QApplication>
 
-#include <benchmark/benchmark.h>
-
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return BenchRun::run(&argc, argv);
 }

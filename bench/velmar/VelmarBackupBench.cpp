@@ -1,6 +1,7 @@
 // A Velmar backup of 4 channels x 10 recorded minutes from the recorder simulator on loopback.
 // Reports seconds of recording taken per wall second ("recorded_s_per_s") and the pictures per wall second that
 // arrived ("pictures_per_s"): the simulator sends a backup as fast as the link takes it, so this is also its rate.
+#include "bench/tools/BenchRun.h"
 #include "client/net/TextField.h"
 #include "client/net/velmar/QClientSocketVelmar.h"
 #include "client/net/velmar/VelmarPlayback.h"
@@ -39,6 +40,7 @@ void BM_VelmarBackup4Channels10Minutes(benchmark::State& state)
             if (client.ReadVodVideoFrame(0, &h))
                 ++pictures;
         }, Qt::DirectConnection);
+        client.StartWorker(); // as the client manager starts it for a window
         DEVICEINFO d;
         TextField::Set(d.szAddress, sizeof d.szAddress, QStringLiteral("127.0.0.1"));
         d.wLivePort = sim.port();
@@ -62,11 +64,10 @@ void BM_VelmarBackup4Channels10Minutes(benchmark::State& state)
         state.SetIterationTime(seconds);
         state.counters["recorded_s_per_s"] = kRangeSeconds / seconds;
         state.counters["pictures_per_s"] = pictures.load() / seconds;
-        state.counters["pictures"] = pictures.load();
+        BenchRun::mainFigure(state, "pictures", pictures.load());
     }
 }
 
 }
 
 BENCHMARK(BM_VelmarBackup4Channels10Minutes)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_MAIN();

@@ -1,6 +1,7 @@
 // One Velmar client receiving 16 channels of D1 H.264 at 4 Mbit/s each from the recorder simulator.
 // Reports the CPU the receiving process spends per Mbit/s, and the latency from the recorder
 // sending a frame to the window's notification handler reading it (p50 / p99).
+#include "bench/tools/BenchRun.h"
 #include "client/net/TextField.h"
 #include "client/net/velmar/QClientSocketVelmar.h"
 #include "tests/tools/EventLoop.h"
@@ -55,6 +56,7 @@ void BM_Velmar16ChannelsAt4Mbit(benchmark::State& state)
         if (latency.size() < latency.capacity())
             latency.push_back(QDateTime::currentMSecsSinceEpoch() - (qint64(h.dwSeconds) * 1000 + h.wMilliseconds));
     }, Qt::DirectConnection);
+    client.StartWorker(); // its thread hands the frames out, as the client manager starts it for a window
 
     DEVICEINFO d;
     TextField::Set(d.szAddress, sizeof d.szAddress, QStringLiteral("127.0.0.1"));
@@ -85,7 +87,7 @@ void BM_Velmar16ChannelsAt4Mbit(benchmark::State& state)
         TestLoop::waitFor([] { return false; }, 50); // the worker sees the flag before the figures are read
 
         const double mbitPerSecond = double(bytes.load()) * 8 / 1e6 / seconds;
-        state.counters["Mbit_per_s"] = mbitPerSecond;
+        BenchRun::mainFigure(state, "Mbit_per_s", mbitPerSecond);
         state.counters["cpu_pct"] = 100.0 * cpu / seconds;
         state.counters["cpu_pct_per_Mbit_s"] = mbitPerSecond > 0 ? 100.0 * cpu / seconds / mbitPerSecond : 0;
         state.counters["frames_per_s"] = double(latency.size()) / seconds;
@@ -102,4 +104,3 @@ void BM_Velmar16ChannelsAt4Mbit(benchmark::State& state)
 }
 
 BENCHMARK(BM_Velmar16ChannelsAt4Mbit)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
