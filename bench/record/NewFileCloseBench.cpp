@@ -3,6 +3,7 @@
 // close is timed on its own as well: on ext4 a file emptied by a truncation to zero has its delayed data
 // written out at close(), which a new file must not pay for. The program ends non-zero when a case failed
 // or measured nothing, so that ctest sees a broken case.
+#include "bench/tools/BenchRun.h"
 #include "client/media/record/PositionedFile.h"
 
 #include <QTemporaryDir>
@@ -99,7 +100,7 @@ void BM_NewFileClose(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * FilesPerRun * bytes.size());
     // Near 1 when a new file costs what O_TRUNC costs; a truncation to zero of the new file pulled it to 0.6.
-    state.counters["ratio_vs_o_trunc"] = bare.total / writer.total;
+    BenchRun::mainFigure(state, "ratio_vs_o_trunc", bare.total / writer.total);
     // The writer's close() against the whole bare run: what closing adds, steadier on a busy machine than the
     // ratio of totals. Near 0 (the bare close itself is about 0.001); the truncation made it 0.15 to 0.2.
     state.counters["close_vs_bare_run"] = writer.close / bare.total;
@@ -108,31 +109,4 @@ void BM_NewFileClose(benchmark::State &state)
 }
 BENCHMARK(BM_NewFileClose)->Arg(1)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Passes every run on to the console and remembers a run that failed or measured no time.
-class CheckingReporter : public benchmark::ConsoleReporter
-{
-public:
-    bool broken = false;
-
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.error_occurred || run.iterations == 0 || run.real_accumulated_time <= 0)
-                broken = true;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 } // namespace
-
-int main(int argc, char **argv)
-{
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    CheckingReporter reporter;
-    const size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return ran == 0 || reporter.broken ? 1 : 0;
-}

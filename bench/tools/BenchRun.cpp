@@ -48,8 +48,13 @@ int run(int* argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(*argc, argv))
         return 2;
     FailureReporter reporter(benchmark::CreateDefaultDisplayReporter());
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    if (ran == 0) {
+        // A filter that matches nothing measures nothing: that is no success either.
+        std::fprintf(stderr, "FAILED: no case ran\n");
+        return 1;
+    }
     for (const std::string& f : reporter.failed())
         std::fprintf(stderr, "FAILED %s\n", f.c_str());
     return reporter.failed().empty() ? 0 : 1;
