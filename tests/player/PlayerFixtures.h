@@ -19,6 +19,7 @@
 #include <mutex>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace playertest {
@@ -102,6 +103,23 @@ LaidOutBlock WriteLaidOutBlock(const QString &dir, const BlockLayout &layout);
 // frame's entry.
 using EventFirstBlock = LaidOutBlock;
 EventFirstBlock WriteEventFirstBlock(const QString &dir, int firstFrame = 4, int lastFrame = 29);
+
+// The pictures of a block's channels as ffmpeg decodes them, each scaled with fast bilinear (as the player scales)
+// to the size of the tile that shows it: what a tile must show for the frame time it shows.
+class ReferenceDecode
+{
+public:
+    bool open(const QString &blockPath);
+    // The channel's picture of its frame at `ms` (since 1970) at `size`; null when the channel has no frame then.
+    QImage picture(int channel, qint64 ms, QSize size);
+
+private:
+    QTemporaryDir m_dir;
+    std::map<int, std::vector<qint64>> m_times; // per channel, the time of each of its frames in order
+    std::map<std::tuple<int, int, int>, QByteArray> m_pictures; // (channel, width, height): RGB24 frames
+};
+// Peak signal-to-noise ratio of two pictures, in dB over their RGB bytes; 0 when their sizes differ.
+double PicturePsnr(const QImage &a, const QImage &b);
 
 // A screen of four 176x120 tiles (2x2) that keeps every picture handed to it.
 class FakeScreen : public IPlayerScreen

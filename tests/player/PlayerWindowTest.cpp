@@ -743,11 +743,12 @@ private:
 // drag, so each picture of a position passed arrives after the window cleared the screen at the release (a
 // slower thread at a faster mouse). Afterwards no tile may show a picture of another position than the one
 // chosen last: each tile on the page is empty or shows that position's key frame, within one frame interval,
-// at the tile's size, with that picture's time written on it; with all four on the page at least one tile
-// shows it.
+// at the tile's size, with that picture's time written on it, and the picture is the one of that time as ffmpeg
+// decodes the camera; while paused every tile on the page shows its camera, from the open on. A drag while
+// paused followed by play shows each camera's pictures going on from its own.
 TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
 {
-    enum class Act { Drag, PageClicks, DragThenStepBack, DragThenLast, DragThenFirst };
+    enum class Act { Drag, PageClicks, DragThenStepBack, DragThenLast, DragThenFirst, DragThenPlay };
     // What redraws the tiles afterwards (paused only).
     enum class Redraw { None, Resize, LayoutButtons, DoubleClicks };
     struct Case
@@ -773,10 +774,13 @@ TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
         {"paused, drag, then First, 1x1 and 2x2", PC_Pause, Act::DragThenFirst, 4, Redraw::LayoutButtons},
         {"paused, drag, then a step back and double clicks", PC_Pause, Act::DragThenStepBack, 4,
          Redraw::DoubleClicks},
+        {"paused, drag, then play", PC_Pause, Act::DragThenPlay, 8},
     };
     constexpr qint64 kFrameMs = 100;
     const QString path = demoBackup(dir.path(), 20);
     ASSERT_FALSE(path.isEmpty());
+    ReferenceDecode reference;
+    ASSERT_TRUE(reference.open(path));
     auto gate = std::make_shared<PictureGate>();
     MainWindow::Options o;
     o.scanProgramFolder = false;
@@ -811,6 +815,22 @@ TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
         const TileFrameStore::FrameTime t = screen.GetTileFrameTime(tile);
         return screen.HasTileImage(tile) ? qint64(t.sec) * 1000 + t.msec - startMs : -1;
     };
+    // How near the tile's picture is to the camera's picture of the time it shows (99 when equal).
+    auto likeItsTime = [&](int tile) {
+        const TileFrameStore::FrameTime t = screen.GetTileFrameTime(tile);
+        const QImage shownPicture = w.Screen()->GetTileImage(tile);
+        return PicturePsnr(shownPicture, reference.picture(tile, qint64(t.sec) * 1000 + t.msec, shownPicture.size()));
+    };
+    // The same picture decoded and scaled by the player and by ffmpeg: the same but for rounding.
+    constexpr double kSamePicture = 40;
+    // Opened paused: every camera shows its first picture.
+    EXPECT_TRUE(spin([&] {
+        for (int tile = 0; tile < 4; ++tile)
+            if (!screen.HasTileImage(tile) || likeItsTime(tile) < kSamePicture)
+                return false;
+        return true;
+    })) << "opened: " << shown(0) << " " << shown(1) << " " << shown(2) << " " << shown(3) << " ms, like their times "
+        << likeItsTime(0) << " " << likeItsTime(1) << " " << likeItsTime(2) << " " << likeItsTime(3) << " dB";
 
     quint32 seed = 1;
     auto random = [&](int below) {
@@ -936,6 +956,7 @@ TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
             }
 
             // Only the tiles on the page are painted; a tile off it keeps its texts until the page shows it.
+            bool paused = c.playing == PC_Pause;
             auto expectOnlyTheChosenPosition = [&](const char *after) {
                 SCOPED_TRACE(after);
                 bool any = false, all = true;
@@ -947,6 +968,7 @@ TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
                     }
                     const QString text = screen.GetTileTimeText(tile);
                     if (!screen.HasTileImage(tile)) {
+                        EXPECT_FALSE(paused) << "a paused tile shows its camera";
                         EXPECT_EQ(text.toStdString(), "") << "an empty tile has no time";
                         continue;
                     }
@@ -958,6 +980,8 @@ TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
                     EXPECT_TRUE(ms >= lo && ms <= hi)
                         << "the tile shows " << ms << " ms; the position chosen is " << to << " s, passed on the way "
                         << testing::PrintToString(passed);
+                    EXPECT_GT(likeItsTime(tile), kSamePicture)
+                        << "the tile shows another picture than that of " << ms << " ms, its time";
                     EXPECT_EQ(text.toStdString(),
                               screen.GetCurrentPlayTime(tile, QStringLiteral("yyyy/MM/dd hh:mm:ss.zzz")).toStdString());
                 }
@@ -1018,7 +1042,18 @@ TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
             }
             }
 
-            if (c.playing != PC_Pause) {
+            if (c.act == Act::DragThenPlay) {
+                // Held at the first picture 400 ms on: each camera has decoded its pictures since the position.
+                const qint64 key = qint64(to) * 1000 + startMs;
+                gate->holdWhere([key](qint64 ms) { return ms >= key + 400 && ms < key + 1000; });
+                click("pushButton_ForwardPlay");
+                ASSERT_TRUE(spin([&] { return gate->holding(); }));
+                QCoreApplication::processEvents();
+                paused = false;
+                hi = qint64(to) * 1000 + 400;
+                expectOnlyTheChosenPosition("play on");
+            }
+            if (c.playing != PC_Pause || c.act == Act::DragThenPlay) {
                 gate->letGo();
                 ASSERT_TRUE(settle());
             }
