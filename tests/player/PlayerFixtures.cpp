@@ -318,7 +318,7 @@ QByteArray blockHead(const QByteArray &sourceId)
 
 LaidOutBlock WriteLaidOutBlock(const QString &dir, const BlockLayout &l)
 {
-    constexpr int kGop = 10;
+    const int kGop = l.gop;
     LaidOutBlock out;
     const std::vector<VideoFrame> &frames = H264Frames(l.width, l.height, l.lastFrame + 1, kGop);
     if (int(frames.size()) != l.lastFrame + 1 || l.firstFrame > l.lastFrame)
@@ -336,8 +336,10 @@ LaidOutBlock WriteLaidOutBlock(const QString &dir, const BlockLayout &l)
     struct Item { qint64 ms; int channel; int n; };
     std::vector<Item> items;
     for (int i = l.firstFrame; i <= l.lastFrame; ++i)
-        for (int ch = 0; ch < l.channels; ++ch)
-            items.push_back({qint64(i) * 100 + ch, ch, i});
+        for (int c = 0; c < l.channels; ++c) {
+            const int ch = l.higherChannelFirst ? l.channels - 1 - c : c;
+            items.push_back({qint64(i) * 100 + (l.higherChannelFirst ? 0 : ch), ch, i});
+        }
     for (int a = l.firstFrame * 100 / 40; l.audio && a * 40 <= l.lastFrame * 100; ++a)
         items.push_back({qint64(a) * 40, -1, a});
     std::stable_sort(items.begin(), items.end(), [](const Item &x, const Item &y) { return x.ms < y.ms; });
@@ -428,7 +430,7 @@ LaidOutBlock WriteLaidOutBlock(const QString &dir, const BlockLayout &l)
         putWide(trailer, at, QDir::toNativeSeparators(out.path), 520);
     putLe(trailer, 1720, 72, 4);
     putLe(trailer, 1724, copyAt, 4);
-    putLe(trailer, 1732, 4, 4); // the recorder's channel count
+    putLe(trailer, 1732, quint32(l.recorderChannels), 4); // the recorder's channel count
     putLe(trailer, 1736, (quint64(1) << l.channels) - 1, 4);
     if (l.audio) {
         // Channel 0's sound: mono, 16-bit samples at 8 kHz once decoded, 6,400 bytes of buffer.

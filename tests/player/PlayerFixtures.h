@@ -74,7 +74,7 @@ QByteArray RewriteBlock(const Block &b, const Rewrite &w);
 bool WriteFile(const QString &path, const QByteArray &bytes);
 
 // A finished single-file block laid out byte by byte as the format describes, without the block writer (as a
-// recorder or another program writes one): H.264 in groups of ten at 10 frames a second per channel, frames
+// recorder or another program writes one): H.264 in groups (of ten) at 10 frames a second per channel, frames
 // `firstFrame` to `lastFrame` (mid-group when the first is not a multiple of ten), records in time order.
 // Event entries go into the index in time order with the key frames' entries, each before the first record at
 // or after its time; those after the last record close the index.
@@ -89,6 +89,10 @@ struct BlockLayout
     std::vector<qint64> eventsMs;    // times of the event entries, ms after kBaseSeconds
     quint16 version = 256;           // 258: 8-byte index entries
     QString name = QStringLiteral("EVENT.vqb");
+    int gop = 10;                    // frames of a group
+    bool higherChannelFirst = false; // the channels' frames at one time, the highest channel first (as a Brenik
+                                     // backup writes them); otherwise channel c c ms late
+    int recorderChannels = 4;        // the channel count of the recorder, in the trailer
 };
 struct LaidOutBlock
 {

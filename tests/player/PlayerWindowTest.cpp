@@ -1064,6 +1064,151 @@ TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
     }
 }
 
+// In blocks of one, four and sixteen cameras, and in the block of a Brenik backup (its fourth camera first at each
+// time, a key frame every two seconds), every tile on the page shows its own camera's picture of the time it shows,
+// as ffmpeg decodes it: opened paused, after a seek and steps forward and back while paused, and at points of play
+// forward, faster, backward and after a seek while playing. While paused every tile on the page shows a picture.
+TEST_F(PlayerWindow, EveryTileShowsItsCamerasPictureOfItsTime)
+{
+    struct Case
+    {
+        const char *what;
+        int channels;
+        int gop;
+        bool higherChannelFirst;
+    };
+    const Case cases[] = {
+        {"one camera", 1, 10, false},
+        {"four cameras of a Brenik backup", 4, 20, true},
+        {"sixteen cameras", 16, 10, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        BlockLayout l;
+        l.channels = l.recorderChannels = c.channels;
+        l.gop = c.gop;
+        l.higherChannelFirst = c.higherChannelFirst;
+        l.lastFrame = 199;
+        l.width = 176;
+        l.height = 120;
+        l.audio = true;
+        l.name = QString("PIC%1.vqb").arg(c.channels);
+        const LaidOutBlock b = WriteLaidOutBlock(dir.path(), l);
+        ASSERT_FALSE(b.path.isEmpty());
+        ReferenceDecode reference;
+        ASSERT_TRUE(reference.open(b.path));
+        auto gate = std::make_shared<PictureGate>();
+        MainWindow::Options o;
+        o.scanProgramFolder = false;
+        o.programFolder = dir.path();
+        o.audioDevices = std::make_shared<FakeAudioDevices>();
+        o.beforeTilePicture = [gate](int channel, qint64 frameMs) { (*gate)(channel, frameMs); };
+        MainWindow w(nullptr, o);
+        const std::unique_ptr<PictureGate, void (*)(PictureGate *)> letGo(gate.get(), [](PictureGate *g) { g->letGo(); });
+        w.resize(900, 640);
+        w.show();
+        std::vector<int> reported;
+        QObject::connect(w.Thread(), &playThread::playEventResultSignal, &w,
+                         [&](int command, int) { reported.push_back(command); });
+        auto click = [&](const char *button) { QTest::mouseClick(w.findChild<QPushButton *>(button), Qt::LeftButton); };
+        // Pause after everything else: its result says the thread has done the rest.
+        auto settle = [&] {
+            reported.clear();
+            click("pushButton_Pause");
+            return spin([&] {
+                return std::find(reported.begin(), reported.end(), PC_ChangePlaySpeed) != reported.end()
+                    && w.PlayState() == PC_Pause;
+            });
+        };
+        QDrawScreen *screen = w.Screen();
+        ScreenModel &model = screen->Model();
+        const qint64 startMs = qint64(kBaseSeconds) * 1000;
+        auto onPage = [&](int tile) { return tile < c.channels && !screen->GetTileRect(tile).isEmpty(); };
+        auto shownMsOf = [&](int tile) {
+            const TileFrameStore::FrameTime t = model.GetTileFrameTime(tile);
+            return model.HasTileImage(tile) ? qint64(t.sec) * 1000 + t.msec - startMs : -1;
+        };
+        auto likeItsTime = [&](int tile) {
+            const QImage shown = screen->GetTileImage(tile);
+            return PicturePsnr(shown, reference.picture(tile, shownMsOf(tile) + startMs, shown.size()));
+        };
+        auto everyTileItsOwn = [&](const char *after, bool paused) {
+            SCOPED_TRACE(after);
+            for (int tile = 0; tile < 16; ++tile) {
+                if (!onPage(tile))
+                    continue;
+                SCOPED_TRACE(tile);
+                if (!model.HasTileImage(tile)) {
+                    EXPECT_FALSE(paused) << "a paused tile shows its camera";
+                    continue;
+                }
+                EXPECT_GT(likeItsTime(tile), 40) << "the tile shows another picture than that of " << shownMsOf(tile)
+                                                 << " ms, its time";
+            }
+        };
+        w.OpenFiles({b.path}, true);
+        QSlider *slider = w.findChild<QSlider *>("horizontalSliderPos");
+        ASSERT_TRUE(spin([&] {
+            return slider->isEnabled() && reported.end() != std::find(reported.begin(), reported.end(), PC_First);
+        }));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(screen->GetLayout(), c.channels == 16 ? 3 : 1);
+        everyTileItsOwn("the open", true);
+        if (c.channels == 1) {
+            click("pushButton_Div1x1");
+            ASSERT_TRUE(spin([&] { return screen->GetLayout() == 0; }));
+            ASSERT_TRUE(settle());
+        }
+
+        dragSlider(slider, 7);
+        ASSERT_TRUE(settle());
+        everyTileItsOwn("a seek", true);
+        click("pushButton_Next");
+        click("pushButton_Next");
+        ASSERT_TRUE(settle());
+        everyTileItsOwn("two steps forward", true);
+        click("pushButton_Pre");
+        click("pushButton_Pre");
+        ASSERT_TRUE(settle());
+        everyTileItsOwn("two steps back", true);
+
+        // Held at a picture of the time given; what the thread posted before it is on the tiles.
+        auto playUntil = [&](const char *button, std::function<bool(qint64)> at) {
+            gate->holdWhere([at, startMs](qint64 ms) { return at(ms - startMs); });
+            if (button)
+                click(button);
+            return spin([&] { return gate->holding(); });
+        };
+        ASSERT_TRUE(playUntil("pushButton_ForwardPlay", [](qint64 ms) { return ms >= 9500; }));
+        QCoreApplication::processEvents();
+        everyTileItsOwn("play forward", false);
+        click("pushButton_ForwardPlay_F");
+        click("pushButton_ForwardPlay_F");
+        ASSERT_TRUE(playUntil(nullptr, [](qint64 ms) { return ms >= 14000; }));
+        QCoreApplication::processEvents();
+        everyTileItsOwn("play forward four times as fast", false);
+        gate->letGo();
+        ASSERT_TRUE(settle());
+        everyTileItsOwn("paused after play", true);
+
+        ASSERT_TRUE(playUntil("pushButton_BackwardPlay", [](qint64 ms) { return ms <= 11000; }));
+        QCoreApplication::processEvents();
+        everyTileItsOwn("play backward", false);
+        gate->letGo();
+        ASSERT_TRUE(settle());
+        everyTileItsOwn("paused after backward play", true);
+
+        ASSERT_TRUE(playUntil("pushButton_ForwardPlay", [](qint64) { return true; }));
+        dragSlider(slider, 3);
+        ASSERT_TRUE(playUntil(nullptr, [](qint64 ms) { return ms >= 3500 && ms < 5000; }));
+        QCoreApplication::processEvents();
+        everyTileItsOwn("a seek while playing", false);
+        gate->letGo();
+        ASSERT_TRUE(settle());
+        everyTileItsOwn("paused after the seek", true);
+    }
+}
+
 // A file closed from the play list while paused leaves nothing behind on the screen: a resize, 1x1 and back to
 // 2x2 draw no picture of it again, and Save Image has no picture to save.
 TEST_F(PlayerWindow, ClosedFileLeavesNoPictureToDrawAgain)
