@@ -434,7 +434,8 @@ std::array<BackupFileReader::NearKey, 64> BackupFileReader::GetKeyFramesNear(QFi
         const bool before = at <= ms && at >= ms - spanMs;
         const bool after = at > ms && at <= ms + spanMs;
         // The latest one before, else the earliest one after.
-        if ((before && (k.offset < 0 || k.ms > ms || at >= k.ms)) || (after && (k.offset < 0 || (k.ms > ms && at < k.ms))))
+        const bool better = k.offset < 0 || (before ? k.ms > ms || at >= k.ms : k.ms > ms && at < k.ms);
+        if ((before || after) && better)
             k = {s->startOffset + e.offset, at};
     }
     seek(*s, pos);

@@ -55,6 +55,7 @@ playThread::playThread(QObject *parent, std::unique_ptr<IPlayerSound> sound, std
     m_codec.SetLimits(16, CPlayerCodecMgr::FormatRgb24);
     m_pcm.resize(kPcmBytes / 2);
     m_current.command = PC_Pause;
+    m_decodedThrough.fill(-1);
 }
 
 playThread::~playThread()
@@ -438,7 +439,8 @@ bool playThread::decodeVideo(const BACKUP_FRAME_HEADER &h, const uchar *payload,
 {
     const bool better = m_screen && m_screen->GetZoomMode() >= 2;
     return m_codec.DecodeVideo(h.channel, payload, h.width, h.height, int(h.length), h.coding(), tile.width(),
-                               tile.height(), h.gopPosition == 0, better, handOver ? toTile(h) : CPlayerCodecMgr::Deliver());
+                               tile.height(), h.gopPosition == 0, better,
+                               handOver ? toTile(h) : CPlayerCodecMgr::Deliver());
 }
 
 bool playThread::redrawTile(int tile, int width, int height)
@@ -574,8 +576,8 @@ playThread::Shown playThread::showEveryChannel()
     std::array<std::optional<BACKUP_FRAME_HEADER>, kChannels> last{};
     Shown atKey = Shown::Hidden;
     // Play goes on after the last predicted frame decoded past the key frame (after the key frame itself when
-    // there is none): what lies between is read again, and only key frames, sound and channels not decoded
-    // bear it.
+    // there is none). What lies between is read again: sound, frames of channels not decoded here, and key frames
+    // decoded here, which are passed over then.
     qint64 resumeAt = keyOffset;
     std::array<qint64, kChannels> decodedAt{};
     decodedAt.fill(-1);

@@ -163,11 +163,7 @@ private:
     bool m_keepDecoders = false;
     std::array<int, kChannels> m_sequence{};
     // Per channel, the file position up to which a move decoded the channel's frames ahead of the reader; -1: none.
-    std::array<qint64, kChannels> m_decodedThrough = [] {
-        std::array<qint64, kChannels> a{};
-        a.fill(-1);
-        return a;
-    }();
+    std::array<qint64, kChannels> m_decodedThrough{};
     std::array<int, kChannels> m_width{};
     std::array<int, kChannels> m_height{};
     std::array<int, kChannels> m_rewriteA{};

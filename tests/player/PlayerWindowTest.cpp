@@ -1104,7 +1104,8 @@ TEST_F(PlayerWindow, EveryTileShowsItsCamerasPictureOfItsTime)
         o.audioDevices = std::make_shared<FakeAudioDevices>();
         o.beforeTilePicture = [gate](int channel, qint64 frameMs) { (*gate)(channel, frameMs); };
         MainWindow w(nullptr, o);
-        const std::unique_ptr<PictureGate, void (*)(PictureGate *)> letGo(gate.get(), [](PictureGate *g) { g->letGo(); });
+        const std::unique_ptr<PictureGate, void (*)(PictureGate *)> letGo(gate.get(),
+                                                                         [](PictureGate *g) { g->letGo(); });
         w.resize(900, 640);
         w.show();
         std::vector<int> reported;
