@@ -669,13 +669,13 @@ bool playThread::movePlayPosition(qint64 seconds, quint64 mask)
     // 64-bit arithmetic: seconds times entries overflows 32 bits on long files.
     const quint64 n = qMin(quint64(qMax<qint64>(0, seconds)) * count / quint64(getPlayDuration()), count - 1);
     m_decodedThrough.fill(-1);
+    // Every channel starts again at the pictures of this place: a predicted picture decoded onto the one a
+    // channel showed before the move would show the old place under the new time.
+    m_sequence.fill(0);
     const bool ok = m_reader.LoadDataPosition(m_file, quint32(n), mask);
     publishHeader();
     if (!ok)
         return false;
-    // Every channel starts again at the pictures of this place: a predicted picture decoded onto the one a
-    // channel showed before the move would show the old place under the new time.
-    m_sequence.fill(0);
     if (m_reader.GetFrameHeader(m_file).isVideo())
         showEveryChannel();
     return true;
