@@ -404,6 +404,44 @@ bool BackupFileReader::LoadDataPosition(QFile *file, quint32 entry, quint64 chan
     return false;
 }
 
+bool BackupFileReader::LoadDataAt(QFile *file, qint64 offset)
+{
+    Slot *s = find(file);
+    if (!s || offset < backup::DataStart || !seek(*s, offset))
+        return false;
+    const Kind kind = readRecord(*s, true, true);
+    return kind != Kind::End && kind != Kind::Unknown;
+}
+
+std::array<BackupFileReader::NearKey, 64> BackupFileReader::GetKeyFramesNear(QFile *file, qint64 ms, qint64 spanMs)
+{
+    std::array<NearKey, 64> near{};
+    Slot *s = find(file);
+    if (!s)
+        return near;
+    const qint64 pos = s->pos;
+    for (const BACKUP_INDEX_ENTRY &e : s->entries) {
+        const qint64 entryMs = qint64(e.seconds) * 1000 + e.milliseconds;
+        if (!namesRecord(e) || e.seconds == 0 || entryMs < ms - spanMs || entryMs > ms + spanMs)
+            continue;
+        // The channel and time are the record's own: an entry's are not always written.
+        BACKUP_FRAME_HEADER h;
+        if (!seek(*s, s->startOffset + e.offset) || readHeaderOnly(*s, h) != Kind::Video || h.gopPosition != 0
+            || h.channel >= near.size())
+            continue;
+        const qint64 at = qint64(h.seconds) * 1000 + h.milliseconds;
+        NearKey &k = near[h.channel];
+        const bool before = at <= ms && at >= ms - spanMs;
+        const bool after = at > ms && at <= ms + spanMs;
+        // The latest one before, else the earliest one after.
+        const bool better = k.offset < 0 || (before ? k.ms > ms || at >= k.ms : k.ms > ms && at < k.ms);
+        if ((before || after) && better)
+            k = {s->startOffset + e.offset, at};
+    }
+    seek(*s, pos);
+    return near;
+}
+
 void BackupFileReader::ClearStepBackCache(QFile *file)
 {
     if (Slot *s = find(file))

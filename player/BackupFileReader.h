@@ -52,6 +52,18 @@ public:
     bool LoadDataLast(QFile *file);
     bool LoadDataPosition(QFile *file, quint32 entry, quint64 channelMask);
     void ClearStepBackCache(QFile *file);
+    // Reads the record at a file position found before (GetFrameOffset), making it the current one.
+    bool LoadDataAt(QFile *file, qint64 offset);
+    // From the index, per channel: the file position and time (ms) of the channel's last key frame at or before
+    // `ms` and no more than `spanMs` before it, else of its first key frame after `ms` and no more than `spanMs`
+    // after it; position -1 where the index names neither (entries without a time name none). Reads the records'
+    // headers; the read position stays.
+    struct NearKey
+    {
+        qint64 offset = -1;
+        qint64 ms = 0;
+    };
+    std::array<NearKey, 64> GetKeyFramesNear(QFile *file, qint64 ms, qint64 spanMs);
 
     BACKUP_FILE_HEADER GetFileHeader(QFile *file) const;
     BACKUP_FILE_TRAILER GetFileTrailer(QFile *file) const;

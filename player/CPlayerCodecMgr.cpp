@@ -155,6 +155,18 @@ bool CPlayerCodecMgr::DecodeVideo(int channel, const uchar *payload, int width, 
     return c.mismatches == 0;
 }
 
+bool CPlayerCodecMgr::ShowLastPicture(int channel, int tileWidth, int tileHeight, bool betterScaling,
+                                      const Deliver &deliver)
+{
+    if (channel < 0 || channel >= m_limit || !deliver)
+        return false;
+    Channel &c = m_channels[channel];
+    std::lock_guard lock(c.codec.mutex);
+    const AVFrame *picture = c.codec.Picture();
+    return picture && c.decoded && c.mismatches == 0
+        && Convert(c, picture, tileWidth, tileHeight, betterScaling, deliver);
+}
+
 bool CPlayerCodecMgr::Render(int channel, int width, int height, const Deliver &deliver)
 {
     if (channel < 0 || channel >= kChannels)

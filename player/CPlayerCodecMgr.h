@@ -42,6 +42,10 @@ public:
     bool DecodeVideo(int channel, const uchar *payload, int width, int height, int length, int codecType,
                      int tileWidth, int tileHeight, bool keyFrame, bool betterScaling, const Deliver &deliver = {});
 
+    // The channel's last decoded picture, converted at tileWidth x tileHeight and handed to its tile as a decode
+    // with `deliver` does: for a picture decoded while its place was being found. False without one.
+    bool ShowLastPicture(int channel, int tileWidth, int tileHeight, bool betterScaling, const Deliver &deliver);
+
     // The picture the channel's tile was last given, at its own size (RGB888); null without one.
     QImage GetPicture(int channel);
     // The same picture again at width x height (-1: its own size), handed to `deliver` (RGB24 rows) under the

@@ -5,7 +5,9 @@
 #include "player/PlayerSound.h"
 #include "player/SliceNumberRewrite.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 
 using namespace PlayPacing;
 
@@ -19,6 +21,10 @@ constexpr int kFirstRetries = 31;
 // A step back decodes forward from its group's key frame; a group is never longer than this.
 constexpr int kGroupWalk = 1024;
 constexpr int kPcmBytes = 64000;
+// A move shows every channel of the page at the place moved to, each decoded from its own key frame: one no
+// further than this from the place, read within this many records.
+constexpr qint64 kInstantSpanMs = 4000;
+constexpr int kInstantPasses = 4096;
 
 qint64 frameTime(const BACKUP_FRAME_HEADER &h)
 {
@@ -49,6 +55,7 @@ playThread::playThread(QObject *parent, std::unique_ptr<IPlayerSound> sound, std
     m_codec.SetLimits(16, CPlayerCodecMgr::FormatRgb24);
     m_pcm.resize(kPcmBytes / 2);
     m_current.command = PC_Pause;
+    m_decodedThrough.fill(-1);
 }
 
 playThread::~playThread()
@@ -86,6 +93,21 @@ void playThread::enqueue(PlayCommandItem item)
 bool playThread::commandPending() const
 {
     return m_queued.load() > 0 || m_exit.load();
+}
+
+bool playThread::moveQueued() const
+{
+    if (m_queued.load() == 0)
+        return false;
+    std::lock_guard lock(m_mutex);
+    return std::any_of(m_queue.begin(), m_queue.end(), [](const PlayCommandItem &item) {
+        switch (item.command) {
+        case PC_First: case PC_Last: case PC_PlayPosMove: case PC_PlayPosMoveStop: case PC_FileOpen:
+            return true;
+        default:
+            return false;
+        }
+    });
 }
 
 void playThread::run()
@@ -256,7 +278,7 @@ void playThread::execute(const PlayCommandItem &item)
         const quint64 mask = m_channelMask.load();
         for (int i = 0; i < kStepLimit && readNextFrame(); ++i) {
             const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
-            if (h.isVideo() && h.channel < 64 && ((mask >> h.channel) & 1)) {
+            if (h.isVideo() && h.channel < 64 && ((mask >> h.channel) & 1) && !alreadyShown(h)) {
                 decodeCurrentFrame(false, false);
                 break;
             }
@@ -345,6 +367,7 @@ void playThread::openFile(const PlayCommandItem &item)
         m_file = nullptr;
     }
     soundOff();
+    m_decodedThrough.fill(-1);
     setCurrent(PC_FileOpen);
     m_headerSeconds.store(0);
     m_startMs.store(0);
@@ -397,24 +420,27 @@ bool playThread::readNextFrame()
     return ok;
 }
 
+CPlayerCodecMgr::Deliver playThread::toTile(const BACKUP_FRAME_HEADER &h)
+{
+    if (!m_screen)
+        return {};
+    if (m_beforePicture)
+        m_beforePicture(h.channel, frameTime(h));
+    const int layout = m_screen->GetLayout();
+    return [this, h, layout](const uchar *data, int w, int hgt) {
+        const bool local = h.flags & kTimeSpecFlag;
+        m_tileFrames[h.channel] = {int(h.seconds), h.milliseconds, local, h.width, h.height};
+        m_screen->SetTileImage(layout, h.channel, w, hgt, data, h.width, h.height, int(h.seconds), h.milliseconds,
+                               local);
+    };
+}
+
 bool playThread::decodeVideo(const BACKUP_FRAME_HEADER &h, const uchar *payload, const QRect &tile, bool handOver)
 {
-    const int layout = m_screen ? m_screen->GetLayout() : 0;
     const bool better = m_screen && m_screen->GetZoomMode() >= 2;
-    IPlayerScreen *screen = handOver ? m_screen : nullptr;
-    const bool local = h.flags & kTimeSpecFlag;
-    if (screen && m_beforePicture)
-        m_beforePicture(h.channel, frameTime(h));
-    CPlayerCodecMgr::Deliver toTile;
-    if (screen) {
-        toTile = [&](const uchar *data, int w, int hgt) {
-            m_tileFrames[h.channel] = {int(h.seconds), h.milliseconds, local, h.width, h.height};
-            screen->SetTileImage(layout, h.channel, w, hgt, data, h.width, h.height, int(h.seconds), h.milliseconds,
-                                 local);
-        };
-    }
     return m_codec.DecodeVideo(h.channel, payload, h.width, h.height, int(h.length), h.coding(), tile.width(),
-                               tile.height(), h.gopPosition == 0, better, toTile);
+                               tile.height(), h.gopPosition == 0, better,
+                               handOver ? toTile(h) : CPlayerCodecMgr::Deliver());
 }
 
 bool playThread::redrawTile(int tile, int width, int height)
@@ -461,7 +487,7 @@ int playThread::decodeCurrentFrame(bool audioAllowed, bool keyFramesOnly)
 {
     const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
     if (h.isVideo()) {
-        if (h.channel >= kChannels)
+        if (h.channel >= kChannels || alreadyShown(h))
             return 1;
         if (!((m_channelMask.load() >> h.channel) & 1)) {
             m_sequence[h.channel] = 0;
@@ -517,34 +543,122 @@ void playThread::playAudio(const BACKUP_FRAME_HEADER &h)
         m_sound->write(pcm, bytes);
 }
 
+bool playThread::alreadyShown(const BACKUP_FRAME_HEADER &h) const
+{
+    return h.channel < kChannels && m_reader.GetFrameOffset(m_file) <= m_decodedThrough[h.channel];
+}
+
+playThread::Shown playThread::showEveryChannel()
+{
+    m_decodedThrough.fill(-1);
+    const BACKUP_FRAME_HEADER key = m_reader.GetFrameHeader(m_file);
+    const qint64 keyOffset = m_reader.GetFrameOffset(m_file);
+    if (!key.isVideo() || keyOffset < 0)
+        return Shown::Hidden;
+    const quint64 mask = m_channelMask.load();
+    std::array<bool, kChannels> wanted{};
+    for (int ch = 0; ch < kChannels && m_screen; ++ch)
+        wanted[size_t(ch)] = ((mask >> ch) & 1) && !m_screen->GetTileRect(ch).isEmpty();
+    // Each channel from its own key frame of the instant or the one before it; a channel that begins only after
+    // the instant (at the start of a file) brings the instant on to its first key frame.
+    qint64 from = keyOffset, until = frameTime(key);
+    const auto near = m_reader.GetKeyFramesNear(m_file, until, kInstantSpanMs);
+    for (int ch = 0; ch < kChannels; ++ch) {
+        const BackupFileReader::NearKey &k = near[size_t(ch)];
+        if (!wanted[size_t(ch)] || k.offset < 0)
+            continue;
+        from = qMin(from, k.offset);
+        until = qMax(until, k.ms);
+    }
+    if (from < keyOffset && !m_reader.LoadDataAt(m_file, from))
+        m_reader.LoadDataAt(m_file, keyOffset);
+    // The last picture each channel decoded that may be shown.
+    std::array<std::optional<BACKUP_FRAME_HEADER>, kChannels> last{};
+    Shown atKey = Shown::Hidden;
+    // Play goes on after the last predicted frame decoded past the key frame (after the key frame itself when
+    // there is none). What lies between is read again: sound, frames of channels not decoded here, and key frames
+    // decoded here, which are passed over then.
+    qint64 resumeAt = keyOffset;
+    std::array<qint64, kChannels> decodedAt{};
+    decodedAt.fill(-1);
+    bool interrupted = false;
+    for (int i = 0; i < kInstantPasses; ++i) {
+        const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
+        const qint64 at = m_reader.GetFrameOffset(m_file);
+        if (at > keyOffset && frameTime(h) > until)
+            break;
+        if (h.isVideo() && h.channel < kChannels && wanted[h.channel]) {
+            const Shown shown = showVideo(h, false, false);
+            if (at == keyOffset)
+                atKey = shown;
+            if (shown == Shown::Done) {
+                last[h.channel] = (h.flags & kHiddenFrameFlag) ? std::nullopt : std::optional(h);
+                decodedAt[h.channel] = at;
+                if (h.gopPosition != 0 && at > resumeAt)
+                    resumeAt = at;
+            } else if (shown == Shown::Refused) {
+                last[h.channel].reset();
+            }
+        }
+        if (m_exit.load() || moveQueued()) {
+            interrupted = true;
+            break;
+        }
+        if (!m_reader.ReadNextRecord(m_file))
+            break;
+    }
+    if (interrupted) {
+        // The next command moves elsewhere (the slider is still being dragged): from here each channel would
+        // start again at its next key frame.
+        m_sequence.fill(0);
+        m_reader.LoadDataAt(m_file, keyOffset);
+        publishHeader();
+        return atKey;
+    }
+    // Frames read again that were decoded here are passed over.
+    for (int ch = 0; ch < kChannels; ++ch) {
+        if (decodedAt[size_t(ch)] > resumeAt)
+            m_decodedThrough[size_t(ch)] = decodedAt[size_t(ch)];
+    }
+    m_reader.LoadDataAt(m_file, resumeAt);
+    publishHeader();
+    const bool better = m_screen && m_screen->GetZoomMode() >= 2;
+    for (int ch = 0; ch < kChannels; ++ch) {
+        if (!last[size_t(ch)])
+            continue;
+        const QRect tile = m_screen->GetTileRect(ch);
+        m_codec.ShowLastPicture(ch, tile.width(), tile.height(), better, toTile(*last[size_t(ch)]));
+    }
+    return atKey;
+}
+
 void playThread::moveFirst()
 {
+    m_decodedThrough.fill(-1);
     if (!m_reader.LoadDataStart(m_file)) {
         publishHeader();
         return;
     }
     publishHeader();
-    const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
-    if (!h.isVideo())
+    if (!m_reader.GetFrameHeader(m_file).isVideo())
         return;
-    if (showVideo(h, false, true) == Shown::Refused) {
+    if (showEveryChannel() == Shown::Refused) {
         for (int i = 0; i < kFirstRetries && readNextFrame(); ++i) {
             if (decodeCurrentFrame(false, false) != -2)
                 break;
         }
-    } else if (h.flags & kHiddenFrameFlag) {
-        if (readNextFrame())
-            decodeCurrentFrame(false, false);
     }
 }
 
 void playThread::moveLast()
 {
+    m_decodedThrough.fill(-1);
     const bool ok = m_reader.LoadDataLast(m_file);
     publishHeader();
-    const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
-    if (ok && h.isVideo())
-        showVideo(h, false, true);
+    // Every channel starts again at the pictures of this place: none goes on from where it stood before.
+    m_sequence.fill(0);
+    if (ok && m_reader.GetFrameHeader(m_file).isVideo())
+        showEveryChannel();
 }
 
 bool playThread::movePlayPosition(qint64 seconds, quint64 mask)
@@ -554,16 +668,16 @@ bool playThread::movePlayPosition(qint64 seconds, quint64 mask)
         return false;
     // 64-bit arithmetic: seconds times entries overflows 32 bits on long files.
     const quint64 n = qMin(quint64(qMax<qint64>(0, seconds)) * count / quint64(getPlayDuration()), count - 1);
+    m_decodedThrough.fill(-1);
+    // Every channel starts again at the pictures of this place: a predicted picture decoded onto the one a
+    // channel showed before the move would show the old place under the new time.
+    m_sequence.fill(0);
     const bool ok = m_reader.LoadDataPosition(m_file, quint32(n), mask);
     publishHeader();
     if (!ok)
         return false;
-    const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
-    if (h.isVideo()) {
-        showVideo(h, false, true);
-        if ((h.flags & kHiddenFrameFlag) && readNextFrame())
-            decodeCurrentFrame(false, false);
-    }
+    if (m_reader.GetFrameHeader(m_file).isVideo())
+        showEveryChannel();
     return true;
 }
 
@@ -598,10 +712,14 @@ bool playThread::stepBackForward(const BACKUP_FRAME_HEADER &target, const QRect 
 
 bool playThread::LoadDataInfoPrev()
 {
+    m_decodedThrough.fill(-1);
     const int step = m_reader.LoadDataPrev(m_file);
     publishHeader();
     if (step == BackupFileReader::PrevBeginning)
         return false;
+    // The reader now stands before what the channels decoded last: play forward from here decodes none of them
+    // onto the picture it showed, each starts again at its next key frame (the one stepped to below excepted).
+    m_sequence.fill(0);
     const BACKUP_FRAME_HEADER h =
         step == BackupFileReader::PrevKeyFrame ? m_reader.GetVideoHeader(m_file) : m_reader.GetFrameHeader(m_file);
     if (!h.isVideo()) {
@@ -618,6 +736,8 @@ bool playThread::LoadDataInfoPrev()
     bool ok = false;
     if (step == BackupFileReader::PrevRecord && h.gopPosition != 0 && stepBackForward(h, tile, handOver)) {
         ok = true;
+        // Its group was decoded in order up to this record, where the reader stands.
+        m_sequence[ch] = h.gopPosition + 1;
     } else {
         const char *buffer = m_reader.GetFrameBuffer(m_file);
         if (!buffer)
@@ -632,6 +752,8 @@ bool playThread::LoadDataInfoPrev()
                 SliceNumberRewrite::FirstForm(p, int(payload.size()), m_rewriteA[ch]);
         }
         ok = decodeVideo(h, p, tile, handOver);
+        if (ok && step == BackupFileReader::PrevRecord && h.gopPosition == 0)
+            m_sequence[ch] = 1;
     }
     qCDebug(lcPlayer) << (ok ? (handOver ? "LoadDataInfoPrev decode success " : "LoadDataInfoPrev Not display")
                              : "LoadDataInfoPrev decode failed ");

@@ -85,6 +85,8 @@ private:
     void execute(const PlayCommandItem &item);
     void enqueue(PlayCommandItem item);
     bool commandPending() const;
+    // A command that moves to another place (or to another file) waits in the queue.
+    bool moveQueued() const;
     void result(int command, qint64 value) { emit playEventResultSignal(command, int(value)); }
     void setCurrent(PLAY_COMMAMD command);
     void resumePlay(qint64 audioValue = 0);
@@ -103,6 +105,13 @@ private:
     bool movePlayPosition(qint64 seconds, quint64 mask);
     bool LoadDataInfoPrev();
     Shown showVideo(const BACKUP_FRAME_HEADER &h, bool keyFramesOnly, bool handOver);
+    // The reader stands on a key frame just moved to: every channel of the page is decoded up to that instant
+    // and shows its last picture there; the reader then stands on the instant's last record. Returns how the key
+    // frame itself went.
+    Shown showEveryChannel();
+    // The record is one the last move decoded already, which forward reading comes to again.
+    bool alreadyShown(const BACKUP_FRAME_HEADER &h) const;
+    CPlayerCodecMgr::Deliver toTile(const BACKUP_FRAME_HEADER &h);
     bool decodeVideo(const BACKUP_FRAME_HEADER &h, const uchar *payload, const QRect &tile, bool handOver);
     bool stepBackForward(const BACKUP_FRAME_HEADER &target, const QRect &tile, bool handOver);
     void playAudio(const BACKUP_FRAME_HEADER &h);
@@ -153,6 +162,8 @@ private:
     qint64 m_position = 0;
     bool m_keepDecoders = false;
     std::array<int, kChannels> m_sequence{};
+    // Per channel, the file position up to which a move decoded the channel's frames ahead of the reader; -1: none.
+    std::array<qint64, kChannels> m_decodedThrough{};
     std::array<int, kChannels> m_width{};
     std::array<int, kChannels> m_height{};
     std::array<int, kChannels> m_rewriteA{};

@@ -76,6 +76,68 @@ QByteArray ReferencePictures(int width, int height, int frames, int gop, int w, 
     return ReadFileBytes(out);
 }
 
+bool ReferenceDecode::open(const QString &blockPath)
+{
+    Block block;
+    if (!m_dir.isValid() || !ParseBlock(blockPath, block))
+        return false;
+    std::map<int, QByteArray> streams;
+    for (const auto &r : block.records) {
+        if (!r.header.isVideo())
+            continue;
+        streams[r.header.channel] += r.payload;
+        m_times[r.header.channel].push_back(qint64(r.header.seconds) * 1000 + r.header.milliseconds);
+    }
+    for (const auto &[channel, bytes] : streams) {
+        QFile f(m_dir.filePath(QString("ch%1.h264").arg(channel)));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            return false;
+    }
+    return !streams.empty();
+}
+
+QImage ReferenceDecode::picture(int channel, qint64 ms, QSize size)
+{
+    const auto times = m_times.find(channel);
+    if (times == m_times.end() || size.isEmpty())
+        return {};
+    const auto at = std::find(times->second.begin(), times->second.end(), ms);
+    if (at == times->second.end())
+        return {};
+    const auto key = std::make_tuple(channel, size.width(), size.height());
+    auto decoded = m_pictures.find(key);
+    if (decoded == m_pictures.end()) {
+        const QString out = m_dir.filePath(QString("ch%1_%2x%3.rgb").arg(channel).arg(size.width()).arg(size.height()));
+        const bool ok = RunFfmpeg({"-f", "h264", "-i", m_dir.filePath(QString("ch%1.h264").arg(channel)), "-vf",
+                                   QString("scale=%1:%2:flags=fast_bilinear").arg(size.width()).arg(size.height()),
+                                   "-fps_mode", "passthrough", "-pix_fmt", "rgb24", "-f", "rawvideo", out});
+        decoded = m_pictures.emplace(key, ok ? ReadFileBytes(out) : QByteArray()).first;
+    }
+    const qsizetype bytes = qsizetype(size.width()) * size.height() * 3;
+    const qsizetype from = qsizetype(at - times->second.begin()) * bytes;
+    if (decoded->second.size() < from + bytes)
+        return {};
+    QImage image(size, QImage::Format_RGB888);
+    for (int y = 0; y < size.height(); ++y)
+        std::memcpy(image.scanLine(y), decoded->second.constData() + from + qsizetype(y) * size.width() * 3,
+                    size_t(size.width()) * 3);
+    return image;
+}
+
+double PicturePsnr(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.isNull())
+        return 0;
+    const QImage x = a.convertToFormat(QImage::Format_RGB888), y = b.convertToFormat(QImage::Format_RGB888);
+    QByteArray px, py;
+    for (int row = 0; row < x.height(); ++row) {
+        px.append(reinterpret_cast<const char *>(x.constScanLine(row)), x.width() * 3);
+        py.append(reinterpret_cast<const char *>(y.constScanLine(row)), y.width() * 3);
+    }
+    return Psnr(reinterpret_cast<const uchar *>(px.constData()), reinterpret_cast<const uchar *>(py.constData()),
+                size_t(px.size()));
+}
+
 QString WriteRecording(const QString &dir, const Recording &r)
 {
     const std::vector<VideoFrame> &frames = H264Frames(r.width, r.height, r.frames, r.gop);
@@ -256,7 +318,7 @@ QByteArray blockHead(const QByteArray &sourceId)
 
 LaidOutBlock WriteLaidOutBlock(const QString &dir, const BlockLayout &l)
 {
-    constexpr int kGop = 10;
+    const int kGop = l.gop;
     LaidOutBlock out;
     const std::vector<VideoFrame> &frames = H264Frames(l.width, l.height, l.lastFrame + 1, kGop);
     if (int(frames.size()) != l.lastFrame + 1 || l.firstFrame > l.lastFrame)
@@ -274,8 +336,10 @@ LaidOutBlock WriteLaidOutBlock(const QString &dir, const BlockLayout &l)
     struct Item { qint64 ms; int channel; int n; };
     std::vector<Item> items;
     for (int i = l.firstFrame; i <= l.lastFrame; ++i)
-        for (int ch = 0; ch < l.channels; ++ch)
-            items.push_back({qint64(i) * 100 + ch, ch, i});
+        for (int c = 0; c < l.channels; ++c) {
+            const int ch = l.higherChannelFirst ? l.channels - 1 - c : c;
+            items.push_back({qint64(i) * 100 + (l.higherChannelFirst ? 0 : ch), ch, i});
+        }
     for (int a = l.firstFrame * 100 / 40; l.audio && a * 40 <= l.lastFrame * 100; ++a)
         items.push_back({qint64(a) * 40, -1, a});
     std::stable_sort(items.begin(), items.end(), [](const Item &x, const Item &y) { return x.ms < y.ms; });
@@ -366,7 +430,7 @@ LaidOutBlock WriteLaidOutBlock(const QString &dir, const BlockLayout &l)
         putWide(trailer, at, QDir::toNativeSeparators(out.path), 520);
     putLe(trailer, 1720, 72, 4);
     putLe(trailer, 1724, copyAt, 4);
-    putLe(trailer, 1732, 4, 4); // the recorder's channel count
+    putLe(trailer, 1732, quint32(l.recorderChannels), 4); // the recorder's channel count
     putLe(trailer, 1736, (quint64(1) << l.channels) - 1, 4);
     if (l.audio) {
         // Channel 0's sound: mono, 16-bit samples at 8 kHz once decoded, 6,400 bytes of buffer.

@@ -19,6 +19,7 @@
 #include <mutex>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace playertest {
@@ -73,7 +74,7 @@ QByteArray RewriteBlock(const Block &b, const Rewrite &w);
 bool WriteFile(const QString &path, const QByteArray &bytes);
 
 // A finished single-file block laid out byte by byte as the format describes, without the block writer (as a
-// recorder or another program writes one): H.264 in groups of ten at 10 frames a second per channel, frames
+// recorder or another program writes one): H.264 in groups (of ten) at 10 frames a second per channel, frames
 // `firstFrame` to `lastFrame` (mid-group when the first is not a multiple of ten), records in time order.
 // Event entries go into the index in time order with the key frames' entries, each before the first record at
 // or after its time; those after the last record close the index.
@@ -88,6 +89,10 @@ struct BlockLayout
     std::vector<qint64> eventsMs;    // times of the event entries, ms after kBaseSeconds
     quint16 version = 256;           // 258: 8-byte index entries
     QString name = QStringLiteral("EVENT.vqb");
+    int gop = 10;                    // frames of a group
+    bool higherChannelFirst = false; // the channels' frames at one time, the highest channel first (as a Brenik
+                                     // backup writes them); otherwise channel c c ms late
+    int recorderChannels = 4;        // the channel count of the recorder, in the trailer
 };
 struct LaidOutBlock
 {
@@ -102,6 +107,23 @@ LaidOutBlock WriteLaidOutBlock(const QString &dir, const BlockLayout &layout);
 // frame's entry.
 using EventFirstBlock = LaidOutBlock;
 EventFirstBlock WriteEventFirstBlock(const QString &dir, int firstFrame = 4, int lastFrame = 29);
+
+// The pictures of a block's channels as ffmpeg decodes them, each scaled with fast bilinear (as the player scales)
+// to the size of the tile that shows it: what a tile must show for the frame time it shows.
+class ReferenceDecode
+{
+public:
+    bool open(const QString &blockPath);
+    // The channel's picture of its frame at `ms` (since 1970) at `size`; null when the channel has no frame then.
+    QImage picture(int channel, qint64 ms, QSize size);
+
+private:
+    QTemporaryDir m_dir;
+    std::map<int, std::vector<qint64>> m_times; // per channel, the time of each of its frames in order
+    std::map<std::tuple<int, int, int>, QByteArray> m_pictures; // (channel, width, height): RGB24 frames
+};
+// Peak signal-to-noise ratio of two pictures, in dB over their RGB bytes; 0 when their sizes differ.
+double PicturePsnr(const QImage &a, const QImage &b);
 
 // A screen of four 176x120 tiles (2x2) that keeps every picture handed to it.
 class FakeScreen : public IPlayerScreen

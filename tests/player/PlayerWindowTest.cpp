@@ -743,11 +743,12 @@ private:
 // drag, so each picture of a position passed arrives after the window cleared the screen at the release (a
 // slower thread at a faster mouse). Afterwards no tile may show a picture of another position than the one
 // chosen last: each tile on the page is empty or shows that position's key frame, within one frame interval,
-// at the tile's size, with that picture's time written on it; with all four on the page at least one tile
-// shows it.
+// at the tile's size, with that picture's time written on it, and the picture is the one of that time as ffmpeg
+// decodes the camera; while paused every tile on the page shows its camera, from the open on. A drag while
+// paused followed by play shows each camera's pictures going on from its own.
 TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
 {
-    enum class Act { Drag, PageClicks, DragThenStepBack, DragThenLast, DragThenFirst };
+    enum class Act { Drag, PageClicks, DragThenStepBack, DragThenLast, DragThenFirst, DragThenPlay };
     // What redraws the tiles afterwards (paused only).
     enum class Redraw { None, Resize, LayoutButtons, DoubleClicks };
     struct Case
@@ -773,10 +774,13 @@ TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
         {"paused, drag, then First, 1x1 and 2x2", PC_Pause, Act::DragThenFirst, 4, Redraw::LayoutButtons},
         {"paused, drag, then a step back and double clicks", PC_Pause, Act::DragThenStepBack, 4,
          Redraw::DoubleClicks},
+        {"paused, drag, then play", PC_Pause, Act::DragThenPlay, 8},
     };
     constexpr qint64 kFrameMs = 100;
     const QString path = demoBackup(dir.path(), 20);
     ASSERT_FALSE(path.isEmpty());
+    ReferenceDecode reference;
+    ASSERT_TRUE(reference.open(path));
     auto gate = std::make_shared<PictureGate>();
     MainWindow::Options o;
     o.scanProgramFolder = false;
@@ -811,6 +815,22 @@ TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
         const TileFrameStore::FrameTime t = screen.GetTileFrameTime(tile);
         return screen.HasTileImage(tile) ? qint64(t.sec) * 1000 + t.msec - startMs : -1;
     };
+    // How near the tile's picture is to the camera's picture of the time it shows (99 when equal).
+    auto likeItsTime = [&](int tile) {
+        const TileFrameStore::FrameTime t = screen.GetTileFrameTime(tile);
+        const QImage shownPicture = w.Screen()->GetTileImage(tile);
+        return PicturePsnr(shownPicture, reference.picture(tile, qint64(t.sec) * 1000 + t.msec, shownPicture.size()));
+    };
+    // The same picture decoded and scaled by the player and by ffmpeg: the same but for rounding.
+    constexpr double kSamePicture = 40;
+    // Opened paused: every camera shows its first picture.
+    EXPECT_TRUE(spin([&] {
+        for (int tile = 0; tile < 4; ++tile)
+            if (!screen.HasTileImage(tile) || likeItsTime(tile) < kSamePicture)
+                return false;
+        return true;
+    })) << "opened: " << shown(0) << " " << shown(1) << " " << shown(2) << " " << shown(3) << " ms, like their times "
+        << likeItsTime(0) << " " << likeItsTime(1) << " " << likeItsTime(2) << " " << likeItsTime(3) << " dB";
 
     quint32 seed = 1;
     auto random = [&](int below) {
@@ -936,6 +956,7 @@ TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
             }
 
             // Only the tiles on the page are painted; a tile off it keeps its texts until the page shows it.
+            bool paused = c.playing == PC_Pause;
             auto expectOnlyTheChosenPosition = [&](const char *after) {
                 SCOPED_TRACE(after);
                 bool any = false, all = true;
@@ -947,6 +968,7 @@ TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
                     }
                     const QString text = screen.GetTileTimeText(tile);
                     if (!screen.HasTileImage(tile)) {
+                        EXPECT_FALSE(paused) << "a paused tile shows its camera";
                         EXPECT_EQ(text.toStdString(), "") << "an empty tile has no time";
                         continue;
                     }
@@ -958,6 +980,8 @@ TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
                     EXPECT_TRUE(ms >= lo && ms <= hi)
                         << "the tile shows " << ms << " ms; the position chosen is " << to << " s, passed on the way "
                         << testing::PrintToString(passed);
+                    EXPECT_GT(likeItsTime(tile), kSamePicture)
+                        << "the tile shows another picture than that of " << ms << " ms, its time";
                     EXPECT_EQ(text.toStdString(),
                               screen.GetCurrentPlayTime(tile, QStringLiteral("yyyy/MM/dd hh:mm:ss.zzz")).toStdString());
                 }
@@ -1018,7 +1042,18 @@ TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
             }
             }
 
-            if (c.playing != PC_Pause) {
+            if (c.act == Act::DragThenPlay) {
+                // Held at the first picture 400 ms on: each camera has decoded its pictures since the position.
+                const qint64 key = qint64(to) * 1000 + startMs;
+                gate->holdWhere([key](qint64 ms) { return ms >= key + 400 && ms < key + 1000; });
+                click("pushButton_ForwardPlay");
+                ASSERT_TRUE(spin([&] { return gate->holding(); }));
+                QCoreApplication::processEvents();
+                paused = false;
+                hi = qint64(to) * 1000 + 400;
+                expectOnlyTheChosenPosition("play on");
+            }
+            if (c.playing != PC_Pause || c.act == Act::DragThenPlay) {
                 gate->letGo();
                 ASSERT_TRUE(settle());
             }
@@ -1026,6 +1061,152 @@ TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
             if (::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > failures)
                 break;
         }
+    }
+}
+
+// In blocks of one, four and sixteen cameras, and in the block of a Brenik backup (its fourth camera first at each
+// time, a key frame every two seconds), every tile on the page shows its own camera's picture of the time it shows,
+// as ffmpeg decodes it: opened paused, after a seek and steps forward and back while paused, and at points of play
+// forward, faster, backward and after a seek while playing. While paused every tile on the page shows a picture.
+TEST_F(PlayerWindow, EveryTileShowsItsCamerasPictureOfItsTime)
+{
+    struct Case
+    {
+        const char *what;
+        int channels;
+        int gop;
+        bool higherChannelFirst;
+    };
+    const Case cases[] = {
+        {"one camera", 1, 10, false},
+        {"four cameras of a Brenik backup", 4, 20, true},
+        {"sixteen cameras", 16, 10, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        BlockLayout l;
+        l.channels = l.recorderChannels = c.channels;
+        l.gop = c.gop;
+        l.higherChannelFirst = c.higherChannelFirst;
+        l.lastFrame = 199;
+        l.width = 176;
+        l.height = 120;
+        l.audio = true;
+        l.name = QString("PIC%1.vqb").arg(c.channels);
+        const LaidOutBlock b = WriteLaidOutBlock(dir.path(), l);
+        ASSERT_FALSE(b.path.isEmpty());
+        ReferenceDecode reference;
+        ASSERT_TRUE(reference.open(b.path));
+        auto gate = std::make_shared<PictureGate>();
+        MainWindow::Options o;
+        o.scanProgramFolder = false;
+        o.programFolder = dir.path();
+        o.audioDevices = std::make_shared<FakeAudioDevices>();
+        o.beforeTilePicture = [gate](int channel, qint64 frameMs) { (*gate)(channel, frameMs); };
+        MainWindow w(nullptr, o);
+        const std::unique_ptr<PictureGate, void (*)(PictureGate *)> letGo(gate.get(),
+                                                                         [](PictureGate *g) { g->letGo(); });
+        w.resize(900, 640);
+        w.show();
+        std::vector<int> reported;
+        QObject::connect(w.Thread(), &playThread::playEventResultSignal, &w,
+                         [&](int command, int) { reported.push_back(command); });
+        auto click = [&](const char *button) { QTest::mouseClick(w.findChild<QPushButton *>(button), Qt::LeftButton); };
+        // Pause after everything else: its result says the thread has done the rest.
+        auto settle = [&] {
+            reported.clear();
+            click("pushButton_Pause");
+            return spin([&] {
+                return std::find(reported.begin(), reported.end(), PC_ChangePlaySpeed) != reported.end()
+                    && w.PlayState() == PC_Pause;
+            });
+        };
+        QDrawScreen *screen = w.Screen();
+        ScreenModel &model = screen->Model();
+        const qint64 startMs = qint64(kBaseSeconds) * 1000;
+        auto onPage = [&](int tile) { return tile < c.channels && !screen->GetTileRect(tile).isEmpty(); };
+        auto shownMsOf = [&](int tile) {
+            const TileFrameStore::FrameTime t = model.GetTileFrameTime(tile);
+            return model.HasTileImage(tile) ? qint64(t.sec) * 1000 + t.msec - startMs : -1;
+        };
+        auto likeItsTime = [&](int tile) {
+            const QImage shown = screen->GetTileImage(tile);
+            return PicturePsnr(shown, reference.picture(tile, shownMsOf(tile) + startMs, shown.size()));
+        };
+        auto everyTileItsOwn = [&](const char *after, bool paused) {
+            SCOPED_TRACE(after);
+            for (int tile = 0; tile < 16; ++tile) {
+                if (!onPage(tile))
+                    continue;
+                SCOPED_TRACE(tile);
+                if (!model.HasTileImage(tile)) {
+                    EXPECT_FALSE(paused) << "a paused tile shows its camera";
+                    continue;
+                }
+                EXPECT_GT(likeItsTime(tile), 40) << "the tile shows another picture than that of " << shownMsOf(tile)
+                                                 << " ms, its time";
+            }
+        };
+        w.OpenFiles({b.path}, true);
+        QSlider *slider = w.findChild<QSlider *>("horizontalSliderPos");
+        ASSERT_TRUE(spin([&] {
+            return slider->isEnabled() && reported.end() != std::find(reported.begin(), reported.end(), PC_First);
+        }));
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(screen->GetLayout(), c.channels == 16 ? 3 : 1);
+        everyTileItsOwn("the open", true);
+        if (c.channels == 1) {
+            click("pushButton_Div1x1");
+            ASSERT_TRUE(spin([&] { return screen->GetLayout() == 0; }));
+            ASSERT_TRUE(settle());
+        }
+
+        dragSlider(slider, 7);
+        ASSERT_TRUE(settle());
+        everyTileItsOwn("a seek", true);
+        click("pushButton_Next");
+        click("pushButton_Next");
+        ASSERT_TRUE(settle());
+        everyTileItsOwn("two steps forward", true);
+        click("pushButton_Pre");
+        click("pushButton_Pre");
+        ASSERT_TRUE(settle());
+        everyTileItsOwn("two steps back", true);
+
+        // Held at a picture of the time given; what the thread posted before it is on the tiles.
+        auto playUntil = [&](const char *button, std::function<bool(qint64)> at) {
+            gate->holdWhere([at, startMs](qint64 ms) { return at(ms - startMs); });
+            if (button)
+                click(button);
+            return spin([&] { return gate->holding(); });
+        };
+        ASSERT_TRUE(playUntil("pushButton_ForwardPlay", [](qint64 ms) { return ms >= 9500; }));
+        QCoreApplication::processEvents();
+        everyTileItsOwn("play forward", false);
+        click("pushButton_ForwardPlay_F");
+        click("pushButton_ForwardPlay_F");
+        ASSERT_TRUE(playUntil(nullptr, [](qint64 ms) { return ms >= 14000; }));
+        QCoreApplication::processEvents();
+        everyTileItsOwn("play forward four times as fast", false);
+        gate->letGo();
+        ASSERT_TRUE(settle());
+        everyTileItsOwn("paused after play", true);
+
+        ASSERT_TRUE(playUntil("pushButton_BackwardPlay", [](qint64 ms) { return ms <= 11000; }));
+        QCoreApplication::processEvents();
+        everyTileItsOwn("play backward", false);
+        gate->letGo();
+        ASSERT_TRUE(settle());
+        everyTileItsOwn("paused after backward play", true);
+
+        ASSERT_TRUE(playUntil("pushButton_ForwardPlay", [](qint64) { return true; }));
+        dragSlider(slider, 3);
+        ASSERT_TRUE(playUntil(nullptr, [](qint64 ms) { return ms >= 3500 && ms < 5000; }));
+        QCoreApplication::processEvents();
+        everyTileItsOwn("a seek while playing", false);
+        gate->letGo();
+        ASSERT_TRUE(settle());
+        everyTileItsOwn("paused after the seek", true);
     }
 }
 
