@@ -551,6 +551,48 @@ TEST_F(PlayerWindow, RefusedFileInTheRepeatChainIsPassed)
     EXPECT_TRUE(spin([&] { return w->PlayState() == PC_Pause; }));
 }
 
+// The Play List button shows the play list beside the player and on the player's screen, wherever on it the player
+// stands: at the screen's right edge the list goes to the player's left; moving the player takes the list along.
+TEST_F(PlayerWindow, PlayListOpensOnThePlayersScreen)
+{
+    auto w = makeWindow();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const QRect area = w->screen()->availableGeometry();
+    struct Case
+    {
+        const char *what;
+        QPoint at; // the player's top-left from the screen area's top-left
+        bool moveAfter; // the player is moved there while the list is up
+    };
+    const Case cases[] = {
+        {"in the middle", QPoint(area.width() / 4, 100), false},
+        {"23 pixels from the right edge", QPoint(area.width() - 23, 100), false},
+        {"moved to the right edge", QPoint(area.width() - 23, 100), true},
+        {"low at the right edge", QPoint(area.width() - w->width() / 2, area.height() - 100), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        w->PlayList()->hide();
+        w->move(area.topLeft() + (c.moveAfter ? QPoint(50, 50) : c.at));
+        ASSERT_TRUE(spin([&] { return w->pos() == area.topLeft() + (c.moveAfter ? QPoint(50, 50) : c.at); }));
+        QTest::mouseClick(w->findChild<QPushButton *>("pushButton_Playlist"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->PlayList()));
+        if (c.moveAfter) {
+            w->move(area.topLeft() + c.at);
+            ASSERT_TRUE(spin([&] { return w->pos() == area.topLeft() + c.at; }));
+        }
+        QCoreApplication::processEvents();
+        const QRect list = w->PlayList()->frameGeometry();
+        EXPECT_TRUE(area.contains(list)) << "list at " << list.x() << "," << list.y() << " " << list.width() << "x"
+                                         << list.height() << " off " << area.width() << "x" << area.height();
+        // Beside the player, not over it, when the screen has room on one side.
+        const QRect player = w->frameGeometry();
+        if (player.left() - area.left() >= list.width() + 15 || area.right() - player.right() >= list.width() + 15)
+            EXPECT_FALSE(list.intersects(player));
+    }
+}
+
 // At its default size the player shows every caption whole, and every picture button draws a picture rather
 // than an empty face.
 TEST_F(PlayerWindow, EveryCaptionAndPictureShowsAtTheDefaultSize)
