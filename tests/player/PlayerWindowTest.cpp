@@ -588,8 +588,9 @@ TEST_F(PlayerWindow, PlayListOpensOnThePlayersScreen)
                                          << list.height() << " off " << area.width() << "x" << area.height();
         // Beside the player, not over it, when the screen has room on one side.
         const QRect player = w->frameGeometry();
-        if (player.left() - area.left() >= list.width() + 15 || area.right() - player.right() >= list.width() + 15)
+        if (player.left() - area.left() >= list.width() + 15 || area.right() - player.right() >= list.width() + 15) {
             EXPECT_FALSE(list.intersects(player));
+        }
     }
 }
 
