@@ -641,35 +641,47 @@ bool playThread::LoadDataInfoPrev()
     return true;
 }
 
-void playThread::feedSound(qint64 w0, qint64 f0)
+bool playThread::soundAtHand()
 {
     SoundCursor &c = m_soundCursor;
-    for (int i = 0; i < kSoundBurst && !c.ended; ++i) {
-        if (!c.pending) {
-            const BackupFileReader::SoundRead r = m_reader.ReadSound(m_file, c.position, c.header, c.payload);
-            if (r == BackupFileReader::SoundRead::Searching)
-                return;
-            c.ended = r == BackupFileReader::SoundRead::End;
-            c.pending = !c.ended;
-            if (c.ended)
-                return;
-        }
+    if (!c.pending && !c.ended) {
+        const BackupFileReader::SoundRead r = m_reader.ReadSound(m_file, c.position, c.header, c.payload);
+        c.ended = r == BackupFileReader::SoundRead::End;
+        c.pending = r == BackupFileReader::SoundRead::Found;
+    }
+    return c.pending;
+}
+
+void playThread::feedSound(qint64 w0, qint64 f0, qint64 &lastW)
+{
+    SoundCursor &c = m_soundCursor;
+    for (int i = 0; i < kSoundBurst && soundAtHand(); ++i) {
         const qint64 w = ScaledWall(m_speed, m_clock->nowMs() - w0);
         const qint64 s = ScaledStream(m_speed, frameTime(c.header) - f0);
         if (w < s)
             return;
         c.pending = false;
         // Sound of a moment already passed (before play started here, or left behind a gap) is not played late.
-        if (w - s <= kSoundLateMs && c.header.channel < kChannels)
+        if (w - s <= kSoundLateMs && c.header.channel < kChannels) {
             playAudio(c.header, c.payload.constData(), int(c.payload.size()) + BackupFileReader::kBufferSlack);
+            lastW = w; // sound going on through a gap in the pictures keeps their pacing
+        }
     }
 }
 
-void playThread::drainSound(qint64 w0, qint64 f0)
+void playThread::drainSound(bool started, qint64 w0, qint64 f0)
 {
     const SoundCursor &c = m_soundCursor;
+    qint64 lastW = 0;
     while (!commandPending() && !c.ended) {
-        feedSound(w0, f0);
+        if (!started && soundAtHand()) {
+            // No picture set the pace: the first sound record does.
+            started = true;
+            w0 = m_clock->nowMs();
+            f0 = frameTime(c.header);
+        }
+        if (started)
+            feedSound(w0, f0, lastW);
         if (!c.pending)
             continue;
         if (ScaledStream(m_speed, frameTime(c.header) - f0) - ScaledWall(m_speed, m_clock->nowMs() - w0) > kGapMs)
@@ -684,20 +696,26 @@ void playThread::playForward()
     // At normal speed, the only one with sound, sound is read apart from the pictures: a recorder may have sent
     // it seconds or a whole block after them, and it plays with them by its own time.
     const bool soundApart = audioAllowed && m_speed == kNormalSpeed;
-    m_soundCursor.position = qMax<qint64>(m_reader.GetFrameOffset(m_file), 0);
+    // From the first picture on, the sound written ahead of it (as it came) is read too.
+    const qint64 from = m_reader.GetFrameOffset(m_file);
+    m_soundCursor.position = from > m_reader.GetFirstKeyOffset(m_file) ? from : 0;
     m_soundCursor.pending = false;
     m_soundCursor.ended = !soundApart;
     bool started = false;
     qint64 w0 = 0, f0 = 0, lastW = 0;
     while (!commandPending()) {
         if (!readNextFrame()) {
-            if (started)
-                drainSound(w0, f0);
+            drainSound(started, w0, f0);
             result(PC_ForwardPlay, -1);
             return;
         }
         const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
         if (h.isVideo() && (h.flags & kHiddenFrameFlag) && decodeCurrentFrame(false, false) == 1)
+            continue;
+        // Sound read apart is the sound cursor's: the pictures do not wait for it.
+        const bool passOver = soundApart && h.isAudio();
+        // Nor does their pacing start at sound, which may lie seconds away from its moment.
+        if (passOver && !started)
             continue;
         for (;;) {
             if (commandPending())
@@ -709,7 +727,9 @@ void playThread::playForward()
                 f0 = frameTime(h);
                 lastW = 0;
             }
-            feedSound(w0, f0);
+            feedSound(w0, f0, lastW);
+            if (passOver)
+                break;
             const qint64 w = ScaledWall(m_speed, now - w0);
             const qint64 s = ScaledStream(m_speed, frameTime(h) - f0);
             if (w >= s) {

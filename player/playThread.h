@@ -106,10 +106,13 @@ private:
     bool decodeVideo(const BACKUP_FRAME_HEADER &h, const uchar *payload, const QRect &tile, bool handOver);
     bool stepBackForward(const BACKUP_FRAME_HEADER &target, const QRect &tile, bool handOver);
     void playAudio(const BACKUP_FRAME_HEADER &h, const char *data, int bufferSize);
-    // Sound read by a position of its own and handed to the speaker at its own time, wherever the file holds it.
-    void feedSound(qint64 w0, qint64 f0);
+    // Sound read by a position of its own and handed to the speaker at its own time, wherever the file holds it;
+    // lastW becomes the scaled wall time of the last record handed.
+    void feedSound(qint64 w0, qint64 f0, qint64 &lastW);
+    // The next sound record is read and waits for its time; false while none is at hand (yet).
+    bool soundAtHand();
     // The pictures ended: the sound the file still holds plays on at its time, up to a gap.
-    void drainSound(qint64 w0, qint64 f0);
+    void drainSound(bool started, qint64 w0, qint64 f0);
     void playForward();
     void playBackward();
     bool anyAudioFlag() const;

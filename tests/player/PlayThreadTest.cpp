@@ -307,7 +307,8 @@ TEST_F(PlayThread, SoundPlaysWithItsPicturesWhereverTheBlockHoldsIt)
         const char *what;
         qint64 lateMs; // each sound record follows the pictures up to this much after its time
     };
-    const Case cases[] = {{"in time order", 0}, {"3 s behind", 3000}, {"after all its pictures", 1000000}};
+    const Case cases[] = {
+        {"in time order", 0}, {"3 s behind", 3000}, {"after all its pictures", 1000000}, {"1 s ahead", -1000}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Block late = block;
