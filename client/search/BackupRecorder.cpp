@@ -55,6 +55,7 @@ QString BackupRecorder::Start(const Setup &setup)
     m_channelLastMs.fill(0);
     m_heldSound.clear();
     m_heldPictures.clear();
+    m_arrivedPictureMs = 0;
     m_lastPictureMs = -1;
     m_frameIntervalMs = 0;
     m_completeSaid = false;
@@ -96,12 +97,17 @@ void BackupRecorder::WriteVideo(const STREAM_FRAME_HEADER &header, const char *d
     if (m_avi) {
         WriteAviVideo(header, data);
     } else if (m_local) {
+        // Pictures wait for the next ones' time, which a clock set back would keep from coming: they go in then.
+        const qint64 ms = SoundHoldBack::timeOf(header);
+        if (ms < m_arrivedPictureMs - PictureHoldMs)
+            WriteHeldPictures(std::numeric_limits<qint64>::max());
+        m_arrivedPictureMs = ms;
         // A picture that cannot wait goes in now, after those that wait.
         if (!m_heldPictures.push(header, data, header.wDataOffset + qint64(header.dwDataSize))) {
             WriteHeldPictures(std::numeric_limits<qint64>::max());
             WriteLocalVideo(header, data);
         }
-        WriteHeldPictures(SoundHoldBack::timeOf(header) - PictureHoldMs);
+        WriteHeldPictures(ms - PictureHoldMs);
     }
     // The held sound the pictures have reached now goes in.
     WriteHeldSound(m_lastPictureMs);

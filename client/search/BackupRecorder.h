@@ -126,6 +126,7 @@ private:
     std::array<qint64, 16> m_channelLastMs {};
     SoundHoldBack m_heldSound {HeldSoundMemory};
     SoundHoldBack m_heldPictures {HeldPictureMemory}; // held like sound: in the order they came, by their time
+    qint64 m_arrivedPictureMs = 0; // time of the picture that came last
     qint64 m_lastPictureMs = -1; // time of the picture written last; -1: none yet
     qint64 m_frameIntervalMs = 0; // the shortest step seen between two video frames of one channel
     std::atomic<bool> m_completeSaid {false};
