@@ -18,7 +18,6 @@ constexpr int kStartPasses = 128;
 constexpr int kWalkPasses = 256;
 constexpr int kForwardPasses = 4096;
 constexpr quint32 kKeyFramesOnlyFlag = 0x10;
-constexpr int kBufferSlack = 132;
 
 bool isKnownMarker(quint16 m)
 {
@@ -440,6 +439,43 @@ std::array<BackupFileReader::NearKey, 64> BackupFileReader::GetKeyFramesNear(QFi
     }
     seek(*s, pos);
     return near;
+}
+
+BackupFileReader::SoundRead BackupFileReader::ReadSound(QFile *file, qint64 &position, BACKUP_FRAME_HEADER &header,
+                                                        QByteArray &payload)
+{
+    Slot *s = find(file);
+    if (!s)
+        return SoundRead::End;
+    const qint64 resume = s->pos;
+    s->pos = qMax<qint64>(position, backup::DataStart);
+    SoundRead result = SoundRead::Searching;
+    for (int i = 0; i < kForwardPasses && result == SoundRead::Searching; ++i) {
+        const qint64 at = s->pos;
+        BACKUP_FRAME_HEADER h;
+        switch (readHeaderOnly(*s, h)) {
+        case Kind::End:
+            result = SoundRead::End;
+            break;
+        case Kind::Other:
+            s->pos = at + BACKUP_FRAME_HEADER::Size; // its header only, as reading forward takes it
+            break;
+        case Kind::Audio:
+            payload.resize(qsizetype(h.length));
+            if (h.length > 0
+                && (!s->file->seek(at + BACKUP_FRAME_HEADER::Size) || s->file->read(payload.data(), h.length) != h.length))
+                result = SoundRead::End;
+            else
+                result = SoundRead::Found;
+            header = h;
+            break;
+        default:
+            break;
+        }
+    }
+    position = s->pos;
+    seek(*s, resume);
+    return result;
 }
 
 void BackupFileReader::ClearStepBackCache(QFile *file)

@@ -28,6 +28,7 @@ public:
     static constexpr int kSlots = 8;
     static constexpr int kPayloadOffset = 100; // the video payload lies this far into the video buffer
     static constexpr int kStepBackChannels = 16;
+    static constexpr int kBufferSlack = 132; // the buffers hold this much beyond the longest payload read
 
     enum Prev { PrevRecord = 0, PrevBeginning = 1, PrevKeyFrame = 2 };
 
@@ -64,6 +65,13 @@ public:
         qint64 ms = 0;
     };
     std::array<NearKey, 64> GetKeyFramesNear(QFile *file, qint64 ms, qint64 spanMs);
+    // Sound read apart from the pictures, by a position of the caller's own: a recorder may send sound seconds or
+    // a whole block after the pictures of its moment, and the block holds it where it came. The next sound record
+    // from `position` on: Found with its header and payload, position past it; Searching when a bounded stretch
+    // held none (position moved on, ask again); End at the end of the records. The reading position of the other
+    // operations stays where it was.
+    enum class SoundRead { Found, Searching, End };
+    SoundRead ReadSound(QFile *file, qint64 &position, BACKUP_FRAME_HEADER &header, QByteArray &payload);
 
     BACKUP_FILE_HEADER GetFileHeader(QFile *file) const;
     BACKUP_FILE_TRAILER GetFileTrailer(QFile *file) const;

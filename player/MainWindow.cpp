@@ -492,7 +492,28 @@ void MainWindow::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
     if (m_pPlayList && m_pPlayList->isVisible())
-        m_pPlayList->move(x() + width() + 15, y());
+        m_pPlayList->move(PlayListPlace());
+}
+
+QPoint MainWindow::PlayListPlace() const
+{
+    const QSize list = m_pPlayList->frameGeometry().size();
+    const QRect area = screen()->availableGeometry();
+    const QRect self = frameGeometry();
+    constexpr int gap = 15;
+    QPoint at;
+    if (isMaximized()) {
+        at = QPoint(self.right() + 1 - list.width() - gap, area.top());
+    } else {
+        // On the right; on the left where the screen ends first on the right, as at its right edge.
+        at = QPoint(self.right() + 1 + gap, y());
+        if (at.x() + list.width() > area.right() + 1 && self.left() - gap - list.width() >= area.left())
+            at.setX(self.left() - gap - list.width());
+    }
+    // Never off the screen, even where neither side has room: over the window then.
+    at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.right() + 1 - list.width())));
+    at.setY(qBound(area.top(), at.y(), qMax(area.top(), area.bottom() + 1 - list.height())));
+    return at;
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -531,10 +552,7 @@ void MainWindow::on_pushButton_Playlist_clicked()
 {
     if (!m_pPlayList)
         return;
-    if (isMaximized())
-        m_pPlayList->move(width() - m_pPlayList->width() - 15, 0);
-    else
-        m_pPlayList->move(x() + width() + 15, y());
+    m_pPlayList->move(PlayListPlace());
     m_pPlayList->raise();
     m_pPlayList->show();
 }

@@ -133,6 +133,8 @@ private:
     void RefreshTiles();
     void RedrawTile(int tile);
     void StopThread();
+    // Where the play list goes: beside the window, and whole on the window's screen.
+    QPoint PlayListPlace() const;
     void StepPressed(QTimer *timer, PLAY_COMMAMD command, const QString &label);
     void StepReleased(QTimer *timer);
     void StepRepeat(QTimer *timer, PLAY_COMMAMD command, const char *button);

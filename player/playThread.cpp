@@ -25,6 +25,10 @@ constexpr int kPcmBytes = 64000;
 // further than this from the place, read within this many records.
 constexpr qint64 kInstantSpanMs = 4000;
 constexpr int kInstantPasses = 4096;
+// Sound records handed (or passed over) per look, so that a long stretch of sound does not hold the pictures.
+constexpr int kSoundBurst = 64;
+// Sound more than this late for its moment is passed over rather than played away from its pictures.
+constexpr qint64 kSoundLateMs = 500;
 
 qint64 frameTime(const BACKUP_FRAME_HEADER &h)
 {
@@ -502,11 +506,11 @@ int playThread::decodeCurrentFrame(bool audioAllowed, bool keyFramesOnly)
         }
     }
     if (h.isAudio() && audioAllowed && h.channel < kChannels)
-        playAudio(h);
+        playAudio(h, m_reader.GetAudioBuffer(m_file), m_reader.GetAudioBufferSize(m_file));
     return 1;
 }
 
-void playThread::playAudio(const BACKUP_FRAME_HEADER &h)
+void playThread::playAudio(const BACKUP_FRAME_HEADER &h, const char *payload, int bufferSize)
 {
     const int ch = h.channel;
     bool created = false;
@@ -516,15 +520,14 @@ void playThread::playAudio(const BACKUP_FRAME_HEADER &h)
         f.channels = a.channels;
         f.sampleBits = a.bitsPerSample & 0xFF;
         f.sampleRate = int(a.sampleRate & 0xFFFF);
-        f.bufferBytes = a.bufferSize ? int(qMin<quint32>(a.bufferSize, 1 << 24))
-                                     : 10 * m_reader.GetAudioBufferSize(m_file);
+        f.bufferBytes = a.bufferSize ? int(qMin<quint32>(a.bufferSize, 1 << 24)) : 10 * bufferSize;
         f.sampleType = a.sampleType;
         m_sound->open(f);
         created = true;
     }
     if (!m_audio[ch].load() || !((m_channelMask.load() >> ch) & 1) || m_speed != kNormalSpeed)
         return;
-    const uchar *data = reinterpret_cast<const uchar *>(m_reader.GetAudioBuffer(m_file));
+    const uchar *data = reinterpret_cast<const uchar *>(payload);
     const int length = int(h.length);
     if (!data || length <= 0)
         return;
@@ -760,18 +763,81 @@ bool playThread::LoadDataInfoPrev()
     return true;
 }
 
+bool playThread::soundAtHand()
+{
+    SoundCursor &c = m_soundCursor;
+    if (!c.pending && !c.ended) {
+        const BackupFileReader::SoundRead r = m_reader.ReadSound(m_file, c.position, c.header, c.payload);
+        c.ended = r == BackupFileReader::SoundRead::End;
+        c.pending = r == BackupFileReader::SoundRead::Found;
+    }
+    return c.pending;
+}
+
+void playThread::feedSound(qint64 w0, qint64 f0, qint64 &lastW)
+{
+    SoundCursor &c = m_soundCursor;
+    for (int i = 0; i < kSoundBurst && soundAtHand(); ++i) {
+        const qint64 w = ScaledWall(m_speed, m_clock->nowMs() - w0);
+        const qint64 s = ScaledStream(m_speed, frameTime(c.header) - f0);
+        if (w < s)
+            return;
+        c.pending = false;
+        // Sound of a moment already passed (before play started here, or left behind a gap) is not played late.
+        if (w - s <= kSoundLateMs && c.header.channel < kChannels) {
+            playAudio(c.header, c.payload.constData(), int(c.payload.size()) + BackupFileReader::kBufferSlack);
+            lastW = w; // sound going on through a gap in the pictures keeps their pacing
+        }
+    }
+}
+
+void playThread::drainSound(bool started, qint64 w0, qint64 f0)
+{
+    const SoundCursor &c = m_soundCursor;
+    qint64 lastW = 0;
+    while (!commandPending() && !c.ended) {
+        if (!started && soundAtHand()) {
+            // No picture set the pace: the first sound record does.
+            started = true;
+            w0 = m_clock->nowMs();
+            f0 = frameTime(c.header);
+        }
+        if (started)
+            feedSound(w0, f0, lastW);
+        if (!c.pending)
+            continue;
+        if (ScaledStream(m_speed, frameTime(c.header) - f0) - ScaledWall(m_speed, m_clock->nowMs() - w0) > kGapMs)
+            return;
+        m_clock->sleepMs(1);
+    }
+}
+
 void playThread::playForward()
 {
     const bool audioAllowed = anyAudioFlag();
+    // At normal speed, the only one with sound, sound is read apart from the pictures: a recorder may have sent
+    // it seconds or a whole block after them, and it plays with them by its own time.
+    const bool soundApart = audioAllowed && m_speed == kNormalSpeed;
+    // From the first picture on, the sound written ahead of it (as it came) is read too.
+    const qint64 from = m_reader.GetFrameOffset(m_file);
+    m_soundCursor.position = from > m_reader.GetFirstKeyOffset(m_file) ? from : 0;
+    m_soundCursor.pending = false;
+    m_soundCursor.ended = !soundApart;
     bool started = false;
     qint64 w0 = 0, f0 = 0, lastW = 0;
     while (!commandPending()) {
         if (!readNextFrame()) {
+            drainSound(started, w0, f0);
             result(PC_ForwardPlay, -1);
             return;
         }
         const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
         if (h.isVideo() && (h.flags & kHiddenFrameFlag) && decodeCurrentFrame(false, false) == 1)
+            continue;
+        // Sound read apart is the sound cursor's: the pictures do not wait for it.
+        const bool passOver = soundApart && h.isAudio();
+        // Nor does their pacing start at sound, which may lie seconds away from its moment.
+        if (passOver && !started)
             continue;
         for (;;) {
             if (commandPending())
@@ -783,10 +849,13 @@ void playThread::playForward()
                 f0 = frameTime(h);
                 lastW = 0;
             }
+            feedSound(w0, f0, lastW);
+            if (passOver)
+                break;
             const qint64 w = ScaledWall(m_speed, now - w0);
             const qint64 s = ScaledStream(m_speed, frameTime(h) - f0);
             if (w >= s) {
-                decodeCurrentFrame(audioAllowed, qAbs(w - s) > kLateMs);
+                decodeCurrentFrame(audioAllowed && !soundApart, qAbs(w - s) > kLateMs);
                 const qint64 p = positionNow();
                 if (p > m_position) {
                     m_position = p;

@@ -114,7 +114,14 @@ private:
     CPlayerCodecMgr::Deliver toTile(const BACKUP_FRAME_HEADER &h);
     bool decodeVideo(const BACKUP_FRAME_HEADER &h, const uchar *payload, const QRect &tile, bool handOver);
     bool stepBackForward(const BACKUP_FRAME_HEADER &target, const QRect &tile, bool handOver);
-    void playAudio(const BACKUP_FRAME_HEADER &h);
+    void playAudio(const BACKUP_FRAME_HEADER &h, const char *data, int bufferSize);
+    // Sound read by a position of its own and handed to the speaker at its own time, wherever the file holds it;
+    // lastW becomes the scaled wall time of the last record handed.
+    void feedSound(qint64 w0, qint64 f0, qint64 &lastW);
+    // The next sound record is read and waits for its time; false while none is at hand (yet).
+    bool soundAtHand();
+    // The pictures ended: the sound the file still holds plays on at its time, up to a gap.
+    void drainSound(bool started, qint64 w0, qint64 f0);
     void playForward();
     void playBackward();
     bool anyAudioFlag() const;
@@ -174,6 +181,15 @@ private:
     QFile *m_file = nullptr;
     CPlayerCodecMgr m_codec;
     std::vector<int16_t> m_pcm;
+    struct SoundCursor
+    {
+        qint64 position = 0;
+        BACKUP_FRAME_HEADER header;
+        QByteArray payload;
+        bool pending = false; // header and payload are read and wait for their time
+        bool ended = true;
+    };
+    SoundCursor m_soundCursor;
     IPlayerScreen *m_screen = nullptr;
     std::function<void(int, qint64)> m_beforePicture;
     std::unique_ptr<IPlayerSound> m_sound;

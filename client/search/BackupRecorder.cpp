@@ -54,6 +54,8 @@ QString BackupRecorder::Start(const Setup &setup)
     m_localStamps = false;
     m_channelLastMs.fill(0);
     m_heldSound.clear();
+    m_heldPictures.clear();
+    m_arrivedPictureMs = 0;
     m_lastPictureMs = -1;
     m_frameIntervalMs = 0;
     m_completeSaid = false;
@@ -92,12 +94,32 @@ void BackupRecorder::WriteVideo(const STREAM_FRAME_HEADER &header, const char *d
     std::lock_guard lock(m_lock);
     if (!m_running.load() || !m_failure.isEmpty() || !(m_setup.channelMask & (1u << header.btChannel)))
         return;
-    if (m_avi)
+    if (m_avi) {
         WriteAviVideo(header, data);
-    else if (m_local)
-        WriteLocalVideo(header, data);
+    } else if (m_local) {
+        // Pictures wait for the next ones' time, which a clock set back would keep from coming: they go in then.
+        const qint64 ms = SoundHoldBack::timeOf(header);
+        if (ms < m_arrivedPictureMs - PictureHoldMs)
+            WriteHeldPictures(std::numeric_limits<qint64>::max());
+        m_arrivedPictureMs = ms;
+        // A picture that cannot wait goes in now, after those that wait.
+        if (!m_heldPictures.push(header, data, header.wDataOffset + qint64(header.dwDataSize))) {
+            WriteHeldPictures(std::numeric_limits<qint64>::max());
+            WriteLocalVideo(header, data);
+        }
+        WriteHeldPictures(ms - PictureHoldMs);
+    }
     // The held sound the pictures have reached now goes in.
     WriteHeldSound(m_lastPictureMs);
+}
+
+void BackupRecorder::WriteHeldPictures(qint64 untilMs)
+{
+    SoundHoldBack::Frame frame;
+    while (m_failure.isEmpty() && m_heldPictures.takeFront(untilMs, frame)) {
+        WriteLocalVideo(frame.header, frame.data.constData());
+        WriteHeldSound(m_lastPictureMs);
+    }
 }
 
 void BackupRecorder::WriteAudio(const STREAM_FRAME_HEADER &header, const char *data)
@@ -346,7 +368,9 @@ BackupRecorder::Result BackupRecorder::Finish()
     Result result;
     if (!m_running.exchange(false))
         return result;
-    // The sound still held lies after the last picture: it goes in before the files end.
+    // The pictures still held go in, and then the sound still held, which lies after the last picture.
+    WriteHeldPictures(std::numeric_limits<qint64>::max());
+    m_heldPictures.clear();
     WriteHeldSound(std::numeric_limits<qint64>::max());
     m_heldSound.clear();
     if (m_avi) {

@@ -36,6 +36,10 @@ public:
     enum class Type { Avi, Local };
     // Held sound beyond this waits in a temporary file.
     static constexpr qint64 HeldSoundMemory = qint64(4) << 20;
+    // Block files: pictures wait this long, by their own time, for the sound a recorder sends after them, so that
+    // a block holds its records in time order (the player places sound later than that by its time).
+    static constexpr qint64 PictureHoldMs = 4000;
+    static constexpr qint64 HeldPictureMemory = qint64(32) << 20;
 
     struct Setup
     {
@@ -98,6 +102,8 @@ private:
     void WriteSound(const STREAM_FRAME_HEADER &header, const char *data);
     // Writes the held sound whose time is not after `untilMs`.
     void WriteHeldSound(qint64 untilMs);
+    // Writes the held pictures whose time is not after `untilMs`, each with the held sound it reaches.
+    void WriteHeldPictures(qint64 untilMs);
     void ReportAviError(int channel, bool fatal);
     // Closes every AVI file and removes those without a picture.
     void StopAviFiles();
@@ -121,6 +127,8 @@ private:
     bool m_localStamps = false; // the local-time flag of the first written video frame
     std::array<qint64, 16> m_channelLastMs {};
     SoundHoldBack m_heldSound {HeldSoundMemory};
+    SoundHoldBack m_heldPictures {HeldPictureMemory}; // held like sound: in the order they came, by their time
+    qint64 m_arrivedPictureMs = 0; // time of the picture that came last
     qint64 m_lastPictureMs = -1; // time of the picture written last; -1: none yet
     qint64 m_frameIntervalMs = 0; // the shortest step seen between two video frames of one channel
     std::atomic<bool> m_completeSaid {false};

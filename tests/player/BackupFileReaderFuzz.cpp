@@ -47,5 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         rewrite();
     }
     r.LoadDataPosition(f, quint32(count), 0xFFFF);
+    // Sound read apart from the pictures: from the start of the records and from where the walks stopped.
+    BACKUP_FRAME_HEADER sound;
+    QByteArray payload;
+    for (qint64 at : {qint64(0), r.GetFrameOffset(f)}) {
+        for (int i = 0; i < 64 && r.ReadSound(f, at, sound, payload) != BackupFileReader::SoundRead::End; ++i)
+            r.ReadNextRecord(f);
+    }
     return 0;
 }

@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
+#include <map>
+#include <mutex>
 #include <thread>
 
 using namespace playertest;
@@ -33,12 +36,21 @@ struct Player
         return std::vector<Result>(log.begin() + long(taken), log.begin() + long(n));
     }
 
+    // The clock's time at which each picture went to its tile, by the picture's own time (ms since 1970).
+    mutable std::mutex shownLock;
+    std::map<qint64, qint64> shownAt;
+
     Player()
     {
         auto s = std::make_unique<CaptureSound>();
         sound = s.get();
+        sound->clock = clock;
         thread = std::make_unique<playThread>(nullptr, std::move(s), clock);
         thread->setDrawScreen(&screen);
+        thread->setPictureHook([this](int, qint64 frameMs) {
+            std::lock_guard lock(shownLock);
+            shownAt.emplace(frameMs, clock->nowMs());
+        });
         QObject::connect(thread.get(), &playThread::playEventResultSignal, thread.get(),
                          [this](int c, int v) {
                              const size_t n = written.load(std::memory_order_relaxed);
@@ -265,6 +277,69 @@ TEST_F(PlayThread, SoundOnlyAtNormalSpeed)
         } else {
             EXPECT_TRUE(played.isEmpty()) << "speed " << speed;
         }
+    }
+}
+
+// Sound goes to the speaker with the pictures of its time wherever the file holds it: in time order, seconds behind
+// its pictures, or all after them, as recorders that send it late leave it in a block.
+TEST_F(PlayThread, SoundPlaysWithItsPicturesWhereverTheBlockHoldsIt)
+{
+    Recording r;
+    r.channels = 1;
+    r.frames = 100;
+    r.audio = true;
+    r.baseName = "LATE";
+    const QString written = WriteRecording(dir.path(), r);
+    Block block;
+    ASSERT_TRUE(ParseBlock(written, block));
+    // Every sound record carries its own time in its first bytes, as linear PCM handed to the speaker unchanged.
+    const auto ms = [](const BACKUP_FRAME_HEADER &h) { return qint64(h.seconds) * 1000 + h.milliseconds; };
+    for (auto &rec : block.records) {
+        if (!rec.header.isAudio())
+            continue;
+        rec.header.flags = quint8(rec.header.flags & ~0x0F);
+        const qint64 t = ms(rec.header);
+        rec.payload.fill('\0');
+        std::memcpy(rec.payload.data(), &t, sizeof t);
+    }
+    struct Case
+    {
+        const char *what;
+        qint64 lateMs; // each sound record follows the pictures up to this much after its time
+    };
+    const Case cases[] = {
+        {"in time order", 0}, {"3 s behind", 3000}, {"after all its pictures", 1000000}, {"1 s ahead", -1000}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Block late = block;
+        std::stable_sort(late.records.begin(), late.records.end(), [&](const auto &a, const auto &b) {
+            return ms(a.header) + (a.header.isAudio() ? c.lateMs : 0) < ms(b.header) + (b.header.isAudio() ? c.lateMs : 0);
+        });
+        const QString file = dir.filePath(QStringLiteral("late%1.vqb").arg(c.lateMs));
+        ASSERT_TRUE(WriteFile(file, RewriteBlock(late, Rewrite{})));
+        Player p;
+        p.send(PC_FileOpen, 1, 0, {file});
+        p.send(PC_AudioUse, 0, 1);
+        p.send(PC_First);
+        p.playToEnd();
+        std::map<qint64, qint64> heardAt;
+        for (const CaptureSound::Write &w : p.sound->writes()) {
+            qint64 t = 0;
+            ASSERT_GE(w.pcm.size(), qsizetype(sizeof t));
+            std::memcpy(&t, w.pcm.constData(), sizeof t);
+            heardAt.emplace(t, w.atMs);
+        }
+        std::lock_guard lock(p.shownLock);
+        // Second 0 opens with its picture, shown before play starts; each later second's sound starts with it.
+        for (int second = 1; second < 10; ++second) {
+            const qint64 t = qint64(kBaseSeconds + second) * 1000;
+            ASSERT_TRUE(p.shownAt.count(t)) << "second " << second;
+            ASSERT_TRUE(heardAt.count(t)) << "the sound of second " << second << " is missing";
+            EXPECT_NEAR(double(heardAt[t] - p.shownAt[t]), 0.0, 100.0) << "second " << second;
+        }
+        // The sound of every moment played is heard once, the first one three times as the speaker opens.
+        EXPECT_GE(heardAt.size(), 247u);
+        EXPECT_EQ(p.sound->writes().size(), heardAt.size() + 2);
     }
 }
 

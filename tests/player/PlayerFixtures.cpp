@@ -493,6 +493,14 @@ void CaptureSound::write(const char *pcm, qint64 bytes)
 {
     std::lock_guard guard(m_lock);
     m_played.append(pcm, bytes);
+    if (clock)
+        m_writes.push_back({clock->nowMs(), QByteArray(pcm, bytes)});
+}
+
+std::vector<CaptureSound::Write> CaptureSound::writes() const
+{
+    std::lock_guard guard(m_lock);
+    return m_writes;
 }
 
 QByteArray CaptureSound::played() const

@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <memory>
 #include <vector>
 
 namespace playertest {
@@ -165,15 +166,24 @@ public:
     void close() override { m_open = false; ++closes; }
     bool isOpen() const override { return m_open; }
     QByteArray played() const;
+    // Each write with the clock's time then (set `clock` before the playback thread starts).
+    struct Write
+    {
+        qint64 atMs = 0;
+        QByteArray pcm;
+    };
+    std::vector<Write> writes() const;
 
     Format format;
     std::atomic<int> opens{0};
     std::atomic<int> closes{0};
+    std::shared_ptr<PlayClock> clock;
 
 private:
     std::atomic<bool> m_open{false};
     mutable std::mutex m_lock;
     QByteArray m_played;
+    std::vector<Write> m_writes;
 };
 
 // Time that moves only when the playback thread sleeps (a yield counts one millisecond).

@@ -349,20 +349,23 @@ TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
     ASSERT_FALSE(block.records.empty());
     QByteArray badFirst = bytes;
     badFirst[block.records[0].offset] = badFirst[block.records[0].offset + 1] = '\0'; // its marker
-    // An index copy whose trailers claim a million entries over zeros: nothing but its size agrees.
-    QByteArray forgedIndex;
-    {
-        const qsizetype trailerAt = bytes.size() - BACKUP_FILE_TRAILER::Size;
-        const quint32 copyAt = qFromLittleEndian<quint32>(bytes.constData() + trailerAt + 1724);
-        const quint32 entries = 1u << 20;
+    // Index copies whose trailers claim `entries` entries of `entry`: nothing but their size agrees over zeros; the
+    // first key frame's entry over and over looks valid one by one, but ten records back no such number of key frames.
+    const qsizetype trailerAt = bytes.size() - BACKUP_FILE_TRAILER::Size;
+    const quint32 copyAt = qFromLittleEndian<quint32>(bytes.constData() + trailerAt + 1724);
+    const auto forgeIndex = [&](quint32 entries, const QByteArray &entry) {
         QByteArray indexTrailer = bytes.mid(trailerAt - 32, 32);
         qToLittleEndian<quint32>(72 + entries * 16 + 32, indexTrailer.data() + 8);
         qToLittleEndian<quint32>(entries, indexTrailer.data() + 12);
-        forgedIndex = bytes.left(copyAt + 72) + QByteArray(qsizetype(entries) * 16, '\0') + indexTrailer
-                      + bytes.right(BACKUP_FILE_TRAILER::Size);
-        char *trailer = forgedIndex.data() + forgedIndex.size() - BACKUP_FILE_TRAILER::Size;
-        qToLittleEndian<quint32>(quint32(forgedIndex.size()), trailer + 8);
-    }
+        QByteArray forged = bytes.left(copyAt + 72) + (entry.isEmpty() ? QByteArray(qsizetype(entries) * 16, '\0')
+                                                                        : entry.repeated(entries))
+                            + indexTrailer + bytes.right(BACKUP_FILE_TRAILER::Size);
+        char *trailer = forged.data() + forged.size() - BACKUP_FILE_TRAILER::Size;
+        qToLittleEndian<quint32>(quint32(forged.size()), trailer + 8);
+        return forged;
+    };
+    const QByteArray forgedIndex = forgeIndex(1u << 20, {});
+    const QByteArray denseIndex = forgeIndex(1u << 16, bytes.mid(copyAt + 72, 16));
     struct Case
     {
         const char *name;
@@ -374,6 +377,7 @@ TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
         {"trailer.vqb", badTrailer, "The end of the file is damaged or of an unknown version."},
         {"first.vqb", badFirst, "The first record of the file is damaged: there is no picture to start from."},
         {"index.vqb", forgedIndex, "The index of the file is damaged."},
+        {"dense.vqb", denseIndex, "The index of the file is damaged."},
         {"notes.vqb", QByteArray("these are not pictures"), "It is not a backup file."},
     };
     auto w = makeWindow();
@@ -545,6 +549,49 @@ TEST_F(PlayerWindow, RefusedFileInTheRepeatChainIsPassed)
     EXPECT_EQ(watch.seen.size(), 1);
     w->findChild<QPushButton *>("pushButton_Pause")->click();
     EXPECT_TRUE(spin([&] { return w->PlayState() == PC_Pause; }));
+}
+
+// The Play List button shows the play list beside the player and on the player's screen, wherever on it the player
+// stands: at the screen's right edge the list goes to the player's left; moving the player takes the list along.
+TEST_F(PlayerWindow, PlayListOpensOnThePlayersScreen)
+{
+    auto w = makeWindow();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const QRect area = w->screen()->availableGeometry();
+    struct Case
+    {
+        const char *what;
+        QPoint at; // the player's top-left from the screen area's top-left
+        bool moveAfter; // the player is moved there while the list is up
+    };
+    const Case cases[] = {
+        {"in the middle", QPoint(area.width() / 4, 100), false},
+        {"23 pixels from the right edge", QPoint(area.width() - 23, 100), false},
+        {"moved to the right edge", QPoint(area.width() - 23, 100), true},
+        {"low at the right edge", QPoint(area.width() - w->width() / 2, area.height() - 100), false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        w->PlayList()->hide();
+        w->move(area.topLeft() + (c.moveAfter ? QPoint(50, 50) : c.at));
+        ASSERT_TRUE(spin([&] { return w->pos() == area.topLeft() + (c.moveAfter ? QPoint(50, 50) : c.at); }));
+        QTest::mouseClick(w->findChild<QPushButton *>("pushButton_Playlist"), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w->PlayList()));
+        if (c.moveAfter) {
+            w->move(area.topLeft() + c.at);
+            ASSERT_TRUE(spin([&] { return w->pos() == area.topLeft() + c.at; }));
+        }
+        QCoreApplication::processEvents();
+        const QRect list = w->PlayList()->frameGeometry();
+        EXPECT_TRUE(area.contains(list)) << "list at " << list.x() << "," << list.y() << " " << list.width() << "x"
+                                         << list.height() << " off " << area.width() << "x" << area.height();
+        // Beside the player, not over it, when the screen has room on one side.
+        const QRect player = w->frameGeometry();
+        if (player.left() - area.left() >= list.width() + 15 || area.right() - player.right() >= list.width() + 15) {
+            EXPECT_FALSE(list.intersects(player));
+        }
+    }
 }
 
 // At its default size the player shows every caption whole, and every picture button draws a picture rather

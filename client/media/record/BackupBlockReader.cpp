@@ -90,10 +90,18 @@ bool BackupBlockReader::parseIndexCopy(qint64 fileSize)
     // by a writer, however many bytes the file lends it (a sparse file lends a hole of any size).
     if (indexEnd - copyAt > backup::BlockBytes)
         return fail(Error::BadIndex);
+    // Each key-frame entry names a record that holds a key picture, and an event is noted beside the pictures of its
+    // moment: the records a block holds bound both. An index of more entries was forged or damaged, however valid
+    // each entry looks, and it is refused before it is read (a copy that claims a gigabyte would be kept whole).
+    const qint64 recordRoom = (qMin(m_recordsEnd, copyAt) - backup::DataStart) / (BACKUP_FRAME_HEADER::Size + 1);
+    if (qint64(it.count) > 2 * recordRoom)
+        return fail(Error::BadIndex);
     // Read piece by piece, and every entry is a key-frame or an event entry: an index claimed over a hole or over
     // bytes of anything else is refused at its first piece, and the list holds only entries the file really has.
     constexpr qint64 PieceBytes = qint64(4096) * BACKUP_INDEX_ENTRY::Size;
     QList<BACKUP_INDEX_ENTRY> entries;
+    entries.reserve(qsizetype(it.count));
+    qint64 keys = 0;
     std::vector<char> piece(size_t(qMin(entryBytes, PieceBytes)));
     for (qint64 done = 0; done < entryBytes;) {
         const qint64 n = qMin(PieceBytes, entryBytes - done);
@@ -104,6 +112,9 @@ bool BackupBlockReader::parseIndexCopy(qint64 fileSize)
             const BACKUP_INDEX_ENTRY e = entrySize == BACKUP_INDEX_ENTRY::Size ? BACKUP_INDEX_ENTRY::read(at)
                                                                                 : BACKUP_INDEX_ENTRY::readShort(at);
             if (e.marker != backup::KeyFrameEntryMarker && e.marker != backup::EventEntryMarker)
+                return fail(Error::BadIndex);
+            keys += e.marker == backup::KeyFrameEntryMarker;
+            if (keys > recordRoom || qint64(entries.size()) + 1 - keys > recordRoom)
                 return fail(Error::BadIndex);
             entries.append(e);
         }

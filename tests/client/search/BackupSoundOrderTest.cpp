@@ -107,6 +107,7 @@ TEST(BackupSoundOrder, SoundGoesInByItsTime)
         {"blocks, sound 12 s ahead of its pictures", BackupRecorder::Type::Local, 12000, 150, 150},
         {"blocks, the range's sound before its pictures", BackupRecorder::Type::Local, 200000, 150, 150},
         {"blocks, sound with its pictures", BackupRecorder::Type::Local, 0, 150, 150},
+        {"blocks, sound 3 s behind its pictures", BackupRecorder::Type::Local, -3000, 150, 150},
         {"blocks, recorder lost after sending sound 12 s ahead", BackupRecorder::Type::Local, 12000, 100, 112},
     };
     RoomyDisk roomy;

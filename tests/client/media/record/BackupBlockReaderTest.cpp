@@ -109,7 +109,8 @@ TEST(BackupBlockReader, ForgedIndexIsRefusedBeforeItsClaimIsAllocated)
     const QByteArray garbage(16, char(0x5A));
     const Case cases[] = {
         {"two real entries", 256, 2, realEntry, true},
-        {"real short entries", 258, 40, realEntry.left(8), true},
+        {"real short entries", 258, 4, realEntry.left(8), true},
+        {"real entries, more than six records back", 256, qint64(1) << 20, realEntry, false},
         {"an index larger than a block, in a hole", 256, qint64(64) << 20, {}, false},
         {"short entries larger than a block, in a hole", 258, qint64(128) << 20, {}, false},
         {"an index within a block's size, in a hole", 256, qint64(48) << 20, {}, false},
