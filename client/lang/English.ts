@@ -3045,6 +3045,26 @@ Are you sure you want to continue?</source>
 %1</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>The temporary folder %1 has no room left to hold the backup's sound.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The backup's sound cannot be held in the temporary folder %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>its file is shorter than what was written into it</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The backup's sound held in the temporary folder %1 cannot be read back: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The sound ends at %1, before the end of the range (%2).</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

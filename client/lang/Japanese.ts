@@ -3089,6 +3089,26 @@ Are you sure you want to continue?</source>
         <translation>以前のバックアップの未完了のブロックの名前を変更しました:
 %1</translation>
     </message>
+    <message>
+        <source>The temporary folder %1 has no room left to hold the backup's sound.</source>
+        <translation>一時フォルダー %1 にバックアップの音声を保持する空き容量がありません。</translation>
+    </message>
+    <message>
+        <source>The backup's sound cannot be held in the temporary folder %1: %2</source>
+        <translation>バックアップの音声を一時フォルダー %1 に保持できません: %2</translation>
+    </message>
+    <message>
+        <source>its file is shorter than what was written into it</source>
+        <translation>ファイルが書き込んだ内容より短くなっています</translation>
+    </message>
+    <message>
+        <source>The backup's sound held in the temporary folder %1 cannot be read back: %2</source>
+        <translation>一時フォルダー %1 に保持したバックアップの音声を読み戻せません: %2</translation>
+    </message>
+    <message>
+        <source>The sound ends at %1, before the end of the range (%2).</source>
+        <translation>音声は範囲の終わり (%2) より前の %1 で終わっています。</translation>
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

@@ -53,10 +53,12 @@ QString BackupRecorder::Start(const Setup &setup)
     m_firstVideoMs = 0;
     m_localStamps = false;
     m_channelLastMs.fill(0);
-    m_heldSound.clear();
-    m_heldPictures.clear();
+    m_heldSound.clear(setup.space);
+    m_heldPictures.clear(setup.space);
     m_arrivedPictureMs = 0;
     m_lastPictureMs = -1;
+    m_lastSoundMs = 0;
+    m_soundLocalStamps = false;
     m_frameIntervalMs = 0;
     m_completeSaid = false;
     m_aviStopped = false;
@@ -102,10 +104,10 @@ void BackupRecorder::WriteVideo(const STREAM_FRAME_HEADER &header, const char *d
         if (ms < m_arrivedPictureMs - PictureHoldMs)
             WriteHeldPictures(std::numeric_limits<qint64>::max());
         m_arrivedPictureMs = ms;
-        // A picture that cannot wait goes in now, after those that wait.
+        // Pictures that cannot wait end the backup, as sound does: the hold's folder is named in the reason.
         if (!m_heldPictures.push(header, data, header.wDataOffset + qint64(header.dwDataSize))) {
-            WriteHeldPictures(std::numeric_limits<qint64>::max());
-            WriteLocalVideo(header, data);
+            Fail(m_heldPictures.error());
+            return;
         }
         WriteHeldPictures(ms - PictureHoldMs);
     }
@@ -120,6 +122,8 @@ void BackupRecorder::WriteHeldPictures(qint64 untilMs)
         WriteLocalVideo(frame.header, frame.data.constData());
         WriteHeldSound(m_lastPictureMs);
     }
+    if (!m_heldPictures.error().isEmpty())
+        Fail(m_heldPictures.error());
 }
 
 void BackupRecorder::WriteAudio(const STREAM_FRAME_HEADER &header, const char *data)
@@ -131,11 +135,17 @@ void BackupRecorder::WriteAudio(const STREAM_FRAME_HEADER &header, const char *d
     std::lock_guard lock(m_lock);
     if (!m_running.load() || !m_failure.isEmpty() || !(m_setup.channelMask & (1u << header.btChannel)))
         return;
-    // Sound the pictures have not reached yet waits for them, and so does all sound behind it. Sound that cannot wait
-    // (its file cannot be written) is written now, out of its order rather than lost.
-    if ((!m_heldSound.empty() || SoundHoldBack::timeOf(header) > m_lastPictureMs)
-        && m_heldSound.push(header, data, header.wDataOffset + payload))
+    const qint64 ms = SoundHoldBack::timeOf(header);
+    if (m_lastSoundMs == 0)
+        m_soundLocalStamps = (header.btMarker & 1) != 0;
+    m_lastSoundMs = qMax(m_lastSoundMs, ms);
+    // Sound the pictures have not reached yet waits for them, and so does all sound behind it. Sound that cannot
+    // wait ends the backup: written now it would lie out of its order, and dropped it would be missing.
+    if (!m_heldSound.empty() || ms > m_lastPictureMs) {
+        if (!m_heldSound.push(header, data, header.wDataOffset + payload))
+            Fail(m_heldSound.error());
         return;
+    }
     WriteSound(header, data);
 }
 
@@ -152,6 +162,8 @@ void BackupRecorder::WriteHeldSound(qint64 untilMs)
     SoundHoldBack::Frame frame;
     while (m_failure.isEmpty() && m_heldSound.takeFront(untilMs, frame))
         WriteSound(frame.header, frame.data.constData());
+    if (!m_heldSound.error().isEmpty())
+        Fail(m_heldSound.error());
 }
 
 void BackupRecorder::ReportAviError(int channel, bool fatal)
@@ -323,19 +335,17 @@ void BackupRecorder::VideoWritten(const STREAM_FRAME_HEADER &header)
     Progress(header.dwSeconds);
 }
 
-bool BackupRecorder::ReachedRangeEnd() const
+bool BackupRecorder::ReachedRangeEnd(qint64 lastMs, qint64 slackMs) const
 {
     // The client says by the local-time flag which clock its frames carry; guessing it from where the first frame
     // lies fails when the recording starts hours into the range, as far from its start as this computer's
     // offset from UTC.
-    const std::size_t clock = m_localStamps ? 1 : 0;
+    const std::size_t clock = (m_wroteVideo ? m_localStamps : m_soundLocalStamps) ? 1 : 0;
     if (m_setup.rangeEndSeconds[clock] == 0)
         return true;
-    // The range ends with its last whole second: the video reached the end when no more than one frame interval
-    // (at least a second) is missing before the end of that second. A video that stops before the last second
-    // begins is short.
-    const qint64 slack = qMax<qint64>(m_frameIntervalMs, 1000);
-    return m_lastVideoMs + slack >= (m_setup.rangeEndSeconds[clock] + 1) * 1000;
+    // The range ends with its last whole second: the frames reached the end when no more than the slack is missing
+    // before the end of that second. Frames that stop before the last second begins are short.
+    return lastMs > 0 && lastMs + slackMs >= (m_setup.rangeEndSeconds[clock] + 1) * 1000;
 }
 
 void BackupRecorder::Progress(quint32 seconds)
@@ -403,12 +413,18 @@ BackupRecorder::Result BackupRecorder::Finish()
         }
     }
     result.lastVideoMs = m_lastVideoMs;
-    result.localStamps = m_localStamps;
+    result.localStamps = m_wroteVideo ? m_localStamps : m_soundLocalStamps;
+    result.lastSoundMs = m_lastSoundMs;
+    // The video may miss one frame interval (at least a second) of the end; the sound its last second at most.
+    result.soundShort = m_setup.sound && !ReachedRangeEnd(m_lastSoundMs, 1000);
+    result.videoShort = !ReachedRangeEnd(m_lastVideoMs, qMax<qint64>(m_frameIntervalMs, 1000));
     result.setAside = m_setAside;
     if (!m_failure.isEmpty()) {
         result.ending = Ending::Failed;
         result.error = m_failure;
-    } else if (result.ending == Ending::Completed && !m_completeSaid.load() && !ReachedRangeEnd()) {
+    } else if (result.ending == Ending::Completed && !m_completeSaid.load()
+               && (result.videoShort || (result.soundShort && m_lastSoundMs > 0))) {
+        // Sound that never came is judged by the client, which knows whether the recorder has any to send.
         result.ending = Ending::Interrupted;
     }
     return result;

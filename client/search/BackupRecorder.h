@@ -56,9 +56,11 @@ public:
         BACKUP_TARGET target; // Local
         const platform::DiskSpace *space = nullptr; // null: the system's
         qint64 blockBytes = 0;                      // Local: roll-over size of a block; 0 the writer's own
+        bool sound = false; // the recorder was asked for the range's sound too
     };
 
-    // Interrupted: the files were closed cleanly, but the written video stops short of the range's end.
+    // Interrupted: the files were closed cleanly, but the written video, or the sound asked for, stops short of the
+    // range's end.
     enum class Ending { Completed, NoData, Failed, Interrupted };
     struct Result
     {
@@ -66,6 +68,9 @@ public:
         QString error; // the first write failure, when Failed
         qint64 lastVideoMs = 0; // time of the last written video frame, on the frames' clock; 0: none
         bool localStamps = false; // the frames carry the local-time flag: lastVideoMs is read as local time
+        bool videoShort = false;  // the written video stops before the range's end
+        qint64 lastSoundMs = 0;   // the newest sound the recorder sent, on the same clock; 0: none
+        bool soundShort = false;  // the sound was asked for and stops before the range's end (or never came)
         QString file;           // Local: the block file written last
         QStringList files;      // every file written that exists after closing (AVI parts, block files), in order
         QStringList unfinished; // Local: block files left without their end (a failed write), which no player opens
@@ -109,7 +114,8 @@ private:
     void StopAviFiles();
     void Progress(quint32 seconds);
     void VideoWritten(const STREAM_FRAME_HEADER &header);
-    bool ReachedRangeEnd() const;
+    // The frames of a kind, the newest at `lastMs`, reach the range's end, `slackMs` short of it at most.
+    bool ReachedRangeEnd(qint64 lastMs, qint64 slackMs) const;
     void Fail(const QString &error);
     void NoteWritten(const QString &path);
 
@@ -130,6 +136,8 @@ private:
     SoundHoldBack m_heldPictures {HeldPictureMemory}; // held like sound: in the order they came, by their time
     qint64 m_arrivedPictureMs = 0; // time of the picture that came last
     qint64 m_lastPictureMs = -1; // time of the picture written last; -1: none yet
+    qint64 m_lastSoundMs = 0; // the newest sound frame given, held or written; 0: none
+    bool m_soundLocalStamps = false;
     qint64 m_frameIntervalMs = 0; // the shortest step seen between two video frames of one channel
     std::atomic<bool> m_completeSaid {false};
     bool m_aviStopped = false;

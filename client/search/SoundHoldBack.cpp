@@ -1,13 +1,25 @@
 #include "client/search/SoundHoldBack.h"
 
+#include "client/media/record/AviRecordingFormat.h"
 #include "client/search/SearchLog.h"
+#include "platform/DiskSpace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace {
 // A frame in the file: its header as on the wire, the length of its data, the data.
 constexpr qint64 kHeadBytes = STREAM_FRAME_HEADER::kWireSize + 4;
+// The file grows by up to this much between two looks at the folder's free space.
+constexpr qint64 kRoomStep = qint64(1) << 20;
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("WidgetTabBackup", source);
+}
 } // namespace
 
 SoundHoldBack::SoundHoldBack(qint64 memoryBytes)
@@ -17,8 +29,19 @@ SoundHoldBack::SoundHoldBack(qint64 memoryBytes)
 
 SoundHoldBack::~SoundHoldBack() = default;
 
+bool SoundHoldBack::fail(const QString &error)
+{
+    if (m_error.isEmpty()) {
+        m_error = error;
+        qCWarning(lcSearch) << "A backup's sound cannot be held:" << error;
+    }
+    return false;
+}
+
 bool SoundHoldBack::push(const STREAM_FRAME_HEADER &header, const char *data, qint64 length)
 {
+    if (!m_error.isEmpty())
+        return false;
     // Frames go into the file once one waits there, so that they come out in the order they came.
     if (m_inFile == 0 && m_memoryBytes + length <= m_budget) {
         m_memory.push_back({header, QByteArray(data, qsizetype(length))});
@@ -28,25 +51,45 @@ bool SoundHoldBack::push(const STREAM_FRAME_HEADER &header, const char *data, qi
     return spill(header, data, length);
 }
 
+bool SoundHoldBack::roomFor(qint64 length)
+{
+    if (m_writeAt + length <= m_roomUntil)
+        return true;
+    // The hold leaves the disk the room a recording keeps free while it writes; past that it fails rather than
+    // take the disk a backup or the system may need.
+    const platform::DiskSpace &space = m_space ? *m_space : platform::DiskSpace::system();
+    const qint64 spare = space.freeBytes(m_folder) - record::AviLimits().minFreeWhileRecording;
+    const qint64 grant = std::min(spare, std::max(kRoomStep, length));
+    if (grant < length)
+        return fail(text(QT_TRANSLATE_NOOP("WidgetTabBackup",
+                                           "The temporary folder %1 has no room left to hold the backup's sound."))
+                        .arg(QDir::toNativeSeparators(m_folder)));
+    m_roomUntil = m_writeAt + grant;
+    return true;
+}
+
 bool SoundHoldBack::spill(const STREAM_FRAME_HEADER &header, const char *data, qint64 length)
 {
+    const char *cannotWrite =
+        QT_TRANSLATE_NOOP("WidgetTabBackup", "The backup's sound cannot be held in the temporary folder %1: %2");
     if (!m_file) {
+        m_folder = QDir::tempPath();
+        m_roomUntil = 0;
         // Its name does not carry the backup's: that text comes from device names.
-        m_file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tessar_sound_XXXXXX.hold"));
-        if (!m_file->open()) {
-            qCWarning(lcSearch) << "No file to hold a backup's sound in:" << m_file->errorString();
-            m_file.reset();
-            return false;
-        }
+        auto file = std::make_unique<QTemporaryFile>(m_folder + QStringLiteral("/tessar_sound_XXXXXX.hold"));
+        if (!file->open())
+            return fail(text(cannotWrite).arg(QDir::toNativeSeparators(m_folder), file->errorString()));
+        m_file = std::move(file);
     }
+    if (!roomFor(kHeadBytes + length))
+        return false;
     char head[kHeadBytes];
     WriteRecord(head, header);
     qToLittleEndian<quint32>(quint32(length), head + STREAM_FRAME_HEADER::kWireSize);
+    // Flushed at once: a full disk shows with this frame, not at some later one.
     if (!m_file->seek(m_writeAt) || m_file->write(head, kHeadBytes) != kHeadBytes
-        || m_file->write(data, length) != length) {
-        qCWarning(lcSearch) << "A backup's sound could not be held in" << m_file->fileName() << m_file->errorString();
-        return false;
-    }
+        || m_file->write(data, length) != length || !m_file->flush())
+        return fail(text(cannotWrite).arg(QDir::toNativeSeparators(m_folder), m_file->errorString()));
     m_writeAt += kHeadBytes + length;
     ++m_inFile;
     return true;
@@ -54,7 +97,7 @@ bool SoundHoldBack::spill(const STREAM_FRAME_HEADER &header, const char *data, q
 
 void SoundHoldBack::refill()
 {
-    while (m_inFile > 0 && m_memoryBytes < m_budget) {
+    while (m_error.isEmpty() && m_inFile > 0 && m_memoryBytes < m_budget) {
         char head[kHeadBytes];
         Frame f;
         bool read = m_file->seek(m_readAt) && m_file->read(head, kHeadBytes) == kHeadBytes;
@@ -65,10 +108,14 @@ void SoundHoldBack::refill()
             read = f.data.size() == length;
         }
         if (!read) {
-            // The file is ours and was whole when written: a failed read loses what it held, nothing more.
-            qCWarning(lcSearch) << "Held sound lost: it could not be read back from" << m_file->fileName();
-            m_inFile = 0;
-            break;
+            // The sound behind this frame cannot come out in its order: the hold stops here.
+            const QString why = m_file->error() != QFileDevice::NoError
+                ? m_file->errorString()
+                : text(QT_TRANSLATE_NOOP("WidgetTabBackup", "its file is shorter than what was written into it"));
+            fail(text(QT_TRANSLATE_NOOP("WidgetTabBackup",
+                                        "The backup's sound held in the temporary folder %1 cannot be read back: %2"))
+                     .arg(QDir::toNativeSeparators(m_folder), why));
+            return;
         }
         m_readAt += kHeadBytes + length;
         --m_inFile;
@@ -78,6 +125,7 @@ void SoundHoldBack::refill()
     if (m_inFile == 0 && m_file) {
         // Emptied: the next frames to wait there start it afresh.
         m_readAt = m_writeAt = 0;
+        m_roomUntil = 0;
         m_file->resize(0);
     }
 }
@@ -95,11 +143,14 @@ bool SoundHoldBack::takeFront(qint64 untilMs, Frame &frame)
     return true;
 }
 
-void SoundHoldBack::clear()
+void SoundHoldBack::clear(const platform::DiskSpace *space)
 {
     m_memory.clear();
     m_memoryBytes = 0;
     m_inFile = 0;
     m_readAt = m_writeAt = 0;
+    m_roomUntil = 0;
     m_file.reset();
+    m_space = space;
+    m_error.clear();
 }

@@ -582,6 +582,7 @@ void WidgetTabBackup::on_pushButton_Start_clicked()
     setup.rangeEndSeconds = {utcSeconds(m_stEndTime), localSeconds(m_stEndTime)};
     setup.aviFolder = split.absoluteFolder;
     setup.aviBaseName = split.baseName;
+    setup.sound = audio;
     setup.space = diskSpace;
     setup.target = BackupPaths::MakeTarget(m_strBackupFolder, split, CameraCount(),
                                            QUuid::createUuid().toString(QUuid::WithBraces).toLatin1());
@@ -602,6 +603,7 @@ void WidgetTabBackup::on_pushButton_Start_clicked()
     m_bBackupType = avi;
     m_bBackupRunning = true;
     m_bCancelled = false;
+    m_bClientError = false;
     m_strEndError.clear();
     m_dwChannelMask = mask;
     m_bRangeRecorded = RangeShowsRecordings(mask);
@@ -700,6 +702,9 @@ void WidgetTabBackup::OnVodSocketErrorEvent(unsigned short wDeviceID, QString st
     // Recorded before the box opens: the disconnect that follows may end the backup while it is shown.
     if (m_bBackupRunning && m_strEndError.isEmpty())
         m_strEndError = error.isEmpty() ? tr("The connection was lost.") : error;
+    // A socket may end after the whole range came; the client tells a fault of the backup itself.
+    if (m_bBackupRunning && !strClientError.isEmpty())
+        m_bClientError = true;
     if (!error.isEmpty())
         ShowMessage(tr("%1 : \"%2\" error occurred.").arg(DeviceName(), error));
     Ending(error.isEmpty() ? tr("The connection was lost.") : error);
@@ -772,20 +777,27 @@ void WidgetTabBackup::ReportEnding(const BackupRecorder::Result &result)
         text = tr("Backup cancelled\n\n%1").arg(written);
     } else if (result.ending == BackupRecorder::Ending::Failed || result.ending == BackupRecorder::Ending::Interrupted
                || (result.ending == BackupRecorder::Ending::NoData
-                   && (!m_strEndError.isEmpty() || m_bRangeRecorded))) {
-        // Whatever broke the link, the backup is complete only when its video reached the end of the range; and
-        // a range the recorder's table shows recordings in is not empty because nothing came of it.
+                   && (!m_strEndError.isEmpty() || m_bRangeRecorded))
+               || (result.ending == BackupRecorder::Ending::Completed && m_bClientError)) {
+        // Whatever broke the link, the backup is complete only when its video (and the sound asked for) reached
+        // the end of the range and the client found no fault in it; and a range the recorder's table shows
+        // recordings in is not empty because nothing came of it.
         QString reason = !result.error.isEmpty() ? result.error : m_strEndError;
+        const bool soundCut = !result.videoShort && result.soundShort;
         if (reason.isEmpty() && result.ending == BackupRecorder::Ending::NoData) {
             reason = tr("Nothing arrived from the recorder, although its table shows recordings in the range.");
-        } else if (reason.isEmpty() || result.ending == BackupRecorder::Ending::Interrupted) {
-            const QString reached = result.lastVideoMs > 0
-                ? QDateTime::fromMSecsSinceEpoch(result.lastVideoMs, result.localStamps ? QTimeZone::systemTimeZone()
-                                                                                         : QTimeZone::utc())
+        } else if (reason.isEmpty() || result.ending == BackupRecorder::Ending::Interrupted
+                   || (result.ending == BackupRecorder::Ending::Completed && soundCut)) {
+            const qint64 lastMs = soundCut ? result.lastSoundMs : result.lastVideoMs;
+            const QString reached = lastMs > 0
+                ? QDateTime::fromMSecsSinceEpoch(lastMs, result.localStamps ? QTimeZone::systemTimeZone()
+                                                                             : QTimeZone::utc())
                       .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                 : QStringLiteral("-");
-            const QString cut = tr("The recording ends at %1, before the end of the range (%2).")
-                                    .arg(reached, rangeText(m_stEndTime));
+            const QString cut = soundCut ? tr("The sound ends at %1, before the end of the range (%2).")
+                                               .arg(reached, rangeText(m_stEndTime))
+                                         : tr("The recording ends at %1, before the end of the range (%2).")
+                                               .arg(reached, rangeText(m_stEndTime));
             reason = reason.isEmpty() ? cut : reason + u'\n' + cut;
         }
         if (!result.unfinished.isEmpty())
@@ -802,6 +814,7 @@ void WidgetTabBackup::ReportEnding(const BackupRecorder::Result &result)
                 + tr("Unfinished blocks of an earlier backup were renamed:\n%1").arg(result.setAside.join(u'\n'));
     m_bBackupRunning = false;
     m_bCancelled = false;
+    m_bClientError = false;
     m_strEndError.clear();
     // Open shows the backup folder, and only when something was written into it.
     const bool wrote = !result.files.isEmpty();

@@ -59,7 +59,7 @@ public:
     static std::function<QString(const QString &proposal, const QString &filter)> &SaveChooser();
     std::function<void(const QUrl &)> openFolder;
     std::function<QString()> playerSource; // the player program to copy beside a Local backup
-    const platform::DiskSpace *diskSpace = nullptr; // the disk the writers measure; null: the system's
+    const platform::DiskSpace *diskSpace = nullptr; // free space of the disks a backup writes to; null: the system's
     QCheckBox *ChannelBox(int i) const { return m_apCheckBoxCamera[std::size_t(i)]; }
     QString TargetText() const;
     QString RangeText() const;
@@ -143,6 +143,7 @@ private:
     bool m_bBackupType = false; // true: AVI
     bool m_bBackupRunning = false;
     bool m_bCancelled = false;
+    bool m_bClientError = false; // the client reported a fault of the running backup
     bool m_bRangeRecorded = false; // the minute table showed recordings of the chosen channels in the range
     bool m_bRightBackup = false;
     bool m_bEndedForExit = false; // a report of an ending under way is not shown any more

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <signal.h>
+
 // Runs the recorder simulator for a test on a free port of 127.0.0.1 and stops it afterwards.
 class RecSimProcess
 {
@@ -51,6 +53,9 @@ public:
         m_process.kill();
         m_process.waitForFinished(5000);
     }
+
+    // The recorder hangs (SIGSTOP) with its connections open, or goes on (SIGCONT).
+    void signal(int number) const { ::kill(pid_t(m_process.processId()), number); }
 
     quint16 port() const { return m_port; }
     // The line the simulator printed when it came up (some profiles name further ports in it).

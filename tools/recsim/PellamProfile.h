@@ -20,6 +20,9 @@ struct PellamProfile : SessionOptions {
     // A backup range goes out as a recorder sends one: its pictures and its sound each as fast as their own
     // connection takes them, apart from each other, and each connection closes after the range.
     bool rangeAtOnce = false;
+    // With rangeAtOnce: seconds of a backup's sound, of its pictures, sent each second; 0: as fast as taken.
+    int soundPace = 0;
+    int picturePace = 0;
 };
 
 class PellamStreams

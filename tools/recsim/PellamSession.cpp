@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QTcpSocket>
 
+#include <limits>
+
 namespace {
 
 const QByteArray kStreamHead = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
@@ -195,6 +197,7 @@ void PellamSession::startPlaybackAudio()
         m_soundFromMs = range.fromMs;
         m_soundSamples = (range.endMs - range.fromMs) * ToneSource::kSampleRate / 1000;
         m_soundSent = 0;
+        m_soundClock.start();
         m_playTimer.start();
         return;
     }
@@ -221,9 +224,12 @@ void PellamSession::rangeSoundTick()
     // 40 ms records, each stamped with the time of its first sample; whole records within the range. G.726 at
     // 24 kbit/s codes 8 samples in 3 bytes, so a record of whole groups decodes on from the one before.
     const int samples = bank().options().audioBlockSamples;
+    const qint64 due = m_profile.soundPace > 0
+        ? m_soundClock.elapsed() * m_profile.soundPace * ToneSource::kSampleRate / 1000
+        : std::numeric_limits<qint64>::max();
     QElapsedTimer busy;
     busy.start();
-    while (backlog() < 2 * 1024 * 1024 && busy.elapsed() < 20) {
+    while (backlog() < 2 * 1024 * 1024 && busy.elapsed() < 20 && m_soundSent < due) {
         if (m_soundSent + samples > m_soundSamples) {
             m_playTimer.stop();
             log(QStringLiteral("backup sound sent"));
@@ -469,6 +475,9 @@ void PellamSession::playbackTick()
                 emit rangeSent();
                 return;
             }
+            if (m_profile.rangeAtOnce && m_profile.picturePace > 0
+                && m_position - m_anchorPosition > (m_clock.elapsed() - m_anchorClock) * m_profile.picturePace)
+                return;
             const qint64 next = FrameGrid::next(m_position, fps);
             sendPlaybackFrame(m_position, false);
             played(m_position, next);

@@ -96,6 +96,7 @@ private:
     qint64 m_soundFromMs = 0;
     qint64 m_soundSamples = 0;
     qint64 m_soundSent = 0;
+    QElapsedTimer m_soundClock; // since the backup's sound started
     // Coded sound not yet sent, per camera. The encoder works in frames of its own size, and the recorder sends
     // each span of sound, stamped with its start, as soon as it is recorded: the tone is coded ahead.
     std::array<QByteArray, 16> m_soundCode;

@@ -163,6 +163,11 @@ RecSimCommandLine::RecSimCommandLine()
                              "start) each as fast as its own connection takes them, not in step with each other, "
                              "and close each connection after the range. Without it a backup's sound goes out in "
                              "step with its pictures, and its connection closes with theirs."),
+        opt("sound-pace", "pellam with --range-at-once: send a backup's sound at this many seconds of it each "
+                          "second (0: as fast as its connection takes it), as a recorder whose sound lags its "
+                          "pictures does.", "n", "0"),
+        opt("picture-pace", "pellam with --range-at-once: send a backup's pictures at this many seconds of them "
+                            "each second (0: as fast as their connection takes them).", "n", "0"),
         // Address book
         opt("oversize-list", "addressbook: answer downloads with more groups and devices than a list holds."),
     });
@@ -616,6 +621,8 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startPellam(const Common& commo
     pellam->deviceType = quint8(deviceType);
     pellam->backupCutSeconds = cut;
     pellam->rangeAtOnce = p.isSet("range-at-once");
+    pellam->soundPace = std::max(0, p.value("sound-pace").toInt());
+    pellam->picturePace = std::max(0, p.value("picture-pace").toInt());
     pellam->recordedFromSec = QDateTime::currentSecsSinceEpoch() - qint64(hours) * 3600;
     auto streams = std::make_shared<PellamStreams>();
     CameraBank::Options cameras = common.cameras;

@@ -102,7 +102,11 @@ QClientSocketPellam::QClientSocketPellam(QObject *parent)
         }
     });
     m_readers[VodAudio]->setFrameHandler([this](const PellamMediaHeader &m, char *, STREAM_FRAME_HEADER *out) {
-        return takeAudio(m, m_backup ? FRAME_KIND_BACKUP_AUDIO : FRAME_KIND_PLAY_AUDIO, out);
+        if (!takeAudio(m, m_backup ? FRAME_KIND_BACKUP_AUDIO : FRAME_KIND_PLAY_AUDIO, out))
+            return false;
+        if (m_backupRunning)
+            m_backupLastSoundSec = std::max<std::int64_t>(m_backupLastSoundSec, m.seconds);
+        return true;
     });
     m_readers[VodAudio]->setStoredHandler([this] {
         if (vodGateOpen(false))

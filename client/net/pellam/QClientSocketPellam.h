@@ -232,6 +232,7 @@ private:
     int m_playState = 1;
     int m_playSpeed = 7;
     std::int64_t m_backupLastFrameSec = 0;
+    std::int64_t m_backupLastSoundSec = 0; // the newest sound stamp of the running backup; 0: none yet
     QByteArray m_recordBytes;
     PellamRecordList m_recordList;
     RECORD_TABLE m_table;

@@ -160,6 +160,7 @@ void QClientSocketPellam::onVodVideoControl(std::uint8_t id, std::uint8_t type, 
     if (m_backup) {
         m_backupRunning = true;
         m_backupLastFrameSec = 0;
+        m_backupLastSoundSec = 0;
         m_backupSoundEnded = false;
         stopSoundWait();
     }
@@ -403,8 +404,14 @@ void QClientSocketPellam::stopSoundWait()
 void QClientSocketPellam::endBackup()
 {
     stopSoundWait();
-    if (m_backupRunning && m_backupLastFrameSec < UtcSeconds(m_vodEnd)) {
-        qCDebug(lcNet) << "pellam: backup ended before the end of its range";
+    // The sound is judged as the pictures are: however its connection ended (closed, fallen silent, or still
+    // sending when the wait ran out), a range whose sound stops before its end is not all there.
+    const std::int64_t end = UtcSeconds(m_vodEnd);
+    const bool picturesShort = m_backupLastFrameSec < end;
+    const bool soundShort = m_vodAudioMask > 0 && m_backupLastSoundSec < end;
+    if (m_backupRunning && (picturesShort || soundShort)) {
+        qCDebug(lcNet) << "pellam: backup ended before the end of its range: pictures until" << m_backupLastFrameSec
+                       << "sound until" << m_backupLastSoundSec << "range end" << end;
         emit sig_VodSocketErrorEvent(m_connection.deviceId, QString(), tr("Backup incomplete"));
     }
     m_backupRunning = false;

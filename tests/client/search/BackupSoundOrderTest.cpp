@@ -19,6 +19,8 @@
 #include <array>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int Rate = 8000;
@@ -84,6 +86,18 @@ Frame sound(int channel, qint64 t)
     return f;
 }
 
+// Cuts every file of this process in `folder` to nothing, also files without a name there (opened unnamed, or
+// deleted since); how many.
+int cutFilesIn(const QString &folder)
+{
+    int cut = 0;
+    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System)) {
+        if (fd.symLinkTarget().startsWith(folder + u'/') && ::ftruncate(fd.fileName().toInt(), 0) == 0)
+            ++cut;
+    }
+    return cut;
+}
+
 } // namespace
 
 TEST(BackupSoundOrder, SoundGoesInByItsTime)
@@ -98,6 +112,7 @@ TEST(BackupSoundOrder, SoundGoesInByItsTime)
         qint64 leadMs;     // the sound comes this much before its pictures (below 0: after them)
         int pictureSeconds;
         int soundSeconds;  // longer than the pictures: the recorder was lost after sending the sound ahead
+        bool holdLost = false; // the held sound's file is cut short halfway through (another program, a bad disk)
     };
     // The whole range's sound before its pictures is more than the recorder holds in memory.
     const Row rows[] = {
@@ -109,6 +124,8 @@ TEST(BackupSoundOrder, SoundGoesInByItsTime)
         {"blocks, sound with its pictures", BackupRecorder::Type::Local, 0, 150, 150},
         {"blocks, sound 3 s behind its pictures", BackupRecorder::Type::Local, -3000, 150, 150},
         {"blocks, recorder lost after sending sound 12 s ahead", BackupRecorder::Type::Local, 12000, 100, 112},
+        {"blocks, the range's sound before its pictures, its held part lost", BackupRecorder::Type::Local, 200000, 150,
+         150, true},
     };
     RoomyDisk roomy;
     const auto check = [&](const Row &row) {
@@ -141,13 +158,31 @@ TEST(BackupSoundOrder, SoundGoesInByItsTime)
                 arrivals.push_back({t - row.leadMs, sound(c, t)});
         std::stable_sort(arrivals.begin(), arrivals.end(),
                          [](const Arrival &a, const Arrival &b) { return a.at < b.at; });
-        for (const Arrival &a : arrivals) {
+        QTemporaryDir temp;
+        const QByteArray tmpdir = qgetenv("TMPDIR");
+        qputenv("TMPDIR", temp.path().toUtf8());
+        for (std::size_t i = 0; i < arrivals.size(); ++i) {
+            const Arrival &a = arrivals[i];
+            if (row.holdLost && i == arrivals.size() / 2)
+                EXPECT_GT(cutFilesIn(temp.path()), 0) << "no sound held in " << temp.path().toStdString();
             if (IsAudioFrameKind(a.frame.header.dwFrameKind))
                 recorder.WriteAudio(a.frame.header, a.frame.bytes.constData());
             else
                 recorder.WriteVideo(a.frame.header, a.frame.bytes.constData());
         }
         const BackupRecorder::Result result = recorder.Finish();
+        if (tmpdir.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmpdir);
+        if (row.holdLost) {
+            // The sound cannot come out in its order: the backup fails and says where its sound was held.
+            EXPECT_EQ(result.ending, BackupRecorder::Ending::Failed);
+            EXPECT_TRUE(result.error.startsWith("The backup's sound held in the temporary folder " + temp.path()
+                                                + " cannot be read back: "))
+                << result.error.toStdString();
+            return;
+        }
         EXPECT_EQ(result.ending, BackupRecorder::Ending::Completed) << result.error.toStdString();
 
         if (row.type == BackupRecorder::Type::Avi) {

@@ -5,6 +5,7 @@
 #include "client/media/audio/AudioConverter.h"
 #include "client/media/audio/device/FakeAudioDevices.h"
 #include "client/media/record/BackupBlockReader.h"
+#include "client/media/record/AviRecordingFormat.h"
 #include "client/media/record/BackupFileWriter.h"
 #include "client/net/TextField.h"
 #include "client/net/brenik/BrenikRegistration.h"
@@ -18,6 +19,7 @@
 #include "client/search/DialogSelectBackupTime.h"
 #include "client/search/QTimeTable.h"
 #include "client/tabs/WidgetTabBackup.h"
+#include "platform/DiskSpace.h"
 #include "player/MainWindow.h"
 #include "tests/client/CaptionFit.h"
 #include "tests/tools/EventLoop.h"
@@ -30,6 +32,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -555,9 +558,46 @@ TEST(BackupChannels, BoxesFollowCountAndMask)
     EXPECT_EQ(BackupChannelRules::Mask(BackupChannelRules::ForRecorder(40, 0xFFFFFFFF)), 0xFFFFu);
 }
 
+// Free space of a temporary folder that is full by the writers' rule (below what a recording leaves free); every
+// other folder has room.
+class FullFolder : public platform::DiskSpace
+{
+public:
+    explicit FullFolder(const QString &folder) : m_folder(folder) {}
+    qint64 freeBytes(const QString &path) const override
+    {
+        return path.startsWith(m_folder) ? record::AviLimits().minFreeWhileRecording / 2 : qint64(1) << 40;
+    }
+    qint64 totalBytes(const QString &) const override { return qint64(1) << 41; }
+
+private:
+    QString m_folder;
+};
+
+// The temporary folder of this process, for as long as it lives.
+class TempFolderForTest
+{
+public:
+    explicit TempFolderForTest(const QString &folder) : m_old(qgetenv("TMPDIR")) { qputenv("TMPDIR", folder.toUtf8()); }
+    ~TempFolderForTest()
+    {
+        if (m_old.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_old);
+    }
+    TempFolderForTest(const TempFolderForTest &) = delete;
+    TempFolderForTest &operator=(const TempFolderForTest &) = delete;
+
+private:
+    QByteArray m_old;
+};
+
 // A backup that stops short of its range never reads "Completed": the link dropping and the recorder closing
 // it early both end as "Backup interrupted", naming the file written so far; the recorder serves the next
-// connection at once.
+// connection at once. So does a Pellam recorder lost or hung while the range's sound still follows its pictures
+// (its report tells where the sound ends), and a backup whose sound cannot be held back in the temporary folder
+// until its pictures come (its report names the folder).
 TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
 {
     // Forty minutes of the recordings, ending ten minutes ago on the recorder's clock (Brenik keeps local time, the
@@ -565,28 +605,41 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
     const Family velmar;
     const Family pellam {4, QStringLiteral("ADMIN"), {"--profile", "pellam"}};
     const Family brenik {2, QStringLiteral("ADMIN"), {"--profile", "brenik", "--recorded-hours", "2"}};
-    enum class Cut { Kill, Recorder, Drop };
+    const Family pellamAtOnce {4, QStringLiteral("ADMIN"), {"--profile", "pellam", "--range-at-once"}};
+    enum class Cut { Kill, Recorder, Drop, KillInSound, HangInSound, SoundTooSlow, TempUnwritable, TempFull };
     struct Case
     {
         const char *what;
         Family family;
         QStringList sim;
         Cut cut;
+        int minutes = 40;
     };
+    QTemporaryDir temp;
+    QFile notAFolder(temp.filePath("file"));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    const FullFolder full(temp.path());
     const Case cases[] = {
         {"Velmar, link lost", velmar, {}, Cut::Kill},
         {"Velmar, closed by the recorder", velmar, {"--backup-cut", "30"}, Cut::Recorder},
         {"Pellam, link lost", pellam, {}, Cut::Kill},
         {"Pellam, closed by the recorder", pellam, {"--backup-cut", "30"}, Cut::Recorder},
         {"Brenik, link lost and not given back", brenik, {"--backup-drop", "35", "--backup-right-once"}, Cut::Drop},
+        // The range's sound takes two minutes, its pictures a few seconds.
+        {"Pellam, lost while the sound follows the pictures", pellamAtOnce, {"--sound-pace", "20"}, Cut::KillInSound},
+        {"Pellam, hung while the sound follows the pictures", pellamAtOnce, {"--sound-pace", "20"}, Cut::HangInSound},
+        {"Pellam, sound slower than the wait for it", pellamAtOnce, {"--sound-pace", "20"}, Cut::SoundTooSlow},
+        // The range's pictures take half a minute, its sound a moment: minutes of sound come ahead of them.
+        {"Pellam, sound first, temporary folder unwritable", pellamAtOnce, {"--picture-pace", "20"},
+         Cut::TempUnwritable, 10},
+        {"Pellam, sound first, temporary folder full", pellamAtOnce, {"--picture-pace", "20"}, Cut::TempFull, 10},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QDateTime wall = c.family.model == 2 ? QDateTime::currentDateTime() : QDateTime::currentDateTimeUtc();
         const QDateTime now(wall.date(), wall.time(), QTimeZone::utc()); // the recorder's wall clock as it reads
-        pickRange(now.addSecs(-50 * 60), now.addSecs(-10 * 60));
-        page.reset();
-        sim = std::make_unique<RecSimProcess>();
+        pickRange(now.addSecs(-(10 + c.minutes) * 60), now.addSecs(-10 * 60));
+        startAfresh();
         ScriptedMessages messages;
         ASSERT_TRUE(open(c.sim, c.family));
         ASSERT_TRUE(ready(tableMinute(now.addSecs(-10 * 60), now)))
@@ -594,17 +647,56 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
                                   << page->ConnectionState() << " box " << page->ChannelBox(0)->isEnabled()
                                   << " mask " << page->BackupDevice().stSystemInfo.dwCameraMask;
         button("pushButton_SearchStartTime")->click();
+        const QString tempFolder = c.cut == Cut::TempUnwritable ? notAFolder.fileName() : temp.path();
+        const TempFolderForTest tmp(tempFolder);
+        page->diskSpace = c.cut == Cut::TempFull ? &full : nullptr;
         button("pushButton_Start")->click();
         ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
         if (c.cut == Cut::Kill) {
             ASSERT_TRUE(TestLoop::waitFor([&] { return page->Progress() > 0; }, 30000));
             sim->kill();
         }
+        // The pictures have reached the range's end; the sound is still on its way.
+        if (c.cut == Cut::KillInSound || c.cut == Cut::HangInSound) {
+            ASSERT_TRUE(TestLoop::waitFor([&] { return page->Progress() == 100; }, 120000));
+            if (c.cut == Cut::KillInSound)
+                sim->kill();
+            else
+                sim->signal(SIGSTOP);
+        }
         ASSERT_TRUE(TestLoop::waitFor([&] { return !page->IsBackupRunning(); }, 120000));
         const QString report = messages.shown().isEmpty() ? QString() : messages.shown().last().message;
         EXPECT_TRUE(report.startsWith("Backup interrupted\n\n" + target.path() + "/Front/"))
             << messages.messages().join('|').toStdString();
         EXPECT_TRUE(QFileInfo::exists(report.section('\n', 2, 2))) << report.toStdString();
+        const QString reason = report.section("\n\n", 2);
+        if (c.cut == Cut::KillInSound || c.cut == Cut::HangInSound || c.cut == Cut::SoundTooSlow) {
+            const QRegularExpressionMatch told =
+                QRegularExpression(QStringLiteral("^Backup incomplete\nThe sound ends at (\\S+ \\S+), before the end of the "
+                                                  "range \\(")).match(reason);
+            EXPECT_TRUE(told.hasMatch()) << report.toStdString();
+            QDateTime soundEnd = QDateTime::fromString(told.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            soundEnd.setTimeZone(QTimeZone::utc()); // the recorder's clock, UTC
+            const qint64 soundEndMs = soundEnd.toMSecsSinceEpoch();
+            // The pictures of the range are all there; its sound stops where the report says.
+            const Blocks blocks = ReadBlocks(target.path() + "/Front", 0, std::numeric_limits<qint64>::max());
+            for (int cam = 0; cam < 4 && told.hasMatch(); ++cam) {
+                SCOPED_TRACE(cam);
+                const qint64 firstMs = blocks.first[std::size_t(cam)];
+                const double pictures = double(blocks.last[std::size_t(cam)] - firstMs) / 1000;
+                const double sound = blocks.soundSeconds[std::size_t(cam)];
+                EXPECT_GE(pictures, c.minutes * 60 - 1);
+                EXPECT_LT(sound, pictures - 10);
+                EXPECT_NEAR(double(soundEndMs - firstMs) / 1000, sound, 2.0);
+            }
+        }
+        if (c.cut == Cut::TempUnwritable)
+            EXPECT_TRUE(reason.startsWith("The backup's sound cannot be held in the temporary folder " + tempFolder
+                                          + ": "))
+                << report.toStdString();
+        if (c.cut == Cut::TempFull)
+            EXPECT_EQ(reason, "The temporary folder " + tempFolder + " has no room left to hold the backup's sound.")
+                << report.toStdString();
         for (const auto &shown : messages.shown())
             EXPECT_FALSE(shown.message.startsWith("Completed")) << shown.message.toStdString();
     }

@@ -456,14 +456,24 @@ TEST_F(PellamClient, BackupEndingEarlyIsReportedIncomplete)
 // A backup's sound comes on a connection of its own and may end before or after the pictures' connection. The
 // backup ends once both have ended, with all the sound that came before; a sound connection that stays open ends
 // it after a silence, or a while after the pictures when its sound never stops; Cancel ends it at once. A range
-// cut short by the recorder is told so at that end, after the sound, not at the pictures' end.
+// cut short by the recorder is told so at that end, after the sound, not at the pictures' end; so is a range whose
+// sound stops short of its end, however the sound's connection ended (a recorder lost while sending it, a sound
+// slower than the wait).
 TEST_F(PellamClient, BackupEndsWhenBothConnectionsHaveEnded)
 {
     const qint64 t = QDateTime(QDate(2026, 3, 7), QTime(10, 0), Qt::UTC).toSecsSinceEpoch();
     enum class Way { PicturesFirst, SoundFirst, SoundFallsSilent, SoundNeverStops, CancelWhileWaiting, CutShort };
-    for (const Way way : {Way::PicturesFirst, Way::SoundFirst, Way::SoundFallsSilent, Way::SoundNeverStops,
-                          Way::CancelWhileWaiting, Way::CutShort}) {
-        SCOPED_TRACE(int(way));
+    struct Row
+    {
+        Way way;
+        int soundUntil; // the second of the range the sound reaches; the range's last is 10
+    };
+    const Row rows[] = {{Way::PicturesFirst, 10},    {Way::SoundFirst, 10},         {Way::SoundFallsSilent, 10},
+                        {Way::SoundNeverStops, 10},  {Way::CancelWhileWaiting, 10}, {Way::CutShort, 10},
+                        {Way::PicturesFirst, 6},     {Way::SoundFirst, 6},          {Way::SoundFallsSilent, 6},
+                        {Way::SoundNeverStops, 6}};
+    for (const auto &[way, soundUntil] : rows) {
+        SCOPED_TRACE(testing::Message() << int(way) << " sound until " << soundUntil);
         errors.clear();
         events.clear();
         sent.clear();
@@ -488,16 +498,17 @@ TEST_F(PellamClient, BackupEndsWhenBothConnectionsHaveEnded)
             Feed(C::VodAudio, Record(109, 0x03, Media(sound)));
         };
 
+        const bool incomplete = way == Way::CutShort || soundUntil < 10;
         if (way == Way::SoundFirst) {
-            for (int s = 0; s <= 10; ++s)
+            for (int s = 0; s <= soundUntil; ++s)
                 soundAt(s);
             client.OnVodAudioDisconnected();
             EXPECT_TRUE(events.isEmpty()) << "the pictures are still coming";
             client.OnVodVideoDisconnected();
             EXPECT_FALSE(client.WaitsForSoundForTest());
             EXPECT_EQ(events, QStringList({"vod-disconnected"}));
-            EXPECT_EQ(soundNotes, 11);
-            EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
+            EXPECT_EQ(soundNotes, soundUntil + 1);
+            EXPECT_EQ(errors, incomplete ? QStringList({"Backup incomplete"}) : QStringList());
             QObject::disconnect(note);
             continue;
         }
@@ -508,9 +519,9 @@ TEST_F(PellamClient, BackupEndsWhenBothConnectionsHaveEnded)
         EXPECT_TRUE(events.isEmpty()) << "reported while the sound was still on its way";
         EXPECT_TRUE(errors.isEmpty()) << "judged before the sound was taken";
         // The rest of the range's sound comes after the pictures' end and reaches the window.
-        for (int s = 1; s <= 10; ++s)
+        for (int s = 1; s <= soundUntil; ++s)
             soundAt(s);
-        EXPECT_EQ(soundNotes, 11);
+        EXPECT_EQ(soundNotes, soundUntil + 1);
 
         switch (way) {
         case Way::PicturesFirst:
@@ -527,7 +538,7 @@ TEST_F(PellamClient, BackupEndsWhenBothConnectionsHaveEnded)
         case Way::SoundNeverStops:
             for (qint64 waited = 0; waited < C::kSoundWaitMs - 1000; waited += 1000) {
                 clock += 1000;
-                soundAt(10);
+                soundAt(soundUntil);
                 client.SoundWaitTimeoutForTest();
                 ASSERT_TRUE(events.isEmpty()) << "ended " << waited << " ms after the pictures";
             }
@@ -547,7 +558,7 @@ TEST_F(PellamClient, BackupEndsWhenBothConnectionsHaveEnded)
         }
         EXPECT_FALSE(client.WaitsForSoundForTest());
         EXPECT_EQ(events, QStringList({"vod-disconnected"}));
-        EXPECT_EQ(errors, way == Way::CutShort ? QStringList({"Backup incomplete"}) : QStringList());
+        EXPECT_EQ(errors, incomplete ? QStringList({"Backup incomplete"}) : QStringList());
         QObject::disconnect(note);
     }
 }
