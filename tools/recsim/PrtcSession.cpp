@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -135,15 +136,26 @@ void PrtcSession::handle(const PrtcWire::Head& head, const QByteArray& payload)
     case SetupAsk:
         reply.type = Setup;
         return send(reply, setupImage());
-    case SetupWrite:
-        if (m_profile.setupDelayMs > 0) {
-            log(QStringLiteral("setup image of %1 bytes arrived: answering in %2 ms")
-                    .arg(payload.size()).arg(m_profile.setupDelayMs));
-            // A connection that ends meanwhile takes the pending write with it, as a recorder that is switched off.
-            QTimer::singleShot(m_profile.setupDelayMs, this, [this, head, payload] { writeSetup(head, payload); });
-            return;
-        }
-        return writeSetup(head, payload);
+    case SetupWrite: {
+        const QList<int>& delays = m_profile.setupDelayMs;
+        const int delay = delays.isEmpty() ? 0 : delays[std::min<qsizetype>(m_setupWrites, delays.size() - 1)];
+        ++m_setupWrites;
+        if (delay <= 0 && m_setupPending.isEmpty())
+            return writeSetup(head, payload);
+        if (!m_setupClock.isValid())
+            m_setupClock.start();
+        const qint64 now = m_setupClock.elapsed();
+        m_lastSetupDue = std::max(now + delay, m_lastSetupDue);
+        log(QStringLiteral("setup image of %1 bytes arrived: answering in %2 ms")
+                .arg(payload.size()).arg(m_lastSetupDue - now));
+        m_setupPending.append({head, payload});
+        // A connection that ends meanwhile takes the pending writes with it, as a recorder that is switched off.
+        QTimer::singleShot(int(m_lastSetupDue - now), this, [this] {
+            const auto [written, image] = m_setupPending.takeFirst();
+            writeSetup(written, image);
+        });
+        return;
+    }
     case TalkOpen:
         reply.type = TalkOpenReply;
         return send(reply);

@@ -6,6 +6,9 @@
 #include "tools/recsim/PrtcWire.h"
 #include "tools/recsim/SimSession.h"
 
+#include <QElapsedTimer>
+#include <QList>
+
 #include <array>
 #include <memory>
 
@@ -52,4 +55,9 @@ private:
     quint32 m_upgradeAnnounced[4] = {};
     quint64 m_upgradeReceived[4] = {};
     bool m_upgradeHeaderTaken = false;
+    // Written images still to be answered, oldest first: one connection answers in the order it was asked.
+    QList<std::pair<PrtcWire::Head, QByteArray>> m_setupPending;
+    int m_setupWrites = 0;
+    QElapsedTimer m_setupClock;
+    qint64 m_lastSetupDue = 0;
 };
