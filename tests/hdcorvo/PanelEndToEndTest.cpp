@@ -99,6 +99,7 @@ TEST(HdCorvoPanelEndToEnd, DownloadIntoThePanelThenOkUploadsAppliesAndCloses)
     const QByteArray sent = received.readAll();
     EXPECT_EQ(sent, upload.readAll()) << "the recorder got Upload.ini byte for byte";
     EXPECT_TRUE(sent.contains("HD RECORDER"));
+    EXPECT_TRUE(sent.contains("cameraName0=CAM 1")) << "the panel took the recorder's camera names";
 }
 
 TEST(HdCorvoPanelEndToEnd, NtpRoadLogChainAndRestart)

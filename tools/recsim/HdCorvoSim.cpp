@@ -56,7 +56,8 @@ QByteArray HdCorvoSim::configText() const
 {
     QByteArray text = QByteArrayLiteral("[SYSTEM]\r\nsystemId=1\r\ndvrName=HD RECORDER\r\n"
                              "[NTP]\r\nsyncFlag=0\r\nserver=pool.ntp.org\r\n"
-                             "[CAMERA]\r\ntitle0=CAM 1\r\ntitle1=CAM 2\r\ntitle2=CAM 3\r\ntitle3=CAM 4\r\n");
+                             "[CAMERA]\r\ncameraName0=CAM 1\r\ncameraOnOff0=1\r\ncameraName1=CAM 2\r\ncameraOnOff1=1\r\n"
+                             "cameraName2=CAM 3\r\ncameraOnOff2=1\r\ncameraName3=CAM 4\r\ncameraOnOff3=1\r\n");
     if (!m_options.configFile.isEmpty()) {
         QFile f(m_options.configFile);
         if (f.open(QIODevice::ReadOnly))

@@ -25,6 +25,7 @@ enum Type : quint16 {
 constexpr quint32 kMaxPrtcRequest = 1 << 20;
 constexpr int kSetupImageBytes = 65536;
 constexpr int kSetupUserNames = 7392;
+constexpr int kSetupCameraNames = 8544;
 
 QString utf16Field(const QByteArray& bytes, int offset)
 {
@@ -251,10 +252,14 @@ QByteArray PrtcSession::loginReplyPayload() const
     putU32(p, 68 - 32, m_profile.allowedMask >= 0 ? quint32(m_profile.allowedMask) : state().videoPresentMask());
     putU32(p, 72 - 32, state().videoPresentMask()); // every camera has PTZ
     for (int i = 0; i < cameras; ++i)
-        putUtf16Field(p, 80 - 32 + 32 * i, i < m_profile.cameraTitles.size()
-                                               ? m_profile.cameraTitles[i]
-                                               : QStringLiteral("CAM %1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        putUtf16Field(p, 80 - 32 + 32 * i, cameraTitle(i));
     return p;
+}
+
+QString PrtcSession::cameraTitle(int camera) const
+{
+    return camera < m_profile.cameraTitles.size() ? m_profile.cameraTitles[camera]
+                                                  : QStringLiteral("CAM %1").arg(camera + 1, 2, 10, QLatin1Char('0'));
 }
 
 QByteArray PrtcSession::deviceStatus() const
@@ -285,6 +290,9 @@ QByteArray PrtcSession::setupImage() const
     putUtf16Field(image, kSetupUserNames, m_profile.user);
     for (int i = 1; i < 4; ++i)
         putUtf16Field(image, kSetupUserNames + 32 * i, QStringLiteral("user%1").arg(i));
+    // The recorder's own setup holds the camera titles its login reply gives.
+    for (int i = 0; i < std::min(state().channels(), 16); ++i)
+        putUtf16Field(image, kSetupCameraNames + 32 * i, cameraTitle(i));
     if (m_profile.setupImage)
         *m_profile.setupImage = image;
     return image;

@@ -43,6 +43,8 @@ private:
     void onAudio(int channel, const QByteArray& data, qint64 ms);
     QByteArray loginReplyPayload() const;
     QByteArray setupImage() const;
+    // Camera n's title: the one given on the command line or "CAM nn".
+    QString cameraTitle(int camera) const;
     QByteArray deviceStatus() const;
 
     const PrtcProfile& m_profile;
