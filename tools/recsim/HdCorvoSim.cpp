@@ -54,10 +54,12 @@ QByteArray HdCorvoSim::keyFrame(int channel)
 
 QByteArray HdCorvoSim::configText() const
 {
-    QByteArray text = QByteArrayLiteral("[SYSTEM]\r\nsystemId=1\r\ndvrName=HD RECORDER\r\n"
-                             "[NTP]\r\nsyncFlag=0\r\nserver=pool.ntp.org\r\n"
-                             "[CAMERA]\r\ncameraName0=CAM 1\r\ncameraOnOff0=1\r\ncameraName1=CAM 2\r\ncameraOnOff1=1\r\n"
-                             "cameraName2=CAM 3\r\ncameraOnOff2=1\r\ncameraName3=CAM 4\r\ncameraOnOff3=1\r\n");
+    // Besides its name, the recorder's channel count and its cameras, each named and installed.
+    QByteArray text = "[SYSTEM]\r\nsystemId=1\r\ndvrName=HD RECORDER\r\n[SYSINFO]\r\nmaxChan="
+        + QByteArray::number(m_options.channels)
+        + "\r\n[NTP]\r\nsyncFlag=0\r\nserver=pool.ntp.org\r\n[CAMERA]\r\n";
+    for (int c = 0; c < m_options.channels; ++c)
+        text += QStringLiteral("cameraName%1=CAM %2\r\ncameraOnOff%1=1\r\n").arg(c).arg(c + 1).toLatin1();
     if (!m_options.configFile.isEmpty()) {
         QFile f(m_options.configFile);
         if (f.open(QIODevice::ReadOnly))
