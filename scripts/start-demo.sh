@@ -126,6 +126,7 @@ if [ "$FASTRIG" = m4 ]; then
   exit $?
 fi
 CAMERAS=4
+EVENT_PORT=0
 case "$FAMILY" in
   velmar|prtc) PROFILE=prtc; MODEL=8; USER_NAME=admin; DEFAULT_PORT=9010
                TITLE="a simulated Velmar recorder (ModelType 8, PRTC protocol)" ;;
@@ -133,8 +134,8 @@ case "$FAMILY" in
                TITLE="a simulated Brenik recorder (ModelType 2)" ;;
   focus)       PROFILE=focus; MODEL=5; USER_NAME=admin; DEFAULT_PORT=9010
                TITLE="a simulated Focus recorder (ModelTypes 5-7) with 48 hours of recordings" ;;
-  vision)      PROFILE=vision; MODEL=3; USER_NAME=admin; DEFAULT_PORT=2700; CAMERAS=1
-               TITLE="a simulated Vision camera (ModelType 3, events on port 2300)" ;;
+  vision)      PROFILE=vision; MODEL=3; USER_NAME=admin; DEFAULT_PORT=2700; CAMERAS=1; EVENT_PORT=2300
+               TITLE="a simulated Vision camera (ModelType 3, events on port $EVENT_PORT)" ;;
   pellam)      PROFILE=pellam; MODEL=4; USER_NAME=ADMIN; DEFAULT_PORT=7000
                TITLE="a simulated Pellam recorder (ModelType 4, HTTP) with 48 hours of recordings" ;;
   *) echo "Unknown family \"$FAMILY\" (known: velmar, brenik, focus, vision, pellam)" >&2; exit 2 ;;
@@ -146,10 +147,16 @@ TESSAR="$BUILD/client/app/Tessar"
 DEMODOCS="$BUILD/tools/demodocs/demodocs"
 [ -x "$SIM" ] || { echo "The recorder simulator is not built ($SIM missing)." >&2; exit 1; }
 
-DOCS=${TESSAR_DOCUMENTS_DIR:-$PWD/$BUILD/demo-documents/$FAMILY-$PORT}
+# The documents describe the recorder at its ports: a camera with an event port has a folder of its own per pair.
+PORTS=$PORT
+[ "$EVENT_PORT" != 0 ] && PORTS=$PORT-$EVENT_PORT
+DOCS=${TESSAR_DOCUMENTS_DIR:-$PWD/$BUILD/demo-documents/$FAMILY-$PORTS}
 if [ -x "$DEMODOCS" ] && [ ! -e "$DOCS/DeviceInformation.xml" ]; then
-  "$DEMODOCS" --folder "$DOCS" --model "$MODEL" --port "$PORT" --user "$USER_NAME" --cameras "$CAMERAS" <<<"demo"
+  "$DEMODOCS" --folder "$DOCS" --model "$MODEL" --port "$PORT" --event-port "$EVENT_PORT" --user "$USER_NAME" \
+    --cameras "$CAMERAS" <<<"demo"
 fi
+SIM_EVENT_ARGS=()
+[ "$PROFILE" = vision ] && SIM_EVENT_ARGS=(--event-port "$EVENT_PORT")
 
 cat <<TEXT
 Tessar demo
@@ -174,7 +181,7 @@ Tessar      log in as "ADMIN" with the password "482957" (the default ADMIN pass
             InitialAdminPassword of the client's secrets file replaces it before the first start)
 documents   $DOCS
 TEXT
-  "$SIM" --profile "$PROFILE" --channels "$CAMERAS" --port "$PORT" --password-stdin <<<"demo" &
+  "$SIM" --profile "$PROFILE" --channels "$CAMERAS" --port "$PORT" "${SIM_EVENT_ARGS[@]}" --password-stdin <<<"demo" &
   SIM_PID=$!
   trap 'kill "$SIM_PID" 2>/dev/null || true' EXIT
   TESSAR_DOCUMENTS_DIR="$DOCS" "$TESSAR"
@@ -184,4 +191,4 @@ fi
 echo
 [ -x "$TESSAR" ] && echo "No display: only the demo recorder runs (start Tessar on a desktop to see it)."
 echo "Press Ctrl-C to stop."
-exec "$SIM" --profile "$PROFILE" --channels "$CAMERAS" --port "$PORT" --password-stdin <<<"demo"
+exec "$SIM" --profile "$PROFILE" --channels "$CAMERAS" --port "$PORT" "${SIM_EVENT_ARGS[@]}" --password-stdin <<<"demo"

@@ -305,9 +305,11 @@ void DialogDeviceEdit::warn(const QString &text) {
 void DialogDeviceEdit::on_pushButton_OK_clicked() {
   // A name of blanks would be stored empty: a device no one could find or delete again.
   const QString name = ui->lineEdit_DeviceName->text().trimmed();
+  // A port of 0 the list entry already held and the operator left alone goes back as it came.
+  const bool noLivePort = ui->spinBox_Port1->value() == 0 && !m_givenLivePort.kept;
+  const bool noSecondPort = m_secondPortShown && ui->spinBox_Port2->value() == 0 && !m_givenEventPort.kept;
   if (name.isEmpty() || ui->lineEdit_Address->text().isEmpty() || ui->lineEdit_User->text().isEmpty()
-      || ui->lineEdit_Password->text().isEmpty() || ui->spinBox_Port1->value() == 0
-      || (m_secondPortShown && ui->spinBox_Port2->value() == 0)) {
+      || ui->lineEdit_Password->text().isEmpty() || noLivePort || noSecondPort) {
     warn(tr("Please enter the required information"));
     return;
   }

@@ -38,7 +38,8 @@ QHBoxLayout *Row(const char *name, QLabel *label, QWidget *field) {
 
 QSpinBox *PortBox(QWidget *parent, const char *name) {
   auto *box = Named(new QSpinBox(parent), name);
-  box->setRange(1, 65535);
+  // A stored port of 0 (no port) is shown as it is; OK asks for a port typed as 0.
+  box->setRange(0, 65535);
   return box;
 }
 

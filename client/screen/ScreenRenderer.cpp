@@ -239,7 +239,8 @@ void ScreenRenderer::DrawOverlays(QPainter &p, int t, const QRect &r) {
     p.setPen(QPen(Qt::white, 1));
   }
   const ScreenTileMask &mask = m.m_tiles[t].mask;
-  if (mask.enable != 0) {
+  // An empty or inverted rectangle masks nothing: drawn, it would leave a line across the picture.
+  if (mask.enable != 0 && mask.right > mask.left && mask.bottom > mask.top) {
     const int Rw = r.width(), Rh = r.height();
     const QRect area(QPoint(r.left() + Rw * mask.left / 100, r.top() + Rh * mask.top / 100),
                      QPoint(r.left() + Rw * mask.right / 100, r.top() + Rh * mask.bottom / 100));

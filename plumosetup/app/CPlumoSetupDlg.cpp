@@ -69,6 +69,7 @@ CPlumoSetupDlg::CPlumoSetupDlg(const PlumoCommandLine& target, QString password,
     m_status->setStyleSheet(QStringLiteral("QLabel { color: #727272; }"));
     m_resultWait.setSingleShot(true);
     connect(&m_resultWait, &QTimer::timeout, this, [this] {
+        ++m_overdueAnswers;
         applyNotTaken();
         showStatus(setupText(kNoAnswerText));
     });
@@ -184,6 +185,7 @@ void CPlumoSetupDlg::onClientEvent(const ClientEvent& event)
     switch (event.type) {
     case CE_LOGIN_INFO:
         m_connected = true;
+        m_overdueAnswers = 0;
         setApplyEnabled(true);
         showStatus(QString());
         postSetupNotify(this, SetupMsg::NOTIFY_CONNECTED, 0, this);
@@ -200,6 +202,12 @@ void CPlumoSetupDlg::onClientEvent(const ClientEvent& event)
             m_menu->SetSetupData(event.data);
         break;
     case CE_SETUP_RESULT: {
+        if (m_overdueAnswers > 0) {
+            // The late answer to an image given up on: its edits were made pending again then, and whatever is
+            // awaited now is still awaited.
+            --m_overdueAnswers;
+            break;
+        }
         const bool applied = event.value == 0;
         endResultWait();
         if (!applied)
@@ -215,6 +223,7 @@ void CPlumoSetupDlg::onClientEvent(const ClientEvent& event)
         break;
     }
     case CE_CLOSED: {
+        m_overdueAnswers = 0;
         if (m_resultWait.isActive())
             applyNotTaken();
         const bool editsLost = hasUnappliedEdits();

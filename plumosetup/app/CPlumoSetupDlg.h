@@ -103,6 +103,9 @@ private:
     bool m_connected = false;
     bool m_closeAfterResult = false;
     bool m_appliedShown = false; // the status line says "Settings applied."
+    // Images sent whose wait ended before their answer came. The recorder answers in the order it was sent
+    // images, so the next answers belong to these and not to the image now awaited.
+    int m_overdueAnswers = 0;
     QTimer m_resultWait;
     QPointer<QWidget> m_focusBeforeWait;
     QByteArray m_zoneBytes;

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -99,6 +100,46 @@ TEST(HdCorvoPanelEndToEnd, DownloadIntoThePanelThenOkUploadsAppliesAndCloses)
     const QByteArray sent = received.readAll();
     EXPECT_EQ(sent, upload.readAll()) << "the recorder got Upload.ini byte for byte";
     EXPECT_TRUE(sent.contains("HD RECORDER"));
+}
+
+// The CAMERA page of the panel shows the recorder's camera names once the configuration has come.
+TEST(HdCorvoPanelEndToEnd, TheCameraPageShowsTheRecordersCameraNames)
+{
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "hdcorvo"}, "secret"));
+    QTemporaryDir dir;
+    const QString folder = dir.path() + '/';
+    auto library = std::make_unique<PanelLibrary>(panelPath());
+    ASSERT_TRUE(library->isLoaded()) << library->errorString().toStdString();
+    CDlgNetworkConfig dialog(std::make_unique<TcpDeviceNet>(), std::move(library));
+    dialog.messageBox = [](const QString &, const QString &) {};
+    dialog.show();
+    dialog.OnInitDialog({"127.0.0.1", QString::number(sim.port()), "admin"}, "secret", folder);
+    QWidget *panel = nullptr;
+    ASSERT_TRUE(TestLoop::waitFor([&] {
+        panel = dialog.findChild<QWidget *>("CConfig_STDlg");
+        return panel && panel->isEnabled() && QFile::exists(folder + "TEMP.ini");
+    }, 30000));
+    auto *camera = panel->findChild<QAbstractButton *>("button1548");
+    ASSERT_TRUE(camera);
+    // The category is modal: the operator reads its name boxes and leaves it with Cancel.
+    QStringList names;
+    QTimer look;
+    look.setInterval(50);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto *page = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!page)
+            return;
+        look.stop();
+        for (int row = 0; row < 4; ++row)
+            if (auto *name = page->findChild<QLineEdit *>(QStringLiteral("control%1").arg(1575 + row)))
+                names << name->text();
+        page->reject();
+    });
+    look.start();
+    QTest::mouseClick(camera, Qt::LeftButton);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !look.isActive(); }, 10000));
+    EXPECT_EQ(names.join('|').toStdString(), "CAM 1|CAM 2|CAM 3|CAM 4");
 }
 
 TEST(HdCorvoPanelEndToEnd, NtpRoadLogChainAndRestart)

@@ -23,16 +23,22 @@ int main(int argc, char *argv[])
     const QCommandLineOption folder(QStringLiteral("folder"), QStringLiteral("Documents folder."), QStringLiteral("dir"));
     const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("ModelType."), QStringLiteral("n"), "8");
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Service port."), QStringLiteral("n"), "9010");
+    const QCommandLineOption eventPort(QStringLiteral("event-port"),
+                                       QStringLiteral("Event port of a Vision camera, web port of ModelTypes 5-8 (0: none)."),
+                                       QStringLiteral("n"), "0");
     const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Recorder user."), QStringLiteral("name"), "admin");
     const QCommandLineOption cameras(QStringLiteral("cameras"), QStringLiteral("Camera count (1-16)."), QStringLiteral("n"), "4");
-    parser.addOptions({folder, model, port, user, cameras});
+    parser.addOptions({folder, model, port, eventPort, user, cameras});
     parser.process(application);
     const int modelType = parser.value(model).toInt();
     const int cameraCount = parser.value(cameras).toInt();
     const int servicePort = parser.value(port).toInt();
+    bool secondPortOk = false;
+    const int secondPort = parser.value(eventPort).toInt(&secondPortOk);
     if (parser.value(folder).isEmpty() || !IsKnownModelType(modelType) || cameraCount < 1 || cameraCount > 16
-        || servicePort < 1 || servicePort > 65535) {
-        std::fputs("demodocs: --folder, a known --model, --port 1-65535 and --cameras 1-16 are needed\n", stderr);
+        || servicePort < 1 || servicePort > 65535 || !secondPortOk || secondPort < 0 || secondPort > 65535) {
+        std::fputs("demodocs: --folder, a known --model, --port 1-65535, --event-port 0-65535 and --cameras 1-16 "
+                   "are needed\n", stderr);
         return 2;
     }
 
@@ -49,6 +55,7 @@ int main(int argc, char *argv[])
     password.fill(QChar(0));
     device.btModel = static_cast<quint8>(modelType);
     device.wLivePort = static_cast<quint16>(servicePort);
+    device.wEventPort = static_cast<quint16>(secondPort);
     device.dwEnableCameraMask = (1u << cameraCount) - 1;
     lists.addDeviceInfo(0, device, 0);
 

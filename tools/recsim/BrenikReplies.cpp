@@ -75,16 +75,12 @@ QByteArray ptzType(const BrenikProfile& profile, int camera)
 
 QByteArray cameraValues(int camera)
 {
-    // Two scales and four values: brightness and colour against the first, contrast and tint
-    // against the second; each camera a little different so a mix-up shows.
+    // The camera's mask rectangle: the picture's width and height as the two scales, then its left, top, right
+    // and bottom edges in those units. No camera of this recorder is masked, so the rectangle is empty.
     QByteArray p(8, '\0');
     p[at(12)] = char(camera);
-    p[at(14)] = char(200);
-    p[at(15)] = char(100);
-    p[at(16)] = char(100 + camera);
-    p[at(17)] = char(50);
-    p[at(18)] = char(100);
-    p[at(19)] = char(25 + camera);
+    p[at(14)] = char(176);
+    p[at(15)] = char(144);
     return BrenikWire::frame(BrenikWire::ResCameraValues, p);
 }
 

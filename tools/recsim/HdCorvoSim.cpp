@@ -54,9 +54,12 @@ QByteArray HdCorvoSim::keyFrame(int channel)
 
 QByteArray HdCorvoSim::configText() const
 {
-    QByteArray text = QByteArrayLiteral("[SYSTEM]\r\nsystemId=1\r\ndvrName=HD RECORDER\r\n"
-                             "[NTP]\r\nsyncFlag=0\r\nserver=pool.ntp.org\r\n"
-                             "[CAMERA]\r\ntitle0=CAM 1\r\ntitle1=CAM 2\r\ntitle2=CAM 3\r\ntitle3=CAM 4\r\n");
+    // Besides its name, the recorder's channel count and its cameras, each named and installed.
+    QByteArray text = "[SYSTEM]\r\nsystemId=1\r\ndvrName=HD RECORDER\r\n[SYSINFO]\r\nmaxChan="
+        + QByteArray::number(m_options.channels)
+        + "\r\n[NTP]\r\nsyncFlag=0\r\nserver=pool.ntp.org\r\n[CAMERA]\r\n";
+    for (int c = 0; c < m_options.channels; ++c)
+        text += QStringLiteral("cameraName%1=CAM %2\r\ncameraOnOff%1=1\r\n").arg(c).arg(c + 1).toLatin1();
     if (!m_options.configFile.isEmpty()) {
         QFile f(m_options.configFile);
         if (f.open(QIODevice::ReadOnly))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include "tools/recsim/SessionOptions.h"
 
 #include <QByteArray>
@@ -30,7 +32,9 @@ struct PrtcProfile : SessionOptions {
     quint32 videoLossMask = 0; // cameras without signal: reported absent in the status, no live pictures sent
     // The setup side.
     quint32 setupResult = 0;   // value of the answer to a written setup image
-    int setupDelayMs = 0;      // a written setup image is taken and answered this long after it arrives
+    // A written setup image is taken and answered this long after it arrives: the n-th image of a connection the
+    // n-th value, the last value every later one. Empty: at once.
+    QList<int> setupDelayMs;
     qint64 loginNotice = -1;   // when 0 or more, reply 38 with this value follows every login
     bool pushRange = false;    // the recorded range (reply 21) follows every login unasked
     // The setup image of this run: written images replace it for every later connection.

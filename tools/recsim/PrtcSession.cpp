@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -24,6 +25,7 @@ enum Type : quint16 {
 constexpr quint32 kMaxPrtcRequest = 1 << 20;
 constexpr int kSetupImageBytes = 65536;
 constexpr int kSetupUserNames = 7392;
+constexpr int kSetupCameraNames = 8544;
 
 QString utf16Field(const QByteArray& bytes, int offset)
 {
@@ -135,15 +137,26 @@ void PrtcSession::handle(const PrtcWire::Head& head, const QByteArray& payload)
     case SetupAsk:
         reply.type = Setup;
         return send(reply, setupImage());
-    case SetupWrite:
-        if (m_profile.setupDelayMs > 0) {
-            log(QStringLiteral("setup image of %1 bytes arrived: answering in %2 ms")
-                    .arg(payload.size()).arg(m_profile.setupDelayMs));
-            // A connection that ends meanwhile takes the pending write with it, as a recorder that is switched off.
-            QTimer::singleShot(m_profile.setupDelayMs, this, [this, head, payload] { writeSetup(head, payload); });
-            return;
-        }
-        return writeSetup(head, payload);
+    case SetupWrite: {
+        const QList<int>& delays = m_profile.setupDelayMs;
+        const int delay = delays.isEmpty() ? 0 : delays[std::min<qsizetype>(m_setupWrites, delays.size() - 1)];
+        ++m_setupWrites;
+        if (delay <= 0 && m_setupPending.isEmpty())
+            return writeSetup(head, payload);
+        if (!m_setupClock.isValid())
+            m_setupClock.start();
+        const qint64 now = m_setupClock.elapsed();
+        m_lastSetupDue = std::max(now + delay, m_lastSetupDue);
+        log(QStringLiteral("setup image of %1 bytes arrived: answering in %2 ms")
+                .arg(payload.size()).arg(m_lastSetupDue - now));
+        m_setupPending.append({head, payload});
+        // A connection that ends meanwhile takes the pending writes with it, as a recorder that is switched off.
+        QTimer::singleShot(int(m_lastSetupDue - now), this, [this] {
+            const auto [written, image] = m_setupPending.takeFirst();
+            writeSetup(written, image);
+        });
+        return;
+    }
     case TalkOpen:
         reply.type = TalkOpenReply;
         return send(reply);
@@ -239,10 +252,14 @@ QByteArray PrtcSession::loginReplyPayload() const
     putU32(p, 68 - 32, m_profile.allowedMask >= 0 ? quint32(m_profile.allowedMask) : state().videoPresentMask());
     putU32(p, 72 - 32, state().videoPresentMask()); // every camera has PTZ
     for (int i = 0; i < cameras; ++i)
-        putUtf16Field(p, 80 - 32 + 32 * i, i < m_profile.cameraTitles.size()
-                                               ? m_profile.cameraTitles[i]
-                                               : QStringLiteral("CAM %1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        putUtf16Field(p, 80 - 32 + 32 * i, cameraTitle(i));
     return p;
+}
+
+QString PrtcSession::cameraTitle(int camera) const
+{
+    return camera < m_profile.cameraTitles.size() ? m_profile.cameraTitles[camera]
+                                                  : QStringLiteral("CAM %1").arg(camera + 1, 2, 10, QLatin1Char('0'));
 }
 
 QByteArray PrtcSession::deviceStatus() const
@@ -273,6 +290,9 @@ QByteArray PrtcSession::setupImage() const
     putUtf16Field(image, kSetupUserNames, m_profile.user);
     for (int i = 1; i < 4; ++i)
         putUtf16Field(image, kSetupUserNames + 32 * i, QStringLiteral("user%1").arg(i));
+    // The recorder's own setup holds the camera titles its login reply gives.
+    for (int i = 0; i < std::min(state().channels(), 16); ++i)
+        putUtf16Field(image, kSetupCameraNames + 32 * i, cameraTitle(i));
     if (m_profile.setupImage)
         *m_profile.setupImage = image;
     return image;

@@ -6,6 +6,9 @@
 #include "tools/recsim/PrtcWire.h"
 #include "tools/recsim/SimSession.h"
 
+#include <QElapsedTimer>
+#include <QList>
+
 #include <array>
 #include <memory>
 
@@ -40,6 +43,8 @@ private:
     void onAudio(int channel, const QByteArray& data, qint64 ms);
     QByteArray loginReplyPayload() const;
     QByteArray setupImage() const;
+    // Camera n's title: the one given on the command line or "CAM nn".
+    QString cameraTitle(int camera) const;
     QByteArray deviceStatus() const;
 
     const PrtcProfile& m_profile;
@@ -52,4 +57,9 @@ private:
     quint32 m_upgradeAnnounced[4] = {};
     quint64 m_upgradeReceived[4] = {};
     bool m_upgradeHeaderTaken = false;
+    // Written images still to be answered, oldest first: one connection answers in the order it was asked.
+    QList<std::pair<PrtcWire::Head, QByteArray>> m_setupPending;
+    int m_setupWrites = 0;
+    QElapsedTimer m_setupClock;
+    qint64 m_lastSetupDue = 0;
 };

@@ -119,7 +119,9 @@ RecSimCommandLine::RecSimCommandLine()
         opt("mac", "prtc: MAC address of the login reply.", "aa:bb:cc:dd:ee:ff", "00:1A:2B:3C:4D:5E"),
         opt("setup-result", "prtc: value of the answer to a written setup image (0: accepted).", "n", "0"),
         opt("setup-delay", "prtc: take a written setup image and answer it this many milliseconds after it arrives "
-                           "(a recorder slow to store its setup).", "ms", "0"),
+                           "(a recorder slow to store its setup); a list a,b,... gives the first image of a "
+                           "connection a, the second b, and so on, the last value every later one. Answers keep "
+                           "the order of the images.", "ms[,ms...]", "0"),
         opt("login-notice", "prtc: after every login send reply 38 with this value.", "n"),
         opt("push-range", "prtc: after every login send the recorded range unasked (as the setup tool expects)."),
         // Focus
@@ -330,10 +332,16 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startPrtc(const Common& common,
     };
     if (!number("model-code", 255, &prtc->modelCode) || !number("rights", 0xFFFFFFFFu, &prtc->rights)
         || !number("live-mask", 0xFFFFFFFFu, &prtc->allowedMask) || !number("setup-result", 0xFFFFFFFFu, &prtc->setupResult)
-        || !number("setup-delay", 600000, &prtc->setupDelayMs)
         || !number("login-notice", 0xFFFFFFFFu, &prtc->loginNotice)
         || !number("video-loss", 0xFFFFFFFFu, &prtc->videoLossMask))
         return nullptr;
+    for (const QString& delay : m_parser.value("setup-delay").split(QLatin1Char(','))) {
+        if (!parseNumber(delay, 600000, &v)) {
+            *error = QStringLiteral("bad value for --setup-delay");
+            return nullptr;
+        }
+        prtc->setupDelayMs.append(int(v));
+    }
     const QStringList mac = m_parser.value("mac").split(QLatin1Char(':'));
     bool macOk = mac.size() == 6;
     for (int i = 0; macOk && i < 6; ++i) {

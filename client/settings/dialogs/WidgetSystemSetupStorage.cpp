@@ -5,14 +5,21 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QValidator>
 
 WidgetSystemSetupStorage::WidgetSystemSetupStorage(QWidget *parent)
     : QWidget(parent), m_ui(std::make_unique<Ui_WidgetSystemSetupStorage>()) {
   m_ui->setupUi(this);
   m_ui->comboBox_SaveImageType->addItem(QStringLiteral("BMP"));
   m_ui->comboBox_SaveImageType->addItem(QStringLiteral("JPG"));
+  // The keys reach the box or, through it, its text field; either way the filter sees them first.
+  m_ui->spinBox_SaveAVITimeLimit->installEventFilter(this);
+  if (auto *edit = m_ui->spinBox_SaveAVITimeLimit->findChild<QLineEdit *>()) {
+    edit->installEventFilter(this);
+  }
 }
 
 WidgetSystemSetupStorage::~WidgetSystemSetupStorage() = default;
@@ -66,6 +73,26 @@ void WidgetSystemSetupStorage::on_pushButton_SaveAVIPath_clicked() {
   }
   SetSaveAviPath(dir);
   emit sig_AVISaveInfoChange(m_aviPath, m_aviLimit);
+}
+
+bool WidgetSystemSetupStorage::eventFilter(QObject *watched, QEvent *event) {
+  // The box holds a number already, and a digit typed next to it mostly makes one beyond the limit, which the box
+  // refuses without a sign. Such a digit starts a new number instead.
+  if (event->type() != QEvent::KeyPress) {
+    return QWidget::eventFilter(watched, event);
+  }
+  auto *edit = m_ui->spinBox_SaveAVITimeLimit->findChild<QLineEdit *>();
+  const QString typed = static_cast<QKeyEvent *>(event)->text();
+  if (edit && edit->validator() && typed.size() == 1 && typed[0].isDigit()) {
+    QString text = edit->text();
+    const int at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    text.replace(at, edit->selectedText().size(), typed);
+    int pos = at + 1;
+    if (edit->validator()->validate(text, pos) == QValidator::Invalid) {
+      edit->selectAll();
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void WidgetSystemSetupStorage::changeEvent(QEvent *event) {

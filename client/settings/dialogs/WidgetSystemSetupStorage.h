@@ -37,6 +37,7 @@ private slots:
 
 protected:
   void changeEvent(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   std::unique_ptr<Ui_WidgetSystemSetupStorage> m_ui;

@@ -258,9 +258,9 @@ TEST_F(DeviceEditing, AddEditAndDeleteKeepRecordsTreeAndFilesInStep)
     EXPECT_EQ(device(0).szDeviceName[0], '\0');
 }
 
-// Recorders whose list entry holds a port of 0, which the editor's boxes (1 to 65535) cannot show: OK in the
-// shown editor without touching anything changes nothing, and a port the operator types is taken.
-TEST(DeviceEditingPorts, OKWithoutAChangeKeepsAPortTheBoxCannotShow)
+// Recorders whose list entry holds a port of 0: the editor shows it as it is, OK in the shown editor without touching
+// anything changes nothing, and a port the operator types is taken.
+TEST(DeviceEditingPorts, AStoredPortOfZeroIsShownAndKeptByAnOKWithoutAChange)
 {
     struct Case
     {
@@ -296,6 +296,11 @@ TEST(DeviceEditingPorts, OKWithoutAChangeKeepsAPortTheBoxCannotShow)
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
                 auto *webPort = dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_Port2"));
                 ASSERT_TRUE(webPort->isVisible());
+                if (typedWebPort.isEmpty()) { // the operator sees the ports stored
+                    EXPECT_EQ(webPort->text(), QString::number(c.webPort));
+                    EXPECT_EQ(dialog->findChild<QSpinBox *>(QStringLiteral("spinBox_Port1"))->text(),
+                              QString::number(c.livePort));
+                }
                 if (!typedWebPort.isEmpty()) {
                     webPort->setFocus();
                     webPort->selectAll();

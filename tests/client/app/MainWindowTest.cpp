@@ -35,6 +35,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
@@ -379,6 +382,27 @@ TEST_F(MainWindowFixture, SystemSetupWritesOnlyOnOkAndDisplayRatioReachesTheScre
         action("actionMenuSystemSetup")->trigger();
         EXPECT_EQ(files.calls, ok ? (QStringList{"save settings", "load settings"}) : QStringList{}) << ok;
     }
+}
+
+TEST_F(MainWindowFixture, AnAviTimeLimitTypedIntoItsBoxIsStoredOnOk)
+{
+    answerLogin("ADMIN", "482957");
+    ASSERT_TRUE(window->ShowLoginDialog({}, 1));
+    const int typed = window->SystemSetupInfo().SaveAviLimit == 7 ? 4 : 7;
+    QTimer::singleShot(0, [typed] {
+        auto *dialog = qobject_cast<DialogSystemSetup *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QTabWidget *>("tabWidget_Setup")->setCurrentIndex(2);
+        auto *limit = dialog->findChild<QSpinBox *>("spinBox_SaveAVITimeLimit");
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        ASSERT_TRUE(limit->isVisible());
+        // The operator clicks into the number shown and types another.
+        QTest::mouseClick(limit->findChild<QLineEdit *>(), Qt::LeftButton);
+        QTest::keyClicks(limit, QString::number(typed));
+        QTest::mouseClick(dialog->findChild<QPushButton *>("pushButton_OK"), Qt::LeftButton);
+    });
+    action("actionMenuSystemSetup")->trigger();
+    EXPECT_EQ(window->SystemSetupInfo().SaveAviLimit, typed);
 }
 
 // The documents folder fills up while the program runs: every save says so, naming the file, what the operator

@@ -223,3 +223,42 @@ TEST(ScreenRenderer, EveryTileOfAFullPageShowsItsOwnPicture) {
     SaveShot(s.target, QStringLiteral("screen-%1.png").arg(layout == 6 ? "8x8" : "2x2"));
   }
 }
+
+// A camera's mask rectangle covers its part of the picture; an empty or inverted one covers nothing, not even a line.
+TEST(ScreenRenderer, MaskRectangleCoversOnlyWhatItEncloses) {
+  const QColor kBlue(0, 0, 255);
+  struct Case {
+    const char *what;
+    uchar left, top, right, bottom;
+    bool painted;
+  };
+  const Case cases[] = {
+      {"a rectangle", 10, 20, 60, 80, true},
+      {"zero width", 50, 20, 50, 80, false},
+      {"zero height", 10, 40, 60, 40, false},
+      {"inverted", 60, 20, 10, 80, false},
+      {"zero width and inverted", 50, 50, 50, 25, false},
+      {"all edges 0", 0, 0, 0, 0, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    PaintedScreen s(QSize(400, 300));
+    s.model.ApplyLayout(0, true, 0);
+    s.model.SetDisplayCameraStatus(false);
+    const auto red = SolidRgb24(400, 300, kRed);
+    s.model.SetTileImage(0, 0, 0, 400, 300, 0, red.data(), 400, 300, 0, 0, false);
+    const uchar record[9] = {1, c.left, c.top, c.right, c.bottom, 0xFF, 0x00, 0x00, 0x00};  // blue, little-endian
+    s.model.SetTileCameraInfo(0, record);
+    s.Paint();
+    int blue = 0;
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 400; ++x) blue += s.At(x, y) == kBlue;
+    if (c.painted) {
+      EXPECT_EQ(s.At(140, 150), kBlue);
+      EXPECT_EQ(s.At(300, 150), kRed);
+      EXPECT_GT(blue, 200 * 160 * 9 / 10);
+    } else {
+      EXPECT_EQ(blue, 0);
+    }
+  }
+}

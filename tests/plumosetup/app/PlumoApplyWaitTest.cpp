@@ -161,6 +161,9 @@ TEST(PlumoApplyWait, CloseWhileAPageApplyIsUnansweredWaitsForTheAnswer)
         Close close;
         bool typeDuringTheWait; // the operator goes on typing before closing
         Then then;
+        // The page's image is answered only after its wait has ended; the operator then types and closes with Yes,
+        // and the close's image is answered in its own wait, after the late answer.
+        bool pageAnswerOverdue = false;
     };
     const Case cases[] = {
         {"close button, taken", Close::Button, false, Then::Taken},
@@ -168,11 +171,20 @@ TEST(PlumoApplyWait, CloseWhileAPageApplyIsUnansweredWaitsForTheAnswer)
         {"Esc, taken", Close::Esc, false, Then::Taken},
         {"close button, refused", Close::Button, false, Then::Refused},
         {"Esc, recorder lost", Close::Esc, false, Then::RecorderLost},
+        {"close button after a page's apply went unanswered, the late answer first", Close::Button, true, Then::Taken,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RecSimProcess sim;
-        ASSERT_TRUE(startLateRecorder(sim, c.then == Then::Refused ? QStringList {"--setup-result", "1"} : QStringList {}));
+        QStringList more;
+        if (c.then == Then::Refused)
+            more = {"--setup-result", "1"};
+        if (c.pageAnswerOverdue)
+            // Motion status keeps the connection busy meanwhile, as a recorder's does.
+            more = {"--setup-delay", QStringLiteral("%1,3000").arg(CPlumoSetupDlg::kResultWaitMs + 2000),
+                    "--motion-period", "2"};
+        ASSERT_TRUE(startLateRecorder(sim, more));
         QString shown;
         {
             Session s(sim.port(), kPassword);
@@ -190,6 +202,16 @@ TEST(PlumoApplyWait, CloseWhileAPageApplyIsUnansweredWaitsForTheAnswer)
             QTest::mouseClick(camera->ApplyButton(), Qt::LeftButton);
             ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText() == kApplying; }, 5000))
                 << s.dialog.StatusText().toStdString();
+            int answers = 0;
+            QObject::connect(&s.dialog.Client(), &CClientMgr::clientEvent, &s.dialog,
+                             [&](const ClientEvent& e) { answers += e.type == CE_SETUP_RESULT; });
+            if (c.pageAnswerOverdue) {
+                const QString unanswered = QStringLiteral("Settings not applied: the recorder did not answer.");
+                ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText() == unanswered; }, 30000))
+                    << s.dialog.StatusText().toStdString();
+                ASSERT_EQ(answers, 0);
+                s.answers = {CPlumoSetupDlg::Answer::Yes};
+            }
             if (c.typeDuringTheWait)
                 typeIntoWindow(s.dialog.windowHandle(), "7");
             if (c.close == Close::Button)
@@ -223,6 +245,12 @@ TEST(PlumoApplyWait, CloseWhileAPageApplyIsUnansweredWaitsForTheAnswer)
                 EXPECT_EQ(s.asked.size(), 2) << "the next close asks about them";
                 EXPECT_FALSE(s.dialog.isVisible());
                 continue;
+            }
+            if (c.pageAnswerOverdue) {
+                ASSERT_TRUE(TestLoop::waitFor([&] { return answers >= 1; }, 30000))
+                    << s.dialog.StatusText().toStdString() << " connected " << s.dialog.Connected();
+                QCoreApplication::processEvents();
+                EXPECT_TRUE(s.dialog.isVisible()) << "the late answer is not the close's";
             }
             ASSERT_TRUE(TestLoop::waitFor([&] { return !s.dialog.isVisible(); }, 30000))
                 << "the window closes once the recorder has taken the image; status: "

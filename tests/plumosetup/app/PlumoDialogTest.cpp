@@ -4,6 +4,7 @@
 #include "plumosetup/CSetupParser.h"
 #include "plumosetup/PlumoCommandLine.h"
 #include "plumosetup/app/CPlumoSetupDlg.h"
+#include "plumosetup/pages/CDialogSetupCamera.h"
 #include "plumosetup/pages/CDialogSetupEvent.h"
 #include "plumosetup/pages/CDialogSetupEventMotion.h"
 #include "plumosetup/pages/CDialogSetupPlay.h"
@@ -156,6 +157,12 @@ TEST_F(PlumoDialog, LoginMenuApplyAndZones)
     ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Menu()->isVisible(); }));
     EXPECT_FALSE(window->isVisible());
     ASSERT_TRUE(TestLoop::waitFor([&] { return sim.errors().contains("live video 0 audio 0"); }, 5000));
+
+    // The Camera page names the first camera as the recorder does.
+    QTest::mouseClick(s.dialog.Menu()->MenuButton(0), Qt::LeftButton);
+    auto* camera = static_cast<CDialogSetupCamera*>(s.dialog.Menu()->Page(0));
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->ValueControl(1)->edit()->text(), QStringLiteral("CAM 01"));
     CDialogSetupMain::SetPageFactory({});
 }
 
