@@ -104,6 +104,8 @@ void BackupRecorder::WriteVideo(const STREAM_FRAME_HEADER &header, const char *d
         if (ms < m_arrivedPictureMs - PictureHoldMs)
             WriteHeldPictures(std::numeric_limits<qint64>::max());
         m_arrivedPictureMs = ms;
+        // The progress is that of the pictures come, whether they wait or not: the last ones wait for the end.
+        Progress(header.dwSeconds);
         // Pictures that cannot wait end the backup, as sound does: the hold's folder is named in the reason.
         if (!m_heldPictures.push(header, data, header.wDataOffset + qint64(header.dwDataSize))) {
             Fail(m_heldPictures.error());
