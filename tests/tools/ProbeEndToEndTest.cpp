@@ -605,6 +605,8 @@ TEST(ProbeEndToEnd, EveryFamilyKeepsARecordersRate)
         const QString sound = c.toneHz == 0 ? "0" : c.backup ? "0x3" : "0x1";
         QStringList args {"--model", QString::number(c.model), "--port", QString::number(sim.port()), "--user", c.user,
                           "--channels", c.model == 3 ? "0x1" : "0x3", "--audio", sound, "--out", out.path()};
+        if (c.model == 3)
+            args << "--event-port" << QString::number(sim.eventPort());
         if (c.backup) {
             // Ten seconds from a whole minute half an hour ago, by the recorder's own clock.
             const QDateTime half = c.utcClock ? QDateTime::currentDateTimeUtc().addSecs(-1800)
