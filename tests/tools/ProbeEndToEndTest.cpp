@@ -571,6 +571,17 @@ int decodedPictures(const QString& file)
                            "stream=nb_read_frames", "-of", "csv=p=0", file}).out.trimmed().toInt();
 }
 
+// The pictures of a raw H.264 file ahead of its first key picture, which no decoder can show.
+int picturesBeforeTheFirstKey(const QString& file)
+{
+    const QList<QByteArray> flags = run("ffprobe", {"-v", "quiet", "-f", "h264", "-show_packets", "-show_entries",
+                                                    "packet=flags", "-of", "csv=p=0", file}).out.split('\n');
+    for (int n = 0; n < flags.size(); ++n)
+        if (flags[n].startsWith('K'))
+            return n;
+    return int(flags.size());
+}
+
 }
 
 // Every family at the rate of a real recorder: 30 pictures in each second of their time stamps, and a full
@@ -605,6 +616,8 @@ TEST(ProbeEndToEnd, EveryFamilyKeepsARecordersRate)
         const QString sound = c.toneHz == 0 ? "0" : c.backup ? "0x3" : "0x1";
         QStringList args {"--model", QString::number(c.model), "--port", QString::number(sim.port()), "--user", c.user,
                           "--channels", c.model == 3 ? "0x1" : "0x3", "--audio", sound, "--out", out.path()};
+        if (c.model == 3)
+            args << "--event-port" << QString::number(sim.eventPort());
         if (c.backup) {
             // Ten seconds from a whole minute half an hour ago, by the recorder's own clock.
             const QDateTime half = c.utcClock ? QDateTime::currentDateTimeUtc().addSecs(-1800)
@@ -640,7 +653,14 @@ TEST(ProbeEndToEnd, EveryFamilyKeepsARecordersRate)
                         EXPECT_NEAR(n, 30, 1);
                 }
             }
-            EXPECT_EQ(decodedPictures(channel.value("videoFile").toString()), channel.value("videoFrames").toInt());
+            const QString video = channel.value("videoFile").toString();
+            // A live pull may begin inside a group of pictures (its reader keeps up with the newest picture, on a
+            // loaded machine by a jump): what comes before the first key picture cannot be shown, and must lie
+            // in the seconds the reader settles in. Every picture from there on decodes.
+            const int unshowable = c.backup ? 0 : picturesBeforeTheFirstKey(video);
+            if (!c.backup)
+                EXPECT_LE(unshowable, seconds.value(0) + seconds.value(1)) << "a key picture in the first two seconds";
+            EXPECT_EQ(decodedPictures(video), channel.value("videoFrames").toInt() - unshowable);
             if (c.toneHz == 0 || (!c.backup && number != 0))
                 continue;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -60,6 +61,11 @@ public:
     quint16 port() const { return m_port; }
     // The line the simulator printed when it came up (some profiles name further ports in it).
     QString banner() const { return m_banner; }
+    // A Vision camera's event port, which it names in that line.
+    quint16 eventPort() const
+    {
+        return quint16(QRegularExpression(QStringLiteral("events on 127\\.0\\.0\\.1:(\\d+)")).match(m_banner).captured(1).toUInt());
+    }
     QString errors() { return QString::fromUtf8(m_process.readAllStandardError()); }
 
 private:

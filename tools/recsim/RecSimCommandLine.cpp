@@ -151,7 +151,8 @@ RecSimCommandLine::RecSimCommandLine()
                        "already, close-stage1 or close-stage2; prtc: success, refuse (the header) or write-error.",
             "result", "success"),
         // Vision
-        opt("event-port", "vision: event port on 127.0.0.1 (0: any free port).", "port", "2300"),
+        opt("event-port", "vision: event port on 127.0.0.1 (0: any free port; default: 2300, or any free port with "
+                          "--port 0).", "port"),
         opt("refuse-auth", "vision: refuse every login."),
         opt("codec", "vision: video codec, h264, mpeg4 or mjpeg.", "codec", "h264"),
         opt("resolution-code", "vision: resolution code of the media header (0: the picture size travels with it; "
@@ -570,8 +571,10 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startVision(const Common& commo
         cameras.height = size.height();
     }
     vision->media.resolutionCode = quint8(code);
-    quint32 eventPort = 0;
-    if (!parseNumber(p.value("event-port"), 65535, &eventPort)) {
+    // Asked for any free port, every port the camera opens is one: a fixed event port beside it would clash with
+    // whatever holds that port, another camera's among them.
+    quint32 eventPort = p.isSet("port") && common.port == 0 ? 0 : 2300;
+    if (p.isSet("event-port") && !parseNumber(p.value("event-port"), 65535, &eventPort)) {
         *error = QStringLiteral("bad event port");
         return nullptr;
     }

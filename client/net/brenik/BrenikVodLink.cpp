@@ -456,9 +456,15 @@ int BrenikVodLink::playbackPass(qint64 nowMs)
         notified = true;
         emit m_client.sig_VodReceiveNotifyVideo(id);
     }
-    if (pendingAudio() > 0 && nowMs - m_lastAudioNotifyMs >= 5) {
-        m_lastAudioNotifyMs = nowMs;
-        emit m_client.sig_VodReceiveNotifyAudio(id);
+    // One audio notification for every 5 ms since the last (the window reads one frame per notification, and the
+    // frames are due by their time): a pass that comes late on a busy machine makes up for the ones that did not
+    // come, or the sound of a model that sends 50 frames a second falls ever further behind its pictures.
+    if (pendingAudio() > 0) {
+        const qint64 owed = std::clamp<qint64>((nowMs - m_lastAudioNotifyMs) / kAudioNotifyMs, 0, kUnansweredLimit);
+        for (qint64 n = 0; n < owed && pendingAudio() > 0; ++n)
+            emit m_client.sig_VodReceiveNotifyAudio(id);
+        if (owed > 0)
+            m_lastAudioNotifyMs = nowMs;
     }
     if (notified)
         return 1;

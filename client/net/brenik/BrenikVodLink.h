@@ -47,6 +47,7 @@ public:
     static constexpr qint64 kKeepAliveMs = 3000;
     static constexpr int kUnansweredLimit = 8;   // notifications the window may have queued and not yet read
     static constexpr qint64 kUnansweredMs = 200; // after this long without a read they count as lost
+    static constexpr qint64 kAudioNotifyMs = 5;  // a playback audio notification is owed for each of these
     static constexpr int kBackupCommand = 16;
     static constexpr int kEndReadTicks = 600; // 100 ms each: how long a tab that stopped reading is waited for
 

@@ -84,6 +84,8 @@ void FocusVodLink::resetState()
     m_backupAudio = false;
     m_backupEnding = false;
     m_backupFinished = false;
+    m_soundHeard = 0;
+    m_soundThrough = 0;
     m_backupEndingMs = 0;
     m_backupStartMs = m_backupEndMs = 0;
     publish();
@@ -381,6 +383,8 @@ void FocusVodLink::backup(const TIMESTRUCT& from, const TIMESTRUCT& to, quint32 
     m_backupEndMs = wallMs(to) + 1000;
     m_backupEnding = false;
     m_backupFinished = false;
+    m_soundHeard = 0;
+    m_soundThrough = 0;
     for (const QByteArray& p : m_play.startBackup(from, bits & ~m_protectedMask, m_clock()))
         send(p);
     m_pacer.anchor(m_play.referencePosition(), m_play.referenceClock());
@@ -399,6 +403,8 @@ void FocusVodLink::dropFromBackup(quint32 bits)
 {
     if (m_play.state() != FocusPlayControl::Backup || !(m_backupMask & bits))
         return;
+    // Nothing more comes on these channels: their sound is as far as it gets.
+    m_soundThrough |= bits;
     if ((m_backupMask &= ~bits) == 0)
         endBackup();
 }

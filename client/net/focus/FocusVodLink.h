@@ -113,6 +113,8 @@ private:
     void dropFromBackup(quint32 bits);
     // The pictures of the backup are all out; its sound, which trails them, follows before the end.
     void endBackup();
+    // Every channel that sent sound in the backup has sent it to the range's end (or to the end of its file).
+    bool backupSoundComplete() const;
     // Closes the connection, which tells the window that the backup has ended.
     void finishBackup();
     void played(qint64 ms) { m_playedMs = ms; }
@@ -171,6 +173,8 @@ private:
     std::atomic<bool> m_backupEnding {false};    // every picture of the range is out
     std::atomic<bool> m_backupFinished {false};  // the connection is being closed
     std::atomic<qint64> m_backupEndingMs {0};    // when the pictures were all out
+    std::atomic<quint32> m_soundHeard {0};       // channels whose sound came in the backup
+    std::atomic<quint32> m_soundThrough {0};     // channels whose sound reached the range's end or left the backup
     ThreadMailbox* m_calls;                      // calls the reading threads hand to the socket's thread
     qint64 m_backupStartMs = 0;
     qint64 m_backupEndMs = 0;

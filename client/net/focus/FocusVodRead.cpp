@@ -131,6 +131,7 @@ void FocusVodLink::dropSilentChannels(qint64 nowMs)
     for (int c = 0; c < FocusPlayControl::kChannels; ++c)
         if (silent & (1u << c))
             m_silentSinceMs[size_t(c)] = 0;
+    m_soundThrough |= silent;
     if ((m_backupMask.fetch_and(~silent) & ~silent) == 0)
         endBackup();
 }
@@ -275,6 +276,8 @@ const char* FocusVodLink::takeAudio(int reader, STREAM_FRAME_HEADER* header)
         FrameRing& ring = m_streams[size_t(c)]->audioRing();
         if (!peek(ring, reader, &heads[size_t(c)], &entries[size_t(c)]))
             continue;
+        if (backup)
+            m_soundHeard |= 1u << c;
         if (chosen < 0 || timeOf(heads[size_t(c)]) < timeOf(heads[size_t(chosen)])) {
             if (chosen >= 0)
                 m_streams[size_t(chosen)]->audioRing().ReleaseReader(reader);
@@ -285,7 +288,9 @@ const char* FocusVodLink::takeAudio(int reader, STREAM_FRAME_HEADER* header)
     }
     if (chosen < 0) {
         m_audioWaitMs = 0;
-        if (ending)
+        // A drained ring is not the end of the sound: the recorder sends the sound after the last picture behind
+        // the first picture past the range, and on a loaded machine it may not have arrived yet.
+        if (ending && backupSoundComplete())
             finishBackup();
         return nullptr;
     }
@@ -306,9 +311,10 @@ const char* FocusVodLink::takeAudio(int reader, STREAM_FRAME_HEADER* header)
             return nullptr; // before the range, like the pictures
         }
         if (t >= m_backupEndMs) {
-            // Past the range, like the pictures; the earliest of every channel is, so the range's sound is out.
+            // Past the range, like the pictures: this channel's sound of the range is out.
             ring.ReleaseReader(reader);
-            if (ending)
+            m_soundThrough |= 1u << chosen;
+            if (ending && backupSoundComplete())
                 finishBackup();
             return nullptr;
         }
@@ -324,6 +330,16 @@ const char* FocusVodLink::takeAudio(int reader, STREAM_FRAME_HEADER* header)
     const char* grouped = group.take(h, data, header);
     ring.ReleaseReader(reader);
     return grouped;
+}
+
+bool FocusVodLink::backupSoundComplete() const
+{
+    quint32 through = m_soundThrough.load();
+    // A file's sound runs to its end before its end is told, so a channel at the end of its file has sent it all.
+    for (int c = 0; c < FocusPlayControl::kChannels; ++c)
+        if (m_endOfFile[size_t(c)].load())
+            through |= 1u << c;
+    return (m_soundHeard.load() & ~through) == 0;
 }
 
 bool FocusVodLink::audioDue() const

@@ -264,8 +264,10 @@ private:
             return;
         default:
             // The end is asked for as the take-over's wait shows (eventFilter); a confirmed edit whose take-over
-            // showed no wait never meets the end.
-            if (m_confirmed && !listApplyWait(*w))
+            // showed no wait never meets the end. The tick can come in the manager's last turn of its own loop,
+            // after its OK and before the main window goes on to show the wait (a late tick on a busy machine):
+            // only a tick from the main window's loop, the next one, finds out.
+            if (m_confirmed && !listApplyWait(*w) && m_ticksAfterTheManager++ > 0)
                 return fail(QStringLiteral("the take-over was not under way after the manager closed"));
         }
     }
@@ -293,6 +295,7 @@ private:
     QTimer m_tick;
     QElapsedTimer m_since;
     int m_phase = 0;
+    int m_ticksAfterTheManager = 0;
     bool m_editorAsked = false;
     bool m_accountMade = false;
     bool m_confirmed = false;

@@ -37,7 +37,9 @@ TEST(ScreenConcurrency, FramesWhilePainting) {
   QElapsedTimer clock;
   clock.start();
   int paints = 0, torn = 0;
-  while (clock.elapsed() < 400 || paints < 20) {
+  // Paints go on until the decoders have stored enough beside them, however slowly a loaded machine lets them run.
+  const auto enough = [&] { return clock.elapsed() >= 400 && paints >= 20 && stored.load() > 100; };
+  while (!enough() && clock.elapsed() < 120000) {
     s.Paint();
     ++paints;
     for (const QRect r : {QRect(20, 20, 120, 80), QRect(180, 140, 120, 80)}) {

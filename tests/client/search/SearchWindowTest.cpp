@@ -284,11 +284,19 @@ TEST_F(SearchWindow, BrenikPlaysEachSoundSampleOnce)
             const QString at = window->Screen()->GetCurrentPlayTime(0, QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
             return QDateTime::fromString(at, QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")).toMSecsSinceEpoch();
         };
+        // The sound reaches the output a gathered block at a time: the span is measured from just after one
+        // block to just after another, so that both of its ends see the sound at the same point of its blocks.
+        const auto nextSoundBlock = [&] {
+            const qsizetype before = audio->played.size();
+            return TestLoop::waitFor([&] { return audio->played.size() > before; }, 20000);
+        };
         // Half a second in, the sound runs steadily; from there on, five seconds of pictures.
         ASSERT_TRUE(TestLoop::waitFor([&] { return audio->played.size() >= 8000; }, 20000)) << simLog().toStdString();
+        ASSERT_TRUE(nextSoundBlock());
         const qsizetype fromByte = audio->played.size();
         const qint64 fromMs = pictureMs();
         ASSERT_TRUE(TestLoop::waitFor([&] { return pictureMs() >= fromMs + 5000; }, 30000));
+        ASSERT_TRUE(nextSoundBlock());
         const QByteArray heard = audio->played.mid(fromByte);
         const double pictureSeconds = double(pictureMs() - fromMs) / 1000;
         EXPECT_NEAR(Tone::seconds(heard), pictureSeconds, 0.25) << "seconds of sound against seconds of pictures";

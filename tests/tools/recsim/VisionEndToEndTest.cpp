@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
@@ -103,9 +102,8 @@ protected:
         ASSERT_TRUE(m_sim.start(QStringList {"--profile", "vision", "--user", QString::fromLatin1(kUser), "--event-port",
                                              "0", "--fps", "15"} + extra, kPassword))
             << m_sim.errors().toStdString();
-        const QRegularExpressionMatch m = QRegularExpression("events on 127\\.0\\.0\\.1:(\\d+)").match(m_sim.banner());
-        ASSERT_TRUE(m.hasMatch()) << m_sim.banner().toStdString();
-        m_eventPort = quint16(m.captured(1).toUInt());
+        m_eventPort = m_sim.eventPort();
+        ASSERT_NE(m_eventPort, 0) << m_sim.banner().toStdString();
         ASSERT_TRUE(m_link.open(m_sim.port()));
     }
 

@@ -151,44 +151,62 @@ TEST_F(FocusVod, BackupSkipsBeforeTheRangeDeliversInTimeOrderAndEndsPastIt)
 
 // The sound of a backup's last 200 ms comes after its last picture: every unit of the range is handed out before
 // the connection closes, which is how the window hears of the end. Two channels, a picture every 100 ms and a
-// sound unit every 40 ms, read as the windows read: a picture per turn, and the sound while it is due.
+// sound unit every 40 ms, read as the windows read: a picture per turn, and the sound while it is due. The recorder
+// sends each picture ahead of the sound up to its time, so the range's last sound follows the first pictures past
+// it; on a loaded machine it can arrive after the reads have found every picture out and the rings drained.
 TEST_F(FocusVod, BackupHandsOutEverySoundUnitOfTheRangeBeforeItsEnd)
 {
-    vod.backup(at(2), at(3), 0x3, true); // 12:00:02 to 12:00:03, its last second whole
-    opened(0);
-    opened(1);
-    streams(0);
-    streams(1);
-    QByteArray recorded;
-    for (quint32 ms = 2000; ms <= 4100; ms += 20) {
-        if (ms % 100 == 0)
-            recorded += video(0, ms, 100, ms == 2000) + video(1, ms, 100, ms == 2000);
-        if (ms % 40 == 0)
-            recorded += sound(0, ms, 's') + sound(1, ms, 't');
-    }
-    vod.feedForTest(recorded);
+    for (const bool trailingSoundLate : {false, true}) {
+        SCOPED_TRACE(trailingSoundLate ? "the last sound arrives after the rings drained" : "all fed at once");
+        login();
+        vod.backup(at(2), at(3), 0x3, true); // 12:00:02 to 12:00:03, its last second whole
+        opened(0);
+        opened(1);
+        streams(0);
+        streams(1);
+        QByteArray recorded;
+        qsizetype pastTheEnd = 0; // where the sound after the first pictures past the range begins
+        for (quint32 ms = 2000; ms <= 4100; ms += 100) {
+            for (int c = 0; c < 2; ++c) {
+                recorded += video(c, ms, 100, ms == 2000);
+                if (ms == 4000 && c == 1)
+                    pastTheEnd = recorded.size();
+                for (quint32 s = ms == 2000 ? ms : ms - 80; s <= ms; s += 20)
+                    if (s % 40 == 0)
+                        recorded += sound(c, s, char('s' + c));
+            }
+        }
+        // Channel 0's trailing sound goes with channel 1's, behind both pictures past the end.
+        const QByteArray late = recorded.mid(pastTheEnd);
+        vod.feedForTest(trailingSoundLate ? recorded.first(pastTheEnd) : recorded);
 
-    std::array<QList<qint64>, 2> heard;
-    int pictures = 0;
-    bool closedBeforeItsSound = false;
-    for (int turn = 0; turn < 1000 && vod.loggedIn(); ++turn) {
-        pictures += read() >= 0;
-        STREAM_FRAME_HEADER h;
-        while (vod.audioDue() && vod.readAudio(0, &h) && h.btChannel < 2)
-            heard[h.btChannel].append(qint64(h.dwSeconds) * 1000 + h.wMilliseconds - kFileStart);
-        QCoreApplication::processEvents();
-        closedBeforeItsSound |= !vod.loggedIn() && heard[0].size() < 50;
-    }
-    EXPECT_TRUE(vod.backupEnded());
-    EXPECT_FALSE(vod.loggedIn()) << "the backup ends once its sound is out";
-    EXPECT_FALSE(closedBeforeItsSound);
-    EXPECT_EQ(pictures, 2 * 20);
-    QList<qint64> range;
-    for (qint64 ms = 2000; ms < 4000; ms += 40)
-        range.append(ms);
-    for (const QList<qint64>& channel : heard) {
-        EXPECT_EQ(channel.size(), range.size());
-        EXPECT_EQ(channel, range);
+        std::array<QList<qint64>, 2> heard;
+        int pictures = 0;
+        bool closedBeforeItsSound = false;
+        bool lateFed = !trailingSoundLate;
+        for (int turn = 0; turn < 1000 && vod.loggedIn(); ++turn) {
+            pictures += read() >= 0;
+            STREAM_FRAME_HEADER h;
+            while (vod.audioDue() && vod.readAudio(0, &h) && h.btChannel < 2)
+                heard[h.btChannel].append(qint64(h.dwSeconds) * 1000 + h.wMilliseconds - kFileStart);
+            QCoreApplication::processEvents();
+            closedBeforeItsSound |= !vod.loggedIn() && heard[0].size() < 50;
+            if (!lateFed && vod.backupEnded()) {
+                vod.feedForTest(late);
+                lateFed = true;
+            }
+        }
+        EXPECT_TRUE(vod.backupEnded());
+        EXPECT_FALSE(vod.loggedIn()) << "the backup ends once its sound is out";
+        EXPECT_FALSE(closedBeforeItsSound);
+        EXPECT_EQ(pictures, 2 * 20);
+        QList<qint64> range;
+        for (qint64 ms = 2000; ms < 4000; ms += 40)
+            range.append(ms);
+        for (const QList<qint64>& channel : heard) {
+            EXPECT_EQ(channel.size(), range.size());
+            EXPECT_EQ(channel, range);
+        }
     }
 }
 

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -43,14 +42,13 @@ TEST(VisionLive, PulledFramesDecodeForEachCodec)
                                "--codec", codec},
                               "secret"))
             << sim.errors().toStdString();
-        const auto m = QRegularExpression("events on 127\\.0\\.0\\.1:(\\d+)").match(sim.banner());
-        ASSERT_TRUE(m.hasMatch()) << sim.banner().toStdString();
+        ASSERT_NE(sim.eventPort(), 0) << sim.banner().toStdString();
 
         DEVICEINFO device;
         device.wDeviceID = 5;
         TextField::Set(device.szAddress, sizeof device.szAddress, QStringLiteral("127.0.0.1"));
         device.wLivePort = sim.port();
-        device.wEventPort = m.captured(1).toUShort();
+        device.wEventPort = sim.eventPort();
         TextField::Set(device.szUser, sizeof device.szUser, QStringLiteral("admin"));
         TextField::Set(device.szPassword, sizeof device.szPassword, QStringLiteral("secret"));
 
