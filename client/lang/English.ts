@@ -3065,6 +3065,18 @@ Are you sure you want to continue?</source>
         <source>The sound ends at %1, before the end of the range (%2).</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>The temporary folder %1 has no room left to hold the backup's pictures.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The backup's pictures cannot be held in the temporary folder %1: %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The backup's pictures held in the temporary folder %1 cannot be read back: %2</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

@@ -3109,6 +3109,18 @@ Are you sure you want to continue?</source>
         <source>The sound ends at %1, before the end of the range (%2).</source>
         <translation>音声は範囲の終わり (%2) より前の %1 で終わっています。</translation>
     </message>
+    <message>
+        <source>The temporary folder %1 has no room left to hold the backup's pictures.</source>
+        <translation>一時フォルダー %1 にバックアップの映像を保持する空き容量がありません。</translation>
+    </message>
+    <message>
+        <source>The backup's pictures cannot be held in the temporary folder %1: %2</source>
+        <translation>バックアップの映像を一時フォルダー %1 に保持できません: %2</translation>
+    </message>
+    <message>
+        <source>The backup's pictures held in the temporary folder %1 cannot be read back: %2</source>
+        <translation>一時フォルダー %1 に保持したバックアップの映像を読み戻せません: %2</translation>
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

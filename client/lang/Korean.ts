@@ -3109,6 +3109,18 @@ Are you sure you want to continue?</source>
         <source>The sound ends at %1, before the end of the range (%2).</source>
         <translation>음성이 범위의 끝(%2)보다 이전인 %1에 끝났습니다.</translation>
     </message>
+    <message>
+        <source>The temporary folder %1 has no room left to hold the backup's pictures.</source>
+        <translation>임시 폴더 %1에 백업 영상을 보관할 공간이 남아 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The backup's pictures cannot be held in the temporary folder %1: %2</source>
+        <translation>백업 영상을 임시 폴더 %1에 보관할 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The backup's pictures held in the temporary folder %1 cannot be read back: %2</source>
+        <translation>임시 폴더 %1에 보관한 백업 영상을 다시 읽을 수 없습니다: %2</translation>
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

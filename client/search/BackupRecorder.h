@@ -133,7 +133,7 @@ private:
     bool m_localStamps = false; // the local-time flag of the first written video frame
     std::array<qint64, 16> m_channelLastMs {};
     SoundHoldBack m_heldSound {HeldSoundMemory};
-    SoundHoldBack m_heldPictures {HeldPictureMemory}; // held like sound: in the order they came, by their time
+    SoundHoldBack m_heldPictures {HeldPictureMemory, SoundHoldBack::Holds::Pictures}; // held like sound: in the order they came, by their time
     qint64 m_arrivedPictureMs = 0; // time of the picture that came last
     qint64 m_lastPictureMs = -1; // time of the picture written last; -1: none yet
     qint64 m_lastSoundMs = 0; // the newest sound frame given, held or written; 0: none

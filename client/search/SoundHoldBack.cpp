@@ -22,8 +22,9 @@ QString text(const char *source)
 }
 } // namespace
 
-SoundHoldBack::SoundHoldBack(qint64 memoryBytes)
+SoundHoldBack::SoundHoldBack(qint64 memoryBytes, Holds holds)
     : m_budget(memoryBytes)
+    , m_holds(holds)
 {
 }
 
@@ -33,7 +34,7 @@ bool SoundHoldBack::fail(const QString &error)
 {
     if (m_error.isEmpty()) {
         m_error = error;
-        qCWarning(lcSearch) << "A backup's sound cannot be held:" << error;
+        qCWarning(lcSearch) << "A backup's hold failed:" << error;
     }
     return false;
 }
@@ -61,26 +62,47 @@ bool SoundHoldBack::roomFor(qint64 length)
     const qint64 spare = space.freeBytes(m_folder) - record::AviLimits().minFreeWhileRecording;
     const qint64 grant = std::min(spare, std::max(kRoomStep, length));
     if (grant < length)
-        return fail(text(QT_TRANSLATE_NOOP("WidgetTabBackup",
-                                           "The temporary folder %1 has no room left to hold the backup's sound."))
+        return fail(text(m_holds == Holds::Pictures
+                             ? QT_TRANSLATE_NOOP("WidgetTabBackup",
+                                                 "The temporary folder %1 has no room left to hold the backup's pictures.")
+                             : QT_TRANSLATE_NOOP("WidgetTabBackup",
+                                                 "The temporary folder %1 has no room left to hold the backup's sound."))
                         .arg(QDir::toNativeSeparators(m_folder)));
     m_roomUntil = m_writeAt + grant;
     return true;
 }
 
+QString SoundHoldBack::readBackFailure(const QString &why) const
+{
+    return text(m_holds == Holds::Pictures
+                    ? QT_TRANSLATE_NOOP("WidgetTabBackup",
+                                        "The backup's pictures held in the temporary folder %1 cannot be read back: %2")
+                    : QT_TRANSLATE_NOOP("WidgetTabBackup",
+                                        "The backup's sound held in the temporary folder %1 cannot be read back: %2"))
+        .arg(QDir::toNativeSeparators(m_folder), why);
+}
+
 bool SoundHoldBack::spill(const STREAM_FRAME_HEADER &header, const char *data, qint64 length)
 {
-    const char *cannotWrite =
-        QT_TRANSLATE_NOOP("WidgetTabBackup", "The backup's sound cannot be held in the temporary folder %1: %2");
+    const char *cannotWrite = m_holds == Holds::Pictures
+        ? QT_TRANSLATE_NOOP("WidgetTabBackup", "The backup's pictures cannot be held in the temporary folder %1: %2")
+        : QT_TRANSLATE_NOOP("WidgetTabBackup", "The backup's sound cannot be held in the temporary folder %1: %2");
     if (!m_file) {
         m_folder = QDir::tempPath();
         m_roomUntil = 0;
         // Its name does not carry the backup's: that text comes from device names.
-        auto file = std::make_unique<QTemporaryFile>(m_folder + QStringLiteral("/tessar_sound_XXXXXX.hold"));
+        const QString name = m_holds == Holds::Pictures ? QStringLiteral("/tessar_pictures_XXXXXX.hold")
+                                                        : QStringLiteral("/tessar_sound_XXXXXX.hold");
+        auto file = std::make_unique<QTemporaryFile>(m_folder + name);
         if (!file->open())
             return fail(text(cannotWrite).arg(QDir::toNativeSeparators(m_folder), file->errorString()));
         m_file = std::move(file);
     }
+    // Each frame is flushed, so the file is exactly what was written into it; shorter, it was cut behind the hold's
+    // back, and a frame written past its end would leave a hole that reads back as frames of nothing.
+    if (m_file->size() != m_writeAt)
+        return fail(readBackFailure(text(QT_TRANSLATE_NOOP("WidgetTabBackup",
+                                                           "its file is shorter than what was written into it"))));
     if (!roomFor(kHeadBytes + length))
         return false;
     char head[kHeadBytes];
@@ -112,9 +134,7 @@ void SoundHoldBack::refill()
             const QString why = m_file->error() != QFileDevice::NoError
                 ? m_file->errorString()
                 : text(QT_TRANSLATE_NOOP("WidgetTabBackup", "its file is shorter than what was written into it"));
-            fail(text(QT_TRANSLATE_NOOP("WidgetTabBackup",
-                                        "The backup's sound held in the temporary folder %1 cannot be read back: %2"))
-                     .arg(QDir::toNativeSeparators(m_folder), why));
+            fail(readBackFailure(why));
             return;
         }
         m_readAt += kHeadBytes + length;

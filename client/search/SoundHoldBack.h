@@ -28,7 +28,10 @@ public:
         QByteArray data; // what the header's data offset points into
     };
 
-    explicit SoundHoldBack(qint64 memoryBytes);
+    // What the hold holds, for the operator's reason when it fails.
+    enum class Holds { Sound, Pictures };
+
+    explicit SoundHoldBack(qint64 memoryBytes, Holds holds = Holds::Sound);
     ~SoundHoldBack();
     SoundHoldBack(const SoundHoldBack &) = delete;
     SoundHoldBack &operator=(const SoundHoldBack &) = delete;
@@ -54,8 +57,10 @@ private:
     bool spill(const STREAM_FRAME_HEADER &header, const char *data, qint64 length);
     bool roomFor(qint64 length);
     bool fail(const QString &error);
+    QString readBackFailure(const QString &why) const;
 
     const qint64 m_budget;
+    const Holds m_holds;
     std::deque<Frame> m_memory;
     qint64 m_memoryBytes = 0;
     std::unique_ptr<QTemporaryFile> m_file;

@@ -112,7 +112,8 @@ TEST(BackupSoundOrder, SoundGoesInByItsTime)
         qint64 leadMs;     // the sound comes this much before its pictures (below 0: after them)
         int pictureSeconds;
         int soundSeconds;  // longer than the pictures: the recorder was lost after sending the sound ahead
-        bool holdLost = false; // the held sound's file is cut short halfway through (another program, a bad disk)
+        bool holdLost = false; // the held frames' file is cut short halfway through (another program, a bad disk)
+        int pictureBytes = 0;  // pictures this big: a few seconds of them are more than the recorder holds in memory
     };
     // The whole range's sound before its pictures is more than the recorder holds in memory.
     const Row rows[] = {
@@ -126,6 +127,8 @@ TEST(BackupSoundOrder, SoundGoesInByItsTime)
         {"blocks, recorder lost after sending sound 12 s ahead", BackupRecorder::Type::Local, 12000, 100, 112},
         {"blocks, the range's sound before its pictures, its held part lost", BackupRecorder::Type::Local, 200000, 150,
          150, true},
+        {"blocks, large pictures held back for the sound behind them, their held part lost",
+         BackupRecorder::Type::Local, 0, 8, 8, true, 200 << 10},
     };
     RoomyDisk roomy;
     const auto check = [&](const Row &row) {
@@ -152,7 +155,7 @@ TEST(BackupSoundOrder, SoundGoesInByItsTime)
         std::vector<Arrival> arrivals;
         for (int k = 0; k < row.pictureSeconds * 30; ++k)
             for (int c = 0; c < Channels; ++c)
-                arrivals.push_back({pictureTime(k), picture(c, k, h264[k % 40])});
+                arrivals.push_back({pictureTime(k), picture(c, k, h264[k % 40].leftJustified(row.pictureBytes, '\0'))});
         for (qint64 t = StartMs; t < StartMs + row.soundSeconds * 1000; t += SoundMs)
             for (int c = 0; c < Channels; ++c)
                 arrivals.push_back({t - row.leadMs, sound(c, t)});
@@ -164,7 +167,7 @@ TEST(BackupSoundOrder, SoundGoesInByItsTime)
         for (std::size_t i = 0; i < arrivals.size(); ++i) {
             const Arrival &a = arrivals[i];
             if (row.holdLost && i == arrivals.size() / 2)
-                EXPECT_GT(cutFilesIn(temp.path()), 0) << "no sound held in " << temp.path().toStdString();
+                EXPECT_GT(cutFilesIn(temp.path()), 0) << "nothing held in " << temp.path().toStdString();
             if (IsAudioFrameKind(a.frame.header.dwFrameKind))
                 recorder.WriteAudio(a.frame.header, a.frame.bytes.constData());
             else
@@ -176,9 +179,10 @@ TEST(BackupSoundOrder, SoundGoesInByItsTime)
         else
             qputenv("TMPDIR", tmpdir);
         if (row.holdLost) {
-            // The sound cannot come out in its order: the backup fails and says where its sound was held.
+            // The frames cannot come out in their order: the backup fails and says what was held where.
+            const QString held = row.pictureBytes > 0 ? QStringLiteral("pictures") : QStringLiteral("sound");
             EXPECT_EQ(result.ending, BackupRecorder::Ending::Failed);
-            EXPECT_TRUE(result.error.startsWith("The backup's sound held in the temporary folder " + temp.path()
+            EXPECT_TRUE(result.error.startsWith("The backup's " + held + " held in the temporary folder " + temp.path()
                                                 + " cannot be read back: "))
                 << result.error.toStdString();
             return;
