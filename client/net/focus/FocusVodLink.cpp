@@ -62,6 +62,7 @@ void FocusVodLink::resetState()
 {
     m_systemInfo = SYSTEMINFO_HEADER {};
     m_loggedIn = false;
+    m_closing = false;
     m_cameras = 0;
     m_readerFresh = false;
     m_receiver.reset();
@@ -128,6 +129,8 @@ void FocusVodLink::disconnect()
 {
     m_loggedIn = false;
     m_receiver.reset();
+    // The recorder may still be sending: what comes now lies mid-stream and is no one's, not an unknown packet.
+    m_closing = true;
     if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->disconnectFromHost(); // disconnected() follows; nothing waits for it
 }
@@ -175,6 +178,10 @@ void FocusVodLink::protocolError(const QString& reason)
 void FocusVodLink::OnVodReadyRead()
 {
     m_repassQueued = false;
+    if (m_closing) {
+        m_socket->readAll();
+        return;
+    }
     const qint64 budget = m_socket->bytesAvailable();
     QTcpSocket* socket = m_socket;
     receive([socket](char* dest, qint64 n) { return socket->read(dest, n); }, budget);

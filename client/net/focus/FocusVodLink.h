@@ -148,6 +148,7 @@ private:
     TIMESTRUCT m_backupStart;
     bool m_readerFresh = false;
     bool m_repassQueued = false;
+    bool m_closing = false; // asked to close: the rest of the stream is dropped unread
     std::function<QDate()> m_today;
     std::atomic<bool> m_loggedIn {false};
     std::atomic<bool> m_open {false};

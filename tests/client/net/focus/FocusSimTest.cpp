@@ -204,11 +204,18 @@ TEST_F(FocusSim, PlaybackLoginDaysAndMinutes)
     EXPECT_GE(probed.section(',', 1).toInt(), 10) << probed.toStdString();
     EXPECT_EQ(play.state(), 1);
 
+    // Closed while the recorder is still sending, as a backup's end closes it: the bytes still coming lie
+    // mid-stream and are dropped, never read as an unknown packet (which a backup page takes for a failure).
+    vod.client->RequestVodPlayControl(6);
+    const int shown = frames.value(2);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return frames.value(2) >= shown + 10; }, 15000)) << frames.value(2);
+    ASSERT_TRUE(vod.errors.isEmpty()) << vod.errors.join('|').toStdString();
     bool disconnected = false;
     QObject::connect(vod.client.get(), &QClientSocket::sig_VodDisconnectedEvent, vod.client.get(),
                      [&](unsigned short) { disconnected = true; });
     vod.client->DisconnectToServerVod();
     ASSERT_TRUE(TestLoop::waitFor([&] { return disconnected; }));
+    EXPECT_TRUE(vod.errors.isEmpty()) << vod.errors.join('|').toStdString();
 }
 
 TEST_F(FocusSim, PlaybackCrossesAFileBoundary)
