@@ -794,10 +794,9 @@ void WidgetTabBackup::ReportEnding(const BackupRecorder::Result &result)
                                                                              : QTimeZone::utc())
                       .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                 : QStringLiteral("-");
-            const QString cut = soundCut ? tr("The sound ends at %1, before the end of the range (%2).")
-                                               .arg(reached, rangeText(m_stEndTime))
-                                         : tr("The recording ends at %1, before the end of the range (%2).")
-                                               .arg(reached, rangeText(m_stEndTime));
+            const QString cut = (soundCut ? tr("The sound ends at %1, before the end of the range (%2).")
+                                          : tr("The recording ends at %1, before the end of the range (%2)."))
+                                    .arg(reached, rangeText(m_stEndTime));
             reason = reason.isEmpty() ? cut : reason + u'\n' + cut;
         }
         if (!result.unfinished.isEmpty())
