@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -29,6 +30,8 @@ TEST(PlayerStart, AFifoAtTheSettingsFileNameHoldsNeitherTheWindowNorTheEnd)
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         FAIL() << "the window is looked for on a display: run under xvfb";
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        FAIL() << "the window is looked for with xdotool, which is not installed";
     // Only a player in the install folder reads the client's settings: a mount namespace of the player's own
     // puts a copy of it there.
     QTemporaryDir bin, documents;
