@@ -7,6 +7,7 @@
 #include "plumosetup/pages/SetupPages.h"
 #include "plumosetup/ui/CControlButtonEx.h"
 #include "plumosetup/ui/CControlSetupItem.h"
+#include "plumosetup/ui/SetupText.h"
 #include "tests/plumosetup/app/PlumoSession.h"
 #include "tests/tools/RecSimProcess.h"
 #include "tests/tools/Shots.h"
@@ -325,20 +326,23 @@ TEST(PlumoApplyWait, ALateAnswerIsToldAndTheCloseGoesOnWithIt)
 {
     app();
     SetupPages::Register();
-    const QString unanswered = QStringLiteral("Settings not applied: the recorder did not answer.");
     struct Case {
         const char* what;
         bool byClose;     // Yes to the close's question, else to a page's Apply
         int setupResult;  // the recorder's answer
+        int language;     // of the setup menu
         QString told;     // the status line once the late answer is in
         bool windowEnds;  // the window ends on that answer, without a further question
     };
     const Case cases[] = {
-        {"the close's image, taken late", true, 0, QStringLiteral("Settings applied: the recorder answered late."), true},
-        {"the close's image, refused late", true, 1,
+        {"the close's image, taken late", true, 0, 0, QStringLiteral("Settings applied: the recorder answered late."),
+         true},
+        {"the close's image, refused late", true, 1, 1,
+         QString::fromUtf8("設定は適用されていません: 遅れて届いたレコーダーの応答は 1 でした。"), false},
+        {"a page's image, taken late", false, 0, 2,
+         QString::fromUtf8("설정이 적용되었습니다: 레코더의 응답이 늦게 도착했습니다."), false},
+        {"a page's image, refused late", false, 1, 0,
          QStringLiteral("Settings not applied: the recorder's late answer was 1."), false},
-        {"a page's image, taken late", false, 0, QStringLiteral("Settings applied: the recorder answered late."),
-         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -350,6 +354,8 @@ TEST(PlumoApplyWait, ALateAnswerIsToldAndTheCloseGoesOnWithIt)
         {
             Session s(sim.port(), kPassword);
             ASSERT_TRUE(s.waitForImage());
+            s.dialog.Menu()->SetLanguage(c.language);
+            const QString applying = GetSetupText(413, c.language), unanswered = GetSetupText(414, c.language);
             CDialogSetupCamera* camera = openCameraPage(*s.dialog.Menu());
             ASSERT_TRUE(camera);
             QLineEdit* name = camera->ValueControl(1)->edit();
@@ -366,7 +372,7 @@ TEST(PlumoApplyWait, ALateAnswerIsToldAndTheCloseGoesOnWithIt)
                 s.dialog.windowHandle()->close();
             else
                 QTest::mouseClick(camera->ApplyButton(), Qt::LeftButton);
-            ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText() == kApplying; }, 5000))
+            ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText() == applying; }, 5000))
                 << s.dialog.StatusText().toStdString();
             ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText() == unanswered; }, 30000))
                 << s.dialog.StatusText().toStdString();
@@ -376,6 +382,9 @@ TEST(PlumoApplyWait, ALateAnswerIsToldAndTheCloseGoesOnWithIt)
             ASSERT_TRUE(TestLoop::waitFor([&] { return answers == 1; }, 30000)) << s.dialog.StatusText().toStdString();
             QCoreApplication::processEvents();
             EXPECT_EQ(s.dialog.StatusText().toStdString(), c.told.toStdString());
+            auto* status = s.dialog.findChild<QLabel*>(QStringLiteral("statusText"));
+            ASSERT_TRUE(status);
+            EXPECT_EQ(status->text().toStdString(), c.told.toStdString()) << "shown whole";
             if (c.byClose)
                 EXPECT_EQ(s.asked.size(), 1) << "the close's own question only";
             if (c.windowEnds) {
