@@ -177,8 +177,8 @@ fi
 if [ -x "$TESSAR" ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   cat <<TEXT
 
-Tessar      log in as "ADMIN" with the password "482957" (the default ADMIN password: the setting
-            InitialAdminPassword of the client's secrets file replaces it before the first start)
+Tessar      log in as "ADMIN" with the password "482957" (the default ADMIN password: a line
+            InitialAdminPassword=<six digits> in ~/.config/Tessar/Secrets.ini replaces it before the first start)
 documents   $DOCS
 TEXT
   "$SIM" --profile "$PROFILE" --channels "$CAMERAS" --port "$PORT" "${SIM_EVENT_ARGS[@]}" --password-stdin <<<"demo" &

@@ -21,10 +21,11 @@ void ZoneGridWidget::setVideoSystem(int videoSystem)
 
 void ZoneGridWidget::setPicture(const QString &path)
 {
-    // The tool's own capture in a folder beside the program: only a regular file there is the picture, so a
-    // FIFO at the name cannot hold the dialog.
+    // The tool's own capture in a folder beside the program, reached through links as the program's other files
+    // are: only a regular file at the end is the picture, so a FIFO at the name cannot hold the dialog.
     QFile file;
-    if (platform::RegularFile::open(path, file) == platform::RegularFile::Status::Ok) {
+    if (platform::RegularFile::open(path, file, platform::RegularFile::Links::Followed)
+        == platform::RegularFile::Status::Ok) {
         QImage image;
         if (image.load(&file, "JPG"))
             m_picture = image;

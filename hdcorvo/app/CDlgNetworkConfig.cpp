@@ -125,7 +125,7 @@ void CDlgNetworkConfig::OnInitDialog(const QStringList &words, const QString &pa
             CloseWithCleanup();
             return;
         }
-        ShowStatus(true, tr("Connect HD DVR : Success!!"));
+        // The request is on its way, no more: the success is the login's, and "Please Wait..." stays until then.
         m_transfer->StartPanel();
     });
 }

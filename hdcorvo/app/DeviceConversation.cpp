@@ -74,6 +74,7 @@ void DeviceConversation::onLogin(const NetEvent &event)
     m_handle = event.handle;
     m_dvrType = 0;
     m_configRequested = false;
+    m_view.showStatus(tr("Connect HD DVR : Success!!"));
     m_view.showStatus(tr("Request Model Information : Please Wait..."));
     checkRequest(m_net.RequestDVRInfo(m_handle, 0));
 }

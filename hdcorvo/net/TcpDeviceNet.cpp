@@ -29,6 +29,7 @@ enum : quint16 {
     Action = 0x010B,
     UpgradeData = 0x010C,
     UpgradeStop = 0x010D,
+    Open = 0x01FE,
     KeepAlive = 0x01FF,
     Hello = 0x7000,
     FactsMsg = 0x7001,
@@ -272,6 +273,9 @@ int TcpDeviceNet::SendUpgradeStop(int h) { return send(h, UpgradeStop) ? 0 : -1;
 void TcpDeviceNet::onConnected()
 {
     m_lastHeard.start();
+    // The tool speaks first: a recorder that serves its own clients on the same port tells the link by it, and one
+    // that does not serve it closes at once rather than leave the tool waiting for a challenge that never comes.
+    m_socket->write(NetFrameReader::encode(Open, {}));
 }
 
 void TcpDeviceNet::onReadyRead()

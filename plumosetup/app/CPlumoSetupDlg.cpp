@@ -22,7 +22,8 @@ namespace {
 
 // The setup texts of the dialog's own words.
 constexpr int kYesText = 6, kNoText = 5, kAppliedText = 412, kApplyingText = 413,
-              kNoAnswerText = 414, kAnsweredText = 415, kEditsLostText = 416, kCancelText = 427;
+              kNoAnswerText = 414, kAnsweredText = 415, kEditsLostText = 416, kCancelText = 427,
+              kLateAppliedText = 428, kLateAnsweredText = 429;
 
 CPlumoSetupDlg::Answer askWithBox(QWidget* parent, const QString& text, bool withCancel, int language)
 {
@@ -69,7 +70,7 @@ CPlumoSetupDlg::CPlumoSetupDlg(const PlumoCommandLine& target, QString password,
     m_status->setStyleSheet(QStringLiteral("QLabel { color: #727272; }"));
     m_resultWait.setSingleShot(true);
     connect(&m_resultWait, &QTimer::timeout, this, [this] {
-        ++m_overdueAnswers;
+        m_overdue.push_back({m_awaited, m_closeAfterResult});
         applyNotTaken();
         showStatus(setupText(kNoAnswerText));
     });
@@ -185,7 +186,7 @@ void CPlumoSetupDlg::onClientEvent(const ClientEvent& event)
     switch (event.type) {
     case CE_LOGIN_INFO:
         m_connected = true;
-        m_overdueAnswers = 0;
+        m_overdue.clear();
         setApplyEnabled(true);
         showStatus(QString());
         postSetupNotify(this, SetupMsg::NOTIFY_CONNECTED, 0, this);
@@ -202,10 +203,11 @@ void CPlumoSetupDlg::onClientEvent(const ClientEvent& event)
             m_menu->SetSetupData(event.data);
         break;
     case CE_SETUP_RESULT: {
-        if (m_overdueAnswers > 0) {
-            // The late answer to an image given up on: its edits were made pending again then, and whatever is
-            // awaited now is still awaited.
-            --m_overdueAnswers;
+        if (!m_overdue.empty()) {
+            // The late answer to an image given up on; whatever is awaited now is still awaited.
+            const SentImage sent = std::move(m_overdue.front());
+            m_overdue.pop_front();
+            lateAnswer(sent, event.value);
             break;
         }
         const bool applied = event.value == 0;
@@ -223,7 +225,7 @@ void CPlumoSetupDlg::onClientEvent(const ClientEvent& event)
         break;
     }
     case CE_CLOSED: {
-        m_overdueAnswers = 0;
+        m_overdue.clear();
         if (m_resultWait.isActive())
             applyNotTaken();
         const bool editsLost = hasUnappliedEdits();
@@ -351,11 +353,12 @@ void CPlumoSetupDlg::askApply()
         true, m_menu->GetLanguage(),
         [this](const QString& text) { return m_ask(text, false) == Answer::Yes; }, m_menu->Parser(), *m_client);
     if (outcome == SetupApply::Outcome::Sent)
-        startResultWait();
+        startResultWait(m_menu->Parser().Image());
 }
 
-void CPlumoSetupDlg::startResultWait()
+void CPlumoSetupDlg::startResultWait(const QByteArray& image)
 {
+    m_awaited = image;
     showStatus(setupText(kApplyingText));
     m_resultWait.start(kResultWaitMs);
     // An edit made now could go neither with the image on its way nor anywhere once a close waiting for the
@@ -387,6 +390,24 @@ void CPlumoSetupDlg::applyNotTaken()
     m_closeAfterResult = false;
     if (m_menu)
         m_menu->Parser().SetModified();
+}
+
+void CPlumoSetupDlg::lateAnswer(const SentImage& sent, quint32 value)
+{
+    const bool applied = value == 0;
+    // The edits were made pending again when the wait ended; those the recorder has now taken are not.
+    if (applied && m_menu && m_menu->Parser().Image() == sent.image)
+        m_menu->Parser().TakeImageForSend();
+    // An image awaited now went with these edits or later ones: its answer is the one that tells.
+    if (!m_resultWait.isActive()) {
+        showStatus(applied ? setupText(kLateAppliedText) : setupText(kLateAnsweredText).arg(value));
+        m_appliedShown = applied;
+    }
+    if (applied && sent.closing && isVisible()) {
+        // As the close would have gone on had the answer come in time: a close of its own, which asks about
+        // whatever the recorder has not received yet.
+        close();
+    }
 }
 
 bool CPlumoSetupDlg::settleTypedPasswords(bool keepUnconfirmed)
@@ -483,7 +504,7 @@ void CPlumoSetupDlg::closeEvent(QCloseEvent* event)
             m_client->SendSetupInfo(m_menu->TakeImageForSend());
             m_changed = false; // what the pages reported goes with this image
             m_closeAfterResult = true;
-            startResultWait();
+            startResultWait(m_menu->Parser().Image());
             event->ignore();
             return;
         case Answer::No:

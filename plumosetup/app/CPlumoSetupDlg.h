@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -69,12 +70,20 @@ private:
     void askApply();
     // An image is on its way: the status line says so, the answer is awaited for a bounded time, and the editor
     // takes no edits meanwhile. The end gives the editor back, with the focus where it was.
-    void startResultWait();
+    void startResultWait(const QByteArray& image);
     void endResultWait();
     void setEditorEnabled(bool enabled);
     // The recorder refused the image sent, did not answer, or the connection ended first: its edits are pending
     // again, and a close that waited for the answer is called off, so the window keeps them.
     void applyNotTaken();
+    struct SentImage
+    {
+        QByteArray image;
+        bool closing = false; // a close waited for its answer
+    };
+    // The answer to an image whose wait had ended: the status line says what became of it, and a close that was
+    // called off for want of it goes on as it would have.
+    void lateAnswer(const SentImage& sent, quint32 value);
     // False when a password the operator chose to store was not confirmed and stays typed (only with
     // keepUnconfirmed; otherwise it is dropped).
     bool settleTypedPasswords(bool keepUnconfirmed = false);
@@ -103,9 +112,10 @@ private:
     bool m_connected = false;
     bool m_closeAfterResult = false;
     bool m_appliedShown = false; // the status line says "Settings applied."
-    // Images sent whose wait ended before their answer came. The recorder answers in the order it was sent
-    // images, so the next answers belong to these and not to the image now awaited.
-    int m_overdueAnswers = 0;
+    // Images sent whose wait ended before their answer came, oldest first. The recorder answers in the order it
+    // was sent images, so the next answers belong to these and not to the image now awaited.
+    std::deque<SentImage> m_overdue;
+    QByteArray m_awaited; // the image whose answer the wait is for
     QTimer m_resultWait;
     QPointer<QWidget> m_focusBeforeWait;
     QByteArray m_zoneBytes;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kMaxId = 427;
+constexpr int kMaxId = 429;
 
 using Table = std::array<QString, kMaxId + 1>;
 

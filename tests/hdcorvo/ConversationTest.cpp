@@ -104,7 +104,8 @@ TEST_F(Conversation, WalksTheRecorderThroughItsAnswersInOrder)
     EXPECT_EQ(net.calls, (QStringList {"RequestDVRInfo 7 0", "RequestListName 7 1", "RequestListName 7 2",
                                        "RequestListName 7 3", "RequestListName 7 4", "RequestListName 7 5",
                                        "RequestStorageInfo 7", "RequestDVRStatus 7"}));
-    EXPECT_EQ(view.shown, (QStringList {"status: Request Model Information : Please Wait...",
+    EXPECT_EQ(view.shown, (QStringList {"status: Connect HD DVR : Success!!",
+                                        "status: Request Model Information : Please Wait...",
                                         "status: Request Config Data : Please Wait...", "firmware: on"}));
     EXPECT_EQ(conversation->recorderLists()[4], (QList<QByteArray> {"NAME"}));
     EXPECT_EQ(conversation->dvrInfoBlock().at(14), 4);

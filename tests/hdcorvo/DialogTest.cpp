@@ -75,7 +75,7 @@ TEST(HdCorvoDialog, CommandLineTable)
         EXPECT_EQ(d.dialog->ended(), c.message != nullptr);
         EXPECT_EQ(QFile::exists(d.folder + "Download.ini"), c.message == nullptr) << "clean-up runs on every end";
         if (!c.message) {
-            EXPECT_EQ(d.dialog->statusPopup().text(), "Connect HD DVR : Success!!");
+            EXPECT_EQ(d.dialog->statusPopup().text(), "Connect DVR : Please Wait...") << "no success before a login";
             SaveShot(&d.dialog->statusPopup(), QStringLiteral("hdcorvo-status.png"));
             EXPECT_EQ(d.panel->calls.value(0), "CreateConfigDlg") << "the panel comes after the connect";
         }

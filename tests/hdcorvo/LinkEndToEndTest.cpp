@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -38,8 +40,8 @@ struct RecordingView : DeviceConversation::View
 
 struct Session
 {
-    explicit Session(const QString &folder)
-        : link(std::make_unique<TcpDeviceNet>()), conversation(link.net(), link.decoder(), view, folder)
+    explicit Session(const QString &folder, int silenceLimitMs = 30000)
+        : link(silentFor(silenceLimitMs)), conversation(link.net(), link.decoder(), view, folder)
     {
         link.setEventHandler([this](const NetEvent &e) {
             if (e.code == 22)
@@ -54,6 +56,13 @@ struct Session
         link.Connect(QStringLiteral("127.0.0.1"), QString::number(port), QStringLiteral("admin"), password,
                      [&](bool ok) { accepted = ok; });
         return accepted;
+    }
+
+    static std::unique_ptr<TcpDeviceNet> silentFor(int ms)
+    {
+        auto net = std::make_unique<TcpDeviceNet>();
+        net->setSilenceLimitMs(ms);
+        return net;
     }
 
     RecordingView view;
@@ -111,6 +120,70 @@ TEST(HdCorvoEndToEnd, WrongPasswordAndRefusedLoginEndTheTool)
         ASSERT_TRUE(s.connect(sim.port(), extra.isEmpty() ? "wrong" : "secret"));
         ASSERT_TRUE(TestLoop::waitFor([&] { return s.view.shown.contains("cleanup"); }));
         EXPECT_TRUE(s.view.shown.contains("message: Login Failed!\nClose Program.."));
+    }
+}
+
+// The tool on the service port of a Brenik recorder, as the main client's Setup starts it: the recorder answers its
+// setup link there beside its own clients, and the tool logs in with the account of the device and downloads the
+// configuration; an account without the setup right, a wrong password, or a recorder that does not serve the link
+// (it closes the connection) end the tool at once with "Login Failed", and "Success" is said only after a login.
+// The tool's own limit for a silent recorder is far beyond the waits here, so only the answer can end them.
+TEST(HdCorvoEndToEnd, ABrenikRecorderAnswersItsSetupToolOnItsServicePort)
+{
+    TestLoop::ensureApp();
+    const QString success = QStringLiteral("Connect HD DVR : Success!!");
+    const QString failed = QStringLiteral("message: Login Failed!\nClose Program..");
+    struct Case {
+        const char *what;
+        QStringList recorder; // empty: a peer that closes the connection once the tool has spoken
+        QString password;
+        bool logsIn;
+    };
+    const Case cases[] = {
+        {"the device's account", {"--profile", "brenik", "--channels", "2"}, "secret", true},
+        {"an account of the short form with the setup right", {"--profile", "brenik", "--channels", "2", "--level", "0x04"},
+         "secret", true},
+        {"a wrong password", {"--profile", "brenik", "--channels", "2"}, "wrong", false},
+        {"an account without the setup right", {"--profile", "brenik", "--channels", "2", "--detail", "0x0F"}, "secret",
+         false},
+        {"a recorder that does not serve the link", {}, "secret", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        RecSimProcess sim;
+        QTcpServer closer;
+        quint16 port = 0;
+        if (c.recorder.isEmpty()) {
+            ASSERT_TRUE(closer.listen(QHostAddress::LocalHost));
+            QObject::connect(&closer, &QTcpServer::newConnection, &closer, [&closer] {
+                QTcpSocket *peer = closer.nextPendingConnection();
+                QObject::connect(peer, &QTcpSocket::readyRead, peer, [peer] { peer->abort(); peer->deleteLater(); });
+            });
+            port = closer.serverPort();
+        } else {
+            ASSERT_TRUE(sim.start(c.recorder + QStringList {"--user", "admin"}, "secret")) << sim.errors().toStdString();
+            port = sim.port();
+        }
+        QTemporaryDir dir;
+        Session s(dir.path() + '/', 10 * 60 * 1000);
+        ASSERT_TRUE(s.connect(port, c.password));
+        EXPECT_FALSE(s.view.shown.contains(success)) << "nothing has answered yet";
+        if (c.logsIn) {
+            ASSERT_TRUE(TestLoop::waitFor([&] { return !s.transfers.isEmpty(); }, 30000))
+                << s.view.shown.join(" | ").toStdString();
+            EXPECT_TRUE(s.view.shown.contains(success));
+            EXPECT_FALSE(s.view.shown.contains(failed));
+            const NetEvent &download = s.transfers.first();
+            const qint32 length = qFromLittleEndian<qint32>(download.data.constData() + 4);
+            const QByteArray text(s.conversation.transferBuffer().data(), length);
+            EXPECT_TRUE(text.contains("cameraName1=CAM 02")) << "the cameras as the recorder names them: " << text.toStdString();
+            EXPECT_EQ(QDir(dir.path()).entryList({"cam*.bmp"}), (QStringList {"cam0.bmp", "cam1.bmp"}));
+        } else {
+            ASSERT_TRUE(TestLoop::waitFor([&] { return s.view.shown.contains("cleanup"); }, 30000))
+                << s.view.shown.join(" | ").toStdString();
+            EXPECT_TRUE(s.view.shown.contains(failed)) << s.view.shown.join(" | ").toStdString();
+            EXPECT_FALSE(s.view.shown.contains(success));
+        }
     }
 }
 

@@ -3,11 +3,13 @@
 #include "tools/recsim/BrenikReplies.h"
 #include "tools/recsim/BrenikVideo.h"
 #include "tools/recsim/CameraBank.h"
+#include "tools/recsim/HdCorvoSimSession.h"
 #include "tools/recsim/RecorderState.h"
 
 #include "client/net/WireReader.h"
 
 #include <QDateTime>
+#include <QTcpSocket>
 
 namespace {
 
@@ -35,8 +37,8 @@ QByteArray toUnsigned8(const QByteArray& linear)
 }
 
 BrenikSession::BrenikSession(QTcpSocket* socket, int id, const BrenikProfile& profile, CameraBank& bank,
-                             RecorderState& state, QObject* parent)
-    : SimSession(socket, id, profile, bank, state, parent), m_profile(profile)
+                             RecorderState& state, QObject* parent, HdCorvoSim* setupLink)
+    : SimSession(socket, id, profile, bank, state, parent), m_profile(profile), m_setupLink(setupLink)
 {
     connect(&bank, &CameraBank::videoFrame, this, &BrenikSession::onVideo);
     connect(&bank, &CameraBank::audioBlock, this, &BrenikSession::onAudio);
@@ -63,9 +65,32 @@ QByteArray BrenikSession::oversizeHead() const
     return head;
 }
 
+bool BrenikSession::handOverToSetupLink(const QByteArray& first)
+{
+    // The link's frames start with a little-endian length and a 16-bit code; its first is the open (0x01FE),
+    // where a Brenik request has 0x00 0xA1.
+    if (!m_setupLink || first.size() < 6 || quint8(first[4]) != 0xFE || quint8(first[5]) != 0x01)
+        return false;
+    log(QStringLiteral("the setup tool's link"));
+    QTcpSocket* link = socket();
+    keepWhenSilent();
+    link->disconnect(this);
+    link->setParent(parent());
+    new HdCorvoSimSession(link, *m_setupLink, first); // owned by the socket
+    emit finished();
+    return true;
+}
+
 void BrenikSession::receive(const QByteArray& bytes)
 {
     m_inbox.append(bytes);
+    if (m_firstBytes) {
+        if (m_inbox.size() < 6)
+            return; // too short for either, and a Brenik request is 12 bytes at least
+        m_firstBytes = false;
+        if (handOverToSetupLink(m_inbox))
+            return;
+    }
     while (m_inbox.size() >= BrenikWire::kHeadBytes) {
         const BrenikWire::Head head = BrenikWire::parseHead(m_inbox.constData());
         if (!head.sane() || head.total > kMaxBrenikRequest)

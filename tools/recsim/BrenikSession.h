@@ -8,15 +8,18 @@
 #include "tools/recsim/BrenikWire.h"
 #include "tools/recsim/SimSession.h"
 
+class HdCorvoSim;
+
 // One client connection to the simulated Brenik recorder: the login chain (rights, model
 // record, audio map, PTZ types, camera values, titles), live video and audio per requested
-// channel, the status poll, PTZ, relays, talk-back and the staged faults.
+// channel, the status poll, PTZ, relays, talk-back and the staged faults. A connection that opens with the setup
+// tool's link instead goes to `setupLink`, the recorder's side of that link, when there is one.
 class BrenikSession : public SimSession
 {
     Q_OBJECT
 public:
     BrenikSession(QTcpSocket* socket, int id, const BrenikProfile& profile, CameraBank& bank, RecorderState& state,
-                  QObject* parent = nullptr);
+                  QObject* parent = nullptr, HdCorvoSim* setupLink = nullptr);
     ~BrenikSession() override;
 
 protected:
@@ -35,8 +38,12 @@ private:
     BrenikPlayback& playback();
     BrenikBackup& backup();
     void handleSsfData(const QByteArray& frame);
+    // True when the connection's first bytes open the setup tool's link, which then takes the connection over.
+    bool handOverToSetupLink(const QByteArray& first);
 
     const BrenikProfile& m_profile;
+    HdCorvoSim* m_setupLink;
+    bool m_firstBytes = true;
     QByteArray m_inbox;
     bool m_loggedIn = false;
     quint32 m_liveChannels = 0;

@@ -59,7 +59,10 @@ QByteArray HdCorvoSim::configText() const
         + QByteArray::number(m_options.channels)
         + "\r\n[NTP]\r\nsyncFlag=0\r\nserver=pool.ntp.org\r\n[CAMERA]\r\n";
     for (int c = 0; c < m_options.channels; ++c)
-        text += QStringLiteral("cameraName%1=CAM %2\r\ncameraOnOff%1=1\r\n").arg(c).arg(c + 1).toLatin1();
+        text += QStringLiteral("cameraName%1=%2\r\ncameraOnOff%1=1\r\n")
+                    .arg(c)
+                    .arg(m_options.cameraNames.value(c, QStringLiteral("CAM %1").arg(c + 1)))
+                    .toUtf8();
     if (!m_options.configFile.isEmpty()) {
         QFile f(m_options.configFile);
         if (f.open(QIODevice::ReadOnly))

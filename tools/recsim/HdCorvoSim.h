@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTcpServer>
 
 #include <map>
@@ -29,6 +30,7 @@ public:
         int width = 720;
         int height = 480;
         bool refuseLogin = false;
+        QStringList cameraNames; // as the recorder names its cameras (empty: "CAM 1" ...)
         QString configFile;
         int configLength = 0;  // pads the served text to this many bytes (0: as it is)
         int uploadResult = 0;  // answer to an upload: 0, -1 (refused) or -2 (duplicate)

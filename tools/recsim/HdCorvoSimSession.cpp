@@ -39,15 +39,16 @@ quint32 corvoLe32(const QByteArray &b, int at)
 
 } // namespace
 
-HdCorvoSimSession::HdCorvoSimSession(QTcpSocket *socket, HdCorvoSim &sim) : QObject(socket), m_socket(socket), m_sim(sim)
+HdCorvoSimSession::HdCorvoSimSession(QTcpSocket *socket, HdCorvoSim &sim, const QByteArray &received)
+    : QObject(socket), m_socket(socket), m_sim(sim)
 {
     connect(socket, &QTcpSocket::readyRead, this, &HdCorvoSimSession::onReadyRead);
     connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
     m_nonce.resize(16);
     QRandomGenerator::global()->generate(m_nonce.begin(), m_nonce.end());
-    Out hello;
-    hello.i16(7001).i16(7002).raw(m_nonce);
-    send(0x7000, hello.bytes());
+    m_in = received;
+    if (!m_in.isEmpty())
+        QMetaObject::invokeMethod(this, &HdCorvoSimSession::onReadyRead, Qt::QueuedConnection);
 }
 
 void HdCorvoSimSession::send(quint16 code, const QByteArray &payload)
@@ -100,7 +101,13 @@ void HdCorvoSimSession::login(const QByteArray &body)
 
 void HdCorvoSimSession::handle(quint16 code, const QByteArray &body)
 {
-    if (code == 0x0100) {
+    if (code == 0x01FE && !m_opened) {
+        // The tool opens the link; the challenge answers it.
+        m_opened = true;
+        send(0x7000, Out().i16(7001).i16(7002).raw(m_nonce).bytes());
+        return;
+    }
+    if (code == 0x0100 && m_opened && !m_loggedIn) {
         login(body);
         return;
     }

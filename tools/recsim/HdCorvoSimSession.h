@@ -6,12 +6,12 @@
 class HdCorvoSim;
 class QTcpSocket;
 
-// One connection to the simulated HDCorvo recorder.
+// One connection to the simulated HDCorvo recorder. `received`: bytes of the connection read before it came here.
 class HdCorvoSimSession : public QObject
 {
     Q_OBJECT
 public:
-    HdCorvoSimSession(QTcpSocket *socket, HdCorvoSim &sim);
+    HdCorvoSimSession(QTcpSocket *socket, HdCorvoSim &sim, const QByteArray &received = {});
 
 private:
     void onReadyRead();
@@ -31,6 +31,7 @@ private:
     HdCorvoSim &m_sim;
     QByteArray m_in;
     QByteArray m_nonce;
+    bool m_opened = false;
     bool m_loggedIn = false;
     QByteArray m_package;
 };

@@ -3,6 +3,7 @@
 #include "tools/recsim/AddressBookSession.h"
 #include "tools/recsim/BackupDemo.h"
 #include "tools/recsim/BrenikSession.h"
+#include "tools/recsim/HdCorvoSim.h"
 #include "tools/recsim/FocusLog.h"
 #include "tools/recsim/FocusSession.h"
 #include "tools/recsim/PellamSession.h"
@@ -415,11 +416,24 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startBrenik(const Common& commo
     CameraBank::Options cameras = common.cameras;
     cameras.linearAudio = true;
     cameras.audioBlockSamples = brenik->audioSamplesPerFrame();
+    // The recorder's setup link, which its setup tool opens on the same port: the same account, with the setup
+    // right (level bit 2, or detail bit 4 in the detailed form), and the same cameras.
+    HdCorvoSim::Options link;
+    link.user = brenik->user.toUtf8();
+    link.password = brenik->password.toUtf8();
+    link.channels = brenik->cameras;
+    link.width = common.cameras.width;
+    link.height = common.cameras.height;
+    link.refuseLogin = !((brenik->level & 0x04) || ((brenik->level & 0x08) && (brenik->detail & 0x10)));
+    for (int c = 0; c < brenik->cameras; ++c)
+        link.cameraNames << QStringLiteral("CAM %1").arg(c + 1, 2, 10, QLatin1Char('0'));
+    auto setupLink = std::make_shared<HdCorvoSim>(link);
     auto server = std::make_unique<RecSimServer>(cameras, brenik->motionPeriodMs);
     const quint16 port = server->listen(
         p.isSet("port") ? common.port : quint16(7000),
-        [brenik](QTcpSocket* socket, int id, CameraBank& bank, RecorderState& state, QObject* parent) -> SimSession* {
-            return new BrenikSession(socket, id, *brenik, bank, state, parent);
+        [brenik, setupLink](QTcpSocket* socket, int id, CameraBank& bank, RecorderState& state,
+                            QObject* parent) -> SimSession* {
+            return new BrenikSession(socket, id, *brenik, bank, state, parent, setupLink.get());
         },
         error);
     if (!port)

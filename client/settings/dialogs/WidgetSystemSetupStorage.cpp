@@ -76,19 +76,26 @@ void WidgetSystemSetupStorage::on_pushButton_SaveAVIPath_clicked() {
 }
 
 bool WidgetSystemSetupStorage::eventFilter(QObject *watched, QEvent *event) {
-  // The box holds a number already, and a digit typed next to it mostly makes one beyond the limit, which the box
-  // refuses without a sign. Such a digit starts a new number instead.
+  // A digit typed into the number makes a text the box either takes, or shows without taking it (a number below
+  // the limit, such as 0, which OK would not keep), or refuses without a sign (one beyond the limit). Only a
+  // number the box takes is ever shown: a digit that would not make one starts a new number when it is one
+  // alone, and is dropped otherwise.
   if (event->type() != QEvent::KeyPress) {
     return QWidget::eventFilter(watched, event);
   }
   auto *edit = m_ui->spinBox_SaveAVITimeLimit->findChild<QLineEdit *>();
   const QString typed = static_cast<QKeyEvent *>(event)->text();
   if (edit && edit->validator() && typed.size() == 1 && typed[0].isDigit()) {
+    const auto taken = [edit](QString text, int pos) {
+      return edit->validator()->validate(text, pos) == QValidator::Acceptable;
+    };
     QString text = edit->text();
     const int at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     text.replace(at, edit->selectedText().size(), typed);
-    int pos = at + 1;
-    if (edit->validator()->validate(text, pos) == QValidator::Invalid) {
+    if (!taken(text, at + 1)) {
+      if (!taken(typed, 1)) {
+        return true;
+      }
       edit->selectAll();
     }
   }

@@ -389,20 +389,57 @@ TEST_F(MainWindowFixture, AnAviTimeLimitTypedIntoItsBoxIsStoredOnOk)
     answerLogin("ADMIN", "482957");
     ASSERT_TRUE(window->ShowLoginDialog({}, 1));
     const int typed = window->SystemSetupInfo().SaveAviLimit == 7 ? 4 : 7;
-    QTimer::singleShot(0, [typed] {
-        auto *dialog = qobject_cast<DialogSystemSetup *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->findChild<QTabWidget *>("tabWidget_Setup")->setCurrentIndex(2);
-        auto *limit = dialog->findChild<QSpinBox *>("spinBox_SaveAVITimeLimit");
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-        ASSERT_TRUE(limit->isVisible());
-        // The operator clicks into the number shown and types another.
-        QTest::mouseClick(limit->findChild<QLineEdit *>(), Qt::LeftButton);
-        QTest::keyClicks(limit, QString::number(typed));
-        QTest::mouseClick(dialog->findChild<QPushButton *>("pushButton_OK"), Qt::LeftButton);
-    });
-    action("actionMenuSystemSetup")->trigger();
-    EXPECT_EQ(window->SystemSetupInfo().SaveAviLimit, typed);
+    enum Key { SelectAll = -1, End = -2 };
+    struct Row {
+        const char *what;
+        QList<int> keys; // digits, and the keys above
+        int stored;      // what OK keeps, and so what the box shows before OK; 0: the value it had
+    };
+    const Row rows[] = {
+        {"a digit clicked next to the number", {typed}, typed},
+        {"select all, 5, End, 0", {SelectAll, 5, End, 0}, 5},
+        {"select all, 1, 0", {SelectAll, 1, 0}, 10},
+        {"select all, 0", {SelectAll, 0}, 0},
+        {"select all, 3, then 0 after End twice", {SelectAll, 3, End, 0, End, 0}, 3},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        const int before = window->SystemSetupInfo().SaveAviLimit;
+        const int stored = row.stored ? row.stored : before;
+        QString shown;
+        QTimer::singleShot(0, [&row, &shown] {
+            auto *dialog = qobject_cast<DialogSystemSetup *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QTabWidget *>("tabWidget_Setup")->setCurrentIndex(2);
+            auto *limit = dialog->findChild<QSpinBox *>("spinBox_SaveAVITimeLimit");
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            ASSERT_TRUE(limit->isVisible());
+            // The operator clicks into the number shown and types.
+            QTest::mouseClick(limit->findChild<QLineEdit *>(), Qt::LeftButton);
+            for (int key : row.keys) {
+                if (key == SelectAll)
+                    QTest::keyClick(limit, Qt::Key_A, Qt::ControlModifier);
+                else if (key == End)
+                    QTest::keyClick(limit, Qt::Key_End);
+                else
+                    QTest::keyClicks(limit, QString::number(key));
+            }
+            shown = limit->findChild<QLineEdit *>()->text();
+            QTest::mouseClick(dialog->findChild<QPushButton *>("pushButton_OK"), Qt::LeftButton);
+        });
+        action("actionMenuSystemSetup")->trigger();
+        EXPECT_EQ(shown.toStdString(), QString::number(stored).toStdString()) << "the box shows what OK keeps";
+        EXPECT_EQ(window->SystemSetupInfo().SaveAviLimit, stored);
+        QString reopened;
+        QTimer::singleShot(0, [&reopened] {
+            auto *dialog = qobject_cast<DialogSystemSetup *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            reopened = dialog->findChild<QSpinBox *>("spinBox_SaveAVITimeLimit")->text();
+            dialog->findChild<QPushButton *>("pushButton_Cancel")->click();
+        });
+        action("actionMenuSystemSetup")->trigger();
+        EXPECT_EQ(reopened.toStdString(), QString::number(stored).toStdString());
+    }
 }
 
 // The documents folder fills up while the program runs: every save says so, naming the file, what the operator

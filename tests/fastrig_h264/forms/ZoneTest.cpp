@@ -6,7 +6,10 @@
 #include "fastrig_h264/forms/MotionDetectionZoneForm.h"
 #include "tests/tools/WatchedFifo.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -81,6 +84,71 @@ TEST(FastrigZone, AFifoAtThePicturesNameLeavesThePlainGrid)
     grid.setPicture(path);
     EXPECT_FALSE(grid.hasPicture());
     EXPECT_FALSE(fifo.waitedOn()) << "the dialog waited on the FIFO";
+}
+
+// The capture beside the program, as the dialog finds it: a regular file or a link to one shows, under the grid; a
+// FIFO, even at the end of a link, leaves the plain grid at once.
+TEST(FastrigZone, ThePictureShowsWhenItsNameIsALink)
+{
+    ensureFormsApp();
+    enum class At { File, Link, LinkToLink, LinkToFifo };
+    struct Case {
+        const char* what;
+        At at;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"a regular file", At::File, true},
+        {"a link to a JPEG", At::Link, true},
+        {"a link to a link to a JPEG", At::LinkToLink, true},
+        {"a link to a FIFO", At::LinkToFifo, false},
+    };
+    const int channel = 13;
+    const QString path = MotionDetectionZoneForm::PicturePath(channel);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+    QTemporaryDir elsewhere;
+    const QString jpeg = elsewhere.filePath(QStringLiteral("capture.jpg"));
+    QImage green(352, 240, QImage::Format_RGB32);
+    green.fill(QColor(0, 200, 0));
+    ASSERT_TRUE(green.save(jpeg, "JPG"));
+    const QString link = elsewhere.filePath(QStringLiteral("link.jpg"));
+    ASSERT_TRUE(QFile::link(jpeg, link));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(path);
+        std::unique_ptr<WatchedFifo> fifo;
+        switch (c.at) {
+        case At::File:
+            ASSERT_TRUE(QFile::copy(jpeg, path));
+            break;
+        case At::Link:
+            ASSERT_TRUE(QFile::link(jpeg, path));
+            break;
+        case At::LinkToLink:
+            ASSERT_TRUE(QFile::link(link, path));
+            break;
+        case At::LinkToFifo:
+            fifo = std::make_unique<WatchedFifo>(elsewhere.filePath(QStringLiteral("fifo.jpg")), std::chrono::seconds(10));
+            ASSERT_TRUE(fifo->made());
+            ASSERT_TRUE(QFile::link(elsewhere.filePath(QStringLiteral("fifo.jpg")), path));
+            break;
+        }
+        EventSection ev(16); // no cell of the zone is on: the grid shows the picture or its plain ground alone
+        MotionDetectionZoneForm dialog(ev, channel, 0, true, 1);
+        dialog.show();
+        const QImage shot = dialog.Zone()->grab().toImage();
+        // Inside a cell, away from the grid's lines.
+        const QColor middle = shot.pixelColor(int(shot.width() * 10.5 / 22), int(shot.height() * 8.5 / 18));
+        if (c.shown) {
+            EXPECT_TRUE(middle.green() > 150 && middle.red() < 60 && middle.blue() < 60) << middle.name().toStdString();
+            if (c.at == At::Link)
+                SaveShot(&dialog, QStringLiteral("zone-linked-picture.png"));
+        } else {
+            EXPECT_EQ(middle, QColor(48, 48, 48)) << middle.name().toStdString();
+            EXPECT_FALSE(fifo->waitedOn()) << "the dialog waited on the FIFO";
+        }
+    }
+    QFile::remove(path);
 }
 
 } // namespace

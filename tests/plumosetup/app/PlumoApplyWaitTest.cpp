@@ -7,6 +7,7 @@
 #include "plumosetup/pages/SetupPages.h"
 #include "plumosetup/ui/CControlButtonEx.h"
 #include "plumosetup/ui/CControlSetupItem.h"
+#include "plumosetup/ui/SetupText.h"
 #include "tests/plumosetup/app/PlumoSession.h"
 #include "tests/tools/RecSimProcess.h"
 #include "tests/tools/Shots.h"
@@ -315,6 +316,102 @@ TEST(PlumoApplyWait, TheWaitIsShownInTheMenusLanguage)
         QTest::mouseClick(quality->forwardButton(), Qt::LeftButton);
         EXPECT_TRUE(TestLoop::waitFor([&] { return quality->centreButton()->text() != chosen; }, 5000))
             << "the editor is back";
+    }
+    CDialogSetupMain::SetPageFactory({});
+}
+
+// The recorder answers every image only after the window has stopped waiting for it: the late answer is told on the
+// status line, and a close that was called off for want of it goes on as it would have had the answer come in time.
+TEST(PlumoApplyWait, ALateAnswerIsToldAndTheCloseGoesOnWithIt)
+{
+    app();
+    SetupPages::Register();
+    struct Case {
+        const char* what;
+        bool byClose;     // Yes to the close's question, else to a page's Apply
+        int setupResult;  // the recorder's answer
+        int language;     // of the setup menu
+        QString told;     // the status line once the late answer is in
+        bool windowEnds;  // the window ends on that answer, without a further question
+    };
+    const Case cases[] = {
+        {"the close's image, taken late", true, 0, 0, QStringLiteral("Settings applied: the recorder answered late."),
+         true},
+        {"the close's image, refused late", true, 1, 1,
+         QString::fromUtf8("設定は適用されていません: 遅れて届いたレコーダーの応答は 1 でした。"), false},
+        {"a page's image, taken late", false, 0, 2,
+         QString::fromUtf8("설정이 적용되었습니다: 레코더의 응답이 늦게 도착했습니다."), false},
+        {"a page's image, refused late", false, 1, 0,
+         QStringLiteral("Settings not applied: the recorder's late answer was 1."), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecSimProcess sim;
+        // Motion status keeps the connection busy meanwhile, as a recorder's does.
+        ASSERT_TRUE(startLateRecorder(sim, {"--setup-delay", QString::number(CPlumoSetupDlg::kResultWaitMs + 2000),
+                                            "--setup-result", QString::number(c.setupResult), "--motion-period", "2"}));
+        QString shown;
+        {
+            Session s(sim.port(), kPassword);
+            ASSERT_TRUE(s.waitForImage());
+            s.dialog.Menu()->SetLanguage(c.language);
+            const QString applying = GetSetupText(413, c.language), unanswered = GetSetupText(414, c.language);
+            CDialogSetupCamera* camera = openCameraPage(*s.dialog.Menu());
+            ASSERT_TRUE(camera);
+            QLineEdit* name = camera->ValueControl(1)->edit();
+            QTest::mouseClick(name, Qt::LeftButton);
+            name->selectAll();
+            typeIntoWindow(s.dialog.windowHandle(), "yard");
+            ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Menu()->Parser().IsModified(); }, 5000));
+            int answers = 0;
+            QObject::connect(&s.dialog.Client(), &CClientMgr::clientEvent, &s.dialog,
+                             [&](const ClientEvent& e) { answers += e.type == CE_SETUP_RESULT; });
+
+            s.answers = {CPlumoSetupDlg::Answer::Yes};
+            if (c.byClose)
+                s.dialog.windowHandle()->close();
+            else
+                QTest::mouseClick(camera->ApplyButton(), Qt::LeftButton);
+            ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText() == applying; }, 5000))
+                << s.dialog.StatusText().toStdString();
+            ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText() == unanswered; }, 30000))
+                << s.dialog.StatusText().toStdString();
+            ASSERT_EQ(answers, 0);
+            EXPECT_TRUE(s.dialog.isVisible()) << "the window waits no more, and keeps the edits meanwhile";
+
+            ASSERT_TRUE(TestLoop::waitFor([&] { return answers == 1; }, 30000)) << s.dialog.StatusText().toStdString();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(s.dialog.StatusText().toStdString(), c.told.toStdString());
+            auto* status = s.dialog.findChild<QLabel*>(QStringLiteral("statusText"));
+            ASSERT_TRUE(status);
+            EXPECT_EQ(status->text().toStdString(), c.told.toStdString()) << "shown whole";
+            if (c.byClose)
+                EXPECT_EQ(s.asked.size(), 1) << "the close's own question only";
+            if (c.windowEnds) {
+                EXPECT_TRUE(TestLoop::waitFor([&] { return !s.dialog.isVisible(); }, 5000))
+                    << "the close goes on with the answer";
+                shown = shownCameraName(*s.dialog.Menu());
+            } else {
+                TestLoop::waitFor([&] { return !s.dialog.isVisible(); }, 500);
+                EXPECT_TRUE(s.dialog.isVisible());
+                SaveShot(&s.dialog, QStringLiteral("plumo-late-answer-%1.png").arg(QLatin1String(c.what)).replace(' ', '-'));
+                EXPECT_EQ(s.dialog.Menu()->Parser().IsModified(), c.setupResult != 0)
+                    << "pending exactly when the recorder did not take them";
+                // A close now asks only about edits the recorder does not hold.
+                s.answers = {CPlumoSetupDlg::Answer::No};
+                s.dialog.windowHandle()->close();
+                EXPECT_EQ(s.asked.size(), 1 + (c.setupResult != 0 ? 1 : 0));
+                EXPECT_FALSE(s.dialog.isVisible());
+                shown = shownCameraName(*s.dialog.Menu());
+            }
+        }
+        if (c.setupResult != 0)
+            continue;
+        Session again(sim.port(), kPassword);
+        ASSERT_TRUE(again.waitForImage());
+        ASSERT_TRUE(openCameraPage(*again.dialog.Menu()));
+        EXPECT_EQ(shownCameraName(*again.dialog.Menu()).toStdString(), shown.toStdString())
+            << "the recorder holds what the window showed";
     }
     CDialogSetupMain::SetPageFactory({});
 }
