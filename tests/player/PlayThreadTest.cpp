@@ -1,8 +1,11 @@
+#include "client/media/audio/device/FakeAudioDevices.h"
 #include "player/PlayPacing.h"
+#include "player/PlayerSound.h"
 #include "player/playThread.h"
 
 #include "PlayerFixtures.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -549,4 +552,58 @@ TEST_F(PlayThread, ContinuationKeepsDecoders)
     p.send(PC_First);
     p.waitFor([](const auto &v) { return v.size() == 3; });
     EXPECT_EQ(p.take(), (std::vector<Result>{{PC_FileOpen, PC_First}, {PC_First, 0}, {PC_First, 0}}));
+}
+
+// The speaker let play out goes on playing what it holds, on its own thread's loop, until the output ran dry and
+// the sound had its time; a close silences it at once.
+TEST(PlayerSpeaker, PlaysOutWhatItHoldsUnlessClosed)
+{
+    int argc = 1;
+    char name[] = "test_player_thread";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const auto devices = std::make_shared<FakeAudioDevices>();
+    PlayerSound speaker(devices);
+    IPlayerSound::Format format; // 16-bit mono at 8000 Hz: 16000 bytes a second
+    const QByteArray second(16000, '\x11');
+    const auto waitFor = [](const std::function<bool()> &done) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return done();
+    };
+    for (const bool closes : {false, true}) {
+        SCOPED_TRACE(closes ? "closed while it plays out" : "played out");
+        devices->played.clear();
+        speaker.open(format);
+        ASSERT_TRUE(waitFor([&] { return devices->sink != nullptr; }));
+        speaker.write(second.constData(), second.size());
+        ASSERT_TRUE(waitFor([&] { return devices->played.size() == second.size(); }));
+        FakeAudioDevices::FakeSink *sink = devices->sink;
+        sink->state_ = QAudio::ActiveState; // the card is still playing it
+        QElapsedTimer since;
+        since.start();
+        speaker.playOut();
+        EXPECT_FALSE(speaker.isOpen());
+        if (closes) {
+            speaker.close();
+            EXPECT_TRUE(waitFor([&] { return devices->sink == nullptr; }));
+            EXPECT_LT(since.elapsed(), 1000) << "silenced at once";
+            continue;
+        }
+        // It plays on while the card plays, for the time its sound takes and beyond.
+        waitFor([&] { return devices->sink != sink || since.elapsed() > 1200; });
+        ASSERT_EQ(devices->sink, sink);
+        sink->state_ = QAudio::IdleState; // ran dry
+        EXPECT_TRUE(waitFor([&] { return devices->sink == nullptr; }));
+        // Ran dry before its sound had its time, it still plays that long.
+        speaker.open(format);
+        ASSERT_TRUE(waitFor([&] { return devices->sink != nullptr; }));
+        speaker.write(second.constData(), second.size());
+        since.restart();
+        speaker.playOut();
+        EXPECT_TRUE(waitFor([&] { return devices->sink == nullptr; }));
+        EXPECT_GE(since.elapsed(), 950);
+    }
 }
