@@ -1,6 +1,7 @@
 #include "player/PlayerSound.h"
 
 #include "client/media/audio/device/CAudioOutputMgr.h"
+#include "player/PlayerLog.h"
 #include "platform/ThreadMailbox.h"
 
 #include <utility>
@@ -96,7 +97,10 @@ void PlayerSound::destroy(quint64 generation)
 {
     // A close silences what is still playing out, whatever was opened since.
     m_playOutLook.stop();
-    m_playingOut.reset();
+    if (m_playingOut) {
+        m_playingOut.reset();
+        qCDebug(lcPlayer) << "Sound playing out closed";
+    }
     std::unique_ptr<CAudioOutputMgr> old;
     {
         std::lock_guard lock(m_lock);
@@ -118,6 +122,8 @@ void PlayerSound::startPlayOut(qint64 untilMs)
         return;
     m_playingOut = std::move(output); // one left from before goes silent: it has long played its end
     m_playingOutUntilMs = untilMs;
+    m_playingOutSinceMs = m_clock.elapsed();
+    qCDebug(lcPlayer) << "Sound plays out" << qMax<qint64>(0, untilMs - m_playingOutSinceMs) << "ms";
     m_playOutLook.start();
     checkPlayOut();
 }
@@ -130,4 +136,5 @@ void PlayerSound::checkPlayOut()
         return;
     m_playOutLook.stop();
     m_playingOut.reset();
+    qCDebug(lcPlayer) << "Sound played out after" << now - m_playingOutSinceMs << "ms";
 }

@@ -55,6 +55,7 @@ private:
     // This object's thread only: the output let play out, and when its sound should have played.
     std::unique_ptr<CAudioOutputMgr> m_playingOut;
     qint64 m_playingOutUntilMs = 0;
+    qint64 m_playingOutSinceMs = 0;
     QTimer m_playOutLook;
     ThreadMailbox* m_calls; // open and close, run on this object's thread
 };
