@@ -565,7 +565,7 @@ TEST(PlayerSpeaker, PlaysOutWhatItHoldsUnlessClosed)
     const auto devices = std::make_shared<FakeAudioDevices>();
     PlayerSound speaker(devices);
     IPlayerSound::Format format; // 16-bit mono at 8000 Hz: 16000 bytes a second
-    const QByteArray second(16000, '\x11');
+    const QByteArray second(16000, '\x11'), tenSeconds(160000, '\x11');
     const auto waitFor = [](const std::function<bool()> &done) {
         QElapsedTimer t;
         t.start();
@@ -578,8 +578,9 @@ TEST(PlayerSpeaker, PlaysOutWhatItHoldsUnlessClosed)
         devices->played.clear();
         speaker.open(format);
         ASSERT_TRUE(waitFor([&] { return devices->sink != nullptr; }));
-        speaker.write(second.constData(), second.size());
-        ASSERT_TRUE(waitFor([&] { return devices->played.size() == second.size(); }));
+        const QByteArray &sound = closes ? tenSeconds : second;
+        speaker.write(sound.constData(), sound.size());
+        ASSERT_TRUE(waitFor([&] { return devices->played.size() == sound.size(); }));
         FakeAudioDevices::FakeSink *sink = devices->sink;
         sink->state_ = QAudio::ActiveState; // the card is still playing it
         QElapsedTimer since;
@@ -589,7 +590,7 @@ TEST(PlayerSpeaker, PlaysOutWhatItHoldsUnlessClosed)
         if (closes) {
             speaker.close();
             EXPECT_TRUE(waitFor([&] { return devices->sink == nullptr; }));
-            EXPECT_LT(since.elapsed(), 1000) << "silenced at once";
+            EXPECT_LT(since.elapsed(), 5000) << "silenced at once, not after its ten seconds";
             continue;
         }
         // It plays on while the card plays, for the time its sound takes and beyond.
@@ -600,10 +601,10 @@ TEST(PlayerSpeaker, PlaysOutWhatItHoldsUnlessClosed)
         // Ran dry before its sound had its time, it still plays that long.
         speaker.open(format);
         ASSERT_TRUE(waitFor([&] { return devices->sink != nullptr; }));
-        speaker.write(second.constData(), second.size());
         since.restart();
+        speaker.write(second.constData(), second.size());
         speaker.playOut();
         EXPECT_TRUE(waitFor([&] { return devices->sink == nullptr; }));
-        EXPECT_GE(since.elapsed(), 950);
+        EXPECT_GE(since.elapsed(), 990);
     }
 }
