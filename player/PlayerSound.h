@@ -57,5 +57,5 @@ private:
     qint64 m_playingOutUntilMs = 0;
     qint64 m_playingOutSinceMs = 0;
     QTimer m_playOutLook;
-    ThreadMailbox* m_calls; // open and close, run on this object's thread
+    ThreadMailbox* m_calls; // open, close and play-out, run on this object's thread
 };
