@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 using namespace PlayPacing;
 
@@ -29,6 +30,8 @@ constexpr int kInstantPasses = 4096;
 constexpr int kSoundBurst = 64;
 // Sound more than this late for its moment is passed over rather than played away from its pictures.
 constexpr qint64 kSoundLateMs = 500;
+// Sound a recorder wrote up to this long before its pictures is still found when play starts in the middle.
+constexpr qint64 kSoundAheadMs = 3000;
 
 qint64 frameTime(const BACKUP_FRAME_HEADER &h)
 {
@@ -196,8 +199,23 @@ void playThread::clearTiles()
 
 void playThread::soundOff()
 {
-    if (m_sound && m_sound->isOpen())
+    if (m_sound && (m_sound->isOpen() || m_soundPlaysOut))
         m_sound->close();
+    m_soundPlaysOut = false;
+}
+
+void playThread::letSoundPlayOut()
+{
+    if (m_sound && m_sound->isOpen()) {
+        m_sound->playOut();
+        m_soundPlaysOut = true;
+    }
+}
+
+void playThread::forgetPlace()
+{
+    m_stoppedAt = -1;
+    m_soundCursor.live = false;
 }
 
 void playThread::allAudioOff()
@@ -279,6 +297,7 @@ void playThread::execute(const PlayCommandItem &item)
     case PC_Next: {
         qCDebug(lcPlayer) << "PC_Next";
         setCurrent(PC_Next);
+        forgetPlace();
         const quint64 mask = m_channelMask.load();
         for (int i = 0; i < kStepLimit && readNextFrame(); ++i) {
             const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
@@ -370,7 +389,13 @@ void playThread::openFile(const PlayCommandItem &item)
         m_reader.Close(m_file);
         m_file = nullptr;
     }
-    soundOff();
+    // The play list going on to the next file lets the end of this one be heard; any other open or a close
+    // silences it at once.
+    if (item.ivalue1 == 2)
+        letSoundPlayOut();
+    else
+        soundOff();
+    forgetPlace();
     m_decodedThrough.fill(-1);
     setCurrent(PC_FileOpen);
     m_headerSeconds.store(0);
@@ -637,6 +662,7 @@ playThread::Shown playThread::showEveryChannel()
 
 void playThread::moveFirst()
 {
+    forgetPlace();
     m_decodedThrough.fill(-1);
     if (!m_reader.LoadDataStart(m_file)) {
         publishHeader();
@@ -655,6 +681,7 @@ void playThread::moveFirst()
 
 void playThread::moveLast()
 {
+    forgetPlace();
     m_decodedThrough.fill(-1);
     const bool ok = m_reader.LoadDataLast(m_file);
     publishHeader();
@@ -671,6 +698,7 @@ bool playThread::movePlayPosition(qint64 seconds, quint64 mask)
         return false;
     // 64-bit arithmetic: seconds times entries overflows 32 bits on long files.
     const quint64 n = qMin(quint64(qMax<qint64>(0, seconds)) * count / quint64(getPlayDuration()), count - 1);
+    forgetPlace();
     m_decodedThrough.fill(-1);
     // Every channel starts again at the pictures of this place: a predicted picture decoded onto the one a
     // channel showed before the move would show the old place under the new time.
@@ -715,6 +743,7 @@ bool playThread::stepBackForward(const BACKUP_FRAME_HEADER &target, const QRect 
 
 bool playThread::LoadDataInfoPrev()
 {
+    forgetPlace();
     m_decodedThrough.fill(-1);
     const int step = m_reader.LoadDataPrev(m_file);
     publishHeader();
@@ -778,29 +807,41 @@ void playThread::feedSound(qint64 w0, qint64 f0, qint64 &lastW)
 {
     SoundCursor &c = m_soundCursor;
     for (int i = 0; i < kSoundBurst && soundAtHand(); ++i) {
+        const qint64 at = frameTime(c.header);
+        if (at < m_soundFrom) {
+            c.pending = false; // of a moment before play started here
+            continue;
+        }
         const qint64 w = ScaledWall(m_speed, m_clock->nowMs() - w0);
-        const qint64 s = ScaledStream(m_speed, frameTime(c.header) - f0);
+        const qint64 s = ScaledStream(m_speed, at - f0);
         if (w < s)
             return;
         c.pending = false;
-        // Sound of a moment already passed (before play started here, or left behind a gap) is not played late.
+        // Sound of a moment already passed (left behind a gap, or found too late) is not played late.
         if (w - s <= kSoundLateMs && c.header.channel < kChannels) {
             playAudio(c.header, c.payload.constData(), int(c.payload.size()) + BackupFileReader::kBufferSlack);
             lastW = w; // sound going on through a gap in the pictures keeps their pacing
+            m_stoppedAt = qMax(m_stoppedAt, at);
         }
     }
 }
 
 void playThread::drainSound(bool started, qint64 w0, qint64 f0)
 {
-    const SoundCursor &c = m_soundCursor;
+    SoundCursor &c = m_soundCursor;
     qint64 lastW = 0;
     while (!commandPending() && !c.ended) {
         if (!started && soundAtHand()) {
+            if (frameTime(c.header) < m_soundFrom) {
+                c.pending = false;
+                continue;
+            }
             // No picture set the pace: the first sound record does.
             started = true;
             w0 = m_clock->nowMs();
             f0 = frameTime(c.header);
+            if (m_soundFrom < 0)
+                m_soundFrom = f0;
         }
         if (started)
             feedSound(w0, f0, lastW);
@@ -818,12 +859,39 @@ void playThread::playForward()
     // At normal speed, the only one with sound, sound is read apart from the pictures: a recorder may have sent
     // it seconds or a whole block after them, and it plays with them by its own time.
     const bool soundApart = audioAllowed && m_speed == kNormalSpeed;
-    // From the first picture on, the sound written ahead of it (as it came) is read too.
-    const qint64 from = m_reader.GetFrameOffset(m_file);
-    m_soundCursor.position = from > m_reader.GetFirstKeyOffset(m_file) ? from : 0;
-    m_soundCursor.pending = false;
-    m_soundCursor.ended = !soundApart;
-    bool started = false;
+    // Play that starts again where it stopped (after a pause, a change of speed or sound) goes on from that
+    // moment: the sound before it was heard, or passed over silently at another speed, and is not played again.
+    qint64 stoppedAt = m_stoppedAt;
+    if (stoppedAt < 0 && soundApart) {
+        // After a move, play starts at the picture moved to, and the sound of its moment is heard with it.
+        const BACKUP_FRAME_HEADER here = m_reader.GetFrameHeader(m_file);
+        const qint64 at = frameTime(here);
+        if (here.isVideo() && at >= m_startMs.load() && at <= m_endMs.load())
+            stoppedAt = at;
+    }
+    m_soundFrom = stoppedAt;
+    SoundCursor &c = m_soundCursor;
+    if (!soundApart) {
+        c.ended = true;
+        c.live = false;
+    } else if (!c.live) {
+        // From the first picture on, the sound written ahead of it (as it came) is read too; in the middle of the
+        // file, from pictures some seconds back. A cursor still live goes on where it was: started again here it
+        // would read again the sound lying after its pictures.
+        const qint64 from = m_reader.GetFrameOffset(m_file);
+        c.position = from > m_reader.GetFirstKeyOffset(m_file) ? from : 0;
+        if (c.position > 0) {
+            const qint64 back = frameTime(m_reader.GetFrameHeader(m_file)) - kSoundAheadMs;
+            for (const BackupFileReader::NearKey &k : m_reader.GetKeyFramesNear(m_file, back, kSoundAheadMs)) {
+                if (k.offset >= 0 && k.offset < c.position)
+                    c.position = k.offset;
+            }
+        }
+        c.pending = false;
+        c.ended = false;
+        c.live = true;
+    }
+    bool started = false, begun = false;
     qint64 w0 = 0, f0 = 0, lastW = 0;
     while (!commandPending()) {
         if (!readNextFrame()) {
@@ -847,6 +915,14 @@ void playThread::playForward()
                 started = true;
                 w0 = now;
                 f0 = frameTime(h);
+                if (!std::exchange(begun, true)) {
+                    // With sound, the time left before the next picture when play stopped is kept: sound and
+                    // pictures go on together from the moment they stopped at.
+                    if (soundApart && stoppedAt >= 0)
+                        f0 = qMin(f0, stoppedAt);
+                    if (m_soundFrom < 0)
+                        m_soundFrom = f0;
+                }
                 lastW = 0;
             }
             feedSound(w0, f0, lastW);
@@ -856,6 +932,7 @@ void playThread::playForward()
             const qint64 s = ScaledStream(m_speed, frameTime(h) - f0);
             if (w >= s) {
                 decodeCurrentFrame(audioAllowed && !soundApart, qAbs(w - s) > kLateMs);
+                m_stoppedAt = frameTime(h);
                 const qint64 p = positionNow();
                 if (p > m_position) {
                     m_position = p;

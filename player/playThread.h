@@ -91,6 +91,10 @@ private:
     void setCurrent(PLAY_COMMAMD command);
     void resumePlay(qint64 audioValue = 0);
     void soundOff();
+    // The play list goes on to the next file: the sound of this one's end is still heard.
+    void letSoundPlayOut();
+    // The reader was moved elsewhere: the next play starts at the place moved to, not where play stopped.
+    void forgetPlace();
     void clearTiles();
     void allAudioOff();
     void openFile(const PlayCommandItem &item);
@@ -116,7 +120,8 @@ private:
     bool stepBackForward(const BACKUP_FRAME_HEADER &target, const QRect &tile, bool handOver);
     void playAudio(const BACKUP_FRAME_HEADER &h, const char *data, int bufferSize);
     // Sound read by a position of its own and handed to the speaker at its own time, wherever the file holds it;
-    // lastW becomes the scaled wall time of the last record handed.
+    // lastW becomes the scaled wall time of the last record handed. Sound of a moment before m_soundFrom is not
+    // played: it was heard already, or passed over silently (at another speed, or before a move).
     void feedSound(qint64 w0, qint64 f0, qint64 &lastW);
     // The next sound record is read and waits for its time; false while none is at hand (yet).
     bool soundAtHand();
@@ -188,8 +193,15 @@ private:
         QByteArray payload;
         bool pending = false; // header and payload are read and wait for their time
         bool ended = true;
+        // Set while it stands where the last play with sound left it, nothing having moved or played since.
+        bool live = false;
     };
     SoundCursor m_soundCursor;
+    qint64 m_soundFrom = 0;
+    // The moment forward play stopped at (frame time of the last picture shown or sound handed, ms since 1970);
+    // -1 after a move. Play that starts again goes on from there.
+    qint64 m_stoppedAt = -1;
+    bool m_soundPlaysOut = false; // the speaker was let play out, and a close still silences it
     IPlayerScreen *m_screen = nullptr;
     std::function<void(int, qint64)> m_beforePicture;
     std::unique_ptr<IPlayerSound> m_sound;

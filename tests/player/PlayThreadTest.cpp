@@ -1,11 +1,16 @@
+#include "client/media/audio/device/FakeAudioDevices.h"
 #include "player/PlayPacing.h"
+#include "player/PlayerSound.h"
 #include "player/playThread.h"
 
 #include "PlayerFixtures.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <map>
@@ -39,6 +44,9 @@ struct Player
     // The clock's time at which each picture went to its tile, by the picture's own time (ms since 1970).
     mutable std::mutex shownLock;
     std::map<qint64, qint64> shownAt;
+    std::vector<qint64> showTimes; // of every picture, in order
+    // Commands given as the picture of a moment goes to its tile, as a user would give them while it shows.
+    std::map<qint64, std::vector<std::pair<PLAY_COMMAMD, qint64>>> sendAt;
 
     Player()
     {
@@ -48,8 +56,18 @@ struct Player
         thread = std::make_unique<playThread>(nullptr, std::move(s), clock);
         thread->setDrawScreen(&screen);
         thread->setPictureHook([this](int, qint64 frameMs) {
-            std::lock_guard lock(shownLock);
-            shownAt.emplace(frameMs, clock->nowMs());
+            std::vector<std::pair<PLAY_COMMAMD, qint64>> now;
+            {
+                std::lock_guard lock(shownLock);
+                shownAt.emplace(frameMs, clock->nowMs());
+                showTimes.push_back(clock->nowMs());
+                if (auto it = sendAt.find(frameMs); it != sendAt.end()) {
+                    now = std::move(it->second);
+                    sendAt.erase(it);
+                }
+            }
+            for (const auto &[command, value] : now)
+                send(command, value);
         });
         QObject::connect(thread.get(), &playThread::playEventResultSignal, thread.get(),
                          [this](int c, int v) {
@@ -103,6 +121,52 @@ struct Player
         return clock->nowMs() - t0;
     }
 };
+
+// What a listener hears of sound records that carry their own moment in their first bytes: a speaker plays the
+// blocks it is given one after another, blockMs each; a close silences it at once, together with any speaker let
+// play out before; one let play out plays on what it holds.
+struct HeardBlock
+{
+    qint64 moment = 0;
+    qint64 fromMs = 0;
+    qint64 untilMs = 0;
+    bool whole = true;
+};
+std::vector<HeardBlock> Listen(const std::vector<CaptureSound::Event> &events, qint64 blockMs)
+{
+    std::vector<HeardBlock> heard;
+    std::vector<size_t> playing;
+    qint64 end = 0;
+    for (const CaptureSound::Event &e : events) {
+        switch (e.kind) {
+        case CaptureSound::Event::Open:
+        case CaptureSound::Event::PlayOut:
+            end = 0;
+            break;
+        case CaptureSound::Event::Close:
+            for (size_t i : playing) {
+                HeardBlock &b = heard[i];
+                if (b.untilMs > e.atMs) {
+                    b.whole = false;
+                    b.untilMs = qMax(b.fromMs, e.atMs);
+                }
+            }
+            playing.clear();
+            end = 0;
+            break;
+        case CaptureSound::Event::Pcm: {
+            HeardBlock b;
+            std::memcpy(&b.moment, e.pcm.constData(), size_t(qMin<qsizetype>(e.pcm.size(), sizeof b.moment)));
+            b.fromMs = qMax(e.atMs, end);
+            b.untilMs = end = b.fromMs + blockMs;
+            playing.push_back(heard.size());
+            heard.push_back(b);
+            break;
+        }
+        }
+    }
+    return heard;
+}
 
 class PlayThread : public testing::Test
 {
@@ -281,7 +345,9 @@ TEST_F(PlayThread, SoundOnlyAtNormalSpeed)
 }
 
 // Sound goes to the speaker with the pictures of its time wherever the file holds it: in time order, seconds behind
-// its pictures, or all after them, as recorders that send it late leave it in a block.
+// its pictures, or all after them, as recorders that send it late leave it in a block. Each moment is heard once and
+// with its pictures, also when play starts again after a pause, a move or a faster stretch, and the end of a file is
+// heard before the play list goes on to the next.
 TEST_F(PlayThread, SoundPlaysWithItsPicturesWhereverTheBlockHoldsIt)
 {
     Recording r;
@@ -302,6 +368,8 @@ TEST_F(PlayThread, SoundPlaysWithItsPicturesWhereverTheBlockHoldsIt)
         rec.payload.fill('\0');
         std::memcpy(rec.payload.data(), &t, sizeof t);
     }
+    constexpr qint64 kBlockMs = 40; // the sound of one record
+    const qint64 base = qint64(kBaseSeconds) * 1000;
     struct Case
     {
         const char *what;
@@ -309,37 +377,120 @@ TEST_F(PlayThread, SoundPlaysWithItsPicturesWhereverTheBlockHoldsIt)
     };
     const Case cases[] = {
         {"in time order", 0}, {"3 s behind", 3000}, {"after all its pictures", 1000000}, {"1 s ahead", -1000}};
+    using Commands = std::vector<std::pair<PLAY_COMMAMD, qint64>>;
+    const Commands play = {{PC_Pause, 0}, {PC_ChangePlaySpeed, 6}, {PC_ForwardPlay, 0}}; // ▶, as the window sends it
+    struct Row
+    {
+        const char *what;
+        std::map<qint64, Commands> at; // given as the picture of that moment (ms into the file) shows
+        std::vector<int> seconds;      // whose sound is heard in step with its picture
+        qint64 quietFrom = 0, quietTo = 0; // moments not heard (ms into the file)
+        bool pauses = false;               // ▶ follows, after a while, the pause the row's commands make
+    };
+    const Row rows[] = {
+        {"from the first picture to the end", {}, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"after ❚❚ then ▶", {{3500, {{PC_Pause, 0}, {PC_ChangePlaySpeed, 6}}}}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 0, 0, true},
+        {"after a seek", {{3500, {{PC_PlayPosMove, 6}, {PC_PlayPosMoveStop, 6}}}}, {1, 2, 3, 7, 8, 9}, 3600, 6000},
+        {"after ×2 then ▶", {{3500, {{PC_ChangePlaySpeed, 7}}}, {5500, play}}, {1, 2, 3, 6, 7, 8, 9}, 3600, 5500},
+    };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
         Block late = block;
         std::stable_sort(late.records.begin(), late.records.end(), [&](const auto &a, const auto &b) {
             return ms(a.header) + (a.header.isAudio() ? c.lateMs : 0) < ms(b.header) + (b.header.isAudio() ? c.lateMs : 0);
         });
         const QString file = dir.filePath(QStringLiteral("late%1.vqb").arg(c.lateMs));
         ASSERT_TRUE(WriteFile(file, RewriteBlock(late, Rewrite{})));
-        Player p;
-        p.send(PC_FileOpen, 1, 0, {file});
-        p.send(PC_AudioUse, 0, 1);
-        p.send(PC_First);
-        p.playToEnd();
-        std::map<qint64, qint64> heardAt;
-        for (const CaptureSound::Write &w : p.sound->writes()) {
-            qint64 t = 0;
-            ASSERT_GE(w.pcm.size(), qsizetype(sizeof t));
-            std::memcpy(&t, w.pcm.constData(), sizeof t);
-            heardAt.emplace(t, w.atMs);
+        for (const Row &row : rows) {
+            SCOPED_TRACE(std::string(c.what) + ", " + row.what);
+            const bool whole = row.at.empty();
+            Player p;
+            {
+                std::lock_guard lock(p.shownLock);
+                for (const auto &[at, commands] : row.at)
+                    p.sendAt[base + at] = commands;
+            }
+            p.send(PC_FileOpen, 1, 0, {file});
+            p.send(PC_AudioUse, 0, 1);
+            p.send(PC_First);
+            p.take();
+            p.send(PC_ForwardPlay);
+            if (row.pauses) {
+                p.waitForResult({PC_ChangePlaySpeed, 6});
+                p.clock->advance(2000); // the pause lasts: the speaker plays out what it holds
+                for (const auto &[command, value] : play)
+                    p.send(command, value);
+            }
+            p.waitForResult({PC_ForwardPlay, -1});
+            const size_t firstFile = p.sound->events().size();
+            size_t firstShows = 0;
+            if (whole) {
+                {
+                    std::lock_guard lock(p.shownLock);
+                    firstShows = p.showTimes.size();
+                }
+                // The play list goes on to the next file, as the window asks at the end of one; its sound is
+                // switched on again.
+                const QString next = dir.filePath(QStringLiteral("next%1.vqb").arg(c.lateMs));
+                ASSERT_TRUE(QFile::copy(file, next));
+                p.take();
+                p.send(PC_FileOpen, 2, 0, {next});
+                p.send(PC_AudioUse, 0, 1);
+                p.send(PC_First);
+                p.send(PC_ForwardPlay);
+                p.waitForResult({PC_ForwardPlay, -1});
+            }
+            const std::vector<CaptureSound::Event> events = p.sound->events();
+            const std::vector<HeardBlock> all = Listen(events, kBlockMs);
+            const size_t firstBlocks = size_t(std::count_if(events.begin(), events.begin() + long(firstFile),
+                                                            [](const auto &e) { return e.kind == CaptureSound::Event::Pcm; }));
+            ASSERT_LE(firstBlocks, all.size());
+            const std::vector<HeardBlock> heard(all.begin(), all.begin() + long(firstBlocks));
+            // Each moment is heard once; the first block of a speaker three times as it opens.
+            std::map<qint64, int> times, allowed;
+            for (size_t i = 0; i < firstFile; ++i) {
+                if (events[i].kind != CaptureSound::Event::Open)
+                    continue;
+                for (size_t j = i + 1; j < firstFile; ++j) {
+                    if (events[j].kind == CaptureSound::Event::Pcm) {
+                        qint64 t = 0;
+                        std::memcpy(&t, events[j].pcm.constData(), sizeof t);
+                        allowed[t] += 2;
+                        break;
+                    }
+                }
+            }
+            std::map<qint64, qint64> heardAt;
+            for (const HeardBlock &b : heard) {
+                ++times[b.moment];
+                heardAt.emplace(b.moment, b.fromMs);
+                EXPECT_TRUE(b.moment < base + row.quietFrom || b.moment >= base + row.quietTo)
+                    << "the sound of " << b.moment - base << " ms, passed over silently, is heard";
+            }
+            for (const auto &[moment, n] : times)
+                EXPECT_EQ(n, 1 + allowed[moment]) << "the sound of " << moment - base << " ms";
+            std::lock_guard lock(p.shownLock);
+            for (int second : row.seconds) {
+                const qint64 t = base + second * 1000;
+                ASSERT_TRUE(p.shownAt.count(t)) << "second " << second;
+                ASSERT_TRUE(heardAt.count(t)) << "the sound of second " << second << " is missing";
+                // The speaker is at most its opening blocks behind the pictures.
+                EXPECT_GE(heardAt[t] - p.shownAt[t], -10) << "second " << second;
+                EXPECT_LE(heardAt[t] - p.shownAt[t], 2 * kBlockMs + 20) << "second " << second;
+            }
+            if (!whole)
+                continue;
+            // Second 0 opens with its picture, shown before play starts; every later moment is heard.
+            EXPECT_GE(heardAt.size(), 247u);
+            EXPECT_EQ(p.sound->writes().size() - (all.size() - heard.size()), heardAt.size() + 2);
+            // The end of the file is heard, whole, before the sound of the next one starts.
+            ASSERT_FALSE(heard.empty());
+            ASSERT_GT(all.size(), heard.size()) << "the next file is heard";
+            for (const HeardBlock &b : heard)
+                EXPECT_TRUE(b.whole) << "the sound of " << b.moment - base << " ms is cut off";
+            ASSERT_GT(p.showTimes.size(), firstShows);
+            EXPECT_GE(p.showTimes[firstShows], heard.back().untilMs);
+            EXPECT_GE(all[heard.size()].fromMs, heard.back().untilMs);
         }
-        std::lock_guard lock(p.shownLock);
-        // Second 0 opens with its picture, shown before play starts; each later second's sound starts with it.
-        for (int second = 1; second < 10; ++second) {
-            const qint64 t = qint64(kBaseSeconds + second) * 1000;
-            ASSERT_TRUE(p.shownAt.count(t)) << "second " << second;
-            ASSERT_TRUE(heardAt.count(t)) << "the sound of second " << second << " is missing";
-            EXPECT_NEAR(double(heardAt[t] - p.shownAt[t]), 0.0, 100.0) << "second " << second;
-        }
-        // The sound of every moment played is heard once, the first one three times as the speaker opens.
-        EXPECT_GE(heardAt.size(), 247u);
-        EXPECT_EQ(p.sound->writes().size(), heardAt.size() + 2);
     }
 }
 
@@ -401,4 +552,59 @@ TEST_F(PlayThread, ContinuationKeepsDecoders)
     p.send(PC_First);
     p.waitFor([](const auto &v) { return v.size() == 3; });
     EXPECT_EQ(p.take(), (std::vector<Result>{{PC_FileOpen, PC_First}, {PC_First, 0}, {PC_First, 0}}));
+}
+
+// The speaker let play out goes on playing what it holds, on its own thread's loop, until the output ran dry and
+// the sound had its time; a close silences it at once.
+TEST(PlayerSpeaker, PlaysOutWhatItHoldsUnlessClosed)
+{
+    int argc = 1;
+    char name[] = "test_player_thread";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const auto devices = std::make_shared<FakeAudioDevices>();
+    PlayerSound speaker(devices);
+    IPlayerSound::Format format; // 16-bit mono at 8000 Hz: 16000 bytes a second
+    const QByteArray second(16000, '\x11'), tenSeconds(160000, '\x11');
+    const auto waitFor = [](const std::function<bool()> &done) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return done();
+    };
+    for (const bool closes : {false, true}) {
+        SCOPED_TRACE(closes ? "closed while it plays out" : "played out");
+        devices->played.clear();
+        speaker.open(format);
+        ASSERT_TRUE(waitFor([&] { return devices->sink != nullptr; }));
+        const QByteArray &sound = closes ? tenSeconds : second;
+        speaker.write(sound.constData(), sound.size());
+        ASSERT_TRUE(waitFor([&] { return devices->played.size() == sound.size(); }));
+        FakeAudioDevices::FakeSink *sink = devices->sink;
+        sink->state_ = QAudio::ActiveState; // the card is still playing it
+        QElapsedTimer since;
+        since.start();
+        speaker.playOut();
+        EXPECT_FALSE(speaker.isOpen());
+        if (closes) {
+            speaker.close();
+            EXPECT_TRUE(waitFor([&] { return devices->sink == nullptr; }));
+            EXPECT_LT(since.elapsed(), 5000) << "silenced at once, not after its ten seconds";
+            continue;
+        }
+        // It plays on while the card plays, for the time its sound takes and beyond.
+        waitFor([&] { return devices->sink != sink || since.elapsed() > 1200; });
+        ASSERT_EQ(devices->sink, sink);
+        sink->state_ = QAudio::IdleState; // ran dry
+        EXPECT_TRUE(waitFor([&] { return devices->sink == nullptr; }));
+        // Ran dry before its sound had its time, it still plays that long.
+        speaker.open(format);
+        ASSERT_TRUE(waitFor([&] { return devices->sink != nullptr; }));
+        since.restart();
+        speaker.write(second.constData(), second.size());
+        speaker.playOut();
+        EXPECT_TRUE(waitFor([&] { return devices->sink == nullptr; }));
+        EXPECT_GE(since.elapsed(), 990);
+    }
 }

@@ -489,12 +489,48 @@ int FakeScreen::count() const
     return int(m_shots.size());
 }
 
-void CaptureSound::write(const char *pcm, qint64 bytes)
+void CaptureSound::open(const Format &f)
+{
+    format = f;
+    m_open = true;
+    ++opens;
+    note(Event::Open);
+}
+
+void CaptureSound::close()
+{
+    m_open = false;
+    ++closes;
+    note(Event::Close);
+}
+
+void CaptureSound::playOut()
+{
+    m_open = false;
+    note(Event::PlayOut);
+}
+
+void CaptureSound::note(Event::Kind kind, QByteArray pcm)
 {
     std::lock_guard guard(m_lock);
-    m_played.append(pcm, bytes);
-    if (clock)
-        m_writes.push_back({clock->nowMs(), QByteArray(pcm, bytes)});
+    m_events.push_back({kind, clock ? clock->nowMs() : 0, std::move(pcm)});
+}
+
+void CaptureSound::write(const char *pcm, qint64 bytes)
+{
+    {
+        std::lock_guard guard(m_lock);
+        m_played.append(pcm, bytes);
+        if (clock)
+            m_writes.push_back({clock->nowMs(), QByteArray(pcm, bytes)});
+    }
+    note(Event::Pcm, QByteArray(pcm, bytes));
+}
+
+std::vector<CaptureSound::Event> CaptureSound::events() const
+{
+    std::lock_guard guard(m_lock);
+    return m_events;
 }
 
 std::vector<CaptureSound::Write> CaptureSound::writes() const

@@ -161,9 +161,10 @@ private:
 class CaptureSound : public IPlayerSound
 {
 public:
-    void open(const Format &f) override { format = f; m_open = true; ++opens; }
+    void open(const Format &f) override;
     void write(const char *pcm, qint64 bytes) override;
-    void close() override { m_open = false; ++closes; }
+    void close() override;
+    void playOut() override;
     bool isOpen() const override { return m_open; }
     QByteArray played() const;
     // Each write with the clock's time then (set `clock` before the playback thread starts).
@@ -173,6 +174,14 @@ public:
         QByteArray pcm;
     };
     std::vector<Write> writes() const;
+    // Everything the speaker was told, in order, each with the clock's time then.
+    struct Event
+    {
+        enum Kind { Open, Pcm, Close, PlayOut } kind = Pcm;
+        qint64 atMs = 0;
+        QByteArray pcm;
+    };
+    std::vector<Event> events() const;
 
     Format format;
     std::atomic<int> opens{0};
@@ -184,6 +193,8 @@ private:
     mutable std::mutex m_lock;
     QByteArray m_played;
     std::vector<Write> m_writes;
+    std::vector<Event> m_events;
+    void note(Event::Kind kind, QByteArray pcm = {});
 };
 
 // Time that moves only when the playback thread sleeps (a yield counts one millisecond).

@@ -80,6 +80,16 @@ bool CAudioOutputMgr::isRunning() const
     return s == QAudio::ActiveState || s == QAudio::IdleState;
 }
 
+bool CAudioOutputMgr::isPlayedOut() const
+{
+    {
+        std::lock_guard guard(pushLock_);
+        if (!pending_.isEmpty())
+            return false;
+    }
+    return !sink_ || sink_->state() != QAudio::ActiveState;
+}
+
 qint64 CAudioOutputMgr::writeData(const char* data, qint64 len)
 {
     if (!data || len <= 0)

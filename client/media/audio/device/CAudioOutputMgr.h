@@ -36,6 +36,9 @@ public:
     QIODevice* start();
     void stop();
     bool isRunning() const;
+    // Owner's thread. Everything written has been played: nothing waits to be handed over and the sound output
+    // ran dry (or there is none).
+    bool isPlayedOut() const;
 
     // Measures the level of the block, then queues it for playing. Returns the bytes taken, 0 when nothing
     // plays (before start, after stop, without a device) or the queue is full.
@@ -59,7 +62,7 @@ private:
     uint16_t maxAmplitude_ = 0;
     std::atomic<double> level_ {0.0};
 
-    std::mutex pushLock_; // guards push_, pending_ and flushPosted_ across threads
+    mutable std::mutex pushLock_; // guards push_, pending_ and flushPosted_ across threads
     QIODevice* push_ = nullptr;
     QByteArray pending_;
     bool flushPosted_ = false;
