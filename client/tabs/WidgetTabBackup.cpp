@@ -783,7 +783,8 @@ void WidgetTabBackup::ReportEnding(const BackupRecorder::Result &result)
         // the end of the range and the client found no fault in it; and a range the recorder's table shows
         // recordings in is not empty because nothing came of it.
         QString reason = !result.error.isEmpty() ? result.error : m_strEndError;
-        const bool soundCut = !result.videoShort && result.soundShort;
+        // Sound that never came is that of cameras without microphones: it is not cut, it is not there.
+        const bool soundCut = !result.videoShort && result.soundShort && result.lastSoundMs > 0;
         if (reason.isEmpty() && result.ending == BackupRecorder::Ending::NoData) {
             reason = tr("Nothing arrived from the recorder, although its table shows recordings in the range.");
         } else if (reason.isEmpty() || result.ending == BackupRecorder::Ending::Interrupted

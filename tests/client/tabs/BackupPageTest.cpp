@@ -1248,3 +1248,53 @@ TEST_F(BackupPage, AviBackupWithSoundCompletesOnEveryFamily)
         }
     }
 }
+
+// Cameras without microphones, with Audio ticked as the page ticks it: the recorder sends no sound, and the backup of
+// every family completes with all its pictures, Local and AVI, in one box. A Pellam backup read "Backup interrupted
+// … The sound ends at -", after a box "… "Backup incomplete" error occurred.".
+TEST_F(BackupPage, BackupOfCamerasWithoutSoundCompletesOnEveryFamily)
+{
+    const Family pellamAtOnce {4, QStringLiteral("ADMIN"), {"--profile", "pellam", "--range-at-once"}};
+    const std::pair<const char *, Family> families[] = {{"Velmar", velmar()},
+                                                        {"Focus", focus()},
+                                                        {"Pellam", pellam()},
+                                                        {"Pellam sending the range at once", pellamAtOnce},
+                                                        {"Brenik", brenik()}};
+    for (const auto &[what, family] : families) {
+        for (const bool avi : {false, true}) {
+            SCOPED_TRACE(testing::Message() << what << (avi ? ", AVI" : ", Local"));
+            const QDateTime now = recorderNow(family);
+            const QDateTime ago = now.addSecs(-8 * 60);
+            const QDateTime from(ago.date(), QTime(ago.time().hour(), ago.time().minute()), QTimeZone::utc());
+            pickRange(from, from.addSecs(60)); // two whole minutes
+            startAfresh();
+            ScriptedMessages messages;
+            ASSERT_TRUE(open({"--recorded-hours", "1", "--audio-channels", "0"}, family));
+            ASSERT_TRUE(ready(tableMinute(from, now))) << messages.messages().join('|').toStdString();
+            button("pushButton_SearchStartTime")->click();
+            if (avi)
+                page->findChild<QRadioButton *>("radioButton_BackupType_avi")->click();
+            ASSERT_TRUE(page->findChild<QCheckBox *>("checkBox_Audio")->isChecked());
+            ASSERT_TRUE(backUpToTheReport(messages)) << messages.messages().join('|').toStdString();
+            ASSERT_EQ(messages.shown().size(), 1) << messages.messages().join('|').toStdString();
+            EXPECT_TRUE(messages.shown()[0].message.startsWith(avi ? "Completed AVI Backup" : "Completed Local Backup"))
+                << messages.messages().join('|').toStdString();
+            if (!avi) {
+                const Blocks blocks = ReadBlocks(target.path() + "/Front", 0, std::numeric_limits<qint64>::max());
+                EXPECT_TRUE(blocks.finished);
+                for (int c = 0; c < 4; ++c) {
+                    EXPECT_EQ(blocks.video[std::size_t(c)], 1200) << c;
+                    EXPECT_EQ(blocks.soundSeconds[std::size_t(c)], 0.0) << c;
+                }
+                continue;
+            }
+            const QFileInfoList files =
+                QDir(target.path() + "/Front").entryInfoList({QStringLiteral("*.avi")}, QDir::Files, QDir::Name);
+            ASSERT_EQ(files.size(), 4);
+            // The writer starts on the first key picture after the range's first second.
+            for (const QFileInfo &file : files)
+                EXPECT_GE(PicturesInAvi(file.filePath()), 1170) << file.fileName().toStdString();
+        }
+    }
+}
+
