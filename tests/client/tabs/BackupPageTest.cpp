@@ -52,9 +52,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <cmath>
 #include <optional>
 #include <ctime>
@@ -1298,3 +1300,94 @@ TEST_F(BackupPage, BackupOfCamerasWithoutSoundCompletesOnEveryFamily)
     }
 }
 
+namespace {
+
+// Every block file in `folder` has its end: the backup's writers have closed them.
+bool BlocksClosed(const QString &folder)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.vqb")}, QDir::Files);
+    for (const QFileInfo &info : files) {
+        QFile file(info.filePath());
+        record::BackupBlockReader reader;
+        if (!file.open(QIODevice::ReadOnly) || !reader.open(&file) || !reader.hasTrailer())
+            return false;
+    }
+    return !files.isEmpty();
+}
+
+// Answers boxes as an operator reads them: an error box stands, its own loop running as a modal box runs one,
+// until the backup's writing has ended behind it, or until another box comes up on top of it.
+class ReadingOperator : public ScriptedMessages
+{
+public:
+    explicit ReadingOperator(std::function<bool()> writingEnded) : m_writingEnded(std::move(writingEnded)) {}
+    Answer answer(const DialogMessageBox &box) override
+    {
+        m_onTop |= m_standing > 0;
+        ++m_standing;
+        if (box.GetMessage().endsWith(QStringLiteral("error occurred.")))
+            m_endedBehind &= TestLoop::waitFor([this] { return m_onTop || m_writingEnded(); }, 60000);
+        --m_standing;
+        return ScriptedMessages::answer(box);
+    }
+    bool boxOnTop() const { return m_onTop; }
+    bool endedBehind() const { return m_endedBehind; }
+
+private:
+    std::function<bool()> m_writingEnded;
+    int m_standing = 0;
+    bool m_onTop = false;
+    bool m_endedBehind = true;
+};
+
+} // namespace
+
+// A link lost during a backup, on every family that ends such a backup by itself: while the operator reads the box
+// with the error, the backup's files are closed behind it, and its report comes after it, not on top of it. The
+// report came first, and the operator was told the error after the backup's outcome.
+TEST_F(BackupPage, ErrorOfALostLinkComesBeforeTheReport)
+{
+    struct Row
+    {
+        const char *what;
+        Family family;
+        QStringList sim;
+        bool kill; // the recorder is killed once pictures come; otherwise it drops the link by itself
+    };
+    const Row rows[] = {
+        {"Velmar", velmar(), {}, true},
+        {"Focus", focus(), {}, true},
+        {"Pellam", pellam(), {}, true},
+        {"Brenik, link not given back", brenik(), {"--backup-drop", "35", "--backup-right-once"}, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        const QDateTime now = recorderNow(row.family);
+        pickRange(now.addSecs(-50 * 60), now.addSecs(-10 * 60));
+        startAfresh();
+        ReadingOperator messages([this] {
+            const QList<QWidget *> children = page->findChildren<QWidget *>();
+            const bool waiting = std::any_of(children.begin(), children.end(),
+                                             [](const QWidget *w) { return w->inherits("DialogWait"); });
+            return !waiting && BlocksClosed(target.path() + "/Front");
+        });
+        ASSERT_TRUE(open(QStringList {"--recorded-hours", "2"} + row.sim, row.family));
+        ASSERT_TRUE(ready(tableMinute(now.addSecs(-10 * 60), now))) << messages.messages().join('|').toStdString();
+        button("pushButton_SearchStartTime")->click();
+        button("pushButton_Start")->click();
+        ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
+        if (row.kill) {
+            ASSERT_TRUE(TestLoop::waitFor([&] { return page->Progress() > 0; }, 60000));
+            sim->kill();
+        }
+        ASSERT_TRUE(TestLoop::waitFor([&] { return !page->IsBackupRunning(); }, 120000));
+        const QStringList shown = messages.messages();
+        EXPECT_FALSE(messages.boxOnTop()) << shown.join('|').toStdString();
+        EXPECT_TRUE(messages.endedBehind()) << "the files were not closed while the error was read";
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown.last().startsWith("Backup interrupted\n\n" + target.path() + "/Front/"))
+            << shown.join('|').toStdString();
+        for (qsizetype i = 0; i + 1 < shown.size(); ++i)
+            EXPECT_TRUE(shown[i].endsWith("error occurred.")) << shown.join('|').toStdString();
+    }
+}
