@@ -3077,6 +3077,10 @@ Are you sure you want to continue?</source>
         <source>The backup's pictures held in the temporary folder %1 cannot be read back: %2</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>its file holds a frame longer than what was written into it</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

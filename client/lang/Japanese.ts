@@ -3121,6 +3121,10 @@ Are you sure you want to continue?</source>
         <source>The backup's pictures held in the temporary folder %1 cannot be read back: %2</source>
         <translation>一時フォルダー %1 に保持したバックアップの映像を読み戻せません: %2</translation>
     </message>
+    <message>
+        <source>its file holds a frame longer than what was written into it</source>
+        <translation>ファイルに書き込んだ内容より長いフレームがあります</translation>
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

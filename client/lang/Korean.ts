@@ -3121,6 +3121,10 @@ Are you sure you want to continue?</source>
         <source>The backup's pictures held in the temporary folder %1 cannot be read back: %2</source>
         <translation>임시 폴더 %1에 보관한 백업 영상을 다시 읽을 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>its file holds a frame longer than what was written into it</source>
+        <translation>파일에 기록한 내용보다 긴 프레임이 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

@@ -124,6 +124,13 @@ void SoundHoldBack::refill()
         Frame f;
         bool read = m_file->seek(m_readAt) && m_file->read(head, kHeadBytes) == kHeadBytes;
         const qint64 length = read ? qFromLittleEndian<quint32>(head + STREAM_FRAME_HEADER::kWireSize) : 0;
+        // The length comes from the file, which another program may have changed: one longer than what is held
+        // there behind it would have the read reserve up to 4 GB, and take the frames after it for its data.
+        if (read && length > m_writeAt - m_readAt - kHeadBytes) {
+            fail(readBackFailure(text(QT_TRANSLATE_NOOP("WidgetTabBackup",
+                                                        "its file holds a frame longer than what was written into it"))));
+            return;
+        }
         if (read) {
             ReadRecord(head, &f.header);
             f.data = m_file->read(length);

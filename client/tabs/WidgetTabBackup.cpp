@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <utility>
+
 namespace {
 constexpr std::uint32_t kRightRemoteBackup = 0x200;
 const char kTreeMime[] = "application/DeviceListTree";
@@ -699,15 +701,16 @@ void WidgetTabBackup::OnVodSocketErrorEvent(unsigned short wDeviceID, QString st
         return;
     }
     const QString error = !strClientError.isEmpty() ? strClientError : strSocketError;
-    // Recorded before the box opens: the disconnect that follows may end the backup while it is shown.
     if (m_bBackupRunning && m_strEndError.isEmpty())
         m_strEndError = error.isEmpty() ? tr("The connection was lost.") : error;
     // A socket may end after the whole range came; the client tells a fault of the backup itself.
     if (m_bBackupRunning && !strClientError.isEmpty())
         m_bClientError = true;
+    // The backup ends at once, so that its files are closed while the operator reads the error; its report waits
+    // for the box and comes after it.
+    Ending(error.isEmpty() ? tr("The connection was lost.") : error);
     if (!error.isEmpty())
         ShowMessage(tr("%1 : \"%2\" error occurred.").arg(DeviceName(), error));
-    Ending(error.isEmpty() ? tr("The connection was lost.") : error);
 }
 
 void WidgetTabBackup::OnVodDisconnectedEvent(unsigned short wDeviceID)
@@ -747,7 +750,11 @@ void WidgetTabBackup::Ending(const QString &error)
             connect(closer, &QThread::finished, this, [this, closer, result] {
                 closer->deleteLater();
                 CloseWaitDialog();
-                if (!m_bEndedForExit)
+                if (m_bEndedForExit)
+                    return;
+                if (m_iBoxesOpen > 0)
+                    m_waitingReport = *result;
+                else
                     ReportEnding(*result);
             });
             closer->start();
@@ -783,7 +790,8 @@ void WidgetTabBackup::ReportEnding(const BackupRecorder::Result &result)
         // the end of the range and the client found no fault in it; and a range the recorder's table shows
         // recordings in is not empty because nothing came of it.
         QString reason = !result.error.isEmpty() ? result.error : m_strEndError;
-        const bool soundCut = !result.videoShort && result.soundShort;
+        // Sound that never came is that of cameras without microphones: it is not cut, it is not there.
+        const bool soundCut = !result.videoShort && result.soundShort && result.lastSoundMs > 0;
         if (reason.isEmpty() && result.ending == BackupRecorder::Ending::NoData) {
             reason = tr("Nothing arrived from the recorder, although its table shows recordings in the range.");
         } else if (reason.isEmpty() || result.ending == BackupRecorder::Ending::Interrupted
@@ -871,7 +879,13 @@ void WidgetTabBackup::ShowMessage(const QString &text)
 {
     DialogMessageBox box(this);
     box.SetMessage(text);
+    ++m_iBoxesOpen;
     box.exec();
+    --m_iBoxesOpen;
+    if (m_iBoxesOpen == 0 && m_waitingReport && !m_bEndedForExit) {
+        const BackupRecorder::Result result = *std::exchange(m_waitingReport, std::nullopt);
+        ReportEnding(result);
+    }
 }
 
 void WidgetTabBackup::CloseTimeDialog()

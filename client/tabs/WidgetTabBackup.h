@@ -13,6 +13,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform {
 class DiskSpace;
@@ -162,4 +163,8 @@ private:
     BackupRecorder m_recorder;
     QPointer<DialogWait> m_pDialogWait;
     QPointer<QThread> m_pCloser; // finishes the writers of an ended backup
+    int m_iBoxesOpen = 0; // message boxes of the page standing, each in its own modal loop
+    // The report of a backup that ended while a box stood: it comes when the last box is closed, after the error
+    // the operator was reading (an ending handled in that box's loop would put it on top).
+    std::optional<BackupRecorder::Result> m_waitingReport;
 };

@@ -17,6 +17,7 @@ struct PellamProfile : SessionOptions {
     qint64 recordedFromSec = 0; // UTC seconds; recordings run from here to the present
     int backupCutSeconds = 0;   // when above 0, a backup closes after this many recorded seconds
     quint16 videoLossMask = 0;  // channels reported without video in every frame header
+    int audioChannels = 16;     // the first n cameras have a microphone: the others send no sound, live or recorded
     // A backup range goes out as a recorder sends one: its pictures and its sound each as fast as their own
     // connection takes them, apart from each other, and each connection closes after the range.
     bool rangeAtOnce = false;

@@ -238,7 +238,7 @@ void PellamSession::rangeSoundTick()
         }
         const qint64 at = m_soundFromMs + m_soundSent * 1000 / ToneSource::kSampleRate;
         for (int c = 0; c < std::min(16, m_profile.cameras); ++c) {
-            if (!(m_channels & (1u << c)))
+            if (!(m_channels & (1u << c)) || c >= m_profile.audioChannels)
                 continue;
             const QByteArray block = codedSound(c, samples);
             if (block.isEmpty())
@@ -339,7 +339,7 @@ void PellamSession::onVideo(int channel, const QByteArray& data, bool key, qint6
 
 void PellamSession::onAudio(int channel, const QByteArray& data, qint64 ms)
 {
-    if (stalled() || !(audioMask() & (1u << channel)))
+    if (stalled() || !(audioMask() & (1u << channel)) || channel >= m_profile.audioChannels)
         return;
     // The cameras' tone, the same as the bank's, from the session's own source, coded ahead (see m_soundCode).
     sendAudio(channel, int(data.size() / 2), ms, PellamWire::LiveAudio);
@@ -383,7 +383,7 @@ void PellamSession::sendAudio(int channel, int samples, qint64 ms, quint8 type)
 
 void PellamSession::sendPlayedSound(qint64 fromMs, qint64 toMs)
 {
-    for (int c = 0; c < 16; ++c)
+    for (int c = 0; c < std::min(16, m_profile.audioChannels); ++c)
         if (m_channels & (1u << c))
             sendAudio(c, int((toMs - fromMs) * ToneSource::kSampleRate / 1000), fromMs, PellamWire::PlaybackAudio);
 }

@@ -249,7 +249,7 @@ bool PrtcPlayback::sendAt(qint64 ms, bool keyOnly)
             if (dump)
                 dump(index, false, packet.data);
         }
-        if (m_audioMask & (1u << index)) {
+        if ((m_audioMask & (1u << index)) && index < m_options.audioChannels) {
             const QByteArray block = c.tone.next(int(8 * (nextFrame(ms) - ms))); // 8 samples a millisecond
             PrtcWire::Head head;
             head.type = PlayAudio;

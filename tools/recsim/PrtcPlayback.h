@@ -33,6 +33,7 @@ public:
         int fps = 10;
         int kbitPerSecond = 400;
         qint64 backupCutMs = 0; // when above 0, a backup closes the link after this much recorded time
+        int audioChannels = 16; // cameras 0 .. audioChannels-1 have sound
     };
     // Sends one frame; returns the bytes the link still holds, or -1 when the link is gone.
     using Writer = std::function<qint64(const PrtcWire::Head&, const QByteArray&)>;

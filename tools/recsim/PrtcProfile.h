@@ -30,6 +30,7 @@ struct PrtcProfile : SessionOptions {
     quint32 rights = 0x1F;   // live, PTZ, search, backup, setup
     qint64 allowedMask = -1; // -1: every camera with video
     quint32 videoLossMask = 0; // cameras without signal: reported absent in the status, no live pictures sent
+    int audioChannels = 16;    // the first n cameras have a microphone: the others send no sound, live or recorded
     // The setup side.
     quint32 setupResult = 0;   // value of the answer to a written setup image
     // A written setup image is taken and answered this long after it arrives: the n-th image of a connection the

@@ -363,7 +363,7 @@ void PrtcSession::onVideo(int channel, const QByteArray& data, bool key, qint64 
 
 void PrtcSession::onAudio(int channel, const QByteArray& data, qint64 ms)
 {
-    if (!m_loggedIn || stalled() || !(audioMask() & (1u << channel)))
+    if (!m_loggedIn || stalled() || !(audioMask() & (1u << channel)) || channel >= m_profile.audioChannels)
         return;
     PrtcWire::Head head;
     head.type = LiveAudio;
@@ -387,6 +387,7 @@ PrtcPlayback& PrtcSession::playback()
         o.fps = bank().options().fps;
         o.kbitPerSecond = bank().options().kbitPerSecond;
         o.backupCutMs = qint64(m_profile.backupCutSeconds) * 1000;
+        o.audioChannels = m_profile.audioChannels;
         m_playback = std::make_unique<PrtcPlayback>(
             o, [this](const PrtcWire::Head& head, const QByteArray& payload) {
                 send(head, payload);

@@ -100,7 +100,8 @@ RecSimCommandLine::RecSimCommandLine()
         opt("alarms", "Alarm outputs reported.", "n", "4"),
         opt("firmware", "Firmware version reported (focus: a.b.c).", "a.b.c.d"),
         opt("pal", "brenik, focus: report a PAL recorder."),
-        opt("audio-channels", "brenik, focus: cameras with sound (the first n).", "n", "4"),
+        opt("audio-channels", "brenik, focus, pellam, prtc: cameras with sound (the first n; pellam, prtc: every "
+                              "camera unless given).", "n", "4"),
         opt("no-two-way", "brenik, focus: refuse talk-back as not available."),
         opt("camera-title", "prtc: title of the next camera in place of \"CAM nn\" (repeatable, in camera order; "
                             "any text, hostile names included). Talk-back received is written, decoded, to "
@@ -335,7 +336,7 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startPrtc(const Common& common,
     if (!number("model-code", 255, &prtc->modelCode) || !number("rights", 0xFFFFFFFFu, &prtc->rights)
         || !number("live-mask", 0xFFFFFFFFu, &prtc->allowedMask) || !number("setup-result", 0xFFFFFFFFu, &prtc->setupResult)
         || !number("login-notice", 0xFFFFFFFFu, &prtc->loginNotice)
-        || !number("video-loss", 0xFFFFFFFFu, &prtc->videoLossMask))
+        || !number("video-loss", 0xFFFFFFFFu, &prtc->videoLossMask) || !number("audio-channels", 16, &prtc->audioChannels))
         return nullptr;
     for (const QString& delay : m_parser.value("setup-delay").split(QLatin1Char(','))) {
         if (!parseNumber(delay, 600000, &v)) {
@@ -643,6 +644,14 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startPellam(const Common& commo
         return nullptr;
     }
     pellam->videoLossMask = quint16(loss);
+    if (p.isSet("audio-channels")) {
+        quint32 sound = 0;
+        if (!parseNumber(p.value("audio-channels"), 16, &sound)) {
+            *error = QStringLiteral("bad value for --audio-channels");
+            return nullptr;
+        }
+        pellam->audioChannels = int(sound);
+    }
     pellam->deviceType = quint8(deviceType);
     pellam->backupCutSeconds = cut;
     pellam->rangeAtOnce = p.isSet("range-at-once");

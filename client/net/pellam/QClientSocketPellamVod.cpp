@@ -405,10 +405,13 @@ void QClientSocketPellam::endBackup()
 {
     stopSoundWait();
     // The sound is judged as the pictures are: however its connection ended (closed, fallen silent, or still
-    // sending when the wait ran out), a range whose sound stops before its end is not all there.
+    // sending when the wait ran out), a range whose sound stops before its end is not all there. A recorder does
+    // not say whether its cameras have microphones: a sound connection that brought nothing of the range is that
+    // of cameras without one, and the range is complete with its pictures.
     const std::int64_t end = UtcSeconds(m_vodEnd);
     const bool picturesShort = m_backupLastFrameSec < end;
-    const bool soundShort = m_vodAudioMask > 0 && m_backupLastSoundSec < end;
+    const bool soundCame = m_backupLastSoundSec > 0;
+    const bool soundShort = m_vodAudioMask > 0 && soundCame && m_backupLastSoundSec < end;
     if (m_backupRunning && (picturesShort || soundShort)) {
         qCDebug(lcNet) << "pellam: backup ended before the end of its range: pictures until" << m_backupLastFrameSec
                        << "sound until" << m_backupLastSoundSec << "range end" << end;

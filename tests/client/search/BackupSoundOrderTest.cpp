@@ -98,6 +98,22 @@ int cutFilesIn(const QString &folder)
     return cut;
 }
 
+// Writes 0xFF over every file of this process in `folder`, keeping its length (as a bad disk or another program
+// might): each length the file holds reads as 4 GB; how many.
+int garbleFilesIn(const QString &folder)
+{
+    int garbled = 0;
+    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System)) {
+        if (!fd.symLinkTarget().startsWith(folder + u'/'))
+            continue;
+        const int handle = fd.fileName().toInt();
+        const QByteArray ones(int(::lseek(handle, 0, SEEK_END)), '\xFF');
+        if (!ones.isEmpty() && ::pwrite(handle, ones.constData(), std::size_t(ones.size()), 0) == ones.size())
+            ++garbled;
+    }
+    return garbled;
+}
+
 } // namespace
 
 TEST(BackupSoundOrder, SoundGoesInByItsTime)
@@ -112,7 +128,8 @@ TEST(BackupSoundOrder, SoundGoesInByItsTime)
         qint64 leadMs;     // the sound comes this much before its pictures (below 0: after them)
         int pictureSeconds;
         int soundSeconds;  // longer than the pictures: the recorder was lost after sending the sound ahead
-        bool holdLost = false; // the held frames' file is cut short halfway through (another program, a bad disk)
+        // Halfway through, the held frames' file is cut short or overwritten (another program, a bad disk).
+        enum class Hold { Kept, Cut, Garbled } hold = Hold::Kept;
         int pictureBytes = 0;  // pictures this big: a few seconds of them are more than the recorder holds in memory
     };
     // The whole range's sound before its pictures is more than the recorder holds in memory.
@@ -126,9 +143,11 @@ TEST(BackupSoundOrder, SoundGoesInByItsTime)
         {"blocks, sound 3 s behind its pictures", BackupRecorder::Type::Local, -3000, 150, 150},
         {"blocks, recorder lost after sending sound 12 s ahead", BackupRecorder::Type::Local, 12000, 100, 112},
         {"blocks, the range's sound before its pictures, its held part lost", BackupRecorder::Type::Local, 200000, 150,
-         150, true},
+         150, Row::Hold::Cut},
+        {"blocks, the range's sound before its pictures, its held part overwritten", BackupRecorder::Type::Local,
+         200000, 150, 150, Row::Hold::Garbled},
         {"blocks, large pictures held back for the sound behind them, their held part lost",
-         BackupRecorder::Type::Local, 0, 8, 8, true, 200 << 10},
+         BackupRecorder::Type::Local, 0, 8, 8, Row::Hold::Cut, 200 << 10},
     };
     RoomyDisk roomy;
     const auto check = [&](const Row &row) {
@@ -166,8 +185,10 @@ TEST(BackupSoundOrder, SoundGoesInByItsTime)
         qputenv("TMPDIR", temp.path().toUtf8());
         for (std::size_t i = 0; i < arrivals.size(); ++i) {
             const Arrival &a = arrivals[i];
-            if (row.holdLost && i == arrivals.size() / 2)
-                EXPECT_GT(cutFilesIn(temp.path()), 0) << "nothing held in " << temp.path().toStdString();
+            if (row.hold != Row::Hold::Kept && i == arrivals.size() / 2) {
+                EXPECT_GT(row.hold == Row::Hold::Cut ? cutFilesIn(temp.path()) : garbleFilesIn(temp.path()), 0)
+                    << "nothing held in " << temp.path().toStdString();
+            }
             if (IsAudioFrameKind(a.frame.header.dwFrameKind))
                 recorder.WriteAudio(a.frame.header, a.frame.bytes.constData());
             else
@@ -178,12 +199,15 @@ TEST(BackupSoundOrder, SoundGoesInByItsTime)
             qunsetenv("TMPDIR");
         else
             qputenv("TMPDIR", tmpdir);
-        if (row.holdLost) {
+        if (row.hold != Row::Hold::Kept) {
             // The frames cannot come out in their order: the backup fails and says what was held where.
             const QString held = row.pictureBytes > 0 ? QStringLiteral("pictures") : QStringLiteral("sound");
             EXPECT_EQ(result.ending, BackupRecorder::Ending::Failed);
             EXPECT_TRUE(result.error.startsWith("The backup's " + held + " held in the temporary folder " + temp.path()
-                                                + " cannot be read back: "))
+                                                + " cannot be read back: "
+                                                + (row.hold == Row::Hold::Cut
+                                                       ? "its file is shorter than what was written into it"
+                                                       : "its file holds a frame longer than what was written into it")))
                 << result.error.toStdString();
             return;
         }

@@ -52,9 +52,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <cmath>
 #include <optional>
 #include <ctime>
@@ -1246,5 +1248,146 @@ TEST_F(BackupPage, AviBackupWithSoundCompletesOnEveryFamily)
             EXPECT_LE(heard.toneFrom, 1.1);
             EXPECT_NEAR(heard.toneSeconds, heard.seconds - heard.toneFrom, 0.5) << "seconds of the tone";
         }
+    }
+}
+
+// Cameras without microphones, with Audio ticked as the page ticks it: the recorder sends no sound, and the backup of
+// every family completes with all its pictures, Local and AVI, in one box. A Pellam backup read "Backup interrupted
+// … The sound ends at -", after a box "… "Backup incomplete" error occurred.".
+TEST_F(BackupPage, BackupOfCamerasWithoutSoundCompletesOnEveryFamily)
+{
+    const Family pellamAtOnce {4, QStringLiteral("ADMIN"), {"--profile", "pellam", "--range-at-once"}};
+    const std::pair<const char *, Family> families[] = {{"Velmar", velmar()},
+                                                        {"Focus", focus()},
+                                                        {"Pellam", pellam()},
+                                                        {"Pellam sending the range at once", pellamAtOnce},
+                                                        {"Brenik", brenik()}};
+    for (const auto &[what, family] : families) {
+        for (const bool avi : {false, true}) {
+            SCOPED_TRACE(testing::Message() << what << (avi ? ", AVI" : ", Local"));
+            const QDateTime now = recorderNow(family);
+            const QDateTime ago = now.addSecs(-8 * 60);
+            const QDateTime from(ago.date(), QTime(ago.time().hour(), ago.time().minute()), QTimeZone::utc());
+            pickRange(from, from.addSecs(60)); // two whole minutes
+            startAfresh();
+            ScriptedMessages messages;
+            ASSERT_TRUE(open({"--recorded-hours", "1", "--audio-channels", "0"}, family));
+            ASSERT_TRUE(ready(tableMinute(from, now))) << messages.messages().join('|').toStdString();
+            button("pushButton_SearchStartTime")->click();
+            if (avi)
+                page->findChild<QRadioButton *>("radioButton_BackupType_avi")->click();
+            ASSERT_TRUE(page->findChild<QCheckBox *>("checkBox_Audio")->isChecked());
+            ASSERT_TRUE(backUpToTheReport(messages)) << messages.messages().join('|').toStdString();
+            ASSERT_EQ(messages.shown().size(), 1) << messages.messages().join('|').toStdString();
+            EXPECT_TRUE(messages.shown()[0].message.startsWith(avi ? "Completed AVI Backup" : "Completed Local Backup"))
+                << messages.messages().join('|').toStdString();
+            if (!avi) {
+                const Blocks blocks = ReadBlocks(target.path() + "/Front", 0, std::numeric_limits<qint64>::max());
+                EXPECT_TRUE(blocks.finished);
+                for (int c = 0; c < 4; ++c) {
+                    EXPECT_EQ(blocks.video[std::size_t(c)], 1200) << c;
+                    EXPECT_EQ(blocks.soundSeconds[std::size_t(c)], 0.0) << c;
+                }
+                continue;
+            }
+            const QFileInfoList files =
+                QDir(target.path() + "/Front").entryInfoList({QStringLiteral("*.avi")}, QDir::Files, QDir::Name);
+            ASSERT_EQ(files.size(), 4);
+            // The writer starts on the first key picture after the range's first second.
+            for (const QFileInfo &file : files)
+                EXPECT_GE(PicturesInAvi(file.filePath()), 1170) << file.fileName().toStdString();
+        }
+    }
+}
+
+namespace {
+
+// Every block file in `folder` has its end: the backup's writers have closed them.
+bool BlocksClosed(const QString &folder)
+{
+    const QFileInfoList files = QDir(folder).entryInfoList({QStringLiteral("*.vqb")}, QDir::Files);
+    for (const QFileInfo &info : files) {
+        QFile file(info.filePath());
+        record::BackupBlockReader reader;
+        if (!file.open(QIODevice::ReadOnly) || !reader.open(&file) || !reader.hasTrailer())
+            return false;
+    }
+    return !files.isEmpty();
+}
+
+// Answers boxes as an operator reads them: an error box stands, its own loop running as a modal box runs one,
+// until the backup's writing has ended behind it, or until another box comes up on top of it.
+class ReadingOperator : public ScriptedMessages
+{
+public:
+    explicit ReadingOperator(std::function<bool()> writingEnded) : m_writingEnded(std::move(writingEnded)) {}
+    Answer answer(const DialogMessageBox &box) override
+    {
+        m_onTop |= m_standing > 0;
+        ++m_standing;
+        if (box.GetMessage().endsWith(QStringLiteral("error occurred.")))
+            m_endedBehind &= TestLoop::waitFor([this] { return m_onTop || m_writingEnded(); }, 60000);
+        --m_standing;
+        return ScriptedMessages::answer(box);
+    }
+    bool boxOnTop() const { return m_onTop; }
+    bool endedBehind() const { return m_endedBehind; }
+
+private:
+    std::function<bool()> m_writingEnded;
+    int m_standing = 0;
+    bool m_onTop = false;
+    bool m_endedBehind = true;
+};
+
+} // namespace
+
+// A link lost during a backup, on every family that ends such a backup by itself: while the operator reads the box
+// with the error, the backup's files are closed behind it, and its report comes after it, not on top of it. The
+// report came first, and the operator was told the error after the backup's outcome.
+TEST_F(BackupPage, ErrorOfALostLinkComesBeforeTheReport)
+{
+    struct Row
+    {
+        const char *what;
+        Family family;
+        QStringList sim;
+        bool kill; // the recorder is killed once pictures come; otherwise it drops the link by itself
+    };
+    const Row rows[] = {
+        {"Velmar", velmar(), {}, true},
+        {"Focus", focus(), {}, true},
+        {"Pellam", pellam(), {}, true},
+        {"Brenik, link not given back", brenik(), {"--backup-drop", "35", "--backup-right-once"}, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        const QDateTime now = recorderNow(row.family);
+        pickRange(now.addSecs(-50 * 60), now.addSecs(-10 * 60));
+        startAfresh();
+        ReadingOperator messages([this] {
+            const QList<QWidget *> children = page->findChildren<QWidget *>();
+            const bool waiting = std::any_of(children.begin(), children.end(),
+                                             [](const QWidget *w) { return w->inherits("DialogWait"); });
+            return !waiting && BlocksClosed(target.path() + "/Front");
+        });
+        ASSERT_TRUE(open(QStringList {"--recorded-hours", "2"} + row.sim, row.family));
+        ASSERT_TRUE(ready(tableMinute(now.addSecs(-10 * 60), now))) << messages.messages().join('|').toStdString();
+        button("pushButton_SearchStartTime")->click();
+        button("pushButton_Start")->click();
+        ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
+        if (row.kill) {
+            ASSERT_TRUE(TestLoop::waitFor([&] { return page->Progress() > 0; }, 60000));
+            sim->kill();
+        }
+        ASSERT_TRUE(TestLoop::waitFor([&] { return !page->IsBackupRunning(); }, 120000));
+        const QStringList shown = messages.messages();
+        EXPECT_FALSE(messages.boxOnTop()) << shown.join('|').toStdString();
+        EXPECT_TRUE(messages.endedBehind()) << "the files were not closed while the error was read";
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown.last().startsWith("Backup interrupted\n\n" + target.path() + "/Front/"))
+            << shown.join('|').toStdString();
+        for (qsizetype i = 0; i + 1 < shown.size(); ++i)
+            EXPECT_TRUE(shown[i].endsWith("error occurred.")) << shown.join('|').toStdString();
     }
 }

@@ -458,7 +458,8 @@ TEST_F(PellamClient, BackupEndingEarlyIsReportedIncomplete)
 // it after a silence, or a while after the pictures when its sound never stops; Cancel ends it at once. A range
 // cut short by the recorder is told so at that end, after the sound, not at the pictures' end; so is a range whose
 // sound stops short of its end, however the sound's connection ended (a recorder lost while sending it, a sound
-// slower than the wait).
+// slower than the wait). A sound connection that carries nothing (cameras without microphones) leaves the range
+// complete with its pictures, whether it closes before them, after them or not at all.
 TEST_F(PellamClient, BackupEndsWhenBothConnectionsHaveEnded)
 {
     const qint64 t = QDateTime(QDate(2026, 3, 7), QTime(10, 0), Qt::UTC).toSecsSinceEpoch();
@@ -466,12 +467,13 @@ TEST_F(PellamClient, BackupEndsWhenBothConnectionsHaveEnded)
     struct Row
     {
         Way way;
-        int soundUntil; // the second of the range the sound reaches; the range's last is 10
+        int soundUntil; // the second of the range the sound reaches; the range's last is 10; -1: no sound at all
     };
     const Row rows[] = {{Way::PicturesFirst, 10},    {Way::SoundFirst, 10},         {Way::SoundFallsSilent, 10},
                         {Way::SoundNeverStops, 10},  {Way::CancelWhileWaiting, 10}, {Way::CutShort, 10},
                         {Way::PicturesFirst, 6},     {Way::SoundFirst, 6},          {Way::SoundFallsSilent, 6},
-                        {Way::SoundNeverStops, 6}};
+                        {Way::SoundNeverStops, 6},   {Way::PicturesFirst, -1},    {Way::SoundFirst, -1},
+                        {Way::SoundFallsSilent, -1}, {Way::CutShort, -1}};
     for (const auto &[way, soundUntil] : rows) {
         SCOPED_TRACE(testing::Message() << int(way) << " sound until " << soundUntil);
         errors.clear();
@@ -498,7 +500,7 @@ TEST_F(PellamClient, BackupEndsWhenBothConnectionsHaveEnded)
             Feed(C::VodAudio, Record(109, 0x03, Media(sound)));
         };
 
-        const bool incomplete = way == Way::CutShort || soundUntil < 10;
+        const bool incomplete = way == Way::CutShort || (soundUntil >= 0 && soundUntil < 10);
         if (way == Way::SoundFirst) {
             for (int s = 0; s <= soundUntil; ++s)
                 soundAt(s);
@@ -513,7 +515,8 @@ TEST_F(PellamClient, BackupEndsWhenBothConnectionsHaveEnded)
             continue;
         }
 
-        soundAt(0);
+        if (soundUntil >= 0)
+            soundAt(0);
         client.OnVodVideoDisconnected();
         EXPECT_TRUE(client.WaitsForSoundForTest());
         EXPECT_TRUE(events.isEmpty()) << "reported while the sound was still on its way";
