@@ -7,6 +7,7 @@
 #include "client/media/record/BackupBlockReader.h"
 #include "client/media/record/AviRecordingFormat.h"
 #include "client/media/record/BackupFileWriter.h"
+#include "client/net/QClientSocket.h"
 #include "client/net/TextField.h"
 #include "client/net/brenik/BrenikRegistration.h"
 #include "client/net/focus/FocusRegistration.h"
@@ -595,7 +596,7 @@ private:
 
 // A backup that stops short of its range never reads "Completed": the link dropping and the recorder closing
 // it early both end as "Backup interrupted", naming the file written so far; the recorder serves the next
-// connection at once. So does a Pellam recorder lost or hung while the range's sound still follows its pictures
+// connection at once. So does a Brenik backup one of whose frames the ring could not take. So does a Pellam recorder lost or hung while the range's sound still follows its pictures
 // (its report tells where the sound ends), and a backup whose sound cannot be held back in the temporary folder
 // until its pictures come (its report names the folder).
 TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
@@ -606,7 +607,7 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
     const Family pellam {4, QStringLiteral("ADMIN"), {"--profile", "pellam"}};
     const Family brenik {2, QStringLiteral("ADMIN"), {"--profile", "brenik", "--recorded-hours", "2"}};
     const Family pellamAtOnce {4, QStringLiteral("ADMIN"), {"--profile", "pellam", "--range-at-once"}};
-    enum class Cut { Kill, Recorder, Drop, KillInSound, HangInSound, SoundTooSlow, TempUnwritable, TempFull };
+    enum class Cut { Kill, Recorder, Drop, Refused, KillInSound, HangInSound, SoundTooSlow, TempUnwritable, TempFull };
     struct Case
     {
         const char *what;
@@ -625,6 +626,10 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
         {"Pellam, link lost", pellam, {}, Cut::Kill},
         {"Pellam, closed by the recorder", pellam, {"--backup-cut", "30"}, Cut::Recorder},
         {"Brenik, link lost and not given back", brenik, {"--backup-drop", "35", "--backup-right-once"}, Cut::Drop},
+        // Four cameras at 10 Mbit/s lap the playback ring in seconds, and a second reader of the client that
+        // reads a frame every tenth of a second falls a lap behind: the writer is refused until it reads again.
+        {"Brenik, a frame the ring refuses", brenik, {"--size", "704x480", "--bitrate", "10000", "--noise", "--loop"},
+         Cut::Refused, 1},
         // The range's sound takes two minutes, its pictures a few seconds.
         {"Pellam, lost while the sound follows the pictures", pellamAtOnce, {"--sound-pace", "20"}, Cut::KillInSound},
         {"Pellam, hung while the sound follows the pictures", pellamAtOnce, {"--sound-pace", "20"}, Cut::HangInSound},
@@ -652,6 +657,16 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
         page->diskSpace = c.cut == Cut::TempFull ? &full : nullptr;
         button("pushButton_Start")->click();
         ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
+        QTimer lagging;
+        int lagged = 0;
+        if (c.cut == Cut::Refused) {
+            QObject::connect(&lagging, &QTimer::timeout, [&] {
+                STREAM_FRAME_HEADER h;
+                if (QClientSocket *client = page->Client())
+                    lagged += client->ReadVodVideoFrame(1, &h) != nullptr;
+            });
+            lagging.start(100);
+        }
         if (c.cut == Cut::Kill) {
             ASSERT_TRUE(TestLoop::waitFor([&] { return page->Progress() > 0; }, 30000));
             sim->kill();
@@ -697,6 +712,11 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
         if (c.cut == Cut::TempFull)
             EXPECT_EQ(reason, "The temporary folder " + tempFolder + " has no room left to hold the backup's sound.")
                 << report.toStdString();
+        if (c.cut == Cut::Refused) {
+            EXPECT_GT(lagged, 0);
+            EXPECT_TRUE(reason.startsWith("A frame of the backup could not be kept, so the backup is not complete."))
+                << report.toStdString();
+        }
         for (const auto &shown : messages.shown())
             EXPECT_FALSE(shown.message.startsWith("Completed")) << shown.message.toStdString();
     }
