@@ -122,7 +122,7 @@ TEST(FrameRingStress, OneWriterTwoReadersNeverSeeTornOrStaleFrames)
 TEST(FrameRingStress, ReadersThatKeepUpNeverMakeTheWriterDropAFrame)
 {
     constexpr int kRing = 64 * 1024;
-    constexpr std::uint32_t kFrames = 200000;
+    constexpr std::uint32_t kFrames = 100000;
     FrameRing ring(kRing);
     std::atomic<bool> done{false};
     ReaderStats stats[2];

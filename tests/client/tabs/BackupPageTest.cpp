@@ -601,8 +601,8 @@ private:
 // until its pictures come (its report names the folder).
 TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
 {
-    // Forty minutes of the recordings, ending ten minutes ago on the recorder's clock (Brenik keeps local time, the
-    // others UTC); in the first hour of the day the range starts on the day before.
+    // Forty minutes of the recordings, ending ten minutes ago on the recorder's clock (Brenik and Focus keep local
+    // time, the others UTC); in the first hour of the day the range starts on the day before.
     const Family velmar;
     const Family pellam {4, QStringLiteral("ADMIN"), {"--profile", "pellam"}};
     const Family brenik {2, QStringLiteral("ADMIN"), {"--profile", "brenik", "--recorded-hours", "2"}};
@@ -626,9 +626,15 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
         {"Pellam, link lost", pellam, {}, Cut::Kill},
         {"Pellam, closed by the recorder", pellam, {"--backup-cut", "30"}, Cut::Recorder},
         {"Brenik, link lost and not given back", brenik, {"--backup-drop", "35", "--backup-right-once"}, Cut::Drop},
-        // Four cameras at 10 Mbit/s lap the playback ring in seconds, and a second reader of the client that
-        // reads a frame every tenth of a second falls a lap behind: the writer is refused until it reads again.
+        // Four cameras at 10 Mbit/s lap a playback ring in seconds, and a second reader of the client that reads a
+        // frame every tenth of a second falls a lap behind: the writer is refused until it reads again.
         {"Brenik, a frame the ring refuses", brenik, {"--size", "704x480", "--bitrate", "10000", "--noise", "--loop"},
+         Cut::Refused, 1},
+        {"Velmar, a frame the ring refuses", velmar, {"--size", "704x480", "--bitrate", "10000", "--noise", "--loop"},
+         Cut::Refused, 1},
+        {"Focus, a frame the ring refuses", focus(), {"--size", "704x480", "--bitrate", "10000", "--noise", "--loop"},
+         Cut::Refused, 1},
+        {"Pellam, a frame the ring refuses", pellam, {"--size", "704x480", "--bitrate", "10000", "--noise", "--loop"},
          Cut::Refused, 1},
         // The range's sound takes two minutes, its pictures a few seconds.
         {"Pellam, lost while the sound follows the pictures", pellamAtOnce, {"--sound-pace", "20"}, Cut::KillInSound},
@@ -641,8 +647,7 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const QDateTime wall = c.family.model == 2 ? QDateTime::currentDateTime() : QDateTime::currentDateTimeUtc();
-        const QDateTime now(wall.date(), wall.time(), QTimeZone::utc()); // the recorder's wall clock as it reads
+        const QDateTime now = recorderNow(c.family);
         pickRange(now.addSecs(-(10 + c.minutes) * 60), now.addSecs(-10 * 60));
         startAfresh();
         ScriptedMessages messages;
@@ -660,10 +665,15 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
         QTimer lagging;
         int lagged = 0;
         if (c.cut == Cut::Refused) {
+            // Once it finds itself a lap behind (nothing returned while the frames pour in), it lets go and reads
+            // no more: the writer is refused for one stretch only.
             QObject::connect(&lagging, &QTimer::timeout, [&] {
                 STREAM_FRAME_HEADER h;
-                if (QClientSocket *client = page->Client())
-                    lagged += client->ReadVodVideoFrame(1, &h) != nullptr;
+                QClientSocket *client = page->Client();
+                if (client && client->ReadVodVideoFrame(1, &h))
+                    ++lagged;
+                else if (lagged > 0)
+                    lagging.stop();
             });
             lagging.start(100);
         }
