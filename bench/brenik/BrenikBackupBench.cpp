@@ -1,6 +1,6 @@
 // One Brenik client backing up 20 recorded seconds of 4 channels at 2 Mbit/s from the recorder simulator over
-// loopback, read as the backup tab reads them (on the client's own thread). Reports the seconds of recording
-// fetched per wall second, from the request to the last frame of the range read.
+// loopback, read as the backup tab reads them (one frame per notification, on the client's own thread). Reports
+// the seconds of recording fetched per wall second, from the request to the last frame of the range read.
 #include "bench/tools/BenchRun.h"
 #include "client/net/brenik/QClientSocketBrenik.h"
 #include "tests/client/net/TestDevice.h"
@@ -19,6 +19,7 @@ namespace {
 constexpr int kChannels = 4;
 constexpr int kFps = 25;
 constexpr int kSeconds = 20;
+constexpr int kFrames = kSeconds * kFps * kChannels;
 
 void BM_BrenikBackup4Channels2Mbit(benchmark::State& state)
 {
@@ -49,16 +50,26 @@ void BM_BrenikBackup4Channels2Mbit(benchmark::State& state)
         QObject::connect(&client, &QClientSocket::sig_VodDisconnectedEvent, &client, [&](unsigned short) { ++ended; });
         QObject::connect(&client, &QClientSocket::sig_VodReceiveNotifyVideo, &client, [&](unsigned short) {
             STREAM_FRAME_HEADER h;
-            while (client.ReadVodVideoFrame(0, &h)) {
+            if (client.ReadVodVideoFrame(0, &h)) {
                 bytes += h.dwDataSize;
-                if (++frames == kSeconds * kFps * kChannels)
+                if (++frames == kFrames)
                     doneMs = wall.elapsed();
             }
         }, Qt::DirectConnection);
+        QString error;
+        QObject::connect(&client, &QClientSocket::sig_VodSocketErrorEvent, &client,
+                         [&](unsigned short, const QString& socketError, const QString& clientError) {
+                             if (error.isEmpty())
+                                 error = clientError.isEmpty() ? socketError : clientError;
+                         });
         const DEVICEINFO d = TestDevice(1, 2, sim.port(), QStringLiteral("ADMIN"), QStringLiteral("4321"));
         client.ConnectToServerVod(&d, from, to, true);
         if (!TestLoop::waitFor([&] { return ended > 0; }, 300000) || doneMs.load() <= 0) {
-            state.SkipWithError("the backup did not complete");
+            const QString told = QStringLiteral("the backup did not complete: %1 of %2 frames read%3")
+                                     .arg(frames.load())
+                                     .arg(kFrames)
+                                     .arg(error.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(error));
+            state.SkipWithError(told.toStdString().c_str());
             return;
         }
         BenchRun::mainFigure(state, "frames", double(frames.load()));

@@ -1812,6 +1812,13 @@ Changes to the tabs in this session are not kept.</source>
     </message>
 </context>
 <context>
+    <name>QClientSocket</name>
+    <message>
+        <source>A frame of the backup could not be kept, so the backup is not complete.</source>
+        <translation>バックアップのフレームを保存できなかったため、バックアップは完了していません。</translation>
+    </message>
+</context>
+<context>
     <name>QClientSocketAddressBook</name>
     <message>
         <source>No account exists.</source>

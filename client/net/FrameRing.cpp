@@ -263,6 +263,14 @@ bool FrameRing::Peek(int iReader, STREAM_FRAME_HEADER *pHeader, Entry *pEntry)
         if (pos < 0 || pos + 4 > m_size)   // an entry may end 4 bytes before the end, leaving just the marker
             return fail(true);
         headerEnd = std::min(pos + kHeaderSize, m_size);
+        // The claim is read before the pin as well as after it: a reader that has caught up must not pin the
+        // writer's head even for a moment, or an OpenEntry that comes while the reader is preempted between its
+        // pin and its check would see the pin and drop the frame.
+        c = unpack(m_claim.load(std::memory_order_seq_cst));
+        if (overlaps(pos, headerEnd, c.start, c.end))
+            return pos == c.start && lap == c.lap ? emptyPoll() : fail(true);
+        if (!validate(pos, lap, pos + 4, c))
+            return fail(true);
         pin(iReader, pos, headerEnd);
         c = unpack(m_claim.load(std::memory_order_seq_cst));
         if (overlaps(pos, headerEnd, c.start, c.end))
@@ -291,8 +299,11 @@ bool FrameRing::Peek(int iReader, STREAM_FRAME_HEADER *pHeader, Entry *pEntry)
         || pos + entrySize > m_size || !dataFitsEntry(*pHeader))
         return fail(true);
 
-    // Pin the whole entry, then make sure the writer had not claimed any of it meanwhile.
+    // Pin the whole entry, then make sure the writer had not claimed any of it meanwhile. An entry the claim
+    // already reaches into is not pinned at all, for the same reason as its header.
     const int end = pos + int(entrySize);
+    if (!validate(pos, lap, end, c))
+        return fail(true);
     pin(iReader, pos, end);
     c = unpack(m_claim.load(std::memory_order_seq_cst));
     if (!validate(pos, lap, end, c))

@@ -22,8 +22,8 @@
 // Safety between threads: the writer publishes a claim, the region it may write (the open entry, or only the
 // head marker between frames, stretched over whatever an aborted entry of this lap wrote), and a reader
 // publishes a pin, the entry it reads or hands out. A reader never reads inside the claim and validates the entry
-// against the writer's lap and head; the writer never writes into a pinned entry: it drops the incoming frame
-// instead (only a reader a whole lap behind can pin there). A pointer handed out by a reader stays valid until
+// against the writer's lap and head, before it pins and again after; the writer never writes into a pinned entry:
+// it drops the incoming frame instead (only a reader a whole lap behind can pin there, never one that keeps up). A pointer handed out by a reader stays valid until
 // that reader's next read or ReleaseReader. Readers never write storage.
 class FrameRing
 {

@@ -47,6 +47,11 @@ void QClientSocket::AbortQuietly(QAbstractSocket *socket)
     socket->abort();
 }
 
+QString QClientSocket::BackupFrameLostText()
+{
+    return tr("A frame of the backup could not be kept, so the backup is not complete.");
+}
+
 int QClientSocket::GetDeviceType() { return 0; }
 void QClientSocket::RequestDeviceType(unsigned short, QString, QString, int, QString, QString) {}
 bool QClientSocket::IsLiveConnected() { return false; }

@@ -77,6 +77,10 @@ public:
     virtual void RequestVodBackup(TIMESTRUCT from, TIMESTRUCT to, int iChannelBits, bool bAudio);
     virtual void DisconnectToServerVod();
 
+    // The client error of a backup one of whose frames the ring could not take (its reader a lap behind, or the
+    // frame larger than the ring): such a backup is not complete, however far its pictures reach.
+    static QString BackupFrameLostText();
+
 signals:
     void sig_ReceiveBytesPerSecondEventLive(unsigned short wDeviceID, int iBytesPerSecond, int iFramesPerSecond);
     void sig_ReceiveBytesPerSecondEventVod(unsigned short wDeviceID, int iBytesPerSecond, int iFramesPerSecond);

@@ -72,6 +72,7 @@ public:
     TIMESTRUCT RangeEnd() const { return m_stEndTime; }
     quint32 ChannelMask() const { return m_dwChannelMask; }
     DialogSelectBackupTime *TimeDialog() const { return m_pTimeDialog.get(); }
+    QClientSocket *Client() const { return m_pClient.load(); }
 
 signals:
     void sig_SetPercentage(int iPercentage);

@@ -82,6 +82,7 @@ void BrenikBackupWriter::reset()
 
 bool BrenikBackupWriter::write(FrameRing& ring, int channel, QByteArrayView record, QByteArrayView data)
 {
+    m_refused = false;
     if (channel < 0 || channel >= kChannels || record.size() < BrenikHeaderRecord::kBytes)
         return false;
     const quint32 size = BrenikHeaderRecord::dataSize(record);
@@ -114,8 +115,10 @@ bool BrenikBackupWriter::store(FrameRing& ring, const STREAM_FRAME_HEADER& h, QB
     w.u32(28, quint32(BrenikHeaderRecord::milliseconds(record)));
     w.u32(32, h.wFrameIndex);
     w.u8(39, first ? 1 : 0);
-    if (!ring.OpenEntry(kHeadSize + int(data.size())))
+    if (!ring.OpenEntry(kHeadSize + int(data.size()))) {
+        m_refused = true;
         return false;
+    }
     ring.Append(head.data(), kHeadSize);
     ring.Append(data.data(), int(data.size()));
     return ring.CommitEntry(h);
@@ -193,5 +196,5 @@ bool BrenikBackupWriter::writeAudio(FrameRing& ring, QByteArrayView record, QByt
         const QByteArrayView samples(reinterpret_cast<const char*>(m_block.data()), layout.block);
         store(ring, h, record, c, samples, kAudioFlags, false, false);
     }
-    return true; // taken, also when no channel wants its sound
+    return !m_refused; // taken, also when no channel wants its sound
 }

@@ -33,8 +33,11 @@ public:
     void reset();
 
     // record: the frame's 336-byte header record; data: what the reply carried. Returns false when the frame was
-    // not taken (data shorter than the record says, a record of nothing, or no room for a picture).
+    // not taken (data shorter than the record says, a record of nothing, or no room for it in the ring).
     bool write(FrameRing& ring, int channel, QByteArrayView record, QByteArrayView data);
+    // The last write lost a picture, or a channel's sound, because the ring refused its entry: unlike a record of
+    // nothing, that is a frame of the range missing from the backup.
+    bool refused() const { return m_refused; }
 
 private:
     bool writeVideo(FrameRing& ring, int channel, QByteArrayView record, QByteArrayView data);
@@ -43,6 +46,7 @@ private:
                int flags, bool key, bool first);
 
     Recorder m_recorder;
+    bool m_refused = false;
     H264Parser m_parser;
     std::array<quint8, kChannels> m_group {};
     std::array<quint32, kChannels> m_count {};

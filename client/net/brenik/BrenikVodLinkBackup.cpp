@@ -130,6 +130,12 @@ void BrenikVodLink::onBackupFrame(QByteArrayView f)
     const bool stored = m_writer.write(m_stream.videoRing(), frame->channel, frame->record, payload);
     if (stored)
         ++m_frames;
+    if (m_writer.refused()) {
+        // The frame is missing from the range: the backup ends as not complete rather than go on over the hole.
+        qCWarning(lcNet) << "Brenik backup: the ring refused a frame of channel" << frame->channel;
+        vodError(QString(), QClientSocket::BackupFrameLostText());
+        return endBackup();
+    }
     run(m_paging.onFrameDone(*frame, stored));
 }
 

@@ -36,6 +36,7 @@ char* FocusLiveStream::open(int channel, std::uint8_t unitFlags, std::uint32_t t
     if (m_open)
         m_open->AbortEntry();
     m_open = nullptr;
+    m_refused = false;
     if (channel < 0 || channel >= kChannels || length < 0)
         return nullptr;
     const FocusStreamProperties::Channel& ch = m_props->channel(channel);
@@ -50,6 +51,7 @@ char* FocusLiveStream::open(int channel, std::uint8_t unitFlags, std::uint32_t t
     // The audio header counts its bytes in 16 bits.
     if ((audio && length > 0xFFFF) || !ring.OpenEntry(length)) {
         qCDebug(lcNet) << "Data Unit Size Error";
+        m_refused = !(audio && length > 0xFFFF);
         return nullptr;
     }
     // Live and played frames are shown here, in this computer's zone: their time is the recorder's date and time

@@ -30,6 +30,9 @@ public:
 
     // Where the unit's media bytes go, or null to read them off (unknown stream, too large for its ring).
     char* open(int channel, std::uint8_t unitFlags, std::uint32_t timestamp, int length);
+    // The last open found no room in its ring for a unit of a known stream (a reader a lap behind, or a unit
+    // larger than the ring): a frame the recorder sent is lost.
+    bool refused() const { return m_refused; }
     Stored complete();
     void reset();
 
@@ -50,6 +53,7 @@ private:
     std::array<std::uint8_t, kChannels> m_gop {};
     std::array<std::uint16_t, kChannels> m_frameIndex {};
     FrameRing* m_open = nullptr;
+    bool m_refused = false;
     STREAM_FRAME_HEADER m_header;
     bool m_pal = false;
 };

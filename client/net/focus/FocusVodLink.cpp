@@ -85,6 +85,7 @@ void FocusVodLink::resetState()
     m_backupAudio = false;
     m_backupEnding = false;
     m_backupFinished = false;
+    m_backupFrameLost = false;
     m_soundHeard = 0;
     m_soundThrough = 0;
     m_backupEndingMs = 0;
@@ -390,6 +391,7 @@ void FocusVodLink::backup(const TIMESTRUCT& from, const TIMESTRUCT& to, quint32 
     m_backupEndMs = wallMs(to) + 1000;
     m_backupEnding = false;
     m_backupFinished = false;
+    m_backupFrameLost = false;
     m_soundHeard = 0;
     m_soundThrough = 0;
     for (const QByteArray& p : m_play.startBackup(from, bits & ~m_protectedMask, m_clock()))
@@ -477,6 +479,11 @@ char* FocusVodLink::mediaBuffer(int channel, quint8 unitFlags, quint32 timestamp
     stream.setPlayed(m_play.state(), m_play.speed());
     char* to = stream.open(channel, unitFlags, timestamp, length);
     m_openStream = to ? &stream : nullptr;
+    // A played picture lost to a reader a lap behind is followed by the next; a backup missing one is not complete.
+    if (!to && stream.refused() && m_play.state() == FocusPlayControl::Backup && !m_backupFrameLost.exchange(true)) {
+        qCWarning(lcNet) << "Focus backup: the ring of channel" << channel << "refused a frame";
+        emit m_client.sig_VodSocketErrorEvent(m_connection.deviceId, QString(), QClientSocket::BackupFrameLostText());
+    }
     return to;
 }
 

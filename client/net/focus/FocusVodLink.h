@@ -173,6 +173,7 @@ private:
     std::atomic<bool> m_backupAudio {false};
     std::atomic<bool> m_backupEnding {false};    // every picture of the range is out
     std::atomic<bool> m_backupFinished {false};  // the connection is being closed
+    std::atomic<bool> m_backupFrameLost {false}; // a ring refused a frame of the backup: told once
     std::atomic<qint64> m_backupEndingMs {0};    // when the pictures were all out
     std::atomic<quint32> m_soundHeard {0};       // channels whose sound came in the backup
     std::atomic<quint32> m_soundThrough {0};     // channels whose sound reached the range's end or left the backup

@@ -93,6 +93,8 @@ qint64 PellamStreamReader::Receive(const ReadFn &read, qint64 budget)
                 }
                 if (!m_ring->OpenEntry(int(rest))) {
                     skip(rest + kMarker);
+                    if (m_onRefused)
+                        m_onRefused();
                     break;
                 }
                 m_entryData = m_ring->WriteCursor();

@@ -31,6 +31,8 @@ public:
     using FrameFn = std::function<bool(const PellamMediaHeader &header, char *data, STREAM_FRAME_HEADER *out)>;
     // After a frame was stored (notify the windows).
     using StoredFn = std::function<void()>;
+    // A whole media record the ring had no room for (a reader a lap behind): the frame is read off and lost.
+    using RefusedFn = std::function<void()>;
 
     static constexpr int kMaxPasses = 100;
     static constexpr int kHoldBytes = 2048;
@@ -47,6 +49,7 @@ public:
     void setControlHandler(ControlFn fn) { m_onControl = std::move(fn); }
     void setFrameHandler(FrameFn fn) { m_onFrame = std::move(fn); }
     void setStoredHandler(StoredFn fn) { m_onStored = std::move(fn); }
+    void setRefusedHandler(RefusedFn fn) { m_onRefused = std::move(fn); }
 
     // Reads at most budget bytes in at most kMaxPasses reads; returns the bytes taken, or -1 after a failed read.
     qint64 Receive(const ReadFn &read, qint64 budget);
@@ -71,6 +74,7 @@ private:
     ControlFn m_onControl;
     FrameFn m_onFrame;
     StoredFn m_onStored;
+    RefusedFn m_onRefused;
 
     Stage m_stage = Stage::Sync;
     std::array<char, kHoldBytes> m_buffer{};

@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 constexpr std::uint8_t kLiveVideoRecord = 0x0A;
@@ -112,6 +113,16 @@ QClientSocketPellam::QClientSocketPellam(QObject *parent)
         if (vodGateOpen(false))
             emit sig_VodReceiveNotifyAudio(m_connection.deviceId);
     });
+
+    // A played frame lost to a reader a lap behind is followed by the next; a backup missing one is not complete.
+    const auto refused = [this] {
+        if (!m_backupRunning || std::exchange(m_backupFrameLost, true))
+            return;
+        qCWarning(lcNet) << "pellam: the ring refused a frame of the backup";
+        emit sig_VodSocketErrorEvent(m_connection.deviceId, QString(), BackupFrameLostText());
+    };
+    m_readers[VodVideo]->setRefusedHandler(refused);
+    m_readers[VodAudio]->setRefusedHandler(refused);
 
     // Queued, so that connecting and disconnecting run after the calling operation has returned.
     connect(this, &P::sig_RequestConnectLive, this, &P::OnRequestConnectLive, Qt::QueuedConnection);

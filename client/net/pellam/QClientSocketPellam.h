@@ -220,6 +220,7 @@ private:
     bool m_vodReady = false;
     bool m_backupRunning = false;
     bool m_backupPicturesEnded = false; // the device closed the pictures' connection; the sound may follow
+    bool m_backupFrameLost = false;     // a ring refused a frame of the running backup: told once
     bool m_backupSoundEnded = false;    // the device closed the sound connection of the running backup
     qint64 m_picturesEndedMs = 0;
     qint64 m_lastSoundByteMs = 0;

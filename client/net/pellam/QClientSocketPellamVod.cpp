@@ -162,6 +162,7 @@ void QClientSocketPellam::onVodVideoControl(std::uint8_t id, std::uint8_t type, 
         m_backupLastFrameSec = 0;
         m_backupLastSoundSec = 0;
         m_backupSoundEnded = false;
+        m_backupFrameLost = false;
         stopSoundWait();
     }
     m_restarting = false;

@@ -465,8 +465,16 @@ char* QClientSocketVelmar::openMediaEntry(VelmarLink& link, const PrtcHeader& he
         return nullptr;
     const bool video = header.type() == VLM_COMM_RSP_LIVE_VIDEO || header.type() == VLM_COMM_RSP_PLAY_VIDEO;
     FrameRing& ring = video ? m_videoRing : m_audioRing;
-    if (!ring.OpenEntry(int(header.payloadLength())))
-        return nullptr; // larger than the ring, or its place still in use: the frame is skipped whole
+    if (!ring.OpenEntry(int(header.payloadLength()))) {
+        // Larger than the ring, or its place still in use: the frame is skipped whole. Live and played pictures
+        // go on with the next frames; a backup missing one is not complete.
+        if (link.kind() == VelmarLink::Kind::Vod && m_playback.mode() == VelmarPlayback::Backup && !m_backupFrameLost) {
+            m_backupFrameLost = true;
+            qCWarning(lcNet) << "QClientSocketVelmar: the ring refused a frame of the backup";
+            reportError(link, QString(), BackupFrameLostText());
+        }
+        return nullptr;
+    }
     m_openRing = &ring;
     m_openLink = &link;
     return ring.WriteCursor();
@@ -664,6 +672,7 @@ void QClientSocketVelmar::RequestVodBackup(TIMESTRUCT from, TIMESTRUCT to, int i
     if (DeferToOwner([=, this] { RequestVodBackup(from, to, iChannelBits, bAudio); }))
         return;
     m_backupEndAsked = false;
+    m_backupFrameLost = false;
     m_backupHeardAt = m_clock();
     sendVod(m_playback.backup(from, to, quint32(iChannelBits), bAudio));
 }

@@ -157,6 +157,7 @@ private:
     PrtcRequestBuilder m_requests;
     VelmarPlayback m_playback {m_requests};
     std::atomic<bool> m_backupEndAsked {false};
+    bool m_backupFrameLost = false; // a frame of the running backup was refused by its ring: told once
     PrtcPtzControl m_ptz;
     VelmarKeepAlive m_keepAlive;
     VelmarSetupImage m_setup;

@@ -114,3 +114,88 @@ TEST(FrameRingStress, OneWriterTwoReadersNeverSeeTornOrStaleFrames)
     RecordProperty("stored", int(stored));
     RecordProperty("dropped", int(dropped));
 }
+
+// Readers that keep up never cost the writer a frame. The writer stays within half a ring of the slower reader, so
+// no reader is ever near a lap behind, and both readers spend most of their time polling at the writer's head,
+// where a pin that a preempted reader left there would make the writer drop the frame it is opening. Every
+// frame must be stored at the first try and read by both readers, whole and in order.
+TEST(FrameRingStress, ReadersThatKeepUpNeverMakeTheWriterDropAFrame)
+{
+    constexpr int kRing = 64 * 1024;
+    constexpr std::uint32_t kFrames = 100000;
+    FrameRing ring(kRing);
+    std::atomic<bool> done{false};
+    ReaderStats stats[2];
+    long missed[2] = {0, 0};
+
+    auto reader = [&](int index) {
+        std::uint32_t last = 0;
+        std::mt19937 rng(index);
+        STREAM_FRAME_HEADER h;
+        while (!done.load(std::memory_order_acquire)) {
+            const char *p = ring.ReadFrame(index, &h);
+            if (!p) {
+                std::this_thread::yield();
+                continue;
+            }
+            const auto *u = reinterpret_cast<const unsigned char *>(p);
+            const int n = int(h.dwDataSize);
+            std::uint32_t seq, sum;
+            std::memcpy(&seq, u, 4);
+            std::memcpy(&sum, u + n - 4, 4);
+            if (index == 1 && rng() % 64 == 0)   // reader 1 is slow now and then, holding its frame
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (checksum(u, n - 4) != sum || h.wFrameIndex != std::uint16_t(seq))
+                ++stats[index].bad;
+            if (seq <= last)
+                ++stats[index].stale;
+            else if (seq != last + 1)
+                missed[index] += seq - last - 1;
+            last = seq;
+            ++stats[index].frames;
+        }
+    };
+    std::thread r0(reader, 0), r1(reader, 1);
+
+    std::mt19937 rng(11);
+    std::vector<unsigned char> frame;
+    long refused = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    auto behind = [&] {
+        return ring.GetPendingBytes(0) > kRing / 2 || ring.GetPendingBytes(1) > kRing / 2;
+    };
+    std::uint32_t seq = 1;
+    for (; seq <= kFrames && std::chrono::steady_clock::now() < until; ++seq) {
+        while (behind() && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        const int length = 8 + int(rng() % 3000);
+        makeFrame(frame, seq, length);
+        STREAM_FRAME_HEADER h;
+        h.dwFrameKind = FRAME_KIND_LIVE_VIDEO;
+        h.dwDataSize = std::uint32_t(length);
+        h.wFrameIndex = std::uint16_t(seq);
+        // A refused frame is offered again, so that the readers' count of missed frames stays their own.
+        while (!ring.OpenEntry(length))
+            ++refused;
+        for (int off = 0; off < length; off += 1000)
+            ring.Append(frame.data() + off, std::min(1000, length - off));
+        ring.Append("ENDP", 4);
+        ASSERT_TRUE(ring.CommitEntry(h));
+    }
+    const std::uint32_t stored = seq - 1;
+    // Both readers take the last frame before they stop.
+    while (ring.GetPendingBytes(0) + ring.GetPendingBytes(1) > 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    done.store(true, std::memory_order_release);
+    r0.join();
+    r1.join();
+
+    EXPECT_EQ(stored, kFrames);
+    EXPECT_EQ(refused, 0) << "the writer was refused " << refused << " times in " << stored << " frames";
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(stats[i].frames.load(), long(stored)) << "reader " << i;
+        EXPECT_EQ(missed[i], 0) << "reader " << i;
+        EXPECT_EQ(stats[i].bad, 0) << "reader " << i;
+        EXPECT_EQ(stats[i].stale, 0) << "reader " << i;
+    }
+}

@@ -7,6 +7,7 @@
 #include "client/media/record/BackupBlockReader.h"
 #include "client/media/record/AviRecordingFormat.h"
 #include "client/media/record/BackupFileWriter.h"
+#include "client/net/QClientSocket.h"
 #include "client/net/TextField.h"
 #include "client/net/brenik/BrenikRegistration.h"
 #include "client/net/focus/FocusRegistration.h"
@@ -597,18 +598,18 @@ private:
 
 // A backup that stops short of its range never reads "Completed": the link dropping and the recorder closing
 // it early both end as "Backup interrupted", naming the file written so far; the recorder serves the next
-// connection at once. So does a Pellam recorder lost or hung while the range's sound still follows its pictures
+// connection at once. So does a Brenik backup one of whose frames the ring could not take. So does a Pellam recorder lost or hung while the range's sound still follows its pictures
 // (its report tells where the sound ends), and a backup whose sound cannot be held back in the temporary folder
 // until its pictures come (its report names the folder).
 TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
 {
-    // Forty minutes of the recordings, ending ten minutes ago on the recorder's clock (Brenik keeps local time, the
-    // others UTC); in the first hour of the day the range starts on the day before.
+    // Forty minutes of the recordings, ending ten minutes ago on the recorder's clock (Brenik and Focus keep local
+    // time, the others UTC); in the first hour of the day the range starts on the day before.
     const Family velmar;
     const Family pellam {4, QStringLiteral("ADMIN"), {"--profile", "pellam"}};
     const Family brenik {2, QStringLiteral("ADMIN"), {"--profile", "brenik", "--recorded-hours", "2"}};
     const Family pellamAtOnce {4, QStringLiteral("ADMIN"), {"--profile", "pellam", "--range-at-once"}};
-    enum class Cut { Kill, Recorder, Drop, KillInSound, HangInSound, SoundTooSlow, TempUnwritable, TempFull };
+    enum class Cut { Kill, Recorder, Drop, Refused, KillInSound, HangInSound, SoundTooSlow, TempUnwritable, TempFull };
     struct Case
     {
         const char *what;
@@ -627,6 +628,16 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
         {"Pellam, link lost", pellam, {}, Cut::Kill},
         {"Pellam, closed by the recorder", pellam, {"--backup-cut", "30"}, Cut::Recorder},
         {"Brenik, link lost and not given back", brenik, {"--backup-drop", "35", "--backup-right-once"}, Cut::Drop},
+        // Four cameras at 10 Mbit/s lap a playback ring in seconds, and a second reader of the client that reads a
+        // frame every tenth of a second falls a lap behind: the writer is refused until it reads again.
+        {"Brenik, a frame the ring refuses", brenik, {"--size", "704x480", "--bitrate", "10000", "--noise", "--loop"},
+         Cut::Refused, 1},
+        {"Velmar, a frame the ring refuses", velmar, {"--size", "704x480", "--bitrate", "10000", "--noise", "--loop"},
+         Cut::Refused, 1},
+        {"Focus, a frame the ring refuses", focus(), {"--size", "704x480", "--bitrate", "10000", "--noise", "--loop"},
+         Cut::Refused, 1},
+        {"Pellam, a frame the ring refuses", pellam, {"--size", "704x480", "--bitrate", "10000", "--noise", "--loop"},
+         Cut::Refused, 1},
         // The range's sound takes two minutes, its pictures a few seconds.
         {"Pellam, lost while the sound follows the pictures", pellamAtOnce, {"--sound-pace", "20"}, Cut::KillInSound},
         {"Pellam, hung while the sound follows the pictures", pellamAtOnce, {"--sound-pace", "20"}, Cut::HangInSound},
@@ -638,8 +649,7 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const QDateTime wall = c.family.model == 2 ? QDateTime::currentDateTime() : QDateTime::currentDateTimeUtc();
-        const QDateTime now(wall.date(), wall.time(), QTimeZone::utc()); // the recorder's wall clock as it reads
+        const QDateTime now = recorderNow(c.family);
         pickRange(now.addSecs(-(10 + c.minutes) * 60), now.addSecs(-10 * 60));
         startAfresh();
         ScriptedMessages messages;
@@ -654,6 +664,21 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
         page->diskSpace = c.cut == Cut::TempFull ? &full : nullptr;
         button("pushButton_Start")->click();
         ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
+        QTimer lagging;
+        int lagged = 0;
+        if (c.cut == Cut::Refused) {
+            // Once it finds itself a lap behind (nothing returned while the frames pour in), it lets go and reads
+            // no more: the writer is refused for one stretch only.
+            QObject::connect(&lagging, &QTimer::timeout, [&] {
+                STREAM_FRAME_HEADER h;
+                QClientSocket *client = page->Client();
+                if (client && client->ReadVodVideoFrame(1, &h))
+                    ++lagged;
+                else if (lagged > 0)
+                    lagging.stop();
+            });
+            lagging.start(100);
+        }
         if (c.cut == Cut::Kill) {
             ASSERT_TRUE(TestLoop::waitFor([&] { return page->Progress() > 0; }, 30000));
             sim->kill();
@@ -699,6 +724,11 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
         if (c.cut == Cut::TempFull)
             EXPECT_EQ(reason, "The temporary folder " + tempFolder + " has no room left to hold the backup's sound.")
                 << report.toStdString();
+        if (c.cut == Cut::Refused) {
+            EXPECT_GT(lagged, 0);
+            EXPECT_TRUE(reason.startsWith("A frame of the backup could not be kept, so the backup is not complete."))
+                << report.toStdString();
+        }
         for (const auto &shown : messages.shown())
             EXPECT_FALSE(shown.message.startsWith("Completed")) << shown.message.toStdString();
     }

@@ -69,6 +69,9 @@ protected:
     void read()
     {
         STREAM_FRAME_HEADER h;
+        // The spare reader takes one frame and keeps it: the writer, a lap later, finds its entry still in use.
+        if (holdFrame && !held)
+            held = client->ReadVodVideoFrame(1, &h) != nullptr;
         if (const char* d = client->ReadVodVideoFrame(0, &h)) {
             const QMutexLocker lock(&mutex);
             if (h.btChannel >= channels.size())
@@ -102,6 +105,8 @@ protected:
     QMutex mutex;
     std::array<Channel, 2> channels;
     int soundBlockBytes = 1024; // of the model code the simulator plays (8 unless a test says otherwise)
+    bool holdFrame = false;
+    bool held = false;
     int logins = 0;
     int ended = 0;
     QStringList errors;
@@ -189,6 +194,19 @@ TEST_F(BrenikBackup, BackupRightRefusedAfterALossIsAnErrorNotAnEnd)
     EXPECT_EQ(errors[0], "|You do not have the authority of the device user.");
     EXPECT_EQ(ended, 0) << "the backup is not reported as finished";
     EXPECT_LT(channels[0].videoFrames, kSeconds * kFps);
+}
+
+// A frame the ring refuses is a frame missing from the range: the backup ends with the client's error, not as a
+// backup that reached its end. Two cameras at 10 Mbit/s bring more than the playback ring holds, so the writer
+// comes round to the frame the spare reader keeps.
+TEST_F(BrenikBackup, FrameTheRingRefusesEndsTheBackupAsNotComplete)
+{
+    holdFrame = true;
+    run({"--size", "704x480", "--bitrate", "10000", "--noise", "--loop"}, false, true);
+    EXPECT_TRUE(held);
+    ASSERT_EQ(errors.size(), 1) << errors.join(", ").toStdString();
+    EXPECT_EQ(errors[0], "|A frame of the backup could not be kept, so the backup is not complete.");
+    EXPECT_LT(channels[0].videoFrames, kSeconds * kFps) << "the backup went on over the missing frame";
 }
 
 namespace {

@@ -373,6 +373,7 @@ TEST(BrenikBackupWriter, VideoCountsKeyCutAndSoundPerChannel)
         sound.replace(28 + 1024 * b, 1024, QByteArray(1024, char(b + 1)));
     EXPECT_TRUE(w.write(ring, 3, record(3, quint32(sound.size()), 50, 300, 4), sound));
     EXPECT_FALSE(w.write(ring, 3, record(3, 1000, 50, 300, 5), QByteArray(1000, 's'))) << "no blocks in it";
+    EXPECT_FALSE(w.refused()) << "a record of nothing is not a frame the ring refused";
 
     struct Want {
         quint32 kind;
@@ -407,6 +408,34 @@ TEST(BrenikBackupWriter, VideoCountsKeyCutAndSoundPerChannel)
         }
     }
     EXPECT_EQ(ring.ReadFrame(0, &h), nullptr) << "channel 2 has no sound";
+}
+
+// A picture, or a channel's sound, that the ring refuses (its place still held by a reader a lap behind) is told
+// apart from a record that holds nothing to store.
+TEST(BrenikBackupWriter, FrameTheRingRefusesIsTold)
+{
+    FrameRing ring(4096, 0);
+    BrenikBackupWriter w;
+    BrenikBackupWriter::Recorder r;
+    r.channels = 1;
+    r.modelCode = 8;
+    r.audioMap[0] = 0;
+    r.audioMask = 0x1;
+    w.setRecorder(r);
+    const QByteArray picture(1000, 'p');
+    EXPECT_TRUE(w.write(ring, 0, record(0, 1000, 50, 0, 1, 1), picture));
+    STREAM_FRAME_HEADER h;
+    ASSERT_NE(ring.ReadFrame(1, &h), nullptr); // reader 1 keeps the first picture
+    int stored = 1;
+    while (w.write(ring, 0, record(0, 1000, 50, 100 * stored, 2, 1), picture))
+        ASSERT_LT(++stored, 10);
+    EXPECT_TRUE(w.refused()) << "after " << stored << " pictures";
+    QByteArray sound(16416, '\0');
+    EXPECT_FALSE(w.write(ring, 1, record(3, quint32(sound.size()), 50, 900, 4), sound));
+    EXPECT_TRUE(w.refused()) << "the sound";
+    ring.ReleaseReader(1);
+    EXPECT_TRUE(w.write(ring, 0, record(0, 1000, 51, 0, 3, 1), picture));
+    EXPECT_FALSE(w.refused());
 }
 
 }
