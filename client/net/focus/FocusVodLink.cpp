@@ -360,6 +360,7 @@ void FocusVodLink::resetWindowReader(int channel)
 void FocusVodLink::playTime(const TIMESTRUCT& t)
 {
     ++m_commands;
+    m_steps.reset();
     for (const QByteArray& p : m_play.playTime(t, m_clock()))
         send(p);
     // Everything buffered belongs to the old position; the close and open replies drop what is still in flight.
@@ -374,6 +375,10 @@ void FocusVodLink::playControl(int code)
 {
     ++m_commands;
     const FocusPlayControl::Transport t = m_play.transport(code);
+    if (code == FocusPlayControl::StepForward || code == FocusPlayControl::StepBackward)
+        m_steps.step(code == FocusPlayControl::StepForward ? 1 : -1, m_play.openMask());
+    else
+        m_steps.stop();
     publish();
     for (const FocusPlayControl::Command& c : t.commands)
         streamControl(c);
@@ -439,7 +444,10 @@ void FocusVodLink::streamControl(const FocusPlayControl::Command& command)
 {
     // Queued even from this thread, so that stream requests leave in the order they were asked for.
     m_calls->post([this, command] {
-        m_play.setPosition(m_pacer.position());
+        // A step's play starts just past the picture shown, so that the recorder's first picture is the one after
+        // it (or before it) rather than that picture again.
+        const bool stepPlay = command.channel < 0 && command.command == FocusPlayControl::Play;
+        m_play.setPosition(m_pacer.position() + (stepPlay ? m_steps.direction() : 0));
         for (const QByteArray& p : m_play.streamControl(command, m_clock()))
             send(p);
         if (command.channel < 0 && (command.command == FocusPlayControl::Play || command.command == FocusPlayControl::FastPlay))
