@@ -138,6 +138,7 @@ private:
     FocusPlayControl m_play;
     FocusPlayPacer m_pacer;
     PlaybackStepGate m_steps;
+    std::atomic<quint32> m_stepAnswersDue {0}; // channels whose answer to a step's play has not come yet
     FocusStreamProperties m_properties;
     std::array<std::unique_ptr<FocusLiveStream>, FocusPlayControl::kChannels> m_streams;
     FocusLiveStream* m_openStream = nullptr;

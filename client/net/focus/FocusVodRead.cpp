@@ -170,9 +170,11 @@ const char* FocusVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
             continue;
         }
         const STREAM_FRAME_HEADER& h = heads[size_t(c)];
-        // A channel whose picture for this step has been shown waits for the next step.
+        // A channel whose picture for this step has been shown waits for the next step, and one that has not
+        // answered the step's play yet for that answer (what comes before it is passed over then).
         if (steps && h.btPlayMode == state
-            && m_steps.verdict(c, timeOf(h)) == PlaybackStepGate::Verdict::Wait) {
+            && ((m_stepAnswersDue.load() & (1u << c))
+                || m_steps.verdict(c, timeOf(h)) == PlaybackStepGate::Verdict::Wait)) {
             ring.ReleaseReader(reader);
             continue;
         }

@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -291,8 +292,9 @@ TEST_F(SearchWindow, PicksADayPlaysAMinuteAndControlsPlayback)
 }
 
 // Stepping through an incident: after a pause each single step shows on every tile the picture after (▶|) or before
-// (|◀) the one that tile shows, on every family, after normal and after fast play. The recorders take their
-// pictures on a grid of exactly 10 a second, so the next picture lies 100 ms on.
+// (|◀) the one that tile shows, on every family, after normal and after fast play; a new pick after the steps plays
+// every camera from the picked time. The recorders take their pictures on a grid of exactly 10 a second, so the next
+// picture lies 100 ms on.
 TEST_F(SearchWindow, StepsAfterAPauseMoveEveryCameraOnePictureFromTheOneShown)
 {
     struct Family {
@@ -357,6 +359,24 @@ TEST_F(SearchWindow, StepsAfterAPauseMoveEveryCameraOnePictureFromTheOneShown)
             if (!stepsBy(step.button, step.by, &shown))
                 break;
         }
+        // A new pick, ten minutes earlier: every camera starts at the picked time and they play on side by side,
+        // none a few seconds behind the others.
+        const int minute = at.time().hour() * 60 + at.time().minute() - 10;
+        const qint64 picked = QDateTime(pickDay, QTime(minute / 60, minute % 60)).toMSecsSinceEpoch();
+        emit window->TimeTable()->sig_TimeTableEvent(2, minute);
+        EXPECT_TRUE(TestLoop::waitFor([&] {
+            const QList<qint64> now = tileTimes();
+            for (int t = 0; t < 4; ++t)
+                if (now[t] < picked + 2500 || now[t] > picked + 60000)
+                    return false;
+            return true;
+        }, 20000)) << "after the new pick: " << timesText(tileTimes()).toStdString();
+        const qint64 from = tileTimes()[0];
+        EXPECT_TRUE(TestLoop::waitFor([&] { return tileTimes()[0] >= from + 2000; }, 20000))
+            << timesText(tileTimes()).toStdString();
+        const QList<qint64> playing = tileTimes();
+        const auto [low, high] = std::minmax_element(playing.begin(), playing.end());
+        EXPECT_LE(*high - *low, 500) << "after the new pick: " << timesText(playing).toStdString();
         EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
         if (HasFailure())
             ADD_FAILURE() << simLog().right(3000).toStdString();
