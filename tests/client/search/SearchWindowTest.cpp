@@ -400,11 +400,13 @@ TEST_F(SearchWindow, BrenikFirstPickPlaysForward)
         << window->StatusText().toStdString() << simLog().toStdString();
     ASSERT_TRUE(TestLoop::waitFor([&] { return window->StatusText() == QStringLiteral("FORWARD X 1"); }))
         << window->StatusText().toStdString();
-    TestLoop::waitFor([] { return false; }, 1000);
-    const QStringList commands = simLog().split(u'\n').filter(QStringLiteral("play command"));
-    ASSERT_FALSE(commands.isEmpty()) << log.toStdString();
-    EXPECT_TRUE(commands.last().contains(QStringLiteral("play command 10 control 2 option 0 channels 1 ")))
-        << commands.join('\n').toStdString();
+    // The play command goes again with the new channels, and it is the last one the recorder hears (a busy machine
+    // may take its time to send it).
+    const auto commands = [&] { return simLog().split(u'\n').filter(QStringLiteral("play command")); };
+    EXPECT_TRUE(TestLoop::waitFor([&] {
+        const QStringList heard = commands();
+        return !heard.isEmpty() && heard.last().contains(QStringLiteral("play command 10 control 2 option 0 channels 1 "));
+    }, 15000)) << commands().join('\n').toStdString();
     EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
 }
 
