@@ -29,6 +29,8 @@ public:
     // While stepping: whether a picture of the channel at frameMs goes to the window, is passed over, or waits for
     // the next step.
     Verdict verdict(int channel, qint64 frameMs) const;
+    // The step is over although pictures are still owed: one of a channel already stepped comes first.
+    void complete() { m_owed = 0; }
     // A picture was handed out to the window (in any mode).
     void shown(int channel, qint64 frameMs);
     qint64 shownMs(int channel) const;

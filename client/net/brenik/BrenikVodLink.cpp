@@ -689,7 +689,8 @@ const char* BrenikVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
     case PlaybackStepGate::Verdict::Skip: // not past the picture shown
         ring.Consume(reader, e);
         return nullptr;
-    case PlaybackStepGate::Verdict::Wait: // for the next step
+    case PlaybackStepGate::Verdict::Wait: // for the next step; a camera missing from the stream owes nothing more
+        m_steps.complete();
         ring.ReleaseReader(reader);
         return nullptr;
     case PlaybackStepGate::Verdict::Deliver:
