@@ -145,13 +145,20 @@ void BrenikPlayback::control(const QByteArray& request)
     m_anchorMs = m_nextMs;
     m_wallAnchor = m_clock.elapsed();
     m_held = false;
+    m_stepKeys = false;
     m_backward = command == 0x0100 || command == 0x0400;
     if (control == 0 || command == 0x0002) {
         m_mode = Mode::Stopped;
-    } else if (command == 0x0040 || command == 0x0400) {
-        m_mode = Mode::Stopped;
-        sendAt(m_nextMs - m_nextMs % 1000, true); // one step
-        m_nextMs += m_backward ? -1000 : 1000;
+    } else if (command == 0x0040) {
+        // Stepping: every picture from the named second on, as in play but each a key picture (a client passes over
+        // those up to the one it shows); it hands one on per step and holds the sending with the transmit count.
+        m_mode = Mode::Forward;
+        m_stepKeys = true;
+    } else if (command == 0x0400) {
+        // Stepping back: every picture, each a key picture, from the last one of the named second backward.
+        m_mode = Mode::Backward;
+        m_nextMs = FrameGrid::previous(m_nextMs - m_nextMs % 1000 + 1000, m_options.fps);
+        m_anchorMs = m_nextMs;
     } else if (command == 0x0010 && option == 0) {
         m_mode = Mode::Forward;
     } else {
@@ -178,10 +185,20 @@ void BrenikPlayback::tick()
     const qint64 wall = m_clock.elapsed() - m_wallAnchor;
     if (m_mode == Mode::Forward) {
         while (m_nextMs <= m_anchorMs + wall && recorded(m_nextMs)) {
-            if (!sendAt(m_nextMs, false))
+            if (!sendAt(m_nextMs, m_stepKeys))
                 return;
             sendSoundUpTo(m_nextMs);
             m_nextMs = FrameGrid::next(m_nextMs, m_options.fps);
+        }
+        return;
+    }
+    if (m_mode == Mode::Backward) {
+        while (m_anchorMs - m_nextMs <= wall && recorded(m_nextMs)) {
+            for (Channel& c : m_channels)
+                c.keyWanted = true;
+            if (!sendAt(m_nextMs, true))
+                return;
+            m_nextMs = FrameGrid::previous(m_nextMs, m_options.fps);
         }
         return;
     }

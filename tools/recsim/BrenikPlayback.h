@@ -19,7 +19,8 @@
 // of the second kind. Play runs at real speed from the commanded time, its pictures on the grid of FrameGrid
 // (exactly fps in a second) and, when the command asks for an audio channel, that channel's recorded sound
 // beside them, block after block; backward and fast play send one key frame per recorded second, 2 or 4 of them
-// a wall second by the option byte; pause and steps hold the position (a step sends one frame).
+// a wall second by the option byte; pause holds the position. A step command sends every picture from the named
+// second on in its direction, each a key picture (back: from the second's last picture), at real speed.
 // COMMAND_MAX_XMIT_COUNT 0 holds the sending, a count above 0 resumes it.
 class BrenikPlayback : public QObject
 {
@@ -62,7 +63,7 @@ private:
         quint32 frameNumber = 0;
         bool keyWanted = true;
     };
-    enum class Mode { Stopped, Forward, KeyFrames };
+    enum class Mode { Stopped, Forward, Backward, KeyFrames }; // Backward: every picture, stepping back
 
     void tick();
     bool recorded(qint64 ms) const;
@@ -84,6 +85,7 @@ private:
     bool m_backward = false;
     int m_perSecond = 1;
     bool m_held = false;
+    bool m_stepKeys = false; // stepping forward: every picture a key picture
     qint64 m_nextMs = 0;
     qint64 m_anchorMs = 0;
     qint64 m_wallAnchor = 0;

@@ -110,6 +110,13 @@ bool FocusPlayback::play(int channel, quint32 offsetMs, bool forward, bool keyOn
         return false;
     Channel& c = *m_channels[std::size_t(channel)];
     c.position = std::clamp<qint64>(c.fileStart + offsetMs, c.fileStart, c.fileStart + m_recording.fileLengthMs() - 1);
+    // The recorded pictures lie on the grid: play goes on from the first one at or past the position.
+    if (!keyOnly) {
+        const qint64 grid = forward ? FrameGrid::atOrAfter(c.position, m_media.fps)
+                                    : FrameGrid::timeOf(FrameGrid::indexAtOrBefore(c.position, m_media.fps), m_media.fps);
+        if (grid >= c.fileStart && grid < c.fileStart + m_recording.fileLengthMs())
+            c.position = grid;
+    }
     c.nextAudio = c.position;
     c.direction = forward ? 1 : -1;
     c.keyOnly = keyOnly;
@@ -212,7 +219,8 @@ bool FocusPlayback::produce(int index, Channel& c)
     }
     c.picture->draw(c.encoder->picture(), c.position, c.frames++);
     VideoEncoder::Packet packet;
-    if (!c.encoder->encode(c.keyNext || c.keyOnly, &packet)) {
+    // Backward, every picture stands alone: a key frame.
+    if (!c.encoder->encode(c.keyNext || c.keyOnly || c.direction < 0, &packet)) {
         c.open = false;
         return false;
     }
@@ -223,6 +231,10 @@ bool FocusPlayback::produce(int index, Channel& c)
         dump(index, false, packet.data);
     if (c.keyOnly) {
         c.position += c.direction * 1000;
+        return true;
+    }
+    if (c.direction < 0) {
+        c.position = FrameGrid::previous(c.position, m_media.fps);
         return true;
     }
     sendAudioUpTo(index, c, c.position);

@@ -18,8 +18,8 @@
 // The recorded side of one Focus connection: the channels opened for playback, each reading its
 // recorded files from a position in a direction. A channel sends as fast as the recorder reads its
 // disk (sixteen times real time) until the client asks for a pace (backups never do); play sends
-// every frame in real time, backward
-// and fast play send key frames only, one per recorded second. A pause holds a channel; at a
+// every frame in real time, backward each as a key frame, and fast play sends key frames only, one per
+// recorded second. A pause holds a channel; at a
 // file's end the channel reports it and waits for the next-file request. Pictures lie on the grid of
 // FrameGrid, exactly fps in a second, and the sound runs without a gap in units of 40 ms.
 class FocusPlayback : public QObject

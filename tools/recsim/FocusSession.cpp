@@ -244,7 +244,8 @@ bool FocusSession::handlePlayback(const Head& head, const QByteArray& payload)
         // The fast-play request carries return code 0; backward play the same code with 1.
         const bool fast = head.code == ReqFastPlay && head.returnCode == 0;
         const bool forward = direction != 0;
-        const bool keyOnly = fast || !forward;
+        // Fast play sends the fast stream (key frames a recorded second apart); play, also backward, every frame.
+        const bool keyOnly = fast;
         log(QStringLiteral("playback channel %1 %2 %3 from %4 ms").arg(channel).arg(fast ? "fast play" : "play")
                 .arg(forward ? "forward" : "backward").arg(offset));
         const bool ok = playback().play(int(channel), offset, forward, keyOnly, fast);

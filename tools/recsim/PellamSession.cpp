@@ -179,6 +179,7 @@ void PellamSession::startStream(Role role, const HttpRequest& r)
         m_playState = 1;
         m_anchorPosition = m_position;
         m_anchorClock = m_clock.elapsed();
+        m_shownMs = 0;
         m_playTimer.start();
         return;
     }
@@ -309,8 +310,9 @@ void PellamSession::transport(int req)
     }
     m_anchorPosition = m_position;
     m_anchorClock = m_clock.elapsed();
+    // Tells the client it is paused, with the picture it shows: the one sent last.
     if (m_playState == 0)
-        sendPlaybackFrame(m_position, true); // tells the client it is paused
+        sendPlaybackFrame(m_shownMs > 0 ? m_shownMs : m_position, true);
 }
 
 PellamWire::Frame PellamSession::frameOf(int channel, qint64 ms, bool key) const
@@ -488,9 +490,15 @@ void PellamSession::playbackTick()
     const int factor = factorOf(m_playState);
     if (m_stepPending) {
         m_stepPending = false;
+        // A step goes from the picture sent last (the one the client shows), not from where play would go on.
         const bool back = m_playState >= 17;
-        sendPlaybackFrame(m_position, true);
-        m_position = back ? m_position - 1000 : FrameGrid::next(m_position, fps);
+        const qint64 from = m_shownMs > 0 ? m_shownMs : m_position;
+        const qint64 at = back ? FrameGrid::previous(from, fps) : FrameGrid::next(from, fps);
+        if (at >= m_profile.recordedFromSec * 1000 && at < now) {
+            sendPlaybackFrame(at, true);
+            m_shownMs = at;
+            m_position = back ? at : FrameGrid::next(at, fps);
+        }
         m_playState = 0; // a step ends paused
         return;
     }
@@ -505,6 +513,7 @@ void PellamSession::playbackTick()
         if (m_position >= now || m_position < m_profile.recordedFromSec * 1000)
             return m_playTimer.stop();
         sendPlaybackFrame(m_position, keyOnly);
+        m_shownMs = m_position;
         const qint64 next = keyOnly ? m_position + (backward ? -1000 : 1000) : FrameGrid::next(m_position, fps);
         if (!keyOnly)
             played(m_position, next);

@@ -82,6 +82,7 @@ private:
     // Playback: position, direction, speed index and pacing.
     std::array<std::unique_ptr<PlaybackChannel>, 16> m_playback;
     qint64 m_position = 0;
+    qint64 m_shownMs = 0; // the picture sent last on a search stream; 0 none yet
     qint64 m_end = 0; // backup range end, 0 for a search stream
     qint64 m_cutAt = 0;
     int m_playState = 1;

@@ -116,6 +116,7 @@ void PrtcPlayback::control(quint8 subCode, quint32 value, quint8 seq)
     case GoTo:
         // Pictures lie on a grid of whole frame intervals, so a range holds a countable number of them.
         m_nextMs = qint64(value) * 1000;
+        m_lastSentMs = 0;
         m_anchorMs = m_nextMs;
         m_wallAnchor = m_clock.elapsed();
         for (Channel& c : m_channels)
@@ -128,17 +129,18 @@ void PrtcPlayback::control(quint8 subCode, quint32 value, quint8 seq)
         m_backupFromMs = m_nextMs;
         break;
     case StepAhead:
+    case StepBack: {
+        // A step goes from the picture sent last, which the client shows, not from where play would go on: after
+        // fast play that lies a recorded second ahead, after normal play one picture ahead.
         m_running = false;
-        sendAt(m_nextMs, false);
-        m_nextMs = nextFrame(m_nextMs);
-        break;
-    case StepBack:
-        m_running = false;
-        m_nextMs = previousFrame(m_nextMs);
+        const qint64 from = m_lastSentMs > 0 ? m_lastSentMs : m_nextMs;
+        const qint64 at = subCode == StepAhead ? nextFrame(from) : previousFrame(from);
         for (Channel& c : m_channels)
             c.keyWanted = true;
-        sendAt(m_nextMs, true);
+        if (sendAt(at, true))
+            m_nextMs = nextFrame(at);
         break;
+    }
     default:
         m_log(QStringLiteral("play sub-code %1 not simulated").arg(subCode));
         return;
@@ -215,6 +217,7 @@ bool PrtcPlayback::sendAt(qint64 ms, bool keyOnly)
 {
     if (!recorded(ms))
         return false;
+    m_lastSentMs = ms;
     for (int index = 0; index < m_options.channels; ++index) {
         Channel& c = m_channels[std::size_t(index)];
         if (m_videoMask & (1u << index)) {

@@ -17,8 +17,8 @@
 // The recorded side of one PRTC playback connection. Every camera is recorded without a gap from
 // `recordedFromMs` up to the present; pictures are drawn when they are sent and show their recorded
 // time. Play runs at real speed from the go-to time; backward and fast play send one key frame per
-// recorded second, 2, 4 or 8 of them per wall second at speed steps 1 to 3; pause and steps hold the
-// position; backup mode sends from the go-to time (or the first recording after it) as fast as the link
+// recorded second, 2, 4 or 8 of them per wall second at speed steps 1 to 3; pause holds the position, and a
+// step sends the picture after or before the one sent last and holds there; backup mode sends from the go-to time (or the first recording after it) as fast as the link
 // takes it, in bounded turns, then what is recorded next, and stops when the link goes. Media frames carry the
 // sequence byte of the last play request. Pictures lie on the grid of FrameGrid, exactly fps in a second; each
 // carries the sound recorded from its time to the next picture's, so a second holds a second of sound.
@@ -92,6 +92,7 @@ private:
     bool m_backup = false;
     int m_speed = 0;
     qint64 m_nextMs = 0;     // recorded time of the next picture
+    qint64 m_lastSentMs = 0; // recorded time of the picture sent last; 0 none since the go-to
     qint64 m_wallAnchor = 0; // wall time (m_clock) at which m_anchorMs was due
     qint64 m_anchorMs = 0;
     qint64 m_backlog = 0;

@@ -24,7 +24,9 @@ std::optional<int> BrenikPacer::received(qint64 frameSecond, Mode mode)
         return std::nullopt;
     m_receivedSecond = frameSecond;
     const qint64 read = m_readSecond.load();
-    if (read >= 0 && frameSecond - read > 5)
+    // Steps backward run the other way: the recorder is as far ahead when it sends older pictures.
+    const qint64 ahead = mode == Mode::Step && frameSecond < read ? read - frameSecond : frameSecond - read;
+    if (read >= 0 && ahead > 5)
         return xmit(0);
     return std::nullopt;
 }

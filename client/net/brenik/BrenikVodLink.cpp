@@ -131,6 +131,7 @@ void BrenikVodLink::connectTo(const DEVICEINFO& device, const TIMESTRUCT& start,
     m_confirmedCommand = 0;
     m_confirmedSpeed = BrenikPlayControl::kNormalSpeed;
     m_position = 0;
+    m_steps.reset();
     m_readerFresh = false;
     abortQuietly(m_socket);
     m_socket->connectToHost(m_connection.address, m_connection.port, QIODevice::ReadWrite);
@@ -449,8 +450,11 @@ int BrenikVodLink::playbackPass(qint64 nowMs)
         m_unanswered = 0; // notifications the window dropped unread
     bool notified = false;
     // A window reading on this thread answers each notification at once: the count bounds such a pass too.
+    // While stepping, the window reads only the pictures its steps still owe, one notification at a time.
+    const bool stepping = m_steps.direction() != 0;
     for (int n = 0; n < 256 && m_unanswered.load() < kUnansweredLimit && pendingVideo() > 0
-                    && m_heldUntilMs.load() <= nowMs; ++n) {
+                    && m_heldUntilMs.load() <= nowMs
+                    && (!stepping || (m_steps.owes() && m_unanswered.load() == 0)); ++n) {
         ++m_unanswered;
         m_lastNotifyMs = nowMs;
         notified = true;
@@ -523,6 +527,7 @@ void BrenikVodLink::playNearTime(TIMESTRUCT t)
 void BrenikVodLink::playTime(const TIMESTRUCT& t)
 {
     m_start = t;
+    m_steps.reset();
     resetPacing();
     resetReaders();
     sendPlay(BrenikPlayControl::Forward, t, true);
@@ -533,11 +538,13 @@ void BrenikVodLink::playControl(int command)
     const qint64 seconds = m_position.load();
     const TIMESTRUCT at = seconds > 0 ? localTime(seconds) : m_start;
     if (command == BrenikPlayControl::StepForward || command == BrenikPlayControl::StepBackward) {
+        m_steps.step(command == BrenikPlayControl::StepForward ? 1 : -1, m_play.channelMask());
         if (m_play.requestedCommand() != command)
             sendPlay(command, at, false);
         emit m_client.sig_VodReceiveNotifyVideo(m_id.load());
         return;
     }
+    m_steps.stop();
     sendPlay(command, at, false);
 }
 
@@ -678,6 +685,17 @@ const char* BrenikVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
         return nullptr;
     }
     const qint64 frameMs = qint64(header->dwSeconds) * 1000 + header->wMilliseconds;
+    switch (m_steps.verdict(header->btChannel, frameMs)) {
+    case PlaybackStepGate::Verdict::Skip: // not past the picture shown
+        ring.Consume(reader, e);
+        return nullptr;
+    case PlaybackStepGate::Verdict::Wait: // for the next step; a camera missing from the stream owes nothing more
+        m_steps.complete();
+        ring.ReleaseReader(reader);
+        return nullptr;
+    case PlaybackStepGate::Verdict::Deliver:
+        break;
+    }
     const BrenikPacer::Read due = m_pacer.due(frameMs, m_clock(), mode);
     if (due.xmit)
         sendXmit(*due.xmit);
@@ -691,6 +709,8 @@ const char* BrenikVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
         m_heldUntilMs = 0;
     ring.Consume(reader, e);
     m_pacer.delivered(frameMs);
+    if (reader == FrameRing::kWindowReader)
+        m_steps.shown(header->btChannel, frameMs);
     m_position = header->dwSeconds;
     header->btPlayMode = quint8(m_confirmedCommand.load());
     header->btPlaySpeed = quint8(m_confirmedSpeed.load());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/DeviceConnection.h"
+#include "client/net/PlaybackStepGate.h"
 #include "client/net/SystemInfoHeader.h"
 #include "client/net/brenik/BrenikAudioGather.h"
 #include "client/net/brenik/BrenikBackupSize.h"
@@ -189,6 +190,7 @@ private:
     std::atomic<int> m_audioType {0};
     std::atomic<qint64> m_heldUntilMs {0};       // the frame the window was last refused is due then; 0 none
     std::atomic<int> m_unanswered {0};           // notifications sent and not yet read
+    PlaybackStepGate m_steps;
     qint64 m_lastNotifyMs = 0;                   // the pass's own: when it last notified
     qint64 m_lastAudioNotifyMs = 0;
     std::array<BrenikAudioGather, FrameRing::kReaders> m_gather {BrenikAudioGather(BrenikAudioGather::Mode::Played),

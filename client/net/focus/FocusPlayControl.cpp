@@ -119,7 +119,8 @@ QList<QByteArray> FocusPlayControl::playTime(const TIMESTRUCT& t, qint64 nowMs)
             m_open &= ~bit;
         }
     }
-    if (m_state == Paused) {
+    // Stepping holds the pictures as a pause does: a new position plays on from there.
+    if (m_state == Paused || m_state == StepForward || m_state == StepBackward) {
         m_state = m_requested = Forward;
         m_speed = m_requestedSpeed = 7;
     }

@@ -315,10 +315,20 @@ void FocusVodLink::handleReply(quint32 code, quint32 returnCode, QByteArrayView 
             resetWindowReader(u8(payload, 0));
         return;
     case RSP_PLAY:
-        return m_play.onPlay(returnCode);
     case RSP_FAST_PLAY:
-        qCDebug(lcNet) << "===== Received Vod Play Fast" << u8(payload, 0) << u32(payload, 1);
-        return m_play.onFastPlay(returnCode);
+        if (code == RSP_PLAY) {
+            m_play.onPlay(returnCode);
+        } else {
+            qCDebug(lcNet) << "===== Received Vod Play Fast" << u8(payload, 0) << u32(payload, 1);
+            m_play.onFastPlay(returnCode);
+        }
+        // A step shows what the recorder sends from the step's position on; what the channel sent before the
+        // answer (a picture of the old position, between its resume and the play) is passed over.
+        if (returnCode == kSuccess && m_steps.direction() != 0 && u8(payload, 0) < FocusPlayControl::kChannels) {
+            resetWindowReader(u8(payload, 0));
+            m_stepAnswersDue.fetch_and(~(1u << u8(payload, 0)));
+        }
+        return;
     case RSP_PLAY_COMMAND:
         // A backup channel with no further file will never reach the end of the range.
         if (returnCode != kSuccess && u8(payload, 0) < FocusPlayControl::kChannels)
@@ -361,6 +371,8 @@ void FocusVodLink::resetWindowReader(int channel)
 void FocusVodLink::playTime(const TIMESTRUCT& t)
 {
     ++m_commands;
+    m_steps.reset();
+    m_stepAnswersDue = 0;
     for (const QByteArray& p : m_play.playTime(t, m_clock()))
         send(p);
     // Everything buffered belongs to the old position; the close and open replies drop what is still in flight.
@@ -375,6 +387,15 @@ void FocusVodLink::playControl(int code)
 {
     ++m_commands;
     const FocusPlayControl::Transport t = m_play.transport(code);
+    if (code == FocusPlayControl::StepForward || code == FocusPlayControl::StepBackward) {
+        m_steps.step(code == FocusPlayControl::StepForward ? 1 : -1, m_play.openMask());
+        // A step that starts the channels again shows only what they send after answering its play.
+        if (!t.commands.isEmpty())
+            m_stepAnswersDue = m_play.openMask();
+    } else {
+        m_steps.stop();
+        m_stepAnswersDue = 0;
+    }
     publish();
     for (const FocusPlayControl::Command& c : t.commands)
         streamControl(c);
@@ -441,7 +462,10 @@ void FocusVodLink::streamControl(const FocusPlayControl::Command& command)
 {
     // Queued even from this thread, so that stream requests leave in the order they were asked for.
     m_calls->post([this, command] {
-        m_play.setPosition(m_pacer.position());
+        // A step's play starts just past the picture shown, so that the recorder's first picture is the one after
+        // it (or before it) rather than that picture again.
+        const bool stepPlay = command.channel < 0 && command.command == FocusPlayControl::Play;
+        m_play.setPosition(m_pacer.position() + (stepPlay ? m_steps.direction() : 0));
         for (const QByteArray& p : m_play.streamControl(command, m_clock()))
             send(p);
         if (command.channel < 0 && (command.command == FocusPlayControl::Play || command.command == FocusPlayControl::FastPlay))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/DeviceConnection.h"
+#include "client/net/PlaybackStepGate.h"
 #include "client/net/SystemInfoHeader.h"
 #include "client/net/focus/FocusAudioGroup.h"
 #include "client/net/focus/FocusLiveStream.h"
@@ -136,6 +137,8 @@ private:
     FocusRecordDays m_days;
     FocusPlayControl m_play;
     FocusPlayPacer m_pacer;
+    PlaybackStepGate m_steps;
+    std::atomic<quint32> m_stepAnswersDue {0}; // channels whose answer to a step's play has not come yet
     FocusStreamProperties m_properties;
     std::array<std::unique_ptr<FocusLiveStream>, FocusPlayControl::kChannels> m_streams;
     FocusLiveStream* m_openStream = nullptr;

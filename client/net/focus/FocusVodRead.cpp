@@ -37,6 +37,11 @@ bool playing(int state)
     return state >= FocusPlayControl::FastBackward && state <= FocusPlayControl::FastForward;
 }
 
+bool stepping(int state)
+{
+    return state == FocusPlayControl::StepForward || state == FocusPlayControl::StepBackward;
+}
+
 }
 
 int FocusVodLink::pendingVideo() const
@@ -84,7 +89,9 @@ int FocusVodLink::pacePass(qint64 nowMs, int* sentThisSecond)
     } else {
         m_silentSinceMs.fill(0);
     }
-    if (m_shared.play.load() != 0 && (state == FocusPlayControl::Backup || playing(state))) {
+    // While stepping, the window reads on only for the pictures its steps still owe.
+    const bool owed = stepping(state) && m_steps.owes();
+    if (m_shared.play.load() != 0 && (state == FocusPlayControl::Backup || playing(state) || owed)) {
         // Notifications come only while frames wait, so a drained channel whose file has ended would never be
         // read again: the next file is asked for here. One camera is the plain case; several cameras that reach
         // the end of their files together are another.
@@ -149,6 +156,8 @@ const char* FocusVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
         return nullptr;
     if (m_shared.state.load() == FocusPlayControl::Backup)
         return readBackupVideo(reader, header);
+    const int state = m_shared.state.load();
+    const bool steps = stepping(state);
     std::vector<FocusPlayPacer::Candidate> peeked;
     std::array<FrameRing::Entry, FocusPlayControl::kChannels> entries;
     std::array<STREAM_FRAME_HEADER, FocusPlayControl::kChannels> heads;
@@ -156,12 +165,22 @@ const char* FocusVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
         if (!(m_shared.open.load() & (1u << c)))
             continue;
         FrameRing& ring = m_streams[size_t(c)]->videoRing();
-        if (peek(ring, reader, &heads[size_t(c)], &entries[size_t(c)]))
-            peeked.push_back({c, timeOf(heads[size_t(c)])});
-        else
+        if (!peek(ring, reader, &heads[size_t(c)], &entries[size_t(c)])) {
             askNextFileIfDrained(c);
+            continue;
+        }
+        const STREAM_FRAME_HEADER& h = heads[size_t(c)];
+        // A channel whose picture for this step has been shown waits for the next step, and one that has not
+        // answered the step's play yet for that answer (what comes before it is passed over then).
+        if (steps && h.btPlayMode == state
+            && ((m_stepAnswersDue.load() & (1u << c))
+                || m_steps.verdict(c, timeOf(h)) == PlaybackStepGate::Verdict::Wait)) {
+            ring.ReleaseReader(reader);
+            continue;
+        }
+        peeked.push_back({c, timeOf(h)});
     }
-    const FocusPlayPacer::Decision d = m_pacer.decide(peeked, m_shared.state.load(), m_shared.speed.load(), m_clock());
+    const FocusPlayPacer::Decision d = m_pacer.decide(peeked, state, m_shared.speed.load(), m_clock());
     const char* out = nullptr;
     for (size_t i = 0; i < peeked.size(); ++i) {
         FrameRing& ring = m_streams[size_t(peeked[i].channel)]->videoRing();
@@ -171,14 +190,21 @@ const char* FocusVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
         }
         const int c = peeked[i].channel;
         ring.Consume(reader, entries[size_t(c)]);
-        m_pacer.delivered(peeked[i].timeMs);
         const STREAM_FRAME_HEADER& h = heads[size_t(c)];
-        // Frames stored before the last change of mode or speed are taken out but not shown.
-        if (d.verdict == FocusPlayPacer::Verdict::Deliver && h.btPlayMode == m_shared.state.load()
-            && h.btPlaySpeed == m_shared.speed.load()) {
+        // Frames stored before the last change of mode or speed are taken out but not shown, nor are pictures a
+        // step comes back to; while stepping neither moves the position the next step starts from.
+        const bool current = h.btPlayMode == state && h.btPlaySpeed == m_shared.speed.load();
+        if (!current || (steps && m_steps.verdict(c, peeked[i].timeMs) == PlaybackStepGate::Verdict::Skip)) {
+            if (!steps)
+                m_pacer.delivered(peeked[i].timeMs);
+            continue;
+        }
+        m_pacer.delivered(peeked[i].timeMs);
+        if (d.verdict == FocusPlayPacer::Verdict::Deliver) {
             *header = h;
             out = entries[size_t(c)].data;
             played(peeked[i].timeMs);
+            m_steps.shown(c, peeked[i].timeMs);
         }
     }
     return out;

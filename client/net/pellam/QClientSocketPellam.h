@@ -149,6 +149,8 @@ private:
     void fillLogin(QByteArrayView payload, bool playback);
     bool takeLiveVideo(const PellamMediaHeader &m, char *data, STREAM_FRAME_HEADER *out);
     bool takeVodVideo(const PellamMediaHeader &m, char *data, STREAM_FRAME_HEADER *out);
+    // The next playback picture waiting for the reader is one a paused device sent.
+    bool pausedPictureNext(int iReader);
     bool takeAudio(const PellamMediaHeader &m, std::uint32_t kind, STREAM_FRAME_HEADER *out);
     bool buildVideoHeader(const PellamMediaHeader &m, char *data, std::uint32_t kind, STREAM_FRAME_HEADER *out);
     void raiseEvents(const PellamMediaHeader &m);

@@ -193,7 +193,8 @@ bool QClientSocketPellam::vodGateOpen(bool video) const
 
 const char *QClientSocketPellam::ReadVodVideoFrame(int iReader, STREAM_FRAME_HEADER *pFrameHeader)
 {
-    if (!pFrameHeader || (!m_backup && m_vodReadsHeld))
+    // A paused device sends the picture it stopped at for every channel: those still come, the rest waits.
+    if (!pFrameHeader || (!m_backup && m_vodReadsHeld && !pausedPictureNext(iReader)))
         return nullptr;
     const std::uint8_t callerMode = pFrameHeader->btPlayMode;
     const std::uint8_t callerSpeed = pFrameHeader->btPlaySpeed;
@@ -207,10 +208,22 @@ const char *QClientSocketPellam::ReadVodVideoFrame(int iReader, STREAM_FRAME_HEA
     }
     m_playState = pFrameHeader->btPlayMode;
     m_playSpeed = pFrameHeader->btPlaySpeed;
-    // A paused device sends one last picture; later reads wait for the window to start playing again.
+    // A paused device sends one last picture of each channel; later reads wait for a command that makes it send
+    // pictures again.
     if (m_playState == 1)
         m_vodReadsHeld = true;
     return data;
+}
+
+bool QClientSocketPellam::pausedPictureNext(int iReader)
+{
+    STREAM_FRAME_HEADER h;
+    FrameRing::Entry e;
+    if (!m_videoRing.Peek(iReader, &h, &e))
+        return false;
+    const bool paused = h.dwFrameKind == FRAME_KIND_PLAY_VIDEO && h.btPlayMode == 1;
+    m_videoRing.ReleaseReader(iReader);
+    return paused;
 }
 
 const char *QClientSocketPellam::ReadVodAudioFrame(int iReader, STREAM_FRAME_HEADER *pFrameHeader)

@@ -6,6 +6,7 @@
 #include "client/net/TextField.h"
 #include "client/net/brenik/BrenikRegistration.h"
 #include "client/net/focus/FocusRegistration.h"
+#include "client/net/pellam/PellamRegistration.h"
 #include "client/net/velmar/VelmarRegistration.h"
 #include "client/screen/QDrawScreen.h"
 #include "client/search/DialogSelectDate.h"
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -40,6 +42,7 @@ protected:
         RegisterVelmarClient();
         RegisterBrenikClient();
         RegisterFocusClient();
+        RegisterPellamClient();
         audio = std::make_shared<FakeAudioDevices>();
         QAudioFormat f;
         f.setSampleRate(8000);
@@ -64,9 +67,10 @@ protected:
 
     bool start(const QStringList &simArgs, int modelType = 8)
     {
-        const bool simulated = modelType == 8 || modelType == 2 || modelType == 5;
+        const bool simulated = modelType == 8 || modelType == 2 || modelType == 5 || modelType == 4;
         const QStringList family = modelType == 2   ? QStringList {"--profile", "brenik"}
                                    : modelType == 5 ? QStringList {"--profile", "focus"}
+                                   : modelType == 4 ? QStringList {"--profile", "pellam"}
                                                     : QStringList {};
         if (simulated
             && !sim->start(family + QStringList {"--channels", "4", "--fps", "10", "--size", "352x240", "--verbose"}
@@ -79,7 +83,8 @@ protected:
         TextField::Set(d.szDeviceName, sizeof d.szDeviceName, QStringLiteral("DVR One"));
         TextField::Set(d.szAddress, sizeof d.szAddress, QStringLiteral("127.0.0.1"));
         d.wLivePort = simulated ? sim->port() : 1;
-        TextField::Set(d.szUser, sizeof d.szUser, modelType == 2 ? QStringLiteral("ADMIN") : QStringLiteral("admin"));
+        TextField::Set(d.szUser, sizeof d.szUser,
+                       modelType == 2 || modelType == 4 ? QStringLiteral("ADMIN") : QStringLiteral("admin"));
         TextField::Set(d.szPassword, sizeof d.szPassword, QStringLiteral("secret1"));
         devices = {DEVICEINFO {}, d};
         devices[0].wDeviceID = 0;
@@ -124,6 +129,63 @@ protected:
             }
         const qint64 n = qMax<qint64>(1, qint64(rgb.width()) * rgb.height());
         return QColor(int(r / n), int(g / n), int(b / n));
+    }
+
+    // The time each of the first four tiles shows, in milliseconds.
+    QList<qint64> tileTimes() const
+    {
+        QList<qint64> times;
+        for (int t = 0; t < 4; ++t) {
+            const QString at = window->Screen()->GetCurrentPlayTime(t, QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+            const QDateTime parsed = QDateTime::fromString(at, QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+            times.append(parsed.isValid() ? parsed.toMSecsSinceEpoch() : -1);
+        }
+        return times;
+    }
+
+    static QString timesText(const QList<qint64> &times)
+    {
+        QStringList texts;
+        for (qint64 t : times)
+            texts.append(QDateTime::fromMSecsSinceEpoch(t).toString(QStringLiteral("hh:mm:ss.zzz")));
+        return texts.join(QStringLiteral(", "));
+    }
+
+    // The tiles have stopped changing: no picture came for a while (pictures still on their way after a pause or a
+    // step arrive within milliseconds on the loopback).
+    QList<qint64> settledTimes()
+    {
+        QList<qint64> times = tileTimes();
+        for (int round = 0; round < 40; ++round) {
+            if (!TestLoop::waitFor([&] { return tileTimes() != times; }, 600))
+                break;
+            times = tileTimes();
+        }
+        return times;
+    }
+
+    // Presses a step button (0 |◀, 6 ▶|) and checks that every tile moved from the picture in `shown` by `by` ms.
+    bool stepsBy(int button, qint64 by, QList<qint64> *shown)
+    {
+        const QList<qint64> before = *shown;
+        QTest::mouseClick(window->PlayButton(button), Qt::LeftButton);
+        const bool moved = TestLoop::waitFor([&] {
+            const QList<qint64> now = tileTimes();
+            for (int t = 0; t < 4; ++t)
+                if (now[t] == before[t])
+                    return false;
+            return true;
+        }, 15000);
+        *shown = settledTimes();
+        QList<qint64> expected;
+        for (qint64 t : before)
+            expected.append(t + by);
+        const char *name = by > 0 ? "▶|" : "|◀";
+        EXPECT_TRUE(moved) << name << " left a tile as it was: " << timesText(before).toStdString() << " -> "
+                           << timesText(*shown).toStdString();
+        EXPECT_EQ(timesText(*shown).toStdString(), timesText(expected).toStdString())
+            << name << " from " << timesText(before).toStdString();
+        return *shown == expected;
     }
 
     QString simLog()
@@ -213,11 +275,12 @@ TEST_F(SearchWindow, PicksADayPlaysAMinuteAndControlsPlayback)
     EXPECT_EQ(window->StatusText(), QStringLiteral("PAUSE"));
     EXPECT_FALSE(window->PlayButton(1)->isEnabled());
     EXPECT_FALSE(window->PlayButton(5)->isEnabled());
-    TestLoop::waitFor([] { return false; }, 500);
+    QList<qint64> shown = settledTimes();
     EXPECT_EQ(window->StatusText(), QStringLiteral("PAUSE"));
-    window->OnPlayButtonClick(6);
-    window->OnPlayButtonClick(0);
-    EXPECT_TRUE(TestLoop::waitFor([&] { return simLog().count(QStringLiteral("play sub-code")) >= 8; }));
+    // Each step shows on every tile the picture after, or before, the one it showed (10 pictures a second).
+    EXPECT_TRUE(stepsBy(6, 100, &shown));
+    EXPECT_TRUE(stepsBy(0, -100, &shown));
+    EXPECT_TRUE(stepsBy(0, -100, &shown));
 
     // Closing: the connection ends and the window returns to "no device".
     const int errorsBefore = int(messages.shown().size());
@@ -226,6 +289,98 @@ TEST_F(SearchWindow, PicksADayPlaysAMinuteAndControlsPlayback)
     EXPECT_FALSE(window->IsLoggedIn());
     EXPECT_EQ(messages.shown().size(), errorsBefore);
     EXPECT_EQ(window->DateText(), QString());
+}
+
+// Stepping through an incident: after a pause each single step shows on every tile the picture after (▶|) or before
+// (|◀) the one that tile shows, on every family, after normal and after fast play; a new pick after the steps plays
+// every camera from the picked time. The recorders take their pictures on a grid of exactly 10 a second, so the next
+// picture lies 100 ms on.
+TEST_F(SearchWindow, StepsAfterAPauseMoveEveryCameraOnePictureFromTheOneShown)
+{
+    struct Family {
+        const char *name;
+        int modelType;
+        bool fast;
+    };
+    const Family families[] {{"velmar", 8, false}, {"velmar after fast play", 8, true}, {"brenik", 2, false},
+                             {"focus", 5, false}, {"pellam", 4, false}};
+    for (const Family &f : families) {
+        SCOPED_TRACE(f.name);
+        window.reset();
+        sim = std::make_unique<RecSimProcess>();
+        log.clear();
+        ScriptedMessages messages;
+        // Brenik and Focus recorders keep local time, the others UTC.
+        const bool local = f.modelType == 2 || f.modelType == 5;
+        const QDateTime at = (local ? QDateTime::currentDateTime() : QDateTime::currentDateTimeUtc()).addSecs(-1800);
+        pickDay = at.date();
+        ASSERT_TRUE(start({"--recorded-hours", "2"}, f.modelType)) << simLog().toStdString();
+        ASSERT_TRUE(loggedIn()) << simLog().toStdString();
+        ASSERT_TRUE(dayShown()) << simLog().toStdString();
+        emit window->TimeTable()->sig_TimeTableEvent(2, at.time().hour() * 60 + at.time().minute());
+        ASSERT_TRUE(allTilesShowPictures(4)) << window->StatusText().toStdString() << simLog().toStdString();
+        ASSERT_TRUE(TestLoop::waitFor([&] { return window->StatusText() == QStringLiteral("FORWARD X 1"); }))
+            << window->StatusText().toStdString();
+        // Well into a second of play, so that the paused pictures lie between whole seconds.
+        const QList<qint64> first = tileTimes();
+        ASSERT_TRUE(TestLoop::waitFor([&] {
+            const QList<qint64> now = tileTimes();
+            for (int t = 0; t < 4; ++t)
+                if (now[t] < first[t] + 1300 || now[t] % 1000 == 0)
+                    return false;
+            return true;
+        }, 20000)) << timesText(tileTimes()).toStdString();
+        if (f.fast) {
+            QTest::mouseClick(window->PlayButton(5), Qt::LeftButton);
+            ASSERT_TRUE(TestLoop::waitFor([&] {
+                return window->StatusText().startsWith(QStringLiteral("FORWARD X ")) && window->StatusText() != "FORWARD X 1";
+            }, 15000)) << window->StatusText().toStdString();
+            // Pictures of the fast stream are on the tiles.
+            const QList<qint64> normal = tileTimes();
+            ASSERT_TRUE(TestLoop::waitFor([&] {
+                const QList<qint64> now = tileTimes();
+                for (int t = 0; t < 4; ++t)
+                    if (now[t] < normal[t] + 2000)
+                        return false;
+                return true;
+            }, 20000)) << timesText(tileTimes()).toStdString();
+        }
+        QTest::mouseClick(window->PlayButton(3), Qt::LeftButton);
+        EXPECT_EQ(window->StatusText(), QStringLiteral("PAUSE"));
+        QList<qint64> shown = settledTimes();
+        for (int t = 0; t < 4; ++t)
+            ASSERT_GT(shown[t], 0) << t;
+        struct Step {
+            int button;
+            qint64 by;
+        };
+        for (const Step step : {Step {6, 100}, Step {6, 100}, Step {0, -100}, Step {0, -100}, Step {0, -100},
+                                Step {6, 100}}) {
+            if (!stepsBy(step.button, step.by, &shown))
+                break;
+        }
+        // A new pick, ten minutes earlier: every camera starts at the picked time and they play on side by side,
+        // none a few seconds behind the others.
+        const int minute = at.time().hour() * 60 + at.time().minute() - 10;
+        const qint64 picked = QDateTime(pickDay, QTime(minute / 60, minute % 60)).toMSecsSinceEpoch();
+        emit window->TimeTable()->sig_TimeTableEvent(2, minute);
+        EXPECT_TRUE(TestLoop::waitFor([&] {
+            const QList<qint64> now = tileTimes();
+            for (int t = 0; t < 4; ++t)
+                if (now[t] < picked + 2500 || now[t] > picked + 60000)
+                    return false;
+            return true;
+        }, 20000)) << "after the new pick: " << timesText(tileTimes()).toStdString();
+        const qint64 from = tileTimes()[0];
+        EXPECT_TRUE(TestLoop::waitFor([&] { return tileTimes()[0] >= from + 2000; }, 20000))
+            << timesText(tileTimes()).toStdString();
+        const QList<qint64> playing = tileTimes();
+        const auto [low, high] = std::minmax_element(playing.begin(), playing.end());
+        EXPECT_LE(*high - *low, 500) << "after the new pick: " << timesText(playing).toStdString();
+        EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
+        if (HasFailure())
+            ADD_FAILURE() << simLog().right(3000).toStdString();
+    }
 }
 
 // Brenik: the channels change while the first pick's play command is still unconfirmed (a recorder slow to confirm;
@@ -245,11 +400,13 @@ TEST_F(SearchWindow, BrenikFirstPickPlaysForward)
         << window->StatusText().toStdString() << simLog().toStdString();
     ASSERT_TRUE(TestLoop::waitFor([&] { return window->StatusText() == QStringLiteral("FORWARD X 1"); }))
         << window->StatusText().toStdString();
-    TestLoop::waitFor([] { return false; }, 1000);
-    const QStringList commands = simLog().split(u'\n').filter(QStringLiteral("play command"));
-    ASSERT_FALSE(commands.isEmpty()) << log.toStdString();
-    EXPECT_TRUE(commands.last().contains(QStringLiteral("play command 10 control 2 option 0 channels 1 ")))
-        << commands.join('\n').toStdString();
+    // The play command goes again with the new channels, and it is the last one the recorder hears (a busy machine
+    // may take its time to send it).
+    const auto commands = [&] { return simLog().split(u'\n').filter(QStringLiteral("play command")); };
+    EXPECT_TRUE(TestLoop::waitFor([&] {
+        const QStringList heard = commands();
+        return !heard.isEmpty() && heard.last().contains(QStringLiteral("play command 10 control 2 option 0 channels 1 "));
+    }, 15000)) << commands().join('\n').toStdString();
     EXPECT_TRUE(messages.shown().isEmpty()) << messages.messages().join('|').toStdString();
 }
 

@@ -432,8 +432,8 @@ TEST_F(FocusEndToEnd, PlaybackDaysMinutesAndAFileToItsEnd)
         ASSERT_NE(p.code, 0u);
         played += u8(p.p, 1) == 1 && (u8(p.p, 6) & 0x0F) == 1 ? 1 : 0;
     }
-    // Fast play forward (return code 0) and backward play (return code 1, direction 0) send key
-    // frames only, one recorded second apart, forward and then backward.
+    // Fast play forward (return code 0) sends key frames only, one recorded second apart; backward play
+    // (return code 1, direction 0) every picture backward, each a key frame.
     const auto keyStamps = [&](int count) {
         QList<qint64> stamps;
         while (stamps.size() < count) {
@@ -459,7 +459,7 @@ TEST_F(FocusEndToEnd, PlaybackDaysMinutesAndAFileToItsEnd)
     while (!back.isEmpty() && back.first() != 30000)
         back.removeFirst(); // fast-play frames already on the way
     ASSERT_GE(back.size(), 2);
-    EXPECT_EQ(back[0] - back[1], 1000);
+    EXPECT_EQ(back[0] - back[1], 200); // 5 pictures a second
 
     m_link.send(Req().u8(1).u8(0).packet(0x0A020008));
     m_link.send(Req().packet(0x0A7F0001));
