@@ -317,10 +317,11 @@ void playThread::execute(const PlayCommandItem &item)
         // The moves of a drag are still being shown when the slider is let go; only a clear taken after all of
         // them keeps their pictures off the tiles beside the new position's.
         clearTiles();
-        result(PC_PlayPosMoveStop, item.ivalue1);
         movePlayPosition(item.ivalue1, ~quint64(0));
         m_position = positionNow();
         qCDebug(lcPlayer) << "PC_PlayPosMoveStop" << item.ivalue1;
+        // The place reached, which the pictures show: the slider's handle goes there.
+        result(PC_PlayPosMoveStop, m_position);
         break;
     case PC_ChangePlaySpeed:
         m_speed = int(qBound(qint64(0), item.ivalue1, qint64(kLastSpeed)));
@@ -405,6 +406,7 @@ void playThread::openFile(const PlayCommandItem &item)
     }
     m_headerCopy = header;
     m_trailerCopy = trailer;
+    m_fileEpoch = m_codec.TileEpoch();
     m_position = 0;
     m_startMs.store(m_reader.GetStartTimeMs(m_file));
     m_endMs.store(m_reader.GetEndTimeMs(m_file));
@@ -444,7 +446,7 @@ bool playThread::decodeVideo(const BACKUP_FRAME_HEADER &h, const uchar *payload,
     const bool better = m_screen && m_screen->GetZoomMode() >= 2;
     return m_codec.DecodeVideo(h.channel, payload, h.width, h.height, int(h.length), h.coding(), tile.width(),
                                tile.height(), h.gopPosition == 0, better,
-                               handOver ? toTile(h) : CPlayerCodecMgr::Deliver());
+                               handOver ? toTile(h) : CPlayerCodecMgr::Deliver(), m_fileEpoch);
 }
 
 bool playThread::redrawTile(int tile, int width, int height)
@@ -458,7 +460,7 @@ bool playThread::redrawTile(int tile, int width, int height)
     });
 }
 
-playThread::Shown playThread::showVideo(const BACKUP_FRAME_HEADER &h, bool keyFramesOnly, bool handOver)
+playThread::Shown playThread::showVideo(const BACKUP_FRAME_HEADER &h, bool keyFramesOnly, bool handOver, bool offPage)
 {
     const int ch = h.channel;
     if (ch >= kChannels)
@@ -471,7 +473,7 @@ playThread::Shown playThread::showVideo(const BACKUP_FRAME_HEADER &h, bool keyFr
         return Shown::OutOfSequence;
     }
     const QRect tile = m_screen ? m_screen->GetTileRect(ch) : QRect();
-    if (tile.isEmpty()) {
+    if (tile.isEmpty() && !(offPage && m_screen && !handOver)) {
         counter = 0;
         return Shown::Hidden;
     }
@@ -479,8 +481,9 @@ playThread::Shown playThread::showVideo(const BACKUP_FRAME_HEADER &h, bool keyFr
     m_height[ch] = h.height;
     ++counter;
     const char *buffer = m_reader.GetFrameBuffer(m_file);
-    if (!buffer || !decodeVideo(h, reinterpret_cast<const uchar *>(buffer) + BackupFileReader::kPayloadOffset, tile,
-                                handOver)) {
+    // Off the page: decoded only, into no tile size.
+    if (!buffer || !decodeVideo(h, reinterpret_cast<const uchar *>(buffer) + BackupFileReader::kPayloadOffset,
+                                tile.isEmpty() ? QRect() : tile, handOver)) {
         counter = 0;
         return Shown::Refused;
     }
@@ -559,9 +562,15 @@ playThread::Shown playThread::showEveryChannel()
     if (!key.isVideo() || keyOffset < 0)
         return Shown::Hidden;
     const quint64 mask = m_channelMask.load();
-    std::array<bool, kChannels> wanted{};
-    for (int ch = 0; ch < kChannels && m_screen; ++ch)
-        wanted[size_t(ch)] = ((mask >> ch) & 1) && !m_screen->GetTileRect(ch).isEmpty();
+    // A paused place is shown on every tile a layout change brings onto the page, as on those there now.
+    const bool paused = m_current.command != PC_ForwardPlay && m_current.command != PC_BackwardPlay;
+    const quint32 count = m_trailerValue.load();
+    const int tiles = count > 0 && count <= quint32(kChannels) ? int(count) : 16;
+    std::array<bool, kChannels> wanted{}, onPage{};
+    for (int ch = 0; ch < kChannels && m_screen; ++ch) {
+        onPage[size_t(ch)] = ((mask >> ch) & 1) && !m_screen->GetTileRect(ch).isEmpty();
+        wanted[size_t(ch)] = onPage[size_t(ch)] || (paused && ch < tiles);
+    }
     // Each channel from its own key frame of the instant or the one before it; a channel that begins only after
     // the instant (at the start of a file) brings the instant on to its first key frame.
     qint64 from = keyOffset, until = frameTime(key);
@@ -591,7 +600,7 @@ playThread::Shown playThread::showEveryChannel()
         if (at > keyOffset && frameTime(h) > until)
             break;
         if (h.isVideo() && h.channel < kChannels && wanted[h.channel]) {
-            const Shown shown = showVideo(h, false, false);
+            const Shown shown = showVideo(h, false, false, !onPage[h.channel]);
             if (at == keyOffset)
                 atKey = shown;
             if (shown == Shown::Done) {
@@ -629,8 +638,16 @@ playThread::Shown playThread::showEveryChannel()
     for (int ch = 0; ch < kChannels; ++ch) {
         if (!last[size_t(ch)])
             continue;
+        const BACKUP_FRAME_HEADER &h = *last[size_t(ch)];
+        if (!onPage[size_t(ch)]) {
+            m_codec.KeepLastPicture(ch, m_fileEpoch, [&] {
+                m_tileFrames[size_t(ch)] = {int(h.seconds), h.milliseconds, bool(h.flags & kTimeSpecFlag), h.width,
+                                            h.height};
+            });
+            continue;
+        }
         const QRect tile = m_screen->GetTileRect(ch);
-        m_codec.ShowLastPicture(ch, tile.width(), tile.height(), better, toTile(*last[size_t(ch)]));
+        m_codec.ShowLastPicture(ch, tile.width(), tile.height(), better, toTile(h), m_fileEpoch);
     }
     return atKey;
 }
