@@ -796,9 +796,9 @@ void MainWindow::OnPlayCommandResult(int iPlayCommand, int iValue)
         m_iSpeed = iValue;
         break;
     case PC_PlayPosMoveStop:
-        // The thread cleared the tiles before it reported, in order with the pictures it hands the screen: a
-        // clear here could wipe the new position's picture. Only the names the clear took are given back. The
-        // result comes after the move, with the place the pictures show.
+        // The thread cleared the tiles itself, in order with the pictures it hands the screen, and reports after
+        // the move with the place its pictures show: a clear here would wipe them. Only the names the clear took
+        // are given back, and the handle goes to that place.
         NameTiles("Camera%1", false);
         FollowPosition(iValue);
         break;
