@@ -366,11 +366,29 @@ TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
     };
     const QByteArray forgedIndex = forgeIndex(1u << 20, {});
     const QByteArray denseIndex = forgeIndex(1u << 16, bytes.mid(copyAt + 72, 16));
+    // The block's records, then a hole of 2 GiB that lends them room for any count of key frames, then an index copy
+    // of a megabyte of copies of the first key frame's entry: 2 GB apparent, a megabyte on the disk.
+    const auto writeHoleBacked = [&](const QString &path) {
+        constexpr qint64 hole = qint64(2) << 30, entries = 1 << 16;
+        const qint64 indexAt = copyAt + hole, size = indexAt + 72 + entries * 16 + 32 + BACKUP_FILE_TRAILER::Size;
+        QByteArray indexTrailer = bytes.mid(trailerAt - 32, 32);
+        qToLittleEndian<quint32>(quint32(72 + entries * 16 + 32), indexTrailer.data() + 8);
+        qToLittleEndian<quint32>(quint32(entries), indexTrailer.data() + 12);
+        QByteArray trailer = bytes.right(BACKUP_FILE_TRAILER::Size);
+        qToLittleEndian<quint32>(quint32(size), trailer.data() + 8);
+        qToLittleEndian<quint32>(quint32(indexAt), trailer.data() + 1724);
+        const QByteArray copies = bytes.mid(copyAt, 72) + bytes.mid(copyAt + 72, 16).repeated(entries);
+        QFile out(path);
+        return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.resize(size)
+            && out.write(bytes.left(copyAt)) == copyAt && out.seek(indexAt) && out.write(copies) == copies.size()
+            && out.seek(size - BACKUP_FILE_TRAILER::Size - 32) && out.write(indexTrailer + trailer) == 32 + trailer.size();
+    };
     struct Case
     {
         const char *name;
         QByteArray bytes;
         QString reason;
+        bool holeBacked = false; // written by writeHoleBacked rather than from bytes
     };
     const Case cases[] = {
         {"cut.vqb", cut, "The file is incomplete: it was cut short or never finished."},
@@ -378,6 +396,7 @@ TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
         {"first.vqb", badFirst, "The first record of the file is damaged: there is no picture to start from."},
         {"index.vqb", forgedIndex, "The index of the file is damaged."},
         {"dense.vqb", denseIndex, "The index of the file is damaged."},
+        {"hole.vqb", {}, "The index of the file is damaged.", true},
         {"notes.vqb", QByteArray("these are not pictures"), "It is not a backup file."},
     };
     auto w = makeWindow();
@@ -385,7 +404,7 @@ TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(c.name);
-        ASSERT_TRUE(WriteFile(path, c.bytes));
+        ASSERT_TRUE(c.holeBacked ? writeHoleBacked(path) : WriteFile(path, c.bytes));
         ScriptedMessages messages;
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
@@ -405,6 +424,18 @@ TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
         EXPECT_EQ(item->toolTip(), path + "\nThis file cannot be played: " + c.reason);
         EXPECT_NE(item->foreground().color(), w->PlayList()->List()->palette().color(QPalette::Text));
         EXPECT_FALSE(w->findChild<QSlider *>("horizontalSliderPos")->isEnabled());
+        if (c.holeBacked)
+            QFile::remove(path);
+    }
+    // The real recording beside them plays.
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(good)});
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        static_cast<QObject *>(w.get())->event(&drop);
+        EXPECT_TRUE(spin([&] {
+            return w->findChild<QSlider *>("horizontalSliderPos")->isEnabled() && w->Screen()->Model().HasTileImage(0);
+        }));
     }
     if (!ShotsDir().isEmpty()) {
         w->PlayList()->show();
