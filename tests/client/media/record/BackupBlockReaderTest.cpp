@@ -74,7 +74,9 @@ int openWithLittleMemory(const QString &path, qint64 room, int *entries)
 
 // An index copy is read only as far as the file really holds entries: one that claims more (sparse files lend
 // any size of hole; a forged trailer any count) is refused as damaged without the reader allocating what it
-// claims, and an intact index beside it still reads whole.
+// claims, and an intact index beside it still reads whole. A block whose records and index together pass the size
+// its writer closes blocks at (a hole lends the records that room too), or whose key-frame entries name one record
+// twice, is refused as well.
 TEST(BackupBlockReader, ForgedIndexIsRefusedBeforeItsClaimIsAllocated)
 {
     QTemporaryDir tmp;
