@@ -99,15 +99,17 @@ bool playThread::commandPending() const
     return m_queued.load() > 0 || m_exit.load();
 }
 
-bool playThread::moveQueued() const
+bool playThread::moveQueued(bool orPlay) const
 {
     if (m_queued.load() == 0)
         return false;
     std::lock_guard lock(m_mutex);
-    return std::any_of(m_queue.begin(), m_queue.end(), [](const PlayCommandItem &item) {
+    return std::any_of(m_queue.begin(), m_queue.end(), [orPlay](const PlayCommandItem &item) {
         switch (item.command) {
         case PC_First: case PC_Last: case PC_PlayPosMove: case PC_PlayPosMoveStop: case PC_FileOpen:
             return true;
+        case PC_ForwardPlay: case PC_BackwardPlay: case PC_Next: case PC_Previous:
+            return orPlay;
         default:
             return false;
         }
@@ -220,7 +222,8 @@ void playThread::execute(const PlayCommandItem &item)
     if (needsFile(item.command) && !m_file)
         return;
     switch (item.command) {
-    case PC_Pause:
+    case PC_Pause: {
+        const bool played = m_current.command == PC_ForwardPlay || m_current.command == PC_BackwardPlay;
         if (m_speed > 7)
             soundOff();
         m_speed = kNormalSpeed;
@@ -228,7 +231,10 @@ void playThread::execute(const PlayCommandItem &item)
         qCDebug(lcPlayer) << "PC_Pause";
         setCurrent(PC_Pause);
         result(PC_Pause, item.ivalue1);
+        if (played)
+            keepOffPagePictures();
         break;
+    }
     case PC_First:
         qCDebug(lcPlayer) << "PC_First";
         setCurrent(PC_First);
@@ -552,6 +558,66 @@ void playThread::playAudio(const BACKUP_FRAME_HEADER &h, const char *payload, in
 bool playThread::alreadyShown(const BACKUP_FRAME_HEADER &h) const
 {
     return h.channel < kChannels && m_reader.GetFrameOffset(m_file) <= m_decodedThrough[h.channel];
+}
+
+void playThread::keepOffPagePictures()
+{
+    const qint64 here = m_reader.GetFrameOffset(m_file);
+    if (!m_screen || here < 0)
+        return;
+    const quint64 mask = m_channelMask.load();
+    const quint32 count = m_trailerValue.load();
+    const int tiles = count > 0 && count <= quint32(kChannels) ? int(count) : 16;
+    const qint64 instant = frameTime(m_reader.GetFrameHeader(m_file));
+    const auto near = m_reader.GetKeyFramesNear(m_file, instant, kInstantSpanMs);
+    std::array<bool, kChannels> wanted{};
+    qint64 from = here;
+    for (int ch = 0; ch < tiles; ++ch) {
+        const BackupFileReader::NearKey &k = near[size_t(ch)];
+        wanted[size_t(ch)] = !(((mask >> ch) & 1) && !m_screen->GetTileRect(ch).isEmpty()) && k.offset >= 0
+            && k.offset <= here;
+        if (wanted[size_t(ch)]) {
+            from = qMin(from, k.offset);
+            m_sequence[size_t(ch)] = 0;
+        }
+    }
+    if (from > here || !m_reader.LoadDataAt(m_file, from)) {
+        m_reader.LoadDataAt(m_file, here);
+        return;
+    }
+    std::array<std::optional<BACKUP_FRAME_HEADER>, kChannels> last{};
+    bool interrupted = false;
+    for (int i = 0; i < kInstantPasses; ++i) {
+        const qint64 at = m_reader.GetFrameOffset(m_file);
+        if (at < 0 || at > here)
+            break;
+        const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
+        if (h.isVideo() && h.channel < kChannels && wanted[h.channel] && at >= near[h.channel].offset) {
+            const Shown shown = showVideo(h, false, false, true);
+            if (shown == Shown::Done)
+                last[h.channel] = (h.flags & kHiddenFrameFlag) ? std::nullopt : std::optional(h);
+            else if (shown == Shown::Refused)
+                last[h.channel].reset();
+        }
+        // Play goes on, or another place is shown: these channels would start again at their next key frames.
+        if (m_exit.load() || moveQueued(true)) {
+            interrupted = true;
+            break;
+        }
+        if (!m_reader.ReadNextRecord(m_file))
+            break;
+    }
+    m_reader.LoadDataAt(m_file, here);
+    publishHeader();
+    for (int ch = 0; ch < kChannels && !interrupted; ++ch) {
+        if (!last[size_t(ch)])
+            continue;
+        const BACKUP_FRAME_HEADER &h = *last[size_t(ch)];
+        m_codec.KeepLastPicture(ch, m_fileEpoch, [&] {
+            m_tileFrames[size_t(ch)] = {int(h.seconds), h.milliseconds, bool(h.flags & kTimeSpecFlag), h.width,
+                                        h.height};
+        });
+    }
 }
 
 playThread::Shown playThread::showEveryChannel()

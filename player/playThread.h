@@ -89,8 +89,9 @@ private:
     void execute(const PlayCommandItem &item);
     void enqueue(PlayCommandItem item);
     bool commandPending() const;
-    // A command that moves to another place (or to another file) waits in the queue.
-    bool moveQueued() const;
+    // A command that moves to another place (or to another file) waits in the queue; orPlay: or one that plays
+    // or steps on from here.
+    bool moveQueued(bool orPlay = false) const;
     void result(int command, qint64 value) { emit playEventResultSignal(command, int(value)); }
     void setCurrent(PLAY_COMMAMD command);
     void resumePlay(qint64 audioValue = 0);
@@ -115,6 +116,10 @@ private:
     // channels off the page are decoded too and keep their pictures for a layout change that brings them on.
     // Returns how the key frame itself went.
     Shown showEveryChannel();
+    // Play stopped here: the channels whose tiles are off the page, which play passed over, are decoded up to this
+    // instant from their own key frames and keep their pictures for a layout change that brings them on. The reader
+    // stays where it stands.
+    void keepOffPagePictures();
     // The record is one the last move decoded already, which forward reading comes to again.
     bool alreadyShown(const BACKUP_FRAME_HEADER &h) const;
     CPlayerCodecMgr::Deliver toTile(const BACKUP_FRAME_HEADER &h);

@@ -1312,6 +1312,23 @@ TEST_F(PlayerWindow, EveryTileShowsItsCamerasPictureOfItsTime)
             gate->letGo();
             ASSERT_TRUE(settle());
             everyTileItsOwn("play and a pause after the layout change", true);
+
+            // Play while only some of the cameras are on the page, a pause, then the layout that brings the others
+            // on: each shows its picture of the place play stopped at.
+            click(buttons[fewer]);
+            ASSERT_TRUE(spin([&] { return screen->GetLayout() == fewer; }));
+            ASSERT_TRUE(playUntil("pushButton_ForwardPlay", [](qint64 ms) { return ms >= 12500; }));
+            gate->letGo();
+            ASSERT_TRUE(settle());
+            const qint64 stopped = shownMsOf(0);
+            click(buttons[all]);
+            ASSERT_TRUE(spin([&] { return screen->GetLayout() == all; }));
+            QCoreApplication::processEvents();
+            everyTileItsOwn("a layout change after play and a pause", true);
+            for (int tile = 0; tile < c.channels; ++tile) {
+                EXPECT_NEAR(double(shownMsOf(tile)), double(stopped), 200.0)
+                    << "tile " << tile << " after the layout change; play stopped at " << stopped << " ms";
+            }
         }
 
         ASSERT_TRUE(playUntil("pushButton_ForwardPlay", [](qint64 ms) { return ms >= 9500; }));
