@@ -80,22 +80,24 @@ void CPlayerCodecMgr::CloseAllDecoders()
 }
 
 bool CPlayerCodecMgr::Convert(Channel &c, const AVFrame *picture, int width, int height, bool better,
-                              const Deliver &deliver)
+                              const Deliver &deliver, quint64 epoch)
 {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
         return false;
     c.output.resize(size_t(width) * size_t(height) * size_t(BytesPerPixel()));
     if (!c.codec.scaler.Scale(picture, c.output.data(), width, height, PixelFormat(), better))
         return false;
-    c.onTile = bool(deliver);
-    if (deliver)
+    // Read under the channel's lock, which CloseTiles takes after it moves the epoch on: a picture either reaches
+    // its tile before the close clears it, or not at all.
+    c.onTile = deliver && epoch == m_epoch.load();
+    if (c.onTile)
         deliver(c.output.data(), width, height);
     return true;
 }
 
 bool CPlayerCodecMgr::DecodeVideo(int channel, const uchar *payload, int width, int height, int length,
                                   int codecType, int tileWidth, int tileHeight, bool keyFrame, bool betterScaling,
-                                  const Deliver &deliver)
+                                  const Deliver &deliver, quint64 epoch)
 {
     if (channel < 0 || channel >= m_limit || !payload || length <= 0)
         return false;
@@ -138,8 +140,12 @@ bool CPlayerCodecMgr::DecodeVideo(int channel, const uchar *payload, int width, 
         } else if (ok && !sized) {
             c.mismatches = 0;
         }
-        if (ok && c.mismatches == 0) {
-            ok = Convert(c, picture, tileWidth, tileHeight, betterScaling, deliver);
+        if (ok && c.mismatches == 0 && !deliver && tileWidth == 0 && tileHeight == 0) {
+            c.onTile = false; // decoded only: the tile's picture is no longer the decoder's last
+            if (keyFrame)
+                codec.keyFrameSeen = true;
+        } else if (ok && c.mismatches == 0) {
+            ok = Convert(c, picture, tileWidth, tileHeight, betterScaling, deliver, epoch);
             if (ok && keyFrame)
                 codec.keyFrameSeen = true;
         }
@@ -156,7 +162,7 @@ bool CPlayerCodecMgr::DecodeVideo(int channel, const uchar *payload, int width, 
 }
 
 bool CPlayerCodecMgr::ShowLastPicture(int channel, int tileWidth, int tileHeight, bool betterScaling,
-                                      const Deliver &deliver)
+                                      const Deliver &deliver, quint64 epoch)
 {
     if (channel < 0 || channel >= m_limit || !deliver)
         return false;
@@ -164,7 +170,21 @@ bool CPlayerCodecMgr::ShowLastPicture(int channel, int tileWidth, int tileHeight
     std::lock_guard lock(c.codec.mutex);
     const AVFrame *picture = c.codec.Picture();
     return picture && c.decoded && c.mismatches == 0
-        && Convert(c, picture, tileWidth, tileHeight, betterScaling, deliver);
+        && Convert(c, picture, tileWidth, tileHeight, betterScaling, deliver, epoch);
+}
+
+bool CPlayerCodecMgr::KeepLastPicture(int channel, quint64 epoch, const std::function<void()> &kept)
+{
+    if (channel < 0 || channel >= m_limit)
+        return false;
+    Channel &c = m_channels[channel];
+    std::lock_guard lock(c.codec.mutex);
+    if (!c.codec.Picture() || !c.decoded || c.mismatches != 0 || epoch != m_epoch.load())
+        return false;
+    c.onTile = true;
+    if (kept)
+        kept();
+    return true;
 }
 
 bool CPlayerCodecMgr::Render(int channel, int width, int height, const Deliver &deliver)
@@ -215,6 +235,12 @@ void CPlayerCodecMgr::ForgetTilePictures()
         std::lock_guard lock(c.codec.mutex);
         c.onTile = false;
     }
+}
+
+void CPlayerCodecMgr::CloseTiles()
+{
+    m_epoch.fetch_add(1);
+    ForgetTilePictures();
 }
 
 int CPlayerCodecMgr::DecodeAudio(int channel, int16_t *pcm, int capacityBytes, const uchar *data, int length,

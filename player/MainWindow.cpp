@@ -711,6 +711,9 @@ void MainWindow::on_horizontalSliderPos_actionTriggered(int action)
     const std::optional<int> to = TransportState::PageStep(m_slider->value(), m_slider->minimum(), m_slider->maximum(), action);
     if (!to)
         return;
+    // The handle goes to the place asked for at once, so the next click steps on from there; the thread's
+    // result then puts it where the pictures are.
+    m_slider->setSliderPosition(*to);
     ClearScreen();
     Send(PC_PlayPosMove, *to);
     Send(PC_PlayPosMoveStop, *to);
@@ -726,6 +729,8 @@ void MainWindow::OnPlayEvent(int command, int value1, int, QStringList *pstrList
             const long long offset = PrepareFileOpen(pstrListFilePath->first());
             Send(PC_FileOpen, 1, offset, pstrListFilePath);
         } else {
+            // The pictures of the file on their way from the thread are refused before the close is queued.
+            m_pPlayThread->closeTiles();
             Send(PC_FileOpen, 0, 0, pstrListFilePath);
             ClearScreen();
         }
@@ -791,9 +796,11 @@ void MainWindow::OnPlayCommandResult(int iPlayCommand, int iValue)
         m_iSpeed = iValue;
         break;
     case PC_PlayPosMoveStop:
-        // The thread cleared the tiles before it reported, in order with the pictures it hands the screen: a
-        // clear here could wipe the new position's picture. Only the names the clear took are given back.
+        // The thread cleared the tiles itself, in order with the pictures it hands the screen, and reports after
+        // the move with the place its pictures show: a clear here would wipe them. Only the names the clear took
+        // are given back, and the handle goes to that place.
         NameTiles("Camera%1", false);
+        FollowPosition(iValue);
         break;
     case PC_FileOpen:
         if (iValue >= 1)

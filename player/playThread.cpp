@@ -102,15 +102,17 @@ bool playThread::commandPending() const
     return m_queued.load() > 0 || m_exit.load();
 }
 
-bool playThread::moveQueued() const
+bool playThread::moveQueued(bool orPlay) const
 {
     if (m_queued.load() == 0)
         return false;
     std::lock_guard lock(m_mutex);
-    return std::any_of(m_queue.begin(), m_queue.end(), [](const PlayCommandItem &item) {
+    return std::any_of(m_queue.begin(), m_queue.end(), [orPlay](const PlayCommandItem &item) {
         switch (item.command) {
         case PC_First: case PC_Last: case PC_PlayPosMove: case PC_PlayPosMoveStop: case PC_FileOpen:
             return true;
+        case PC_ForwardPlay: case PC_BackwardPlay: case PC_Next: case PC_Previous:
+            return orPlay;
         default:
             return false;
         }
@@ -238,7 +240,8 @@ void playThread::execute(const PlayCommandItem &item)
     if (needsFile(item.command) && !m_file)
         return;
     switch (item.command) {
-    case PC_Pause:
+    case PC_Pause: {
+        const bool played = m_current.command == PC_ForwardPlay || m_current.command == PC_BackwardPlay;
         if (m_speed > 7)
             soundOff();
         m_speed = kNormalSpeed;
@@ -246,7 +249,10 @@ void playThread::execute(const PlayCommandItem &item)
         qCDebug(lcPlayer) << "PC_Pause";
         setCurrent(PC_Pause);
         result(PC_Pause, item.ivalue1);
+        if (played)
+            keepOffPagePictures();
         break;
+    }
     case PC_First:
         qCDebug(lcPlayer) << "PC_First";
         setCurrent(PC_First);
@@ -336,10 +342,11 @@ void playThread::execute(const PlayCommandItem &item)
         // The moves of a drag are still being shown when the slider is let go; only a clear taken after all of
         // them keeps their pictures off the tiles beside the new position's.
         clearTiles();
-        result(PC_PlayPosMoveStop, item.ivalue1);
         movePlayPosition(item.ivalue1, ~quint64(0));
         m_position = positionNow();
         qCDebug(lcPlayer) << "PC_PlayPosMoveStop" << item.ivalue1;
+        // The place reached, which the pictures show: the slider's handle goes there.
+        result(PC_PlayPosMoveStop, m_position);
         break;
     case PC_ChangePlaySpeed:
         m_speed = int(qBound(qint64(0), item.ivalue1, qint64(kLastSpeed)));
@@ -430,6 +437,7 @@ void playThread::openFile(const PlayCommandItem &item)
     }
     m_headerCopy = header;
     m_trailerCopy = trailer;
+    m_fileEpoch = m_codec.TileEpoch();
     m_position = 0;
     m_startMs.store(m_reader.GetStartTimeMs(m_file));
     m_endMs.store(m_reader.GetEndTimeMs(m_file));
@@ -469,7 +477,7 @@ bool playThread::decodeVideo(const BACKUP_FRAME_HEADER &h, const uchar *payload,
     const bool better = m_screen && m_screen->GetZoomMode() >= 2;
     return m_codec.DecodeVideo(h.channel, payload, h.width, h.height, int(h.length), h.coding(), tile.width(),
                                tile.height(), h.gopPosition == 0, better,
-                               handOver ? toTile(h) : CPlayerCodecMgr::Deliver());
+                               handOver ? toTile(h) : CPlayerCodecMgr::Deliver(), m_fileEpoch);
 }
 
 bool playThread::redrawTile(int tile, int width, int height)
@@ -483,7 +491,7 @@ bool playThread::redrawTile(int tile, int width, int height)
     });
 }
 
-playThread::Shown playThread::showVideo(const BACKUP_FRAME_HEADER &h, bool keyFramesOnly, bool handOver)
+playThread::Shown playThread::showVideo(const BACKUP_FRAME_HEADER &h, bool keyFramesOnly, bool handOver, bool offPage)
 {
     const int ch = h.channel;
     if (ch >= kChannels)
@@ -496,7 +504,7 @@ playThread::Shown playThread::showVideo(const BACKUP_FRAME_HEADER &h, bool keyFr
         return Shown::OutOfSequence;
     }
     const QRect tile = m_screen ? m_screen->GetTileRect(ch) : QRect();
-    if (tile.isEmpty()) {
+    if (tile.isEmpty() && !(offPage && m_screen && !handOver)) {
         counter = 0;
         return Shown::Hidden;
     }
@@ -504,8 +512,9 @@ playThread::Shown playThread::showVideo(const BACKUP_FRAME_HEADER &h, bool keyFr
     m_height[ch] = h.height;
     ++counter;
     const char *buffer = m_reader.GetFrameBuffer(m_file);
-    if (!buffer || !decodeVideo(h, reinterpret_cast<const uchar *>(buffer) + BackupFileReader::kPayloadOffset, tile,
-                                handOver)) {
+    // Off the page: decoded only, into no tile size.
+    if (!buffer || !decodeVideo(h, reinterpret_cast<const uchar *>(buffer) + BackupFileReader::kPayloadOffset,
+                                tile.isEmpty() ? QRect() : tile, handOver)) {
         counter = 0;
         return Shown::Refused;
     }
@@ -576,6 +585,66 @@ bool playThread::alreadyShown(const BACKUP_FRAME_HEADER &h) const
     return h.channel < kChannels && m_reader.GetFrameOffset(m_file) <= m_decodedThrough[h.channel];
 }
 
+void playThread::keepOffPagePictures()
+{
+    const qint64 here = m_reader.GetFrameOffset(m_file);
+    if (!m_screen || here < 0)
+        return;
+    const quint64 mask = m_channelMask.load();
+    const quint32 count = m_trailerValue.load();
+    const int tiles = count > 0 && count <= quint32(kChannels) ? int(count) : 16;
+    const qint64 instant = frameTime(m_reader.GetFrameHeader(m_file));
+    const auto near = m_reader.GetKeyFramesNear(m_file, instant, kInstantSpanMs);
+    std::array<bool, kChannels> wanted{};
+    qint64 from = here;
+    for (int ch = 0; ch < tiles; ++ch) {
+        const BackupFileReader::NearKey &k = near[size_t(ch)];
+        wanted[size_t(ch)] = !(((mask >> ch) & 1) && !m_screen->GetTileRect(ch).isEmpty()) && k.offset >= 0
+            && k.offset <= here;
+        if (wanted[size_t(ch)]) {
+            from = qMin(from, k.offset);
+            m_sequence[size_t(ch)] = 0;
+        }
+    }
+    if (from > here || !m_reader.LoadDataAt(m_file, from)) {
+        m_reader.LoadDataAt(m_file, here);
+        return;
+    }
+    std::array<std::optional<BACKUP_FRAME_HEADER>, kChannels> last{};
+    bool interrupted = false;
+    for (int i = 0; i < kInstantPasses; ++i) {
+        const qint64 at = m_reader.GetFrameOffset(m_file);
+        if (at < 0 || at > here)
+            break;
+        const BACKUP_FRAME_HEADER h = m_reader.GetFrameHeader(m_file);
+        if (h.isVideo() && h.channel < kChannels && wanted[h.channel] && at >= near[h.channel].offset) {
+            const Shown shown = showVideo(h, false, false, true);
+            if (shown == Shown::Done)
+                last[h.channel] = (h.flags & kHiddenFrameFlag) ? std::nullopt : std::optional(h);
+            else if (shown == Shown::Refused)
+                last[h.channel].reset();
+        }
+        // Play goes on, or another place is shown: these channels would start again at their next key frames.
+        if (m_exit.load() || moveQueued(true)) {
+            interrupted = true;
+            break;
+        }
+        if (!m_reader.ReadNextRecord(m_file))
+            break;
+    }
+    m_reader.LoadDataAt(m_file, here);
+    publishHeader();
+    for (int ch = 0; ch < kChannels && !interrupted; ++ch) {
+        if (!last[size_t(ch)])
+            continue;
+        const BACKUP_FRAME_HEADER &h = *last[size_t(ch)];
+        m_codec.KeepLastPicture(ch, m_fileEpoch, [&] {
+            m_tileFrames[size_t(ch)] = {int(h.seconds), h.milliseconds, bool(h.flags & kTimeSpecFlag), h.width,
+                                        h.height};
+        });
+    }
+}
+
 playThread::Shown playThread::showEveryChannel()
 {
     m_decodedThrough.fill(-1);
@@ -584,9 +653,15 @@ playThread::Shown playThread::showEveryChannel()
     if (!key.isVideo() || keyOffset < 0)
         return Shown::Hidden;
     const quint64 mask = m_channelMask.load();
-    std::array<bool, kChannels> wanted{};
-    for (int ch = 0; ch < kChannels && m_screen; ++ch)
-        wanted[size_t(ch)] = ((mask >> ch) & 1) && !m_screen->GetTileRect(ch).isEmpty();
+    // A paused place is shown on every tile a layout change brings onto the page, as on those there now.
+    const bool paused = m_current.command != PC_ForwardPlay && m_current.command != PC_BackwardPlay;
+    const quint32 count = m_trailerValue.load();
+    const int tiles = count > 0 && count <= quint32(kChannels) ? int(count) : 16;
+    std::array<bool, kChannels> wanted{}, onPage{};
+    for (int ch = 0; ch < kChannels && m_screen; ++ch) {
+        onPage[size_t(ch)] = ((mask >> ch) & 1) && !m_screen->GetTileRect(ch).isEmpty();
+        wanted[size_t(ch)] = onPage[size_t(ch)] || (paused && ch < tiles);
+    }
     // Each channel from its own key frame of the instant or the one before it; a channel that begins only after
     // the instant (at the start of a file) brings the instant on to its first key frame.
     qint64 from = keyOffset, until = frameTime(key);
@@ -616,7 +691,7 @@ playThread::Shown playThread::showEveryChannel()
         if (at > keyOffset && frameTime(h) > until)
             break;
         if (h.isVideo() && h.channel < kChannels && wanted[h.channel]) {
-            const Shown shown = showVideo(h, false, false);
+            const Shown shown = showVideo(h, false, false, !onPage[h.channel]);
             if (at == keyOffset)
                 atKey = shown;
             if (shown == Shown::Done) {
@@ -654,8 +729,16 @@ playThread::Shown playThread::showEveryChannel()
     for (int ch = 0; ch < kChannels; ++ch) {
         if (!last[size_t(ch)])
             continue;
+        const BACKUP_FRAME_HEADER &h = *last[size_t(ch)];
+        if (!onPage[size_t(ch)]) {
+            m_codec.KeepLastPicture(ch, m_fileEpoch, [&] {
+                m_tileFrames[size_t(ch)] = {int(h.seconds), h.milliseconds, bool(h.flags & kTimeSpecFlag), h.width,
+                                            h.height};
+            });
+            continue;
+        }
         const QRect tile = m_screen->GetTileRect(ch);
-        m_codec.ShowLastPicture(ch, tile.width(), tile.height(), better, toTile(*last[size_t(ch)]));
+        m_codec.ShowLastPicture(ch, tile.width(), tile.height(), better, toTile(h), m_fileEpoch);
     }
     return atKey;
 }

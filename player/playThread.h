@@ -68,6 +68,10 @@ public:
     // Any thread. The tiles are being cleared: no picture given before is drawn or saved again. Call it before
     // clearing them, so that a redraw that got in first puts its picture on a tile the clear then empties.
     void forgetTilePictures() { m_codec.ForgetTilePictures(); }
+    // Any thread. The open file is being closed: no picture of it reaches a tile after this returns, also one the
+    // thread is still decoding, and none given before is drawn or saved again. Call it before the close is queued
+    // and the tiles are cleared.
+    void closeTiles() { m_codec.CloseTiles(); }
 
 public slots:
     void playCommandQueueAdd(PLAY_COMMAMD playCommand, long long ivalue1, long long ivalue2,
@@ -85,8 +89,9 @@ private:
     void execute(const PlayCommandItem &item);
     void enqueue(PlayCommandItem item);
     bool commandPending() const;
-    // A command that moves to another place (or to another file) waits in the queue.
-    bool moveQueued() const;
+    // A command that moves to another place (or to another file) waits in the queue; orPlay: or one that plays
+    // or steps on from here.
+    bool moveQueued(bool orPlay = false) const;
     void result(int command, qint64 value) { emit playEventResultSignal(command, int(value)); }
     void setCurrent(PLAY_COMMAMD command);
     void resumePlay(qint64 audioValue = 0);
@@ -108,11 +113,17 @@ private:
     void moveLast();
     bool movePlayPosition(qint64 seconds, quint64 mask);
     bool LoadDataInfoPrev();
-    Shown showVideo(const BACKUP_FRAME_HEADER &h, bool keyFramesOnly, bool handOver);
+    // offPage: a channel whose tile is not on the page is decoded all the same (its picture is not converted).
+    Shown showVideo(const BACKUP_FRAME_HEADER &h, bool keyFramesOnly, bool handOver, bool offPage = false);
     // The reader stands on a key frame just moved to: every channel of the page is decoded up to that instant
-    // and shows its last picture there; the reader then stands on the instant's last record. Returns how the key
-    // frame itself went.
+    // and shows its last picture there; the reader then stands on the instant's last record. While paused, the
+    // channels off the page are decoded too and keep their pictures for a layout change that brings them on.
+    // Returns how the key frame itself went.
     Shown showEveryChannel();
+    // Play stopped here: the channels whose tiles are off the page, which play passed over, are decoded up to this
+    // instant from their own key frames and keep their pictures for a layout change that brings them on. The reader
+    // stays where it stands.
+    void keepOffPagePictures();
     // The record is one the last move decoded already, which forward reading comes to again.
     bool alreadyShown(const BACKUP_FRAME_HEADER &h) const;
     CPlayerCodecMgr::Deliver toTile(const BACKUP_FRAME_HEADER &h);
@@ -173,6 +184,8 @@ private:
     int m_speed = 6;
     qint64 m_position = 0;
     bool m_keepDecoders = false;
+    // The tile epoch the open file's pictures are asked for under.
+    quint64 m_fileEpoch = 0;
     std::array<int, kChannels> m_sequence{};
     // Per channel, the file position up to which a move decoded the channel's frames ahead of the reader; -1: none.
     std::array<qint64, kChannels> m_decodedThrough{};

@@ -366,11 +366,29 @@ TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
     };
     const QByteArray forgedIndex = forgeIndex(1u << 20, {});
     const QByteArray denseIndex = forgeIndex(1u << 16, bytes.mid(copyAt + 72, 16));
+    // The block's records, then a hole of 2 GiB that lends them room for any count of key frames, then an index copy
+    // of a megabyte of copies of the first key frame's entry: 2 GB apparent, a megabyte on the disk.
+    const auto writeHoleBacked = [&](const QString &path) {
+        constexpr qint64 hole = qint64(2) << 30, entries = 1 << 16;
+        const qint64 indexAt = copyAt + hole, size = indexAt + 72 + entries * 16 + 32 + BACKUP_FILE_TRAILER::Size;
+        QByteArray indexTrailer = bytes.mid(trailerAt - 32, 32);
+        qToLittleEndian<quint32>(quint32(72 + entries * 16 + 32), indexTrailer.data() + 8);
+        qToLittleEndian<quint32>(quint32(entries), indexTrailer.data() + 12);
+        QByteArray trailer = bytes.right(BACKUP_FILE_TRAILER::Size);
+        qToLittleEndian<quint32>(quint32(size), trailer.data() + 8);
+        qToLittleEndian<quint32>(quint32(indexAt), trailer.data() + 1724);
+        const QByteArray copies = bytes.mid(copyAt, 72) + bytes.mid(copyAt + 72, 16).repeated(entries);
+        QFile out(path);
+        return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.resize(size)
+            && out.write(bytes.left(copyAt)) == copyAt && out.seek(indexAt) && out.write(copies) == copies.size()
+            && out.seek(size - BACKUP_FILE_TRAILER::Size - 32) && out.write(indexTrailer + trailer) == 32 + trailer.size();
+    };
     struct Case
     {
         const char *name;
         QByteArray bytes;
         QString reason;
+        bool holeBacked = false; // written by writeHoleBacked rather than from bytes
     };
     const Case cases[] = {
         {"cut.vqb", cut, "The file is incomplete: it was cut short or never finished."},
@@ -378,6 +396,7 @@ TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
         {"first.vqb", badFirst, "The first record of the file is damaged: there is no picture to start from."},
         {"index.vqb", forgedIndex, "The index of the file is damaged."},
         {"dense.vqb", denseIndex, "The index of the file is damaged."},
+        {"hole.vqb", {}, "The index of the file is damaged.", true},
         {"notes.vqb", QByteArray("these are not pictures"), "It is not a backup file."},
     };
     auto w = makeWindow();
@@ -385,7 +404,7 @@ TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(c.name);
-        ASSERT_TRUE(WriteFile(path, c.bytes));
+        ASSERT_TRUE(c.holeBacked ? writeHoleBacked(path) : WriteFile(path, c.bytes));
         ScriptedMessages messages;
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
@@ -405,6 +424,18 @@ TEST_F(PlayerWindow, RefusedFileIsNamedWithItsReasonAndMarkedInThePlayList)
         EXPECT_EQ(item->toolTip(), path + "\nThis file cannot be played: " + c.reason);
         EXPECT_NE(item->foreground().color(), w->PlayList()->List()->palette().color(QPalette::Text));
         EXPECT_FALSE(w->findChild<QSlider *>("horizontalSliderPos")->isEnabled());
+        if (c.holeBacked)
+            QFile::remove(path);
+    }
+    // The real recording beside them plays.
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(good)});
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        static_cast<QObject *>(w.get())->event(&drop);
+        EXPECT_TRUE(spin([&] {
+            return w->findChild<QSlider *>("horizontalSliderPos")->isEnabled() && w->Screen()->Model().HasTileImage(0);
+        }));
     }
     if (!ShotsDir().isEmpty()) {
         w->PlayList()->show();
@@ -747,6 +778,11 @@ class PictureGate
 public:
     void holdWhere(std::function<bool(qint64)> hold)
     {
+        holdWhere(hold ? std::function<bool(int, qint64)>([hold](int, qint64 ms) { return hold(ms); })
+                       : std::function<bool(int, qint64)>());
+    }
+    void holdWhere(std::function<bool(int channel, qint64 frameMs)> hold)
+    {
         std::lock_guard lock(m_mutex);
         m_hold = std::move(hold);
         // A held picture looks again and says whether it is still held.
@@ -754,18 +790,18 @@ public:
         m_changed.notify_all();
     }
     void holdAll() { holdWhere([](qint64) { return true; }); }
-    void letGo() { holdWhere({}); }
+    void letGo() { holdWhere(std::function<bool(int, qint64)>()); }
     // A picture is being held now.
     bool holding() const
     {
         std::lock_guard lock(m_mutex);
         return m_holding;
     }
-    void operator()(int, qint64 frameMs)
+    void operator()(int channel, qint64 frameMs)
     {
         std::unique_lock lock(m_mutex);
         const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (m_hold && m_hold(frameMs)) {
+        while (m_hold && m_hold(channel, frameMs)) {
             m_holding = true;
             if (m_changed.wait_until(lock, until) == std::cv_status::timeout)
                 break;
@@ -776,7 +812,7 @@ public:
 private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::function<bool(qint64)> m_hold;
+    std::function<bool(int, qint64)> m_hold;
     bool m_holding = false;
 };
 
@@ -905,10 +941,10 @@ TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
             int to = 0;
             std::vector<int> passed;
             if (c.act == Act::PageClicks) {
-                // The handle stands still (the slider's own page step is 0): each click asks for the second
-                // beside it, on the side clicked.
+                // Each click asks for the second beside the handle, on the side clicked, and the handle goes there:
+                // the next click steps on from it.
                 for (int i = 0; i < 6; ++i)
-                    passed.push_back(i % 2 == 0 ? from + 1 : from - 1);
+                    passed.push_back(i % 2 == 0 ? from + 1 : from);
                 to = passed.back();
             } else {
                 switch (c.act) {
@@ -951,10 +987,12 @@ TEST_F(PlayerWindow, NoTileKeepsAPictureOfAPositionPassed)
             if (c.act == Act::PageClicks) {
                 const QRect groove = slider->rect();
                 sent.clear();
-                for (const int p : passed)
+                for (const int p : passed) {
+                    const bool right = p > slider->value();
                     QTest::mouseClick(slider, Qt::LeftButton, {},
-                                      QPoint(p > from ? groove.right() - 2 : groove.left() + 2, groove.center().y()));
-                ASSERT_EQ(slider->value(), from);
+                                      QPoint(right ? groove.right() - 2 : groove.left() + 2, groove.center().y()));
+                    ASSERT_EQ(slider->value(), p) << "the handle goes with the click";
+                }
                 std::vector<std::pair<int, long long>> asked, clicked;
                 for (const Sent &m : sent)
                     asked.push_back({m.command, m.v1});
@@ -1208,6 +1246,13 @@ TEST_F(PlayerWindow, EveryTileShowsItsCamerasPictureOfItsTime)
             ASSERT_TRUE(settle());
         }
 
+        // Held at a picture of the time given; what the thread posted before it is on the tiles.
+        auto playUntil = [&](const char *button, std::function<bool(qint64)> at) {
+            gate->holdWhere([at, startMs](qint64 ms) { return at(ms - startMs); });
+            if (button)
+                click(button);
+            return spin([&] { return gate->holding(); });
+        };
         dragSlider(slider, 7);
         ASSERT_TRUE(settle());
         everyTileItsOwn("a seek", true);
@@ -1220,13 +1265,72 @@ TEST_F(PlayerWindow, EveryTileShowsItsCamerasPictureOfItsTime)
         ASSERT_TRUE(settle());
         everyTileItsOwn("two steps back", true);
 
-        // Held at a picture of the time given; what the thread posted before it is on the tiles.
-        auto playUntil = [&](const char *button, std::function<bool(qint64)> at) {
-            gate->holdWhere([at, startMs](qint64 ms) { return at(ms - startMs); });
-            if (button)
-                click(button);
-            return spin([&] { return gate->holding(); });
+        // Clicks on the groove beside the handle while paused: each steps a page on from the place the pictures show,
+        // and the handle goes there with them.
+        auto shownSecond = [&] {
+            qint64 latest = -1;
+            for (int tile = 0; tile < 16; ++tile)
+                if (onPage(tile))
+                    latest = qMax(latest, shownMsOf(tile));
+            return latest < 0 ? -1 : int(latest / 1000);
         };
+        for (const bool right : {false, false, true}) {
+            SCOPED_TRACE(right ? "a click right of the handle" : "a click left of the handle");
+            const int before = shownSecond();
+            const QRect groove = slider->rect();
+            QTest::mouseClick(slider, Qt::LeftButton, {},
+                              QPoint(right ? groove.right() - 2 : groove.left() + 2, groove.center().y()));
+            ASSERT_TRUE(settle());
+            const int after = shownSecond();
+            if (right)
+                EXPECT_GE(after, before);
+            else
+                EXPECT_LT(after, before) << "the pictures step back from " << before << " s";
+            EXPECT_EQ(slider->value(), after) << "the handle shows the place the pictures show";
+            everyTileItsOwn("a click beside the handle", true);
+        }
+
+        if (c.channels > 1) {
+            // A seek while only some of the cameras are on the page, then a layout that brings the others on: each
+            // shows its picture of the place, and play goes on from it.
+            const int fewer = c.channels == 16 ? 1 : 0, all = c.channels == 16 ? 3 : 1;
+            const char *const buttons[] = {"pushButton_Div1x1", "pushButton_Div2x2", "pushButton_Div3x3",
+                                           "pushButton_Div4x4"};
+            click(buttons[fewer]);
+            ASSERT_TRUE(spin([&] { return screen->GetLayout() == fewer; }));
+            ASSERT_TRUE(settle());
+            dragSlider(slider, 10);
+            ASSERT_TRUE(settle());
+            click(buttons[all]);
+            ASSERT_TRUE(spin([&] { return screen->GetLayout() == all; }));
+            QCoreApplication::processEvents();
+            everyTileItsOwn("a layout change after a seek", true);
+            for (int tile = 0; tile < c.channels; ++tile) {
+                EXPECT_NEAR(double(shownMsOf(tile)), 10000.0, 100.0) << "tile " << tile << " after the layout change";
+            }
+            ASSERT_TRUE(playUntil("pushButton_ForwardPlay", [](qint64 ms) { return ms >= 10500; }));
+            gate->letGo();
+            ASSERT_TRUE(settle());
+            everyTileItsOwn("play and a pause after the layout change", true);
+
+            // Play while only some of the cameras are on the page, a pause, then the layout that brings the others
+            // on: each shows its picture of the place play stopped at.
+            click(buttons[fewer]);
+            ASSERT_TRUE(spin([&] { return screen->GetLayout() == fewer; }));
+            ASSERT_TRUE(playUntil("pushButton_ForwardPlay", [](qint64 ms) { return ms >= 12500; }));
+            gate->letGo();
+            ASSERT_TRUE(settle());
+            const qint64 stopped = shownMsOf(0);
+            click(buttons[all]);
+            ASSERT_TRUE(spin([&] { return screen->GetLayout() == all; }));
+            QCoreApplication::processEvents();
+            everyTileItsOwn("a layout change after play and a pause", true);
+            for (int tile = 0; tile < c.channels; ++tile) {
+                EXPECT_NEAR(double(shownMsOf(tile)), double(stopped), 200.0)
+                    << "tile " << tile << " after the layout change; play stopped at " << stopped << " ms";
+            }
+        }
+
         ASSERT_TRUE(playUntil("pushButton_ForwardPlay", [](qint64 ms) { return ms >= 9500; }));
         QCoreApplication::processEvents();
         everyTileItsOwn("play forward", false);
@@ -1257,17 +1361,26 @@ TEST_F(PlayerWindow, EveryTileShowsItsCamerasPictureOfItsTime)
     }
 }
 
-// A file closed from the play list while paused leaves nothing behind on the screen: a resize, 1x1 and back to
-// 2x2 draw no picture of it again, and Save Image has no picture to save.
+// A file closed from the play list while paused leaves nothing behind on the screen, whatever picture of it the
+// playback thread still has on its way: the thread is held before the last camera's picture of the paused open
+// until the file is closed. A resize, 1x1 and back to 2x2 draw no picture of it again, and Save Image has no
+// picture to save.
 TEST_F(PlayerWindow, ClosedFileLeavesNoPictureToDrawAgain)
 {
     const QString file = demoBackup(dir.path());
     ASSERT_FALSE(file.isEmpty()) << "recsim could not write the demo backup";
-    auto w = makeWindow(dir.path());
+    auto gate = std::make_shared<PictureGate>();
+    gate->holdWhere([](int channel, qint64) { return channel == 3; });
+    MainWindow::Options o;
+    o.programFolder = dir.path();
+    o.audioDevices = std::make_shared<FakeAudioDevices>();
+    o.beforeTilePicture = [gate](int channel, qint64 frameMs) { (*gate)(channel, frameMs); };
+    auto w = std::make_unique<MainWindow>(nullptr, o);
+    const std::unique_ptr<PictureGate, void (*)(PictureGate *)> letGo(gate.get(), [](PictureGate *g) { g->letGo(); });
     w->resize(900, 640);
     w->show();
     QDrawScreen *screen = w->Screen();
-    ASSERT_TRUE(spin([&] { return screen->Model().HasTileImage(0) && w->PlayState() == PC_Pause; }));
+    ASSERT_TRUE(spin([&] { return screen->Model().HasTileImage(0) && gate->holding(); }));
     playListWindow *list = w->PlayList();
     list->show();
     list->List()->setCurrentRow(0);
@@ -1276,7 +1389,10 @@ TEST_F(PlayerWindow, ClosedFileLeavesNoPictureToDrawAgain)
         QTest::mouseClick(list->findChild<QPushButton *>("pushButton_PL_Del"), Qt::LeftButton);
         ASSERT_EQ(answers.shown().size(), 1) << "deleting the playing file asks first";
     }
+    gate->letGo();
     ASSERT_TRUE(spin([&] { return w->Thread()->getFileName().isEmpty(); }));
+    // What the thread posted before it took the close.
+    QCoreApplication::processEvents();
     auto expectEmpty = [&](const char *after) {
         for (int tile = 0; tile < 4; ++tile) {
             if (!screen->GetTileRect(tile).isEmpty()) {

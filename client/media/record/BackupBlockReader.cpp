@@ -86,34 +86,48 @@ bool BackupBlockReader::parseIndexCopy(qint64 fileSize)
         return fail(Error::BadIndex);
     if (!m_readEntries)
         return true; // the index copy is whole as far as its trailer tells: enough for a verdict
-    // A block is closed before its records and its index reach the block size: a larger index was never written
-    // by a writer, however many bytes the file lends it (a sparse file lends a hole of any size).
-    if (indexEnd - copyAt > backup::BlockBytes)
+    // The writer closes a block as soon as its records and its index pass the block size: beyond it a block holds
+    // at most the last records written (the sound before the picture that passed it, and that picture) and the index
+    // copy's own header and trailer. A larger block was never written, however many bytes the file lends it (a sparse
+    // file lends a hole of any size, to the records as to the index).
+    constexpr qint64 BlockEnd = backup::DataStart + backup::BlockBytes + 2 * (backup::FrameHeaderSize + backup::MaxPayload)
+        + backup::FileHeaderSize + BACKUP_INDEX_TRAILER::Size;
+    if (indexEnd > BlockEnd)
         return fail(Error::BadIndex);
     // Each key-frame entry names a record that holds a key picture, and an event is noted beside the pictures of its
     // moment: the records a block holds bound both. An index of more entries was forged or damaged, however valid
     // each entry looks, and it is refused before it is read (a copy that claims a gigabyte would be kept whole).
-    const qint64 recordRoom = (qMin(m_recordsEnd, copyAt) - backup::DataStart) / (BACKUP_FRAME_HEADER::Size + 1);
+    const qint64 recordsEnd = qMin(m_recordsEnd, copyAt);
+    const qint64 recordRoom = (recordsEnd - backup::DataStart) / (BACKUP_FRAME_HEADER::Size + 1);
     if (qint64(it.count) > 2 * recordRoom)
         return fail(Error::BadIndex);
     // Read piece by piece, and every entry is a key-frame or an event entry: an index claimed over a hole or over
     // bytes of anything else is refused at its first piece, and the list holds only entries the file really has.
+    // Key-frame entries are written in the order of their records, one before each: each names a record of the
+    // area after the one before it.
     constexpr qint64 PieceBytes = qint64(4096) * BACKUP_INDEX_ENTRY::Size;
     QList<BACKUP_INDEX_ENTRY> entries;
-    entries.reserve(qsizetype(it.count));
-    qint64 keys = 0;
+    qint64 keys = 0, lastKey = 0;
     std::vector<char> piece(size_t(qMin(entryBytes, PieceBytes)));
     for (qint64 done = 0; done < entryBytes;) {
         const qint64 n = qMin(PieceBytes, entryBytes - done);
         if (!readAt(copyAt + backup::FileHeaderSize + done, piece.data(), n))
             return fail(Error::Read);
+        // Room for what was read, never for what the trailer claims.
+        entries.reserve(entries.size() + qsizetype(n / entrySize));
         for (qint64 i = 0; i < n; i += entrySize) {
             const char *at = piece.data() + i;
             const BACKUP_INDEX_ENTRY e = entrySize == BACKUP_INDEX_ENTRY::Size ? BACKUP_INDEX_ENTRY::read(at)
                                                                                 : BACKUP_INDEX_ENTRY::readShort(at);
             if (e.marker != backup::KeyFrameEntryMarker && e.marker != backup::EventEntryMarker)
                 return fail(Error::BadIndex);
-            keys += e.marker == backup::KeyFrameEntryMarker;
+            if (e.marker == backup::KeyFrameEntryMarker) {
+                if (qint64(e.offset) <= lastKey || qint64(e.offset) < backup::DataStart
+                    || qint64(e.offset) + BACKUP_FRAME_HEADER::Size > recordsEnd)
+                    return fail(Error::BadIndex);
+                lastKey = e.offset;
+                ++keys;
+            }
             if (keys > recordRoom || qint64(entries.size()) + 1 - keys > recordRoom)
                 return fail(Error::BadIndex);
             entries.append(e);

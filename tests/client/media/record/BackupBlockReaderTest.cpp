@@ -74,7 +74,9 @@ int openWithLittleMemory(const QString &path, qint64 room, int *entries)
 
 // An index copy is read only as far as the file really holds entries: one that claims more (sparse files lend
 // any size of hole; a forged trailer any count) is refused as damaged without the reader allocating what it
-// claims, and an intact index beside it still reads whole.
+// claims, and an intact index beside it still reads whole. A block whose records and index together pass the size
+// its writer closes blocks at (a hole lends the records that room too), or whose key-frame entries name one record
+// twice, is refused as well.
 TEST(BackupBlockReader, ForgedIndexIsRefusedBeforeItsClaimIsAllocated)
 {
     QTemporaryDir tmp;
@@ -97,6 +99,13 @@ TEST(BackupBlockReader, ForgedIndexIsRefusedBeforeItsClaimIsAllocated)
     ASSERT_GT(copyAt, 72u);
     const QByteArray realEntry = good.mid(copyAt + 72, 16);
     ASSERT_EQ(qFromLittleEndian<quint16>(realEntry.constData()), record::backup::KeyFrameEntryMarker);
+    // The block's two key frames, each named once.
+    const QByteArray realEntries = good.mid(copyAt + 72, 32);
+    ASSERT_EQ(qFromLittleEndian<quint32>(good.constData() + trailerAt - 32 + 12), 2u);
+    const QByteArray realShortEntries = realEntries.left(8) + realEntries.mid(16, 8);
+    constexpr qint64 kHole = qint64(2) << 30;
+    // Just less than the largest index copy a block has room for.
+    constexpr qint64 kIndexBytes = (qint64(1) << 30) - 4096;
 
     struct Case
     {
@@ -105,11 +114,19 @@ TEST(BackupBlockReader, ForgedIndexIsRefusedBeforeItsClaimIsAllocated)
         qint64 entries;     // claimed by the index trailer, and given room for in the file
         QByteArray filling; // repeated over the entries; empty: a hole
         bool opens;
+        qint64 hole = 0; // after the records, before the index copy
     };
     const QByteArray garbage(16, char(0x5A));
     const Case cases[] = {
-        {"two real entries", 256, 2, realEntry, true},
-        {"real short entries", 258, 4, realEntry.left(8), true},
+        {"two real entries", 256, 2, realEntries, true},
+        {"real short entries", 258, 2, realShortEntries, true},
+        {"the first key entry twice", 256, 2, realEntry, false},
+        {"records lent by a hole, then an index copy of a block's size in a hole", 256, kIndexBytes / 16, {}, false,
+         kHole},
+        {"records lent by a hole, then short entries of a block's size in a hole", 258, kIndexBytes / 8, {}, false,
+         kHole},
+        {"records lent by a hole, then copies of the first key entry", 258, qint64(1) << 18, realEntry.left(8), false,
+         kHole},
         {"real entries, more than six records back", 256, qint64(1) << 20, realEntry, false},
         {"an index larger than a block, in a hole", 256, qint64(64) << 20, {}, false},
         {"short entries larger than a block, in a hole", 258, qint64(128) << 20, {}, false},
@@ -120,23 +137,27 @@ TEST(BackupBlockReader, ForgedIndexIsRefusedBeforeItsClaimIsAllocated)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const int entrySize = c.version == 258 ? 8 : 16;
-        const qint64 size = copyAt + 72 + c.entries * entrySize + 32 + BACKUP_FILE_TRAILER::Size;
+        const qint64 indexAt = copyAt + c.hole;
+        const qint64 size = indexAt + 72 + c.entries * entrySize + 32 + BACKUP_FILE_TRAILER::Size;
         QByteArray indexTrailer = good.mid(trailerAt - 32, 32);
-        qToLittleEndian<quint32>(quint32(size - BACKUP_FILE_TRAILER::Size - copyAt), indexTrailer.data() + 8);
+        qToLittleEndian<quint32>(quint32(size - BACKUP_FILE_TRAILER::Size - indexAt), indexTrailer.data() + 8);
         qToLittleEndian<quint32>(quint32(c.entries), indexTrailer.data() + 12);
         QByteArray trailer = good.right(BACKUP_FILE_TRAILER::Size);
         qToLittleEndian<quint16>(c.version, trailer.data() + 4);
         qToLittleEndian<quint32>(quint32(size), trailer.data() + 8);
+        qToLittleEndian<quint32>(quint32(indexAt), trailer.data() + 1724);
         const QString path = tmp.filePath(QStringLiteral("forged.vqb"));
         {
             QFile out(path);
             ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
             ASSERT_TRUE(out.resize(size)); // a hole where nothing is written
-            ASSERT_EQ(out.write(good.left(copyAt + 72)), copyAt + 72);
+            ASSERT_EQ(out.write(good.left(copyAt)), copyAt);
+            ASSERT_TRUE(out.seek(indexAt));
+            ASSERT_EQ(out.write(good.mid(copyAt, 72)), 72);
             if (!c.filling.isEmpty()) {
                 QByteArray filled;
                 for (qint64 i = 0; i < c.entries; ++i)
-                    filled += c.filling.left(entrySize);
+                    filled += c.filling.mid(qsizetype(i * entrySize % c.filling.size()), entrySize);
                 ASSERT_EQ(out.write(filled), filled.size());
             }
             ASSERT_TRUE(out.seek(size - BACKUP_FILE_TRAILER::Size - 32));

@@ -309,7 +309,7 @@ TEST_F(BackupWriter, UnfinishedCheckReadsTheTrailersAlone)
             ASSERT_TRUE(out.seek(at) && out.write(bytes) == bytes.size());
     };
     // A crafted block: the finished block's records and index header, an index copy of `entries` entries in a hole
-    // (or, filled, copies of the block's first entry), its index trailer and the block's trailer at the end, both
+    // (or, filled, the block's own entries over again), its index trailer and the block's trailer at the end, both
     // made to agree with the size.
     const auto crafted = [&](const QString &name, qint64 entries, bool withTrailer, bool filled = false) {
         const qint64 size = copyAt + 72 + entries * 16 + 32 + 2788;
@@ -321,17 +321,18 @@ TEST_F(BackupWriter, UnfinishedCheckReadsTheTrailersAlone)
         if (!withTrailer)
             qToLittleEndian<quint32>(0, trailer.data()); // its magic
         QByteArray head = good.left(copyAt + 72);
-        if (filled)
-            head += good.mid(copyAt + 72, 16).repeated(entries);
+        const qint64 own = qFromLittleEndian<quint32>(good.constData() + trailerAt - 32 + 12);
+        for (qint64 i = 0; filled && i < entries; ++i)
+            head += good.mid(copyAt + 72 + (i % own) * 16, 16);
         write(name, size, {{0, head}, {size - 2788 - 32, indexTrailer}, {size - 2788, trailer}});
         return size;
     };
     {
         // Made small, the crafted block is whole to a reader that reads its index.
-        crafted(QStringLiteral("small.vqb"), 16, true, true);
+        crafted(QStringLiteral("small.vqb"), 2, true, true);
         OpenBlock small(dir() + QStringLiteral("small.vqb"));
         ASSERT_TRUE(small.ok && small.reader.hasTrailer() && small.reader.hasIndex());
-        EXPECT_EQ(small.reader.entries().size(), 16);
+        EXPECT_EQ(small.reader.entries().size(), 2);
         small.file.remove();
     }
     write(QStringLiteral("X-0001.vqb"), trailerAt, {{0, good.left(trailerAt)}});
