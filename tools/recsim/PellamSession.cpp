@@ -33,6 +33,14 @@ qint64 timeOf(const QString& text)
     return t.isValid() ? t.toMSecsSinceEpoch() : -1;
 }
 
+// Play-state indexes the device reports in byte 13 of each frame: 0 paused, 1 to 8 forward and 17 to 24 backward
+// (normal speed first, doubling per index), 9 a step forward and 25, its backward twin, a step backward.
+constexpr int kPaused = 0;
+constexpr int kForward = 1;
+constexpr int kStepForward = 9;
+constexpr int kBackward = 17;
+constexpr int kStepBackward = 25;
+
 // Speed factor of a play-state index: 1 to 8 forward, 17 to 24 backward, doubling per step.
 int factorOf(int state)
 {
@@ -301,17 +309,18 @@ void PellamSession::transport(int req)
         if ((m_playState >= 1 && m_playState < 8) || (m_playState >= 17 && m_playState < 24))
             ++m_playState;
         break;
-    case 4: m_playState = 1; break;
-    case 5: m_playState = 0; break;
-    case 6: m_playState = 17; break;
-    case 7: m_playState = 9; m_stepPending = true; break;
-    case 8: m_playState = 17; m_stepPending = true; break;
+    case 4: m_playState = kForward; break;
+    case 5: m_playState = kPaused; break;
+    case 6: m_playState = kBackward; break;
+    case 7: m_playState = kStepForward; m_stepPending = true; break;
+    // A step backward is reported as a step, not as backward play: the device stays still after it.
+    case 8: m_playState = kStepBackward; m_stepPending = true; break;
     default: return;
     }
     m_anchorPosition = m_position;
     m_anchorClock = m_clock.elapsed();
     // Tells the client it is paused, with the picture it shows: the one sent last.
-    if (m_playState == 0)
+    if (m_playState == kPaused)
         sendPlaybackFrame(m_shownMs > 0 ? m_shownMs : m_position, true);
 }
 
@@ -491,7 +500,7 @@ void PellamSession::playbackTick()
     if (m_stepPending) {
         m_stepPending = false;
         // A step goes from the picture sent last (the one the client shows), not from where play would go on.
-        const bool back = m_playState >= 17;
+        const bool back = m_playState == kStepBackward;
         const qint64 from = m_shownMs > 0 ? m_shownMs : m_position;
         const qint64 at = back ? FrameGrid::previous(from, fps) : FrameGrid::next(from, fps);
         if (at >= m_profile.recordedFromSec * 1000 && at < now) {
@@ -499,7 +508,7 @@ void PellamSession::playbackTick()
             m_shownMs = at;
             m_position = back ? at : FrameGrid::next(at, fps);
         }
-        m_playState = 0; // a step ends paused
+        m_playState = kPaused; // a step ends paused
         return;
     }
     if (!factor || backlog() > 2 * 1024 * 1024)

@@ -297,13 +297,20 @@ TEST_F(SearchWindow, PicksADayPlaysAMinuteAndControlsPlayback)
 // picture lies 100 ms on.
 TEST_F(SearchWindow, StepsAfterAPauseMoveEveryCameraOnePictureFromTheOneShown)
 {
+    // The state each family's recorder reports with the picture of a step: a Velmar recorder stays paused through
+    // a step, a Pellam recorder reports a step forward as such and a step backward as a pause.
     struct Family {
         const char *name;
         int modelType;
         bool fast;
+        const char *afterNext;
+        const char *afterPrevious;
     };
-    const Family families[] {{"velmar", 8, false}, {"velmar after fast play", 8, true}, {"brenik", 2, false},
-                             {"focus", 5, false}, {"pellam", 4, false}};
+    const Family families[] {{"velmar", 8, false, "PAUSE", "PAUSE"},
+                             {"velmar after fast play", 8, true, "PAUSE", "PAUSE"},
+                             {"brenik", 2, false, "NEXT", "PREVIOUS"},
+                             {"focus", 5, false, "NEXT", "PREVIOUS"},
+                             {"pellam", 4, false, "NEXT", "PAUSE"}};
     for (const Family &f : families) {
         SCOPED_TRACE(f.name);
         window.reset();
@@ -356,7 +363,10 @@ TEST_F(SearchWindow, StepsAfterAPauseMoveEveryCameraOnePictureFromTheOneShown)
         };
         for (const Step step : {Step {6, 100}, Step {6, 100}, Step {0, -100}, Step {0, -100}, Step {0, -100},
                                 Step {6, 100}}) {
-            if (!stepsBy(step.button, step.by, &shown))
+            const bool moved = stepsBy(step.button, step.by, &shown);
+            EXPECT_EQ(window->StatusText().toStdString(), step.by > 0 ? f.afterNext : f.afterPrevious)
+                << (step.by > 0 ? "after ▶|" : "after |◀");
+            if (!moved)
                 break;
         }
         // A new pick, ten minutes earlier: every camera starts at the picked time and they play on side by side,
