@@ -1,9 +1,11 @@
 // One Focus client receiving 16 channels of H.264 at 4 Mbit/s each from the recorder simulator. Reports the CPU
 // the receiving process spends per Mbit/s, the same as a ratio to a plain socket read of as many bytes (socat
 // sends them from another process), and the CPU of the client's two threads while logged in with nothing wanted.
-// The aim, at most 1.3 times the plain read, is held by the receiving itself: the GUI thread's socket reads,
-// reassembly and ring stores ("receive_ratio_to_plain_read", a median of 1.15 on a busy machine). The whole process
-// ("cpu_ratio_to_plain_read", 5 to 6) is mostly the client's pacing: its thread hands out at most one
+// The aim, at most 1.3 times the plain read, is for the receiving itself: the GUI thread's socket reads,
+// reassembly and ring stores ("receive_ratio_to_plain_read"), measured at 1.26 to 1.39 on a busy machine, so the aim
+// is met only in part of the runs; three single runs at a load average of 15 gave 0.39 to 1.01, the few
+// milliseconds of the plain read being timed on the loaded CPU as well. The whole process ("cpu_ratio_to_plain_read",
+// 5 to 6, 1.7 to 4.4 in those three runs) is mostly the client's pacing: its thread hands out at most one
 // notification per camera per 30 ms slot, sleeping 1 ms between rounds, and its audio thread polls its ring; a
 // profile shows their wake-ups (context switches, not work on the bytes) make most of the client's CPU. That
 // pacing spreads the window's decoding over the second, so it stays, and the whole-process ratio is reported only.
