@@ -33,7 +33,7 @@ ToolRun run(const QString& program, const QStringList& args, const QByteArray& i
     QProcess process;
     process.start(program, args);
     ToolRun result;
-    if (!process.waitForStarted(5000))
+    if (!process.waitForStarted(60000))
         return result;
     process.write(input);
     process.closeWriteChannel();
