@@ -13,8 +13,10 @@
 // painting, the tiles drawn into the page's picture ("render_to_decode"), adds about 0.07, so without GL the wall is
 // at about 1.0 of bare FFmpeg. With GL under Xvfb the context is Mesa's software renderer: the texture update and
 // the draw of the 1280x960 page then run on the CPU (a profile puts them in llvmpipe's rasteriser and texture
-// code, not in the client) and add 0.2 to 0.3, which takes "ratio_to_ffmpeg" to 1.2 to 1.45 on a busy machine. On
-// a GPU that part is the driver's transfer and one textured quad; the 1.3 aim is for decoding and own painting.
+// code, not in the client) and add 0.2 to 0.3. Measured with GL under Xvfb, "ratio_to_ffmpeg" meets the 1.3 aim
+// only on a quiet machine: 1.30 at a load average of 9 to 14, 1.48 to 1.68 at 36 to 46, as the software renderer
+// loses the CPU to the load. On a GPU that part is the driver's transfer and one textured quad; the 1.3 aim is
+// for decoding and own painting.
 
 #include "bench/tools/BenchRun.h"
 #include "client/media/QCodecMgr.h"

@@ -1,9 +1,11 @@
 // One Focus client receiving 16 channels of H.264 at 4 Mbit/s each from the recorder simulator. Reports the CPU
 // the receiving process spends per Mbit/s, the same as a ratio to a plain socket read of as many bytes (socat
 // sends them from another process), and the CPU of the client's two threads while logged in with nothing wanted.
-// The aim, at most 1.3 times the plain read, is held by the receiving itself: the GUI thread's socket reads,
-// reassembly and ring stores ("receive_ratio_to_plain_read", a median of 1.15 on a busy machine). The whole process
-// ("cpu_ratio_to_plain_read", 5 to 6) is mostly the client's pacing: its thread hands out at most one
+// The aim, at most 1.3 times the plain read, is for the receiving itself: the GUI thread's socket reads,
+// reassembly and ring stores ("receive_ratio_to_plain_read"), measured at 1.26 to 1.39 on a busy machine, so the aim
+// is met only in part of the runs; three single runs at a load average of 15 gave 0.39 to 1.01, the few
+// milliseconds of the plain read being timed on the loaded CPU as well. The whole process ("cpu_ratio_to_plain_read",
+// 5 to 6, 1.7 to 4.4 in those three runs) is mostly the client's pacing: its thread hands out at most one
 // notification per camera per 30 ms slot, sleeping 1 ms between rounds, and its audio thread polls its ring; a
 // profile shows their wake-ups (context switches, not work on the bytes) make most of the client's CPU. That
 // pacing spreads the window's decoding over the second, so it stays, and the whole-process ratio is reported only.
@@ -53,19 +55,19 @@ double plainReadCpu(qint64 bytes)
     QProcess sender;
     sender.start("sh", {"-c", QStringLiteral("head -c %1 /dev/zero | socat -u - TCP:127.0.0.1:%2")
                                   .arg(bytes).arg(server.serverPort())});
-    if (!server.waitForNewConnection(5000))
+    if (!server.waitForNewConnection(60000))
         return 0;
     QTcpSocket* socket = server.nextPendingConnection();
     qint64 got = 0;
     QByteArray buffer(64 * 1024, '\0');
     const double cpu0 = processCpuSeconds();
     while (got < bytes && socket->state() == QAbstractSocket::ConnectedState) {
-        if (socket->bytesAvailable() == 0 && !socket->waitForReadyRead(5000))
+        if (socket->bytesAvailable() == 0 && !socket->waitForReadyRead(60000))
             break;
         got += socket->read(buffer.data(), buffer.size());
     }
     const double cpu = processCpuSeconds() - cpu0;
-    sender.waitForFinished(5000);
+    sender.waitForFinished(60000);
     return got == bytes ? cpu : 0;
 }
 
@@ -84,17 +86,21 @@ void BM_Focus16ChannelsAt4Mbit(benchmark::State& state)
     bool loggedIn = false;
     std::atomic<qint64> bytes {0};
     std::atomic<bool> collect {false};
+    std::atomic<int> frames {0};
     QObject::connect(&client, &QClientSocket::sig_LiveLogInInfoEvent, &client,
                      [&](unsigned short, const SYSTEMINFO_HEADER*) { loggedIn = true; });
     QObject::connect(&client, &QClientSocket::sig_LiveReceiveNotifyVideo, &client, [&](unsigned short) {
         STREAM_FRAME_HEADER h;
-        if (client.ReadLiveVideoFrame(0, &h) && collect.load(std::memory_order_relaxed))
+        if (!client.ReadLiveVideoFrame(0, &h))
+            return;
+        ++frames;
+        if (collect.load(std::memory_order_relaxed))
             bytes += h.dwDataSize;
     }, Qt::DirectConnection);
     client.StartWorker(); // its threads hand the frames out, as the client manager starts them for a window
     const DEVICEINFO d = TestDevice(0, 5, sim.port(), QStringLiteral("admin"), QStringLiteral("bench"));
     client.ConnectToServerLive(&d);
-    if (!TestLoop::waitFor([&] { return loggedIn; })) {
+    if (!TestLoop::waitFor([&] { return loggedIn; }, 120000)) {
         state.SkipWithError("no login");
         return;
     }
@@ -106,7 +112,12 @@ void BM_Focus16ChannelsAt4Mbit(benchmark::State& state)
         state.counters["idle_cpu_pct"] = 100.0 * (processCpuSeconds() - cpu0) / seconds;
 
         client.RequestLiveVideo(0, 0xFFFF);
-        pause(3000); // the simulator encodes one second of every channel first
+        // The simulator encodes a second of every channel before it sends, which takes a loaded machine much
+        // longer: the measuring starts once that second has come.
+        if (!TestLoop::waitFor([&] { return frames.load() >= 16 * 30; }, 120000)) {
+            state.SkipWithError("the pictures asked for did not come");
+            break;
+        }
         collect = true;
         cpu0 = processCpuSeconds();
         const double receive0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);

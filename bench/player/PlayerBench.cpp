@@ -3,6 +3,7 @@
 // of the two should stay near 1); and the forward walk over a 16-channel block file next to reading the
 // same file plainly.
 
+#include "bench/tools/BenchRun.h"
 #include "player/BackupFileReader.h"
 #include "player/CPlayerCodecMgr.h"
 #include "tests/player/PlayerFixtures.h"
@@ -20,6 +21,7 @@ extern "C" {
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -134,17 +136,25 @@ QString blockFile()
 void BM_ForwardWalk(benchmark::State &state)
 {
     const QString path = blockFile();
-    qint64 bytes = 0;
+    const qint64 size = QFileInfo(path).size();
+    qint64 bytes = 0, records = 0;
     for (auto _ : state) {
         BackupFileReader reader;
         QFile *f = reader.Open(path);
-        int records = 0;
+        if (!f) {
+            static const char *const reasons[] = {"none",       "no free slot", "unreadable", "not a backup",
+                                                  "unfinished", "bad trailer",  "bad index",  "bad first record"};
+            state.SkipWithError((std::string("the reader refused the block file (")
+                                 + reasons[int(reader.LastRefusal())] + "): nothing was walked").c_str());
+            return;
+        }
         while (reader.ReadNextRecord(f))
             ++records;
-        benchmark::DoNotOptimize(records);
-        bytes += QFileInfo(path).size();
+        bytes += size;
     }
     state.SetBytesProcessed(bytes);
+    // The records of one walk: none means the walk read nothing of the file, however fast it was.
+    BenchRun::mainFigure(state, "records_walked", double(records) / double(state.iterations()));
 }
 
 void BM_PlainRead(benchmark::State &state)

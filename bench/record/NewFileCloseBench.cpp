@@ -1,8 +1,9 @@
 // What it costs to make, fill and close the new files of a recording (an AVI channel file, a block index),
 // as a ratio to a bare open(O_CREAT | O_TRUNC), write() and close() of the same bytes in the same run. The
 // close is timed on its own as well: on ext4 a file emptied by a truncation to zero has its delayed data
-// written out at close(), which a new file must not pay for. The program ends non-zero when a case failed
-// or measured nothing, so that ctest sees a broken case.
+// written out at close(), which a new file must not pay for: a close that adds more than a twentieth of the
+// bare run fails the case. The program ends non-zero when a case failed or measured nothing, so that ctest sees
+// a broken case.
 #include "bench/tools/BenchRun.h"
 #include "client/media/record/PositionedFile.h"
 
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,6 +19,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int FilesPerRun = 4; // one per channel, as a recording of four cameras makes them
+// What the writer's close() may add to the bare run: 0.05 holds on a busy machine, a truncation is far past it.
+constexpr double kCloseBound = 0.05;
 
 double since(Clock::time_point start)
 {
@@ -102,10 +106,19 @@ void BM_NewFileClose(benchmark::State &state)
     // Near 1 when a new file costs what O_TRUNC costs; a truncation to zero of the new file pulled it to 0.6.
     BenchRun::mainFigure(state, "ratio_vs_o_trunc", bare.total / writer.total);
     // The writer's close() against the whole bare run: what closing adds, steadier on a busy machine than the
-    // ratio of totals. Near 0 (the bare close itself is about 0.001); the truncation made it 0.15 to 0.2.
-    state.counters["close_vs_bare_run"] = writer.close / bare.total;
+    // ratio of totals. Near 0 (0.001 to 0.007, the bare close itself about 0.001); the truncation made it 0.15 to
+    // 0.2. Past the bound the new file pays for its data going out at close: the case fails.
+    const double closeVsBareRun = writer.close / bare.total;
+    state.counters["close_vs_bare_run"] = closeVsBareRun;
     state.counters["close_ms"] = 1000 * writer.close / double(state.iterations());
     state.counters["bare_close_ms"] = 1000 * bare.close / double(state.iterations());
+    if (closeVsBareRun > kCloseBound) {
+        char message[160];
+        std::snprintf(message, sizeof message,
+                      "close_vs_bare_run %.3f is past %.2f: closing a new file writes its data out, as after a "
+                      "truncation to zero", closeVsBareRun, kCloseBound);
+        state.SkipWithError(message);
+    }
 }
 BENCHMARK(BM_NewFileClose)->Arg(1)->Arg(16)->Arg(32)->UseManualTime()->Unit(benchmark::kMillisecond);
 

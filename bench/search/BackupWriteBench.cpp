@@ -4,12 +4,15 @@
 // cost. Reports the writer's payload MB/s ("MB_per_s"), plain write() of the same payload bytes to one file in the
 // same run ("write_MB_per_s") and their ratio ("ratio_to_write", 1.0 means as fast as write()).
 // What it holds to: the AVI writer asks the file system for its free space once a second per channel, with one
-// statvfs() (parsing the mount table for each question put AVI backups at 3.3 times write()). What is left of the
-// AVI figure (about 1.8 times write(), a ratio of 0.55) lies in the kernel: one pwritev() per chunk as write()
-// makes one write() per frame, the index kept in a side file and copied in at the end, and closing files that
-// were emptied with ftruncate() when opened, which makes ext4 write them back at close. Block backups (1.7, a
-// ratio of 0.6) make one pwritev() per frame, a record header with its payload, plus the index entries and the
-// blocks' creation and finalisation. Both are the formats' own work on a real file system, not payload copies.
+// statvfs() (parsing the mount table for each question put AVI backups at 3.3 times write()). AVI backups run at
+// about 1.6 times write() (a ratio of 0.55 to 0.65), block backups the same (0.6 to 0.65). A profile (perf, with
+// DWARF call graphs) puts nearly all of it in the kernel's page-cache writes of the frames: one pwritev() per
+// chunk or record, as write() makes one write() per frame, copying the same bytes into four new files instead of
+// one, costs 1.1 (AVI) to 1.25 (blocks) times the plain write() calls. The rest, about half of write() again, is the
+// formats' own work: framing and the index entries (kept in a buffered side file for AVI), the free-space
+// questions (statvfs() and an existence check, a tenth of write()), and opening, finishing and closing the
+// files, their headers and the index copied in at the end. Closing costs nothing of note: a new file is no longer
+// emptied after its creation, so ext4 has no data to write back at close().
 #include "bench/tools/BenchRun.h"
 #include "client/net/TextField.h"
 #include "client/net/velmar/QClientSocketVelmar.h"

@@ -14,7 +14,8 @@ namespace BenchRun {
 void mainFigure(benchmark::State& state, const std::string& name, double value);
 
 // Runs the cases the command line chooses, reported as --benchmark_format asks. Returns the program's exit status:
-// non-zero when a case ended in an error, whatever it was.
+// non-zero when a case ended in an error, whatever it was, also in one repetition of several
+// (--benchmark_repetitions; such a case gets no statistics, see RepetitionStats.cpp).
 int run(int* argc, char** argv);
 
 }

@@ -206,7 +206,7 @@ TEST(FastrigLink, WatchGivingUpEndsThePostUnderWay)
     installer.settings.SetPassword(QStringLiteral("482957"));
     EXPECT_EQ(installer.run(false), 269);
     EXPECT_TRUE(answered);
-    EXPECT_TRUE(TestLoop::waitFor([&] { return closedByClient; }, 3000));
+    EXPECT_TRUE(TestLoop::waitFor([&] { return closedByClient; }, 60000));
 }
 
 // A recorder answering the form post in 1-byte chunks, each behind a chunk extension of 8,000 bytes: the framing

@@ -18,8 +18,10 @@ inline void ensureApp()
         new QCoreApplication(argc, argv);
 }
 
-// Runs the event loop until the condition holds or the time is up; returns the condition.
-inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000)
+// Runs the event loop until the condition holds or the time is up; returns the condition. The default time is
+// only there so that a state that never comes fails the test instead of hanging it: a machine busy with other
+// builds and tests reaches a state that comes at all well within it.
+inline bool waitFor(const std::function<bool()>& condition, int timeoutMs = 60000)
 {
     QElapsedTimer timer;
     timer.start();

@@ -33,7 +33,7 @@ ToolRun run(const QString& program, const QStringList& args, const QByteArray& i
     QProcess process;
     process.start(program, args);
     ToolRun result;
-    if (!process.waitForStarted(5000))
+    if (!process.waitForStarted(60000))
         return result;
     process.write(input);
     process.closeWriteChannel();
@@ -687,7 +687,11 @@ TEST(ProbeEndToEnd, EveryFamilyKeepsARecordersRate)
                 int total = 0;
                 for (int i = 2; i + 1 < seconds.size(); ++i)
                     total += soundIn(pictureSecond + i);
-                EXPECT_NEAR(total, 1000 * (seconds.size() - 3), 300) << "the sound runs beside the pictures";
+                EXPECT_NEAR(total, 1000 * (seconds.size() - 3), 300)
+                    << "the sound runs beside the pictures: pictures from " << pictureSecond << " s "
+                    << QJsonDocument(channel.value("picturesPerSecond").toArray()).toJson(QJsonDocument::Compact).constData()
+                    << ", sound from " << soundSecond << " s "
+                    << QJsonDocument(channel.value("soundMsPerSecond").toArray()).toJson(QJsonDocument::Compact).constData();
             }
             const QString wave = channel.value("soundFile").toString();
             EXPECT_NEAR(ffprobeSeconds(wave), heard, 0.01);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -11,15 +12,19 @@ public:
     ~PtyPair()
     {
         m_socat.kill();
-        m_socat.waitForFinished(3000);
+        m_socat.waitForFinished(30000);
     }
+    // socat names both terminals on its standard error once they exist: they are waited for until it has, or has
+    // ended (a machine busy with other builds and tests may take many seconds to start it).
     bool start()
     {
+        m_socat.setReadChannel(QProcess::StandardError);
         m_socat.start(QStringLiteral("socat"), {"-d", "-d", "pty,raw,echo=0", "pty,raw,echo=0"});
+        QElapsedTimer waited;
+        waited.start();
         QByteArray err;
-        while (m_socat.waitForReadyRead(5000) || m_socat.state() == QProcess::Running) {
-            m_socat.setReadChannel(QProcess::StandardError);
-            err += m_socat.readAll();
+        for (;;) {
+            err += m_socat.readAllStandardError();
             const auto matches = QRegularExpression(QStringLiteral("PTY is (\\S+)")).globalMatch(QString::fromLatin1(err));
             QStringList found;
             for (auto it = matches; it.hasNext();)
@@ -28,19 +33,23 @@ public:
                 ends = found;
                 return true;
             }
-            if (!m_socat.waitForReadyRead(5000))
+            const qint64 left = kReadyMs - waited.elapsed();
+            if (m_socat.state() == QProcess::NotRunning || left <= 0)
                 return false;
+            m_socat.waitForReadyRead(int(left));
         }
-        return false;
     }
     // The far end goes away as a pulled adapter does: the pair's process dies and both terminals hang up.
     void stop()
     {
         m_socat.kill();
-        m_socat.waitForFinished(3000);
+        m_socat.waitForFinished(30000);
     }
     QStringList ends;
 
 private:
+    // Only a socat that hangs takes this long.
+    static constexpr int kReadyMs = 120000;
+
     QProcess m_socat;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -15,7 +16,7 @@ public:
     {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.kill();
-            m_process.waitForFinished(5000);
+            m_process.waitForFinished(30000);
         }
     }
 
@@ -28,31 +29,40 @@ public:
 #endif
     }
 
-    // Starts `recsim --port 0 --password-stdin args...` with the password on standard input; false when it does not come up.
+    // Starts `recsim --port 0 --password-stdin args...` with the password on standard input; false when it does not
+    // come up. It is waited for until it prints its ready line or ends: a machine busy with other builds and tests
+    // can take many seconds to start a process, and a simulator that fails ends at once with its reason.
     bool start(const QStringList& args, const QString& password)
     {
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.start(binaryDir() + "/tools/recsim/recsim", QStringList {"--port", "0", "--password-stdin"} + args);
-        if (!m_process.waitForStarted(5000))
+        QElapsedTimer waited;
+        waited.start();
+        if (!m_process.waitForStarted(kReadyMs))
             return false;
         m_process.write((password + "\n").toUtf8());
-        while (m_process.waitForReadyRead(10000)) {
-            const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-            const int colon = line.lastIndexOf(':');
-            if (line.contains("listening on") && colon > 0) {
-                m_banner = line;
-                m_port = line.mid(colon + 1).toUShort();
-                return m_port != 0;
+        for (;;) {
+            while (m_process.canReadLine()) {
+                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+                const int colon = line.lastIndexOf(':');
+                if (line.contains("listening on") && colon > 0) {
+                    m_banner = line;
+                    m_port = line.mid(colon + 1).toUShort();
+                    return m_port != 0;
+                }
             }
+            const qint64 left = kReadyMs - waited.elapsed();
+            if (m_process.state() != QProcess::Running || left <= 0)
+                return false;
+            m_process.waitForReadyRead(int(left));
         }
-        return false;
     }
 
     // The recorder dies the way a crashed or unplugged one does: at once, without closing anything.
     void kill()
     {
         m_process.kill();
-        m_process.waitForFinished(5000);
+        m_process.waitForFinished(30000);
     }
 
     // The recorder hangs (SIGSTOP) with its connections open, or goes on (SIGCONT).
@@ -69,6 +79,9 @@ public:
     QString errors() { return QString::fromUtf8(m_process.readAllStandardError()); }
 
 private:
+    // Far beyond what a loaded two-core machine takes (a few seconds at worst): only a simulator that hangs meets it.
+    static constexpr int kReadyMs = 120000;
+
     QProcess m_process;
     quint16 m_port = 0;
     QString m_banner;

@@ -145,7 +145,7 @@ TEST(DeviceEvents, TabSwitchDropsFramesUntilTheNewTabsStreamsAreAsked)
 
     window.OnChangeTabSelect(0, 1);
     EXPECT_TRUE(window.IsTabSwitching());
-    ASSERT_TRUE(TestLoop::waitFor([&] { return !window.IsTabSwitching(); }, 5000));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !window.IsTabSwitching(); }, 60000));
     EXPECT_EQ(liveState(window), 2);
 }
 

@@ -169,9 +169,9 @@ TEST(EmapRoad, PopupsShowTheirCamerasOpenOnMotionAndSearchBeforeTheLastFrame)
     };
     for (const auto &[name, ask] : again) {
         search->close();
-        ASSERT_TRUE(TestLoop::waitFor([&] { return !search->IsLoggedIn() && !plays(); }, 15000)) << name;
+        ASSERT_TRUE(TestLoop::waitFor([&] { return !search->IsLoggedIn() && !plays(); }, 60000)) << name;
         ask();
-        EXPECT_TRUE(TestLoop::waitFor([&] { return search && search->isVisible(); }, 5000)) << name;
+        EXPECT_TRUE(TestLoop::waitFor([&] { return search && search->isVisible(); }, 60000)) << name;
         ASSERT_EQ(window.GetSearchWindow(), search.data()) << name << ": the window is reused";
         EXPECT_TRUE(TestLoop::waitFor([&] { return search->IsLoggedIn(); }, 30000)) << name << ": connects";
         if (std::string(name) == "E-map")

@@ -174,7 +174,7 @@ TEST_F(LiveMedia, ListenedCameraReachesTheSpeaker)
     EXPECT_EQ(window->LiveAudioChannel(), 0);
     EXPECT_TRUE(window->GetMainWindowRight()->GetToolbar()->GetBtnAudioControl()->isChecked());
     // The recorder's tone arrives as µ-law and plays as 16-bit PCM with some loudness.
-    ASSERT_TRUE(TestLoop::waitFor([&] { return devices->played.size() > 8000; }, 20000));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return devices->played.size() > 8000; }, 60000));
     const auto *samples = reinterpret_cast<const qint16 *>(devices->played.constData());
     int peak = 0;
     for (qsizetype i = 0; i < devices->played.size() / 2; ++i)
@@ -192,7 +192,7 @@ TEST_F(LiveMedia, TalkSendsTheMicrophoneAndEndsOnTheTalkingDevice)
 {
     select(0);
     QMetaObject::invokeMethod(window.get(), "OnMicControl");
-    ASSERT_TRUE(TestLoop::waitFor([&] { return window->TwoWayAudioDevice() == 0 && devices->source; }, 10000));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return window->TwoWayAudioDevice() == 0 && devices->source; }, 60000));
     DEVICEINFO d{};
     ASSERT_TRUE(window->GetDeviceInfo(0, &d));
     EXPECT_EQ((d.btState >> DeviceInfoBits::kTalkStateShift) & 3, 2);
@@ -205,7 +205,7 @@ TEST_F(LiveMedia, TalkSendsTheMicrophoneAndEndsOnTheTalkingDevice)
     for (int offset = 0; offset < tone.size(); offset += 3200)
         devices->source->push(tone.mid(offset, 3200));
     const QString talkFile = dumps.filePath("s1-ch00.talk.pcm");
-    ASSERT_TRUE(TestLoop::waitFor([&] { return QFileInfo(talkFile).size() >= tone.size(); }, 10000))
+    ASSERT_TRUE(TestLoop::waitFor([&] { return QFileInfo(talkFile).size() >= tone.size(); }, 60000))
         << QFileInfo(talkFile).size();
     QFile file(talkFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -218,9 +218,9 @@ TEST_F(LiveMedia, TalkSendsTheMicrophoneAndEndsOnTheTalkingDevice)
     // Mic again with another tile selected still closes the talk with device 0.
     select(3);
     QMetaObject::invokeMethod(window.get(), "OnMicControl");
-    ASSERT_TRUE(TestLoop::waitFor([&] { return window->TwoWayAudioDevice() == -1; }, 10000));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return window->TwoWayAudioDevice() == -1; }, 60000));
     EXPECT_EQ(devices->source, nullptr);
-    EXPECT_TRUE(TestLoop::waitFor([&] { return simLog().contains("talk-back closed"); }, 5000));
+    EXPECT_TRUE(TestLoop::waitFor([&] { return simLog().contains("talk-back closed"); }, 60000));
     EXPECT_FALSE(window->GetMainWindowRight()->GetToolbar()->GetBtnMicControl()->isChecked());
 }
 
@@ -473,7 +473,7 @@ TEST_F(LiveMediaWithSetupProgram, SigtermEndsTessarAsAnAcceptedCloseDoes)
 
     ::kill(::getpid(), SIGTERM);
     // No password question holds the end (an unanswered one would fail the test).
-    ASSERT_TRUE(TestLoop::waitFor([&] { return !window->isVisible(); }, 15000));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !window->isVisible(); }, 60000));
     window.reset(); // what Tessar's main does once its loop has ended
 
     EXPECT_GT(tabSaves, savesBefore) << "the logged-in user's files are saved";
@@ -503,7 +503,7 @@ TEST_F(LiveMedia, AviIntoAMissingFolderIsReported)
     clickTile(0);
     const qsizetype before = messages.shown().size();
     window->GetMainWindowRight()->GetToolbar()->GetBtnAVISave()->click();
-    ASSERT_TRUE(TestLoop::waitFor([&] { return messages.shown().size() > before; }, 5000));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return messages.shown().size() > before; }, 60000));
     EXPECT_EQ(messages.messages().mid(before), QStringList{QStringLiteral("Failed to save AVI\n\n%1\n").arg(missing)});
     EXPECT_EQ(window->RecordedCameraMask(0), 0u);
     EXPECT_FALSE(screen->Model().IsTileAviRecording(0));
@@ -524,7 +524,7 @@ TEST_F(LiveMedia, LogoutLeavesAudioAndMicUncheckedAndTheRecorderSilent)
     EXPECT_FALSE(toolbar->GetBtnAudioControl()->isChecked());
     EXPECT_FALSE(toolbar->GetBtnMicControl()->isChecked());
     EXPECT_EQ(devices->source, nullptr);
-    EXPECT_TRUE(TestLoop::waitFor([&] { return simLog().contains("talk-back closed"); }, 5000));
+    EXPECT_TRUE(TestLoop::waitFor([&] { return simLog().contains("talk-back closed"); }, 60000));
 
     // Back in, the buttons still say what plays: nothing, and the recorder is asked for no sound.
     ASSERT_TRUE(logIn(*window));

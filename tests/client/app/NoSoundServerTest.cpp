@@ -40,19 +40,19 @@ TEST(NoSoundServer, MicrophoneAndSpeakerThatCannotOpenAreReportedOnce)
     toolbar->GetBtnConnectAll()->click();
     ASSERT_TRUE(TestLoop::waitFor([&] { return !screen->GetTileImage(0).isNull(); }, 30000));
     QTest::mouseClick(screen, Qt::LeftButton, {}, screen->GetTileRect(0).center());
-    ASSERT_TRUE(TestLoop::waitFor([&] { return toolbar->GetBtnMicControl()->isEnabled(); }, 5000));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return toolbar->GetBtnMicControl()->isEnabled(); }, 60000));
     auto count = [&](const QString &text) { return messages.messages().count(text); };
 
     // The recorder accepts the talk; without a microphone it is closed again and the operator told why.
     toolbar->GetBtnMicControl()->click();
-    ASSERT_TRUE(TestLoop::waitFor([&] { return count(kMicMessage) > 0; }, 10000)) << messages.messages().join('|').toStdString();
-    EXPECT_TRUE(TestLoop::waitFor([&] { return simLog().contains("talk-back closed"); }, 5000));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return count(kMicMessage) > 0; }, 60000)) << messages.messages().join('|').toStdString();
+    EXPECT_TRUE(TestLoop::waitFor([&] { return simLog().contains("talk-back closed"); }, 60000));
     EXPECT_FALSE(toolbar->GetBtnMicControl()->isChecked());
     EXPECT_EQ(window.TwoWayAudioDevice(), -1);
 
     // The camera's sound arrives, the speaker cannot start: Audio Control is unchecked, and said once.
     toolbar->GetBtnAudioControl()->click();
-    ASSERT_TRUE(TestLoop::waitFor([&] { return count(kSpeakerMessage) > 0; }, 10000)) << messages.messages().join('|').toStdString();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return count(kSpeakerMessage) > 0; }, 60000)) << messages.messages().join('|').toStdString();
     TestLoop::waitFor([] { return false; }, 1500);
     EXPECT_EQ(count(kSpeakerMessage), 1);
     EXPECT_EQ(count(kMicMessage), 1);

@@ -376,14 +376,14 @@ TEST_F(RemoteRequests, PellamInstallerFollowsTheRecordersCode)
 
     // The asking client goes away by itself once it has the answer, like any disconnected client.
     DEVICEINFO d{};
-    ASSERT_TRUE(TestLoop::waitFor([&] { return window->GetDeviceInfo(Pellam, &d) && !d.pNetworkHandle; }, 15000));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return window->GetDeviceInfo(Pellam, &d) && !d.pNetworkHandle; }, 60000));
     emit window->sig_RequestDeviceConnect(Pellam);
-    ASSERT_TRUE(TestLoop::waitFor([&] { return window->GetDeviceInfo(Pellam, &d) && DeviceLiveState(d) == 2; }, 15000));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return window->GetDeviceInfo(Pellam, &d) && DeviceLiveState(d) == 2; }, 60000));
     // The live client learns the code from the pictures it receives: the recorder is watched on a tile.
     window->resize(1200, 800);
     window->show();
     window->OnLiveRequestTabMappingDevice(0, Pellam, 0);
-    ASSERT_TRUE(TestLoop::waitFor([&] { return !window->livePage(0)->GetTileImage(0).isNull(); }, 15000));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !window->livePage(0)->GetTileImage(0).isNull(); }, 60000));
     window->OnRequestRemoteSetupDevice(Pellam);
     records = fakes->waitForRecords(2);
     ASSERT_EQ(records.size(), 2);

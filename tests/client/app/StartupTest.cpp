@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -79,45 +80,52 @@ TEST_F(StartupFixture, TheEndOfTheSessionEndsTessarAsAClose)
     const QString settingsFile = documents.path() + QStringLiteral("/Systemsetupinfo.xml");
     enum class At { Login, DamagedFile, Fifo };
     for (const At at : {At::Login, At::DamagedFile, At::Fifo}) {
-        // Ctrl-C in the terminal Tessar runs in ends it as the end of the session does.
+        // Ctrl-C in the terminal Tessar runs in ends it as the end of the session does. At the login the signal
+        // comes at several moments after the lock: before the window is made, while it is, and once the login
+        // waits (how far the start has got at each depends on the machine's load; every moment must end it).
+        const std::vector<int> moments = at == At::Login ? std::vector<int> {0, 25, 250, 1500} : std::vector<int> {0};
         for (const int number : {SIGTERM, SIGHUP, SIGINT}) {
-            SCOPED_TRACE(sigabbrev_np(number));
-            SCOPED_TRACE(at == At::Login ? "at the login" : at == At::DamagedFile ? "at a start-up message"
-                                                                                  : "at a FIFO's message");
-            std::unique_ptr<WatchedFifo> fifo;
-            if (at == At::DamagedFile) {
-                QFile f(settingsFile);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                f.write(damaged);
-            } else if (at == At::Fifo) {
-                QFile::remove(settingsFile);
-                fifo = std::make_unique<WatchedFifo>(settingsFile, std::chrono::seconds(10));
-                ASSERT_TRUE(fifo->made());
+            for (const int afterMs : moments) {
+                SCOPED_TRACE(sigabbrev_np(number));
+                SCOPED_TRACE(testing::Message() << afterMs << " ms after the lock");
+                SCOPED_TRACE(at == At::Login ? "at the login" : at == At::DamagedFile ? "at a start-up message"
+                                                                                      : "at a FIFO's message");
+                std::unique_ptr<WatchedFifo> fifo;
+                if (at == At::DamagedFile) {
+                    QFile f(settingsFile);
+                    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                    f.write(damaged);
+                } else if (at == At::Fifo) {
+                    QFile::remove(settingsFile);
+                    fifo = std::make_unique<WatchedFifo>(settingsFile, std::chrono::seconds(10));
+                    ASSERT_TRUE(fifo->made());
+                }
+                QProcess tessar;
+                start(tessar);
+                ASSERT_TRUE(tessar.waitForStarted(60000));
+                // The program holds its lock only once it has taken these signals over.
+                QElapsedTimer waited;
+                waited.start();
+                while (!QFile::exists(platform::SingleInstance::lockPath(kKey)) && waited.elapsed() < 60000
+                       && tessar.state() == QProcess::Running)
+                    QThread::msleep(20);
+                ASSERT_EQ(tessar.state(), QProcess::Running);
+                ASSERT_TRUE(QFile::exists(platform::SingleInstance::lockPath(kKey)));
+                QThread::msleep(afterMs);
+                ::kill(pid_t(tessar.processId()), number);
+                ASSERT_TRUE(tessar.waitForFinished(60000)) << "still running: the signal waits for an answer";
+                EXPECT_EQ(tessar.exitStatus(), QProcess::NormalExit) << "cut off by the signal";
+                EXPECT_EQ(tessar.exitCode(), 0);
+                if (at == At::DamagedFile) {
+                    QFile f(settingsFile);
+                    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                    EXPECT_EQ(f.readAll(), damaged);
+                } else if (fifo) {
+                    EXPECT_FALSE(fifo->waitedOn()) << "the start waited on the FIFO";
+                    EXPECT_TRUE(fifo->inPlace());
+                }
+                QFile::remove(platform::SingleInstance::lockPath(kKey)); // left behind by a program cut off
             }
-            QProcess tessar;
-            start(tessar);
-            ASSERT_TRUE(tessar.waitForStarted(60000));
-            // The program holds its lock only once it has taken these signals over.
-            QElapsedTimer waited;
-            waited.start();
-            while (!QFile::exists(platform::SingleInstance::lockPath(kKey)) && waited.elapsed() < 60000
-                   && tessar.state() == QProcess::Running)
-                QThread::msleep(20);
-            ASSERT_EQ(tessar.state(), QProcess::Running);
-            ASSERT_TRUE(QFile::exists(platform::SingleInstance::lockPath(kKey)));
-            ::kill(pid_t(tessar.processId()), number);
-            ASSERT_TRUE(tessar.waitForFinished(60000)) << "still running: the signal waits for an answer";
-            EXPECT_EQ(tessar.exitStatus(), QProcess::NormalExit) << "cut off by the signal";
-            EXPECT_EQ(tessar.exitCode(), 0);
-            if (at == At::DamagedFile) {
-                QFile f(settingsFile);
-                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-                EXPECT_EQ(f.readAll(), damaged);
-            } else if (fifo) {
-                EXPECT_FALSE(fifo->waitedOn()) << "the start waited on the FIFO";
-                EXPECT_TRUE(fifo->inPlace());
-            }
-            QFile::remove(platform::SingleInstance::lockPath(kKey)); // left behind by a program cut off
         }
     }
 }

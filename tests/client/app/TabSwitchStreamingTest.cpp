@@ -163,7 +163,7 @@ TEST(TabSwitchStreaming, ShownTabDeletedWhileFramesArrive)
     // The page goes at once, as the event loop would do it next, before the new tab's streams are asked for.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
-    EXPECT_TRUE(TestLoop::waitFor([&] { return !window.IsTabSwitching(); }, 5000));
+    EXPECT_TRUE(TestLoop::waitFor([&] { return !window.IsTabSwitching(); }, 60000));
     EXPECT_EQ(w.tabs->GetTabPageEntry(0)->pWidgetTabLive, w.second);
     EXPECT_EQ(window.CurrentTab(), 0);
     EXPECT_EQ(window.RequestedChannelCount(), kCameras);
@@ -171,7 +171,7 @@ TEST(TabSwitchStreaming, ShownTabDeletedWhileFramesArrive)
 
     emit w.tabs->sig_RequestAddTab(TabRecords::NewRecord(TAB_TYPE_MULTI_LIVE, QStringLiteral("Live 3"), {}));
     EXPECT_EQ(window.TabInfoList().size(), 2);
-    EXPECT_TRUE(TestLoop::waitFor([&] { return w.tabs->GetTabPageEntry(1) != nullptr; }, 5000));
+    EXPECT_TRUE(TestLoop::waitFor([&] { return w.tabs->GetTabPageEntry(1) != nullptr; }, 60000));
     w.stop();
 }
 

@@ -295,7 +295,7 @@ TEST_F(RemoteBackup, EndingsTellWhatHappened)
         s.rangeSeconds = 3599;
         ASSERT_TRUE(r.recorder.Start(s).isEmpty());
         r.start();
-        ASSERT_TRUE(TestLoop::waitFor([&] { return r.video[0].load() > 20; }, 20000));
+        ASSERT_TRUE(TestLoop::waitFor([&] { return r.video[0].load() > 20; }, 60000));
         r.cancel();
         ASSERT_TRUE(TestLoop::waitFor([&] { return r.ended; }));
         EXPECT_LT(r.recorder.Percent(), 100);
@@ -355,7 +355,7 @@ TEST_F(RemoteBackup, LocalDiskFullStopsTheBackupAndSaysSo)
     s.blockBytes = 256 * 1024; // small blocks: the next one needs room again
     ASSERT_TRUE(r.recorder.Start(s).isEmpty());
     r.start();
-    ASSERT_TRUE(TestLoop::waitFor([&] { return r.video[0].load() > 5; }, 20000));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return r.video[0].load() > 5; }, 60000));
     space.set(1024);
     ASSERT_TRUE(TestLoop::waitFor([&] { return r.ended; }, 60000));
     EXPECT_EQ(r.result.ending, BackupRecorder::Ending::Failed);

@@ -154,7 +154,7 @@ TEST_F(LogView, SearchesPagesOnTheKeptConnectionAndExports)
     dialog.on_pushButton_DateStart_clicked();
     DialogLogView::DateDialogRunner() = nullptr;
     dialog.on_pushButton_SearchLog_clicked();
-    ASSERT_TRUE(TestLoop::waitFor([&] { return !dialog.IsSearching(); }, 15000)) << messages.messages().join('|').toStdString();
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !dialog.IsSearching(); }, 60000)) << messages.messages().join('|').toStdString();
     QTableWidget *t = dialog.Table();
     ASSERT_GT(t->rowCount(), 16); // more than one page
     for (int r = 0; r < t->rowCount(); ++r)
@@ -164,7 +164,7 @@ TEST_F(LogView, SearchesPagesOnTheKeptConnectionAndExports)
     SaveShot(&dialog, QStringLiteral("log-view.png"));
 
     dialog.on_pushButton_SearchLog_clicked(); // again, on the kept connection
-    ASSERT_TRUE(TestLoop::waitFor([&] { return !dialog.IsSearching(); }, 15000));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !dialog.IsSearching(); }, 60000));
     EXPECT_EQ(t->rowCount(), rows);
     EXPECT_EQ(dialog.Logins(), 1);
 
@@ -282,7 +282,7 @@ TEST_F(LogView, BatchIsCopiedBeforeTheClientFreesIt)
         std::memset(entries.get(), 0x5A, 3 * sizeof(LOG_DATA));
         entries.reset();
     }
-    ASSERT_TRUE(TestLoop::waitFor([&] { return dialog.Table()->rowCount() == 6; }, 5000));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return dialog.Table()->rowCount() == 6; }, 60000));
     for (int r = 0; r < 6; ++r)
         EXPECT_EQ(dialog.Table()->item(r, 3)->text(), QStringLiteral("entry %1").arg(r));
 }

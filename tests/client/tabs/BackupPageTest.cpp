@@ -270,7 +270,7 @@ protected:
         return TestLoop::waitFor([&] {
             return page->ConnectionState() == 2 && page->ChannelBox(0)->isEnabled()
                    && page->TimeDialog()->TimeTable()->GetRecordKind(0, minute / 60, minute % 60) > 0;
-        }, 15000);
+        }, 60000);
     }
 
     QPushButton *button(const char *name) const { return page->findChild<QPushButton *>(name); }

@@ -92,7 +92,7 @@ TEST(FastrigClock, AgainstTheSimulatorOverHttpAndSerial)
     DVRDateTimeSetupForm dialog(serial.link);
     dialog.SetDateTime(kWhen);
     dialog.SendDateTime();
-    EXPECT_TRUE(TestLoop::waitFor([&] { return logText(log).contains("clock serial"); }, 5000));
+    EXPECT_TRUE(TestLoop::waitFor([&] { return logText(log).contains("clock serial"); }, 60000));
     EXPECT_TRUE(logText(log).contains("clock serial settimestr 2024 05 17 13 45 30\n")) << logText(log).toStdString();
     EXPECT_TRUE(serial.messages.isEmpty());
 

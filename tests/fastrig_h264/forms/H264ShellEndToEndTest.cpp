@@ -244,7 +244,7 @@ TEST(FastrigH264ShellLink, SerialDeviceLostDuringTheWrite)
     MessageScript script({}, true);
     ASSERT_TRUE(r.writeUntilBlock(20));
     r.pty.stop();
-    ASSERT_TRUE(TestLoop::waitFor([&] { return script.texts().contains(FormLanguage::Text(269, 1033)); }, 20000))
+    ASSERT_TRUE(TestLoop::waitFor([&] { return script.texts().contains(FormLanguage::Text(269, 1033)); }, 60000))
         << script.texts().join(QLatin1Char('|')).toStdString();
     QSerialPort &port = r.main->Transfers().Port();
     EXPECT_FALSE(r.main->Transfers().Running());
@@ -274,7 +274,7 @@ TEST(FastrigH264ShellLink, SerialDeviceLostWhileIdle)
     LinkMenus *links = r.main->Links();
     ASSERT_EQ(links->Panel("Comport")->text(), QStringLiteral("Com 1"));
     r.pty.stop();
-    ASSERT_TRUE(TestLoop::waitFor([&] { return !port.isOpen(); }, 5000));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !port.isOpen(); }, 60000));
     int errors = 0;
     QObject::connect(&port, &QSerialPort::errorOccurred, [&](QSerialPort::SerialPortError e) {
         errors += e != QSerialPort::NoError;

@@ -239,7 +239,7 @@ TEST(FastrigM4ShellLink, SerialReplyCutMidFrame)
         MessageScript script;
         w.main->Menu_UpLoad_Click();
         ASSERT_TRUE(w.main->Transfers().Running());
-        ASSERT_TRUE(TestLoop::waitFor([&] { return !script.texts().isEmpty(); }, 20000));
+        ASSERT_TRUE(TestLoop::waitFor([&] { return !script.texts().isEmpty(); }, 60000));
         EXPECT_EQ(script.texts(), QStringList {FormLanguage::Text(269, 1033)});
         EXPECT_FALSE(w.main->Transfers().Running());
         EXPECT_FALSE(w.main->Transfers().Ui().IsOpen());
@@ -251,7 +251,7 @@ TEST(FastrigM4ShellLink, SerialReplyCutMidFrame)
         ASSERT_TRUE(w.main->Transfers().Running());
         TransmitForm *window = w.main->Transfers().Ui().Window();
         ASSERT_TRUE(window);
-        ASSERT_TRUE(TestLoop::waitFor([window] { return window->isVisible(); }, 5000));
+        ASSERT_TRUE(TestLoop::waitFor([window] { return window->isVisible(); }, 60000));
         window->close();
         EXPECT_FALSE(w.main->Transfers().Running());
         TestLoop::waitFor([] { return false; }, 3500); // past the watch: no late "no answer"
@@ -297,7 +297,7 @@ TEST(FastrigM4ShellLink, SerialDeviceLostDuringTheWrite)
     }, 60000));
     pty.stop();
     const QString noAnswer = FormLanguage::Text(269, 1033);
-    ASSERT_TRUE(TestLoop::waitFor([&] { return script.texts().contains(noAnswer); }, 20000))
+    ASSERT_TRUE(TestLoop::waitFor([&] { return script.texts().contains(noAnswer); }, 60000))
         << script.texts().join(QLatin1Char('|')).toStdString();
     QSerialPort &port = w.main->Transfers().Port();
     EXPECT_FALSE(w.main->Transfers().Running());
@@ -369,7 +369,7 @@ TEST(FastrigM4ShellLink, SerialDeviceLostWhileIdle)
     LinkMenus *links = r.main().Links();
     ASSERT_EQ(links->Panel("Comport")->text(), QStringLiteral("Com 1"));
     r.pty.stop();
-    ASSERT_TRUE(TestLoop::waitFor([&] { return !port.isOpen(); }, 5000));
+    ASSERT_TRUE(TestLoop::waitFor([&] { return !port.isOpen(); }, 60000));
     int errors = 0;
     QObject::connect(&port, &QSerialPort::errorOccurred, [&](QSerialPort::SerialPortError e) {
         errors += e != QSerialPort::NoError;

@@ -42,7 +42,7 @@ public:
     bool open(quint16 port)
     {
         m_socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-        return m_socket.waitForConnected(5000) && next() == frame(1);
+        return m_socket.waitForConnected(60000) && next() == frame(1);
     }
     QByteArray ask(const QByteArray& request)
     {

@@ -53,7 +53,7 @@ public:
     bool open(quint16 port)
     {
         m_socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-        return m_socket.waitForConnected(5000);
+        return m_socket.waitForConnected(60000);
     }
     void send(const QByteArray& frame)
     {

@@ -13,7 +13,7 @@ QString run(const QStringList &args, int *exitCode)
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(RecSimProcess::binaryDir() + "/tools/recsim/recsim", args);
-    if (!p.waitForFinished(20000)) {
+    if (!p.waitForFinished(120000)) {
         p.kill();
         p.waitForFinished(5000);
     }

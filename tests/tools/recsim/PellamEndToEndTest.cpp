@@ -34,7 +34,7 @@ public:
     bool open(quint16 port, const QByteArray& request)
     {
         m_socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-        if (!m_socket.waitForConnected(5000))
+        if (!m_socket.waitForConnected(60000))
             return false;
         m_socket.write(request);
         m_socket.flush();

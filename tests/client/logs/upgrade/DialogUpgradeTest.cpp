@@ -14,6 +14,7 @@
 #include "tests/tools/WatchedFifo.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -287,7 +288,14 @@ TEST_F(DialogUpgradeTest, AFifoTypedIntoTheChooserIsNotSupportedAndHoldsNothing)
             QTest::keyClicks(name, path);
             typed = true;
         }
-        QTest::keyClick(name, Qt::Key_Return);
+        // A completion list that comes up late (the chooser reads the folder on a thread of its own, slowly on a
+        // busy machine) takes the keyboard, as it does the operator's: the line edit then ignores Enter, and the
+        // list takes it.
+        QCompleter *completer = name->completer();
+        QWidget *keyboard = completer && completer->popup() && completer->popup()->isVisible()
+                                ? static_cast<QWidget *>(completer->popup())
+                                : name;
+        QTest::keyClick(keyboard, Qt::Key_Return);
     });
     hand.start();
     QTest::mouseClick(open, Qt::LeftButton);

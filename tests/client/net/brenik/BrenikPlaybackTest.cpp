@@ -95,7 +95,7 @@ TEST_F(BrenikPlayback, DatesTablePlayAndTransport)
     EXPECT_EQ(table->abtRecord[RECORD_TABLE::Index(2, from.time().hour(), minute)], 0) << "only two cameras";
 
     client->RequestVodPlayTime(toTime(from));
-    ASSERT_TRUE(TestLoop::waitFor([this] { return frames >= 40; }, 20000)) << frames;
+    ASSERT_TRUE(TestLoop::waitFor([this] { return frames >= 40; }, 60000)) << frames;
     EXPECT_EQ(client->VodForTest().confirmedCommand(), 6);
     EXPECT_EQ(lastFrame.dwFrameKind, 11u);
     EXPECT_LE(qAbs(qint64(lastFrame.dwSeconds) - from.toSecsSinceEpoch()), 30);
@@ -136,7 +136,7 @@ TEST_F(BrenikPlayback, EightCamerasAtThirtyFramesPlayAtNormalSpeed)
     client->RequestVodRecHours(toTime(from));
     ASSERT_TRUE(TestLoop::waitFor([this] { return hours == 1; }));
     client->RequestVodPlayTime(toTime(from));
-    ASSERT_TRUE(TestLoop::waitFor([this] { return frames >= 240; }, 20000)) << frames;
+    ASSERT_TRUE(TestLoop::waitFor([this] { return frames >= 240; }, 60000)) << frames;
     const int settled = frames;
     TestLoop::waitFor([] { return false; }, 1000);
     const int firstEnd = frames;
@@ -206,7 +206,7 @@ TEST_F(BrenikPlayback, DroppedConnectionResumesQuietly)
     ASSERT_TRUE(TestLoop::waitFor([this] { return frames >= 10; }));
     const int before = frames;
     // The drop comes two seconds after the login; playback then goes on from where it was.
-    ASSERT_TRUE(TestLoop::waitFor([&] { return frames >= before + 60; }, 20000)) << frames;
+    ASSERT_TRUE(TestLoop::waitFor([&] { return frames >= before + 60; }, 60000)) << frames;
     EXPECT_EQ(connects, 1);
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(client->VodForTest().confirmedCommand(), 6);

@@ -180,7 +180,7 @@ TEST_F(FocusSim, PlaybackLoginDaysAndMinutes)
     }, Qt::QueuedConnection);
     vod.client->RequestVodPlayControl(6);
     ASSERT_TRUE(TestLoop::waitFor([&] { return play.state() == 6; }));
-    ASSERT_TRUE(TestLoop::waitFor([&] { return frames.value(2) >= 15; }, 15000)) << frames.value(2);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return frames.value(2) >= 15; }, 60000)) << frames.value(2);
     // Each channel starts at the chosen minute with a key frame: nothing before it is lost.
     const qint64 minute = QDateTime(QDate(t.wYear, t.btMonth, t.btDay), QTime(t.btHour, t.btMinute)).toSecsSinceEpoch();
     for (int c : {0, 2}) {
@@ -208,7 +208,7 @@ TEST_F(FocusSim, PlaybackLoginDaysAndMinutes)
     // mid-stream and are dropped, never read as an unknown packet (which a backup page takes for a failure).
     vod.client->RequestVodPlayControl(6);
     const int shown = frames.value(2);
-    ASSERT_TRUE(TestLoop::waitFor([&] { return frames.value(2) >= shown + 10; }, 15000)) << frames.value(2);
+    ASSERT_TRUE(TestLoop::waitFor([&] { return frames.value(2) >= shown + 10; }, 60000)) << frames.value(2);
     ASSERT_TRUE(vod.errors.isEmpty()) << vod.errors.join('|').toStdString();
     bool disconnected = false;
     QObject::connect(vod.client.get(), &QClientSocket::sig_VodDisconnectedEvent, vod.client.get(),
@@ -250,6 +250,6 @@ TEST_F(FocusSim, PlaybackCrossesAFileBoundary)
     vod.client->RequestVodPlayControl(7);
     vod.client->RequestVodPlayControl(7);
     ASSERT_TRUE(TestLoop::waitFor([&] { return play.state() == 7; }));
-    ASSERT_TRUE(TestLoop::waitFor([&] { return newest >= boundary + 2; }, 20000))
+    ASSERT_TRUE(TestLoop::waitFor([&] { return newest >= boundary + 2; }, 60000))
         << frames << " frames, newest " << newest - boundary << " s after the boundary";
 }
