@@ -1,10 +1,9 @@
 #include "player/DrawScreenAdapter.h"
 
 #include "client/screen/QDrawScreen.h"
+#include "platform/ThreadMailbox.h"
 
-#include <QMetaObject>
-
-DrawScreenAdapter::DrawScreenAdapter(QDrawScreen *screen) : m_screen(screen)
+DrawScreenAdapter::DrawScreenAdapter(QDrawScreen *screen) : m_screen(screen), m_screenCalls(new ThreadMailbox(screen))
 {
     Publish();
 }
@@ -49,14 +48,11 @@ void DrawScreenAdapter::ClearAllTileTexts()
 {
     // The texts belong to the GUI thread. By the time it takes this, a tile may show a picture handed over
     // after the clear; that tile keeps the texts of its picture.
-    QMetaObject::invokeMethod(
-        m_screen,
-        [s = m_screen] {
-            ScreenModel &model = s->Model();
-            for (int t = 0; t < TileFrameStore::kTiles; ++t) {
-                if (!model.HasTileImage(t))
-                    model.ClearTileTexts(t);
-            }
-        },
-        Qt::QueuedConnection);
+    m_screenCalls->post([s = m_screen] {
+        ScreenModel &model = s->Model();
+        for (int t = 0; t < TileFrameStore::kTiles; ++t) {
+            if (!model.HasTileImage(t))
+                model.ClearTileTexts(t);
+        }
+    });
 }

@@ -10,11 +10,13 @@
 #include <mutex>
 
 class QDrawScreen;
+class ThreadMailbox;
 
 // The player's screen as the playback thread reaches it. Tile rectangles and the zoom belong to the GUI
 // thread; the main window publishes them here after every layout change and resize, and the thread reads
 // the copies. Pictures and the clearing of pictures go straight to the screen, which takes both under its
-// own lock and so in the order the thread gave them; clearing the texts is posted to the GUI thread.
+// own lock and so in the order the thread gave them; clearing the texts is posted to the GUI thread through a
+// mailbox of the screen's.
 class DrawScreenAdapter : public IPlayerScreen
 {
 public:
@@ -33,6 +35,7 @@ public:
 
 private:
     QDrawScreen *m_screen; // outlives the playback thread: the window stops the thread first
+    ThreadMailbox *m_screenCalls; // a child of the screen
     mutable std::mutex m_lock;
     std::array<QRect, 64> m_rects{};
     std::atomic<int> m_zoom{0};

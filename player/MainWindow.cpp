@@ -147,6 +147,10 @@ MainWindow::~MainWindow()
 {
     delete m_pPlayList.data();
     StopThread();
+    // The thread object goes before the screen and its adapter, which the thread drew into: its destructor shows
+    // the thread checker the end of the thread, which Qt's wait() does not.
+    delete m_pPlayThread;
+    m_pPlayThread = nullptr;
 }
 
 void MainWindow::StopThread()

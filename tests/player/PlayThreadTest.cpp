@@ -80,11 +80,9 @@ struct Player
                          Qt::DirectConnection);
         thread->start();
     }
-    ~Player()
-    {
-        thread->stopThread();
-        thread->wait();
-    }
+    // The playback thread ends, and is seen by the thread checker to have ended, before the log and the maps it
+    // writes go.
+    ~Player() { thread.reset(); }
     void send(PLAY_COMMAMD c, qint64 v1 = 0, qint64 v2 = 0, QStringList paths = {})
     {
         thread->playCommandQueueAdd(c, v1, v2, paths.isEmpty() ? nullptr : &paths);
