@@ -664,20 +664,20 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
         page->diskSpace = c.cut == Cut::TempFull ? &full : nullptr;
         button("pushButton_Start")->click();
         ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
-        QTimer lagging;
-        int lagged = 0;
+        QTimer holding;
+        int held = 0;
         if (c.cut == Cut::Refused) {
             // Its pin stays until its next read, and there is none: however fast or slow the machine, the writer
             // comes round to the held frame within the range.
-            QObject::connect(&lagging, &QTimer::timeout, [&] {
+            QObject::connect(&holding, &QTimer::timeout, [&] {
                 STREAM_FRAME_HEADER h;
                 QClientSocket *client = page->Client();
                 if (client && client->ReadVodVideoFrame(1, &h)) {
-                    ++lagged;
-                    lagging.stop();
+                    ++held;
+                    holding.stop();
                 }
             });
-            lagging.start(5);
+            holding.start(5);
         }
         if (c.cut == Cut::Kill) {
             ASSERT_TRUE(TestLoop::waitFor([&] { return page->Progress() > 0; }, 30000));
@@ -725,7 +725,7 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
             EXPECT_EQ(reason, "The temporary folder " + tempFolder + " has no room left to hold the backup's sound.")
                 << report.toStdString();
         if (c.cut == Cut::Refused) {
-            EXPECT_EQ(lagged, 1);
+            EXPECT_EQ(held, 1);
             EXPECT_TRUE(reason.startsWith("A frame of the backup could not be kept, so the backup is not complete."))
                 << report.toStdString();
         }
