@@ -668,10 +668,13 @@ const char* BrenikVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
     }
     const auto* head = reinterpret_cast<const unsigned char*>(e.data);
     if (head[6] == COMMAND_RES_SSF_DATA2) {
-        // Backup frames go to the tab as fast as it takes them.
+        // Backup frames go to the tab as fast as it takes them; the recorder is paced by the tab's reads, never by
+        // a spare reader's.
         ring.Consume(reader, e);
-        m_tabRead = true;
-        m_position = header->dwSeconds;
+        if (reader == FrameRing::kWindowReader) {
+            m_tabRead = true;
+            m_position = header->dwSeconds;
+        }
         header->btPlayMode = quint8(m_confirmedCommand.load());
         header->btPlaySpeed = quint8(m_confirmedSpeed.load());
         return e.data;

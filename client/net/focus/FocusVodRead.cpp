@@ -212,6 +212,9 @@ const char* FocusVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
 
 const char* FocusVodLink::readBackupVideo(int reader, STREAM_FRAME_HEADER* header)
 {
+    // Only the window's reads move the backup on (its channels, its end, the next files, the sound's pace); a
+    // spare reader only reads.
+    const bool window = reader == FrameRing::kWindowReader;
     quint32 mask = m_backupMask.load();
     std::array<FrameRing::Entry, FocusPlayControl::kChannels> entries;
     std::array<STREAM_FRAME_HEADER, FocusPlayControl::kChannels> heads;
@@ -228,7 +231,8 @@ const char* FocusVodLink::readBackupVideo(int reader, STREAM_FRAME_HEADER* heade
             continue;
         FrameRing& ring = m_streams[size_t(c)]->videoRing();
         if (!peek(ring, reader, &heads[size_t(c)], &entries[size_t(c)])) {
-            askNextFileIfDrained(c);
+            if (window)
+                askNextFileIfDrained(c);
             allReady = false;
             continue;
         }
@@ -248,11 +252,12 @@ const char* FocusVodLink::readBackupVideo(int reader, STREAM_FRAME_HEADER* heade
         }
         peeked |= bit;
     }
-    if (mask != m_backupMask.load())
+    if (window && mask != m_backupMask.load())
         m_backupMask &= mask;
-    if (m_backupMask.load() == 0) {
+    if ((window ? m_backupMask.load() : mask) == 0) {
         releaseAll();
-        endBackup();
+        if (window)
+            endBackup();
         return nullptr;
     }
     // Time order across channels needs an entry from every channel still in the range.
@@ -269,7 +274,8 @@ const char* FocusVodLink::readBackupVideo(int reader, STREAM_FRAME_HEADER* heade
             m_streams[size_t(c)]->videoRing().ReleaseReader(reader);
     m_streams[size_t(chosen)]->videoRing().Consume(reader, entries[size_t(chosen)]);
     *header = heads[size_t(chosen)];
-    played(timeOf(*header));
+    if (window)
+        played(timeOf(*header));
     return entries[size_t(chosen)].data;
 }
 

@@ -206,6 +206,9 @@ const char *QClientSocketPellam::ReadVodVideoFrame(int iReader, STREAM_FRAME_HEA
         pFrameHeader->btPlayMode = callerMode;
         pFrameHeader->btPlaySpeed = callerSpeed;
     }
+    // The device's play state is learnt from the window's reads; a spare reader only reads.
+    if (iReader != FrameRing::kWindowReader)
+        return data;
     m_playState = pFrameHeader->btPlayMode;
     m_playSpeed = pFrameHeader->btPlaySpeed;
     // A paused device sends one last picture of each channel; later reads wait for a command that makes it send

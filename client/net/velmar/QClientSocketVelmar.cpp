@@ -683,7 +683,8 @@ const char* QClientSocketVelmar::ReadVodVideoFrame(int iReader, STREAM_FRAME_HEA
         return nullptr;
     const char* data = m_videoRing.ReadFrame(iReader, pFrameHeader);
     if (data && m_playback.pastBackupEnd(pFrameHeader->dwSeconds)) {
-        if (!m_backupEndAsked.exchange(true))
+        // The window's reader ends the backup; a spare reader ahead of it only reads.
+        if (iReader == FrameRing::kWindowReader && !m_backupEndAsked.exchange(true))
             emit sig_RequestDisconnectVod();
         return nullptr;
     }

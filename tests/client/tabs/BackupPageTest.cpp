@@ -598,7 +598,7 @@ private:
 
 // A backup that stops short of its range never reads "Completed": the link dropping and the recorder closing
 // it early both end as "Backup interrupted", naming the file written so far; the recorder serves the next
-// connection at once. So does a Brenik backup one of whose frames the ring could not take. So does a Pellam recorder lost or hung while the range's sound still follows its pictures
+// connection at once. So does a backup of any family one of whose frames the ring could not take. So does a Pellam recorder lost or hung while the range's sound still follows its pictures
 // (its report tells where the sound ends), and a backup whose sound cannot be held back in the temporary folder
 // until its pictures come (its report names the folder).
 TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
@@ -628,8 +628,8 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
         {"Pellam, link lost", pellam, {}, Cut::Kill},
         {"Pellam, closed by the recorder", pellam, {"--backup-cut", "30"}, Cut::Recorder},
         {"Brenik, link lost and not given back", brenik, {"--backup-drop", "35", "--backup-right-once"}, Cut::Drop},
-        // Four cameras at 10 Mbit/s lap a playback ring in seconds, and a second reader of the client that reads a
-        // frame every tenth of a second falls a lap behind: the writer is refused until it reads again.
+        // A minute of cameras at 10 Mbit/s is many times any playback ring, and a second reader of the client that
+        // reads one frame and then holds it keeps that frame's place pinned: the writer, a lap on, is refused there.
         {"Brenik, a frame the ring refuses", brenik, {"--size", "704x480", "--bitrate", "10000", "--noise", "--loop"},
          Cut::Refused, 1},
         {"Velmar, a frame the ring refuses", velmar, {"--size", "704x480", "--bitrate", "10000", "--noise", "--loop"},
@@ -664,20 +664,20 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
         page->diskSpace = c.cut == Cut::TempFull ? &full : nullptr;
         button("pushButton_Start")->click();
         ASSERT_TRUE(page->IsBackupRunning()) << messages.messages().join('|').toStdString();
-        QTimer lagging;
-        int lagged = 0;
+        QTimer holding;
+        int held = 0;
         if (c.cut == Cut::Refused) {
-            // Once it finds itself a lap behind (nothing returned while the frames pour in), it lets go and reads
-            // no more: the writer is refused for one stretch only.
-            QObject::connect(&lagging, &QTimer::timeout, [&] {
+            // Its pin stays until its next read, and there is none: however fast or slow the machine, the writer
+            // comes round to the held frame within the range.
+            QObject::connect(&holding, &QTimer::timeout, [&] {
                 STREAM_FRAME_HEADER h;
                 QClientSocket *client = page->Client();
-                if (client && client->ReadVodVideoFrame(1, &h))
-                    ++lagged;
-                else if (lagged > 0)
-                    lagging.stop();
+                if (client && client->ReadVodVideoFrame(1, &h)) {
+                    ++held;
+                    holding.stop();
+                }
             });
-            lagging.start(100);
+            holding.start(5);
         }
         if (c.cut == Cut::Kill) {
             ASSERT_TRUE(TestLoop::waitFor([&] { return page->Progress() > 0; }, 30000));
@@ -725,7 +725,7 @@ TEST_F(BackupPage, BackupCutShortIsReportedInterruptedWithItsFile)
             EXPECT_EQ(reason, "The temporary folder " + tempFolder + " has no room left to hold the backup's sound.")
                 << report.toStdString();
         if (c.cut == Cut::Refused) {
-            EXPECT_GT(lagged, 0);
+            EXPECT_EQ(held, 1);
             EXPECT_TRUE(reason.startsWith("A frame of the backup could not be kept, so the backup is not complete."))
                 << report.toStdString();
         }
