@@ -35,7 +35,39 @@ struct ReaderStats
     std::atomic<long> frames{0};   // read by the writer to know when both readers have seen enough
     long bad = 0;
     long stale = 0;
+    long missed = 0;   // frames passed over between two that were read
 };
+
+// Reads until done. Every frame must be whole while the reader still uses it (its checksum holds) and newer than
+// the one before. Reader 1 is slow now and then, holding its frame.
+void readFrames(FrameRing &ring, int index, const std::atomic<bool> &done, ReaderStats &stats)
+{
+    std::uint32_t last = 0;
+    std::mt19937 rng(index);
+    STREAM_FRAME_HEADER h;
+    while (!done.load(std::memory_order_acquire)) {
+        const char *p = ring.ReadFrame(index, &h);
+        if (!p) {
+            std::this_thread::yield();
+            continue;
+        }
+        const auto *u = reinterpret_cast<const unsigned char *>(p);
+        const int n = int(h.dwDataSize);
+        std::uint32_t seq, sum;
+        std::memcpy(&seq, u, 4);
+        std::memcpy(&sum, u + n - 4, 4);
+        if (index == 1 && rng() % 64 == 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (checksum(u, n - 4) != sum || h.wFrameIndex != std::uint16_t(seq))
+            ++stats.bad;
+        if (seq <= last)
+            ++stats.stale;
+        else if (seq != last + 1)
+            stats.missed += seq - last - 1;
+        last = seq;
+        ++stats.frames;
+    }
+}
 
 } // namespace
 
@@ -49,32 +81,8 @@ TEST(FrameRingStress, OneWriterTwoReadersNeverSeeTornOrStaleFrames)
     std::atomic<bool> done{false};
     ReaderStats stats[2];
 
-    auto reader = [&](int index) {
-        std::uint32_t last = 0;
-        std::mt19937 rng(index);
-        STREAM_FRAME_HEADER h;
-        while (!done.load(std::memory_order_acquire)) {
-            const char *p = ring.ReadFrame(index, &h);
-            if (!p) {
-                std::this_thread::yield();
-                continue;
-            }
-            const auto *u = reinterpret_cast<const unsigned char *>(p);
-            const int n = int(h.dwDataSize);
-            std::uint32_t seq, sum;
-            std::memcpy(&seq, u, 4);
-            std::memcpy(&sum, u + n - 4, 4);
-            if (index == 1 && rng() % 64 == 0)   // reader 1 falls behind now and then, holding its frame
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            if (checksum(u, n - 4) != sum || h.wFrameIndex != std::uint16_t(seq))
-                ++stats[index].bad;
-            if (seq <= last)
-                ++stats[index].stale;
-            last = seq;
-            ++stats[index].frames;
-        }
-    };
-    std::thread r0(reader, 0), r1(reader, 1);
+    std::thread r0([&] { readFrames(ring, 0, done, stats[0]); });
+    std::thread r1([&] { readFrames(ring, 1, done, stats[1]); });
 
     std::mt19937 rng(7);
     std::vector<unsigned char> frame;
@@ -126,36 +134,9 @@ TEST(FrameRingStress, ReadersThatKeepUpNeverMakeTheWriterDropAFrame)
     FrameRing ring(kRing);
     std::atomic<bool> done{false};
     ReaderStats stats[2];
-    long missed[2] = {0, 0};
 
-    auto reader = [&](int index) {
-        std::uint32_t last = 0;
-        std::mt19937 rng(index);
-        STREAM_FRAME_HEADER h;
-        while (!done.load(std::memory_order_acquire)) {
-            const char *p = ring.ReadFrame(index, &h);
-            if (!p) {
-                std::this_thread::yield();
-                continue;
-            }
-            const auto *u = reinterpret_cast<const unsigned char *>(p);
-            const int n = int(h.dwDataSize);
-            std::uint32_t seq, sum;
-            std::memcpy(&seq, u, 4);
-            std::memcpy(&sum, u + n - 4, 4);
-            if (index == 1 && rng() % 64 == 0)   // reader 1 is slow now and then, holding its frame
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            if (checksum(u, n - 4) != sum || h.wFrameIndex != std::uint16_t(seq))
-                ++stats[index].bad;
-            if (seq <= last)
-                ++stats[index].stale;
-            else if (seq != last + 1)
-                missed[index] += seq - last - 1;
-            last = seq;
-            ++stats[index].frames;
-        }
-    };
-    std::thread r0(reader, 0), r1(reader, 1);
+    std::thread r0([&] { readFrames(ring, 0, done, stats[0]); });
+    std::thread r1([&] { readFrames(ring, 1, done, stats[1]); });
 
     std::mt19937 rng(11);
     std::vector<unsigned char> frame;
@@ -194,7 +175,7 @@ TEST(FrameRingStress, ReadersThatKeepUpNeverMakeTheWriterDropAFrame)
     EXPECT_EQ(refused, 0) << "the writer was refused " << refused << " times in " << stored << " frames";
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(stats[i].frames.load(), long(stored)) << "reader " << i;
-        EXPECT_EQ(missed[i], 0) << "reader " << i;
+        EXPECT_EQ(stats[i].missed, 0) << "reader " << i;
         EXPECT_EQ(stats[i].bad, 0) << "reader " << i;
         EXPECT_EQ(stats[i].stale, 0) << "reader " << i;
     }
