@@ -465,11 +465,26 @@ CPlayerCodecMgr::Deliver playThread::toTile(const BACKUP_FRAME_HEADER &h)
         m_beforePicture(h.channel, frameTime(h));
     const int layout = m_screen->GetLayout();
     return [this, h, layout](const uchar *data, int w, int hgt) {
-        const bool local = h.flags & kTimeSpecFlag;
-        m_tileFrames[h.channel] = {int(h.seconds), h.milliseconds, local, h.width, h.height};
+        m_tileFrames[h.channel] = tileFrameOf(h);
         m_screen->SetTileImage(layout, h.channel, w, hgt, data, h.width, h.height, int(h.seconds), h.milliseconds,
-                               local);
+                               h.flags & kTimeSpecFlag);
     };
+}
+
+playThread::TileFrame playThread::tileFrameOf(const BACKUP_FRAME_HEADER &h)
+{
+    return {int(h.seconds), h.milliseconds, bool(h.flags & kTimeSpecFlag), h.width, h.height};
+}
+
+void playThread::keepOffPage(const BACKUP_FRAME_HEADER &h)
+{
+    m_codec.KeepLastPicture(h.channel, m_fileEpoch, [&] { m_tileFrames[h.channel] = tileFrameOf(h); });
+}
+
+int playThread::fileChannels() const
+{
+    const quint32 count = m_trailerValue.load();
+    return count > 0 && count <= quint32(kChannels) ? int(count) : 16;
 }
 
 bool playThread::decodeVideo(const BACKUP_FRAME_HEADER &h, const uchar *payload, const QRect &tile, bool handOver)
@@ -591,8 +606,7 @@ void playThread::keepOffPagePictures()
     if (!m_screen || here < 0)
         return;
     const quint64 mask = m_channelMask.load();
-    const quint32 count = m_trailerValue.load();
-    const int tiles = count > 0 && count <= quint32(kChannels) ? int(count) : 16;
+    const int tiles = fileChannels();
     const qint64 instant = frameTime(m_reader.GetFrameHeader(m_file));
     const auto near = m_reader.GetKeyFramesNear(m_file, instant, kInstantSpanMs);
     std::array<bool, kChannels> wanted{};
@@ -637,11 +651,7 @@ void playThread::keepOffPagePictures()
     for (int ch = 0; ch < kChannels && !interrupted; ++ch) {
         if (!last[size_t(ch)])
             continue;
-        const BACKUP_FRAME_HEADER &h = *last[size_t(ch)];
-        m_codec.KeepLastPicture(ch, m_fileEpoch, [&] {
-            m_tileFrames[size_t(ch)] = {int(h.seconds), h.milliseconds, bool(h.flags & kTimeSpecFlag), h.width,
-                                        h.height};
-        });
+        keepOffPage(*last[size_t(ch)]);
     }
 }
 
@@ -655,8 +665,7 @@ playThread::Shown playThread::showEveryChannel()
     const quint64 mask = m_channelMask.load();
     // A paused place is shown on every tile a layout change brings onto the page, as on those there now.
     const bool paused = m_current.command != PC_ForwardPlay && m_current.command != PC_BackwardPlay;
-    const quint32 count = m_trailerValue.load();
-    const int tiles = count > 0 && count <= quint32(kChannels) ? int(count) : 16;
+    const int tiles = fileChannels();
     std::array<bool, kChannels> wanted{}, onPage{};
     for (int ch = 0; ch < kChannels && m_screen; ++ch) {
         onPage[size_t(ch)] = ((mask >> ch) & 1) && !m_screen->GetTileRect(ch).isEmpty();
@@ -731,10 +740,7 @@ playThread::Shown playThread::showEveryChannel()
             continue;
         const BACKUP_FRAME_HEADER &h = *last[size_t(ch)];
         if (!onPage[size_t(ch)]) {
-            m_codec.KeepLastPicture(ch, m_fileEpoch, [&] {
-                m_tileFrames[size_t(ch)] = {int(h.seconds), h.milliseconds, bool(h.flags & kTimeSpecFlag), h.width,
-                                            h.height};
-            });
+            keepOffPage(h);
             continue;
         }
         const QRect tile = m_screen->GetTileRect(ch);

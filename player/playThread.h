@@ -127,6 +127,10 @@ private:
     // The record is one the last move decoded already, which forward reading comes to again.
     bool alreadyShown(const BACKUP_FRAME_HEADER &h) const;
     CPlayerCodecMgr::Deliver toTile(const BACKUP_FRAME_HEADER &h);
+    // A channel off the page keeps its last decoded picture, with this frame's time, for a redraw.
+    void keepOffPage(const BACKUP_FRAME_HEADER &h);
+    // The channels the file's trailer names (16 when it names none).
+    int fileChannels() const;
     bool decodeVideo(const BACKUP_FRAME_HEADER &h, const uchar *payload, const QRect &tile, bool handOver);
     bool stepBackForward(const BACKUP_FRAME_HEADER &target, const QRect &tile, bool handOver);
     void playAudio(const BACKUP_FRAME_HEADER &h, const char *data, int bufferSize);
@@ -178,6 +182,7 @@ private:
         int srcHeight = 0;
     };
     std::array<TileFrame, kChannels> m_tileFrames{};
+    static TileFrame tileFrameOf(const BACKUP_FRAME_HEADER &h);
 
     // Playback thread only.
     PlayCommandItem m_current;
