@@ -142,10 +142,9 @@ void BM_ForwardWalk(benchmark::State &state)
         BackupFileReader reader;
         QFile *f = reader.Open(path);
         if (!f) {
-            static const char *const reasons[] = {"none",       "no free slot", "unreadable", "not a backup",
-                                                  "unfinished", "bad trailer",  "bad index",  "bad first record"};
-            state.SkipWithError((std::string("the reader refused the block file (")
-                                 + reasons[int(reader.LastRefusal())] + "): nothing was walked").c_str());
+            // The refusal's number in BackupFileReader::Refusal.
+            state.SkipWithError((std::string("the reader refused the block file (refusal ")
+                                 + std::to_string(int(reader.LastRefusal())) + "): nothing was walked").c_str());
             return;
         }
         while (reader.ReadNextRecord(f))
