@@ -68,7 +68,13 @@ int RunTessar(QApplication &application)
     // error. During the login it cancels it.
     QObject::connect(&terminationSignals, &platform::TerminationSignals::arrived, &window,
                      &MainWindow::EndWithoutAsking);
-    if (!window.ShowLoginDialog(QString(), 1))
+    // A signal read in the same turn of the loop as the login's OK finds the login already closed and the window
+    // not yet shown, so nothing closes: it ends the program here instead, the lists saved for the user now logged
+    // in.
+    bool endedAtLogin = false;
+    QObject::connect(&terminationSignals, &platform::TerminationSignals::arrived, &window,
+                     [&endedAtLogin] { endedAtLogin = true; });
+    if (!window.ShowLoginDialog(QString(), 1) || endedAtLogin)
         return 0;
 
     const QStringList arguments = application.arguments();

@@ -57,6 +57,8 @@ const QString kBackupExit = QStringLiteral("backup-exit");
 const QString kAviBackupExit = QStringLiteral("backup-avi-exit");
 const QString kBackupCloseBox = QStringLiteral("backup-close-box");
 const QString kBackupSignal = QStringLiteral("backup-signal");
+// The signal comes just as the operator's OK of the login is on its way: both are handled in one turn of the loop.
+const QString kLoginSignal = QStringLiteral("login-signal");
 
 // The blocks or AVI files of a backup folder.
 QFileInfoList backupFilesIn(const QString &folder)
@@ -155,7 +157,14 @@ private:
         }
         if (auto *login = qobject_cast<DialogLogin *>(modal)) {
             login->findChild<QLineEdit *>(QStringLiteral("lineEdit_Password"))->setText(QStringLiteral("482957"));
-            login->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
+            auto *ok = login->findChild<QPushButton *>(QStringLiteral("pushButton_OK"));
+            if (m_scenario != kLoginSignal)
+                return ok->click();
+            m_done = true;
+            std::printf("login answered\n");
+            std::fflush(stdout);
+            ::raise(SIGTERM);
+            QMetaObject::invokeMethod(ok, &QPushButton::click, Qt::QueuedConnection);
         } else if (qobject_cast<DialogMessageBox *>(modal)) {
             modal->findChild<QPushButton *>(QStringLiteral("pushButton_OK"))->click();
         } else if (qobject_cast<DialogTutorial *>(modal)) {
@@ -183,6 +192,8 @@ private:
             return fail(QStringLiteral("no live page"));
         if (m_scenario.startsWith(QLatin1String("backup-")))
             return backUp(w);
+        if (m_scenario == kLoginSignal)
+            return;
         switch (m_phase) {
         case 0:
             if (m_scenario == kDamagedList) {
@@ -439,6 +450,18 @@ TEST(SignalEnd, ASaveThatFailsNeitherHoldsTheEndNorTheRecording)
         EXPECT_TRUE(QString::fromUtf8(probe.readAllStandardOutput()).contains("h264,704,480"))
             << probe.readAllStandardError().toStdString();
     }
+}
+
+// A signal that comes as the login is accepted finds no window open yet: it still ends the program.
+TEST(SignalEnd, ASignalAsTheLoginIsAcceptedStillEndsTessar)
+{
+    TessarRun run;
+    ASSERT_NO_FATAL_FAILURE(run.prepare());
+    ASSERT_NO_FATAL_FAILURE(run.start(kLoginSignal));
+    ASSERT_EQ(run.line(QStringLiteral("login "), 180000), QStringLiteral("answered")) << run.errors.toStdString();
+    EXPECT_TRUE(run.ends()) << "still running 30 s after the signal: " << run.errors.toStdString();
+    EXPECT_EQ(run.tessar.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.tessar.exitCode(), 0) << run.errors.toStdString();
 }
 
 // A backup on the Backup page ends, its blocks (or AVI files) finished and its connection closed, before the lists
