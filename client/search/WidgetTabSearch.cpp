@@ -63,6 +63,8 @@ WidgetTabSearch::WidgetTabSearch(QWidget *parent, std::shared_ptr<IAudioDevices>
 {
     m_form->setup(this);
     m_pAudioBuffer.assign(kAudioBufferSize, 0);
+    m_connectTimer.setSingleShot(true);
+    connect(&m_connectTimer, &QTimer::timeout, this, &WidgetTabSearch::sl_RequestConnectDeviceSearch);
     openFolder = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
     m_pClientMgr = new QClientMgr(this);
@@ -279,9 +281,9 @@ void WidgetTabSearch::SetSearchDevice(unsigned short, const DEVICEINFO *device, 
     if (IsLoggedIn()) {
         CloseSearch(m_stDeviceInfo.wDeviceID);
         if (found)
-            QTimer::singleShot(1000, this, &WidgetTabSearch::sl_RequestConnectDeviceSearch);
+            m_connectTimer.start(1000);
     } else {
-        QTimer::singleShot(1000, this, &WidgetTabSearch::sl_RequestConnectDeviceSearch);
+        m_connectTimer.start(1000);
     }
 }
 
@@ -316,7 +318,7 @@ void WidgetTabSearch::sl_RequestConnectDeviceSearch()
     const QDate today = QDate::currentDate();
     const QString name = m_form->comboBox_SearchList->currentText();
     if (IsLoggedIn()) {
-        QTimer::singleShot(500, this, &WidgetTabSearch::sl_RequestConnectDeviceSearch);
+        m_connectTimer.start(500);
         return;
     }
     if (m_pDeviceList && !name.isEmpty()) {
@@ -688,6 +690,24 @@ void WidgetTabSearch::CloseSearch(unsigned short wDeviceID)
     m_iAudioChannel = -1;
 }
 
+// A window closed before its login came gives its connection up: the login and the days would otherwise still come
+// and ask for a date in a closed window, which would also hold the program's end until someone answered.
+void WidgetTabSearch::GiveUpConnecting()
+{
+    m_connectTimer.stop();
+    if (IsLoggedIn() || !Client())
+        return;
+    CloseWaitDialog();
+    QClientSocket *client = Client();
+    const unsigned short wDeviceID = m_stDeviceInfo.wDeviceID;
+    m_stDeviceInfo.pNetworkHandle = nullptr;
+    m_pClientMgr->DisconnectToServerVod(wDeviceID, client);
+    // The close may come from inside one of the client's own signals (a box it opened): it goes once that returned.
+    QMetaObject::invokeMethod(
+        this, [this, wDeviceID, client] { m_pClientMgr->DeleteDeviceHandle(wDeviceID, client, this); },
+        Qt::QueuedConnection);
+}
+
 void WidgetTabSearch::on_pushButton_DisconnectSearch_clicked()
 {
     CloseSearch(m_stDeviceInfo.wDeviceID);
@@ -809,12 +829,14 @@ void WidgetTabSearch::sl_Restore() { sl_Max(); }
 
 void WidgetTabSearch::sl_Exit()
 {
+    GiveUpConnecting();
     CloseSearch(m_stDeviceInfo.wDeviceID);
     hide();
 }
 
 void WidgetTabSearch::closeEvent(QCloseEvent *event)
 {
+    GiveUpConnecting();
     CloseSearch(m_stDeviceInfo.wDeviceID);
     QWidget::closeEvent(event);
 }

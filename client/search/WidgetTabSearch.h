@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointer>
 #include <QRect>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -155,6 +156,7 @@ private:
     void BuildPlayButtons();
     void ResetControls();
     void CloseSearch(unsigned short wDeviceID);
+    void GiveUpConnecting();
     void MapChannelToTile(unsigned short wDeviceID, int channel, int tile);
     void ResetTileEntry(int tile);
     void UnmapDevice(unsigned short wDeviceID);
@@ -184,6 +186,8 @@ private:
     const QList<DEVICEINFO> *m_pDeviceList = nullptr;
     QTimeTable *m_pTimeTable = nullptr;
     QPointer<DialogWait> m_pDialogWait;
+    // The connection asked for a moment after the window was given its device; a close stops it.
+    QTimer m_connectTimer;
     bool m_bShown = true;
     QString m_strTabName;
     ScreenTabDescription m_stLiveTabInfo;

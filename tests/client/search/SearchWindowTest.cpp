@@ -51,6 +51,7 @@ protected:
         audio->preferred = f;
         WidgetTabSearch::DateDialogRunner() = [this](DialogSelectDate &dialog) {
             ++dateDialogs;
+            askedBy.append(dialog.parentWidget());
             latestOffered = dialog.GetSelectDate();
             if (!pickDay.isValid())
                 return int(QDialog::Rejected);
@@ -88,17 +89,24 @@ protected:
         TextField::Set(d.szPassword, sizeof d.szPassword, QStringLiteral("secret1"));
         devices = {DEVICEINFO {}, d};
         devices[0].wDeviceID = 0;
-        window = std::make_unique<WidgetTabSearch>(nullptr, audio);
-        window->openFolder = [this](const QUrl &url) { opened.append(url); };
-        window->SetPermissionRemoteSearch(true);
-        window->SetPermissionRemoteLive(true);
+        window = openWindow();
+        return true;
+    }
+
+    // A search window shown for the recorder, as the main window opens one.
+    std::unique_ptr<WidgetTabSearch> openWindow()
+    {
+        auto w = std::make_unique<WidgetTabSearch>(nullptr, audio);
+        w->openFolder = [this](const QUrl &url) { opened.append(url); };
+        w->SetPermissionRemoteSearch(true);
+        w->SetPermissionRemoteLive(true);
         ScreenTabDescription tab;
         tab.layout = 3;
-        window->InitSearchTab(QStringLiteral("Search"), tab, &devices, images.path(), QStringLiteral("png"), 704, 480);
-        window->resize(840, 596);
-        window->show();
-        window->SetSearchDevice(3, &devices[1], startTime);
-        return true;
+        w->InitSearchTab(QStringLiteral("Search"), tab, &devices, images.path(), QStringLiteral("png"), 704, 480);
+        w->resize(840, 596);
+        w->show();
+        w->SetSearchDevice(3, &devices[1], startTime);
+        return w;
     }
 
     bool loggedIn() { return TestLoop::waitFor([&] { return window->IsLoggedIn(); }, 15000); }
@@ -203,6 +211,7 @@ protected:
     QDate pickDay = QDateTime::currentDateTimeUtc().date().addDays(-1);
     TIMESTRUCT startTime;
     int dateDialogs = 0;
+    QList<const QWidget *> askedBy;   // the window of each date dialog
     CALENDAR_DATE latestOffered {};
     QString log;
 };
@@ -575,4 +584,31 @@ TEST_F(SearchWindow, ReconnectWhileLoggedInClosesTheOldSearchFirst)
     EXPECT_TRUE(window->IsLoggedIn());
     EXPECT_LE(window->findChildren<DialogWait *>().size(), 1);
     EXPECT_TRUE(messages.shown().isEmpty());
+}
+
+// A window closed before its login came asks nothing later: no date dialog from a closed window, which would also
+// hold the program's end until answered. Closed by its Exit button before it connects, and, as the program's end
+// closes it, while it connects. A second window on the recorder, opened just after, shows when the first one's
+// login and days would have come.
+TEST_F(SearchWindow, AWindowClosedBeforeItsLoginAsksNothingLater)
+{
+    for (const bool connecting : {false, true}) {
+        SCOPED_TRACE(connecting ? "closed while it connects" : "closed by Exit before it connects");
+        window.reset();
+        sim = std::make_unique<RecSimProcess>();
+        askedBy.clear();
+        ASSERT_TRUE(start({}));
+        if (connecting) {
+            ASSERT_TRUE(TestLoop::waitFor([&] { return window->SearchDevice().pNetworkHandle != nullptr; }, 15000));
+            ASSERT_FALSE(window->IsLoggedIn());
+            window->close();
+        } else {
+            QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("pushButton_AppExit")), Qt::LeftButton);
+        }
+        ASSERT_TRUE(window->isHidden());
+        const std::unique_ptr<WidgetTabSearch> second = openWindow();
+        ASSERT_TRUE(TestLoop::waitFor([&] { return askedBy.contains(second.get()); }, 20000)) << simLog().toStdString();
+        EXPECT_FALSE(askedBy.contains(window.get())) << "the closed window asked for a date";
+        EXPECT_FALSE(window->isVisible());
+    }
 }
