@@ -14,7 +14,9 @@
 #include "client/media/record/BackupBlockReader.h"
 #include "client/screen/QDrawScreen.h"
 #include "client/screen/WidgetToolbar.h"
+#include "client/search/DialogScheduleBackup.h"
 #include "client/search/DialogSelectBackupTime.h"
+#include "client/search/WidgetTabSearch.h"
 #include "client/search/QCalendar.h"
 #include "client/search/QTimeTable.h"
 #include "client/settings/dialogs/DialogLogin.h"
@@ -59,6 +61,11 @@ const QString kBackupCloseBox = QStringLiteral("backup-close-box");
 const QString kBackupSignal = QStringLiteral("backup-signal");
 // The signal comes just as the operator's OK of the login is on its way: both are handled in one turn of the loop.
 const QString kLoginSignal = QStringLiteral("login-signal");
+// The Search window and the Schedule Backup window are open beside the main window; then the operator chooses Exit
+// or the close box, or a signal comes.
+const QString kWindowsExit = QStringLiteral("windows-exit");
+const QString kWindowsCloseBox = QStringLiteral("windows-close-box");
+const QString kWindowsSignal = QStringLiteral("windows-signal");
 
 // The blocks or AVI files of a backup folder.
 QFileInfoList backupFilesIn(const QString &folder)
@@ -194,6 +201,8 @@ private:
             return backUp(w);
         if (m_scenario == kLoginSignal)
             return;
+        if (m_scenario.startsWith(QLatin1String("windows-")))
+            return openWindows(w);
         switch (m_phase) {
         case 0:
             if (m_scenario == kDamagedList) {
@@ -317,6 +326,36 @@ private:
                 w.close();
         }
         }
+    }
+
+    // Schedule Backup and, for the recorder chosen in the tree, Search, each from its tool bar button.
+    void openWindows(MainWindow &w)
+    {
+        WidgetToolbar *toolbar = w.GetMainWindowRight()->GetToolbar();
+        if (m_phase == 0) {
+            const QList<QTreeWidgetItem *> items = w.GetTreeWidget()->findItems(
+                QString::fromUtf8(w.Lists().devices[0].szDeviceName), Qt::MatchExactly | Qt::MatchRecursive);
+            if (items.size() != 1)
+                return fail(QStringLiteral("the recorder is not in the tree"));
+            w.GetTreeWidget()->setCurrentItem(items[0]);
+            QTest::mouseClick(toolbar->GetBtnScheduleBackup(), Qt::LeftButton);
+            QTest::mouseClick(toolbar->GetBtnRemoteSearch(), Qt::LeftButton);
+            m_phase = 1;
+            return;
+        }
+        bool schedule = false;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            schedule = schedule || (qobject_cast<DialogScheduleBackup *>(top) && top->isVisible());
+        if (!schedule || !w.GetSearchWindow() || !w.GetSearchWindow()->isVisible())
+            return fail(QStringLiteral("the windows did not open"));
+        m_done = true;
+        m_ending = true;
+        std::printf("windows open\n");
+        std::fflush(stdout);
+        if (m_scenario == kWindowsExit)
+            w.findChild<QAction *>(QStringLiteral("actionExit"))->trigger();
+        else if (m_scenario == kWindowsCloseBox)
+            w.close();
     }
 
     // The device list was set aside at the start: the recorder is added in the Device Manager's editor (the list
@@ -462,6 +501,23 @@ TEST(SignalEnd, ASignalAsTheLoginIsAcceptedStillEndsTessar)
     EXPECT_TRUE(run.ends()) << "still running 30 s after the signal: " << run.errors.toStdString();
     EXPECT_EQ(run.tessar.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run.tessar.exitCode(), 0) << run.errors.toStdString();
+}
+
+// The windows beside the main window close with it, whichever way the program is ended.
+TEST(SignalEnd, TheWindowsBesideTheMainWindowEndWithIt)
+{
+    for (const QString &scenario : {kWindowsExit, kWindowsCloseBox, kWindowsSignal}) {
+        SCOPED_TRACE(scenario.toStdString());
+        TessarRun run;
+        ASSERT_NO_FATAL_FAILURE(run.prepare());
+        ASSERT_NO_FATAL_FAILURE(run.start(scenario));
+        ASSERT_EQ(run.line(QStringLiteral("windows "), 180000), QStringLiteral("open")) << run.errors.toStdString();
+        if (scenario == kWindowsSignal)
+            ::kill(pid_t(run.tessar.processId()), SIGTERM);
+        EXPECT_TRUE(run.ends()) << "still running 30 s after the end: " << run.errors.toStdString();
+        EXPECT_EQ(run.tessar.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.tessar.exitCode(), 0) << run.errors.toStdString();
+    }
 }
 
 // A backup on the Backup page ends, its blocks (or AVI files) finished and its connection closed, before the lists
