@@ -106,10 +106,11 @@ TEST_F(StartupFixture, TheEndOfTheSessionEndsTessarAsAClose)
                 // The program holds its lock only once it has taken these signals over.
                 QElapsedTimer waited;
                 waited.start();
+                // Waiting on the process itself, so that an end before the lock is seen at once.
                 while (!QFile::exists(platform::SingleInstance::lockPath(kKey)) && waited.elapsed() < 60000
                        && tessar.state() == QProcess::Running)
-                    QThread::msleep(20);
-                ASSERT_EQ(tessar.state(), QProcess::Running);
+                    tessar.waitForFinished(20);
+                ASSERT_EQ(tessar.state(), QProcess::Running) << tessar.readAllStandardError().toStdString();
                 ASSERT_TRUE(QFile::exists(platform::SingleInstance::lockPath(kKey)));
                 QThread::msleep(afterMs);
                 ::kill(pid_t(tessar.processId()), number);
