@@ -10,7 +10,7 @@ PACKAGES=(
   zlib1g-dev libminizip-dev libcrypt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-webengine-dev fonts-noto-cjk fonts-liberation
-  ffmpeg sox socat xvfb xauth x11-apps xdotool imagemagick libxml2-utils zip unzip curl openssl coreutils python3 file
+  ffmpeg sox socat xvfb xauth x11-apps xdotool gdb imagemagick libxml2-utils zip unzip curl openssl coreutils python3 file
 )
 
 missing=()

@@ -1,4 +1,5 @@
 #include "platform/SingleInstance.h"
+#include "tests/tools/ProcessStacks.h"
 #include "tests/tools/WatchedFifo.h"
 
 #include <QElapsedTimer>
@@ -114,7 +115,8 @@ TEST_F(StartupFixture, TheEndOfTheSessionEndsTessarAsAClose)
                 ASSERT_TRUE(QFile::exists(platform::SingleInstance::lockPath(kKey)));
                 QThread::msleep(afterMs);
                 ::kill(pid_t(tessar.processId()), number);
-                ASSERT_TRUE(tessar.waitForFinished(60000)) << "still running: the signal waits for an answer";
+                ASSERT_TRUE(tessar.waitForFinished(60000))
+                    << "still running: the signal waits for an answer\n" << processStacks(tessar.processId());
                 EXPECT_EQ(tessar.exitStatus(), QProcess::NormalExit) << "cut off by the signal";
                 EXPECT_EQ(tessar.exitCode(), 0);
                 if (at == At::DamagedFile) {

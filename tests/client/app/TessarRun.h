@@ -3,6 +3,7 @@
 // Tessar's own start and end in a process of its own, run by a test program whose TessarOperator.RunsTessar test
 // plays the operator there (the scenario and the recorder's port reach it in its environment), against the
 // recorder simulator and the demo's documents.
+#include "../../tools/ProcessStacks.h"
 #include "../../tools/RecSimProcess.h"
 
 #include <QCoreApplication>
@@ -78,6 +79,7 @@ struct TessarRun
         const bool ended = tessar.waitForFinished(30000);
         errors += QString::fromLocal8Bit(tessar.readAllStandardError());
         if (!ended) {
+            errors += QString::fromStdString("\nwhere it waits:\n" + processStacks(tessar.processId()));
             tessar.kill();
             tessar.waitForFinished(30000);
         }
