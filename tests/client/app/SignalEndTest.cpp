@@ -66,6 +66,8 @@ const QString kLoginSignal = QStringLiteral("login-signal");
 const QString kWindowsExit = QStringLiteral("windows-exit");
 const QString kWindowsCloseBox = QStringLiteral("windows-close-box");
 const QString kWindowsSignal = QStringLiteral("windows-signal");
+// The Device Manager is open, waiting for the operator, when the signal comes.
+const QString kWindowsDialogSignal = QStringLiteral("windows-dialog-signal");
 
 // The blocks or AVI files of a backup folder.
 QFileInfoList backupFilesIn(const QString &folder)
@@ -331,6 +333,16 @@ private:
     // Schedule Backup and, for the recorder chosen in the tree, Search, each from its tool bar button.
     void openWindows(MainWindow &w)
     {
+        if (m_scenario == kWindowsDialogSignal) {
+            m_done = true;
+            // Runs once the manager's own loop turns, that is once it is open.
+            QTimer::singleShot(0, [] {
+                std::printf("windows open\n");
+                std::fflush(stdout);
+            });
+            w.findChild<QAction *>(QStringLiteral("actionDevice_Manager"))->trigger();
+            return;
+        }
         WidgetToolbar *toolbar = w.GetMainWindowRight()->GetToolbar();
         if (m_phase == 0) {
             const QList<QTreeWidgetItem *> items = w.GetTreeWidget()->findItems(
@@ -503,16 +515,16 @@ TEST(SignalEnd, ASignalAsTheLoginIsAcceptedStillEndsTessar)
     EXPECT_EQ(run.tessar.exitCode(), 0) << run.errors.toStdString();
 }
 
-// The windows beside the main window close with it, whichever way the program is ended.
+// The windows beside the main window, and a dialog open over it, close with it, whichever way the program is ended.
 TEST(SignalEnd, TheWindowsBesideTheMainWindowEndWithIt)
 {
-    for (const QString &scenario : {kWindowsExit, kWindowsCloseBox, kWindowsSignal}) {
+    for (const QString &scenario : {kWindowsExit, kWindowsCloseBox, kWindowsSignal, kWindowsDialogSignal}) {
         SCOPED_TRACE(scenario.toStdString());
         TessarRun run;
         ASSERT_NO_FATAL_FAILURE(run.prepare());
         ASSERT_NO_FATAL_FAILURE(run.start(scenario));
         ASSERT_EQ(run.line(QStringLiteral("windows "), 180000), QStringLiteral("open")) << run.errors.toStdString();
-        if (scenario == kWindowsSignal)
+        if (scenario == kWindowsSignal || scenario == kWindowsDialogSignal)
             ::kill(pid_t(run.tessar.processId()), SIGTERM);
         EXPECT_TRUE(run.ends()) << "still running 30 s after the end: " << run.errors.toStdString();
         EXPECT_EQ(run.tessar.exitStatus(), QProcess::NormalExit);
