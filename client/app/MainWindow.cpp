@@ -1636,10 +1636,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // A floating map refuses its own close and docks back instead; left floating, it would outlive this window
     // and keep the program running with nothing to show, so the window's end would never come.
     dockFloatingMaps();
-    // Schedule Backup has no parent, so while it is shown the program would outlive this window; it refuses its
-    // own close and only hides, so closing it later would not end the program either.
-    if (m_pDialogScheduleBackup)
-        m_pDialogScheduleBackup->hide();
     event->accept();
 }
 

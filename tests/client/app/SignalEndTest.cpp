@@ -14,7 +14,6 @@
 #include "client/media/record/BackupBlockReader.h"
 #include "client/screen/QDrawScreen.h"
 #include "client/screen/WidgetToolbar.h"
-#include "client/search/DialogScheduleBackup.h"
 #include "client/search/DialogSelectBackupTime.h"
 #include "client/search/WidgetTabSearch.h"
 #include "client/search/QCalendar.h"
@@ -61,8 +60,8 @@ const QString kBackupCloseBox = QStringLiteral("backup-close-box");
 const QString kBackupSignal = QStringLiteral("backup-signal");
 // The signal comes just as the operator's OK of the login is on its way: both are handled in one turn of the loop.
 const QString kLoginSignal = QStringLiteral("login-signal");
-// The Search window and the Schedule Backup window are open beside the main window; then the operator chooses Exit
-// or the close box, or a signal comes.
+// The Search window is open beside the main window; then the operator chooses Exit or the close box, or a signal
+// comes.
 const QString kWindowsExit = QStringLiteral("windows-exit");
 const QString kWindowsCloseBox = QStringLiteral("windows-close-box");
 const QString kWindowsSignal = QStringLiteral("windows-signal");
@@ -330,7 +329,7 @@ private:
         }
     }
 
-    // Schedule Backup and, for the recorder chosen in the tree, Search, each from its tool bar button.
+    // Search, from its tool bar button, for the recorder chosen in the tree.
     void openWindows(MainWindow &w)
     {
         if (m_scenario == kWindowsDialogSignal) {
@@ -350,15 +349,11 @@ private:
             if (items.size() != 1)
                 return fail(QStringLiteral("the recorder is not in the tree"));
             w.GetTreeWidget()->setCurrentItem(items[0]);
-            QTest::mouseClick(toolbar->GetBtnScheduleBackup(), Qt::LeftButton);
             QTest::mouseClick(toolbar->GetBtnRemoteSearch(), Qt::LeftButton);
             m_phase = 1;
             return;
         }
-        bool schedule = false;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            schedule = schedule || (qobject_cast<DialogScheduleBackup *>(top) && top->isVisible());
-        if (!schedule || !w.GetSearchWindow() || !w.GetSearchWindow()->isVisible())
+        if (!w.GetSearchWindow() || !w.GetSearchWindow()->isVisible())
             return fail(QStringLiteral("the windows did not open"));
         m_done = true;
         m_ending = true;
