@@ -458,14 +458,30 @@ void FocusVodLink::finishBackup()
     m_calls->post([this] { disconnect(); });
 }
 
+qint64 FocusVodLink::stepStart() const
+{
+    const bool forward = m_steps.direction() > 0;
+    qint64 from = -1;
+    for (int c = 0; c < FocusPlayControl::kChannels; ++c) {
+        const qint64 shown = m_steps.shownMs(c);
+        if (!(m_play.openMask() & (1u << c)) || shown < 0)
+            continue;
+        if (from < 0 || (forward ? shown < from : shown > from))
+            from = shown;
+    }
+    return from < 0 ? m_pacer.position() : from;
+}
+
 void FocusVodLink::streamControl(const FocusPlayControl::Command& command)
 {
     // Queued even from this thread, so that stream requests leave in the order they were asked for.
     m_calls->post([this, command] {
         // A step's play starts just past the picture shown, so that the recorder's first picture is the one after
-        // it (or before it) rather than that picture again.
+        // it (or before it) rather than that picture again. A pause can come between the channels' pictures of one
+        // moment: a step forward then starts past the earliest picture shown, a step backward before the latest,
+        // so that no camera passes over a picture; a camera already past it is given the repeats to pass over.
         const bool stepPlay = command.channel < 0 && command.command == FocusPlayControl::Play;
-        m_play.setPosition(m_pacer.position() + (stepPlay ? m_steps.direction() : 0));
+        m_play.setPosition(stepPlay ? stepStart() + m_steps.direction() : m_pacer.position());
         for (const QByteArray& p : m_play.streamControl(command, m_clock()))
             send(p);
         if (command.channel < 0 && (command.command == FocusPlayControl::Play || command.command == FocusPlayControl::FastPlay))

@@ -119,6 +119,9 @@ private:
     // Closes the connection, which tells the window that the backup has ended.
     void finishBackup();
     void played(qint64 ms) { m_playedMs = ms; }
+    // Where a step's play starts: the earliest picture the open channels show for a step forward, the latest for a
+    // step backward.
+    qint64 stepStart() const;
     // Copies the play state the reading threads use, after every change on the socket's thread.
     void publish();
     void reply(quint32 code, quint32 returnCode, QByteArrayView payload) override;

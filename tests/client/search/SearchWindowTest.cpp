@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -586,18 +587,29 @@ TEST_F(SearchWindow, ReconnectWhileLoggedInClosesTheOldSearchFirst)
     EXPECT_TRUE(messages.shown().isEmpty());
 }
 
-// A window closed before its login came asks nothing later: no date dialog from a closed window, which would also
-// hold the program's end until answered. Closed by its Exit button before it connects, and, as the program's end
-// closes it, while it connects. A second window on the recorder, opened just after, shows when the first one's
-// login and days would have come.
+// A window closed before its login came asks nothing later: no date dialog from a closed window. Closed by its Exit
+// button before it connects, and, as a close box or the program's end closes it, while it connects; for each
+// family. A second window on the recorder, opened just after, shows when the first one's login and days would have
+// come.
 TEST_F(SearchWindow, AWindowClosedBeforeItsLoginAsksNothingLater)
 {
-    for (const bool connecting : {false, true}) {
+    struct Case {
+        const char *family;
+        int modelType;
+        bool connecting;
+    };
+    std::vector<Case> cases;
+    for (const auto &[family, modelType] : {std::pair {"Velmar", 8}, std::pair {"Brenik", 2}, std::pair {"Focus", 5},
+                                            std::pair {"Pellam", 4}})
+        for (const bool connecting : {false, true})
+            cases.push_back({family, modelType, connecting});
+    for (const auto &[family, modelType, connecting] : cases) {
+        SCOPED_TRACE(family);
         SCOPED_TRACE(connecting ? "closed while it connects" : "closed by Exit before it connects");
         window.reset();
         sim = std::make_unique<RecSimProcess>();
         askedBy.clear();
-        ASSERT_TRUE(start({}));
+        ASSERT_TRUE(start({}, modelType));
         if (connecting) {
             ASSERT_TRUE(TestLoop::waitFor([&] { return window->SearchDevice().pNetworkHandle != nullptr; }, 15000));
             ASSERT_FALSE(window->IsLoggedIn());

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QMap>
+#include <QStringList>
 
 #include <algorithm>
 #include <atomic>
@@ -430,4 +432,57 @@ TEST_F(FocusVodWindow, SeekShowsNoFrameFromBeforeIt)
     run(3000);
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_GE(*std::min_element(shown.begin(), shown.end()), 60000) << shown.size() << " frames, first " << shown.first();
+}
+
+// The pause came between the cameras' pictures of one moment: camera 1 shows 200 ms, camera 2 still 100 ms. The step
+// forward asks the recorder to play from just past 100 ms, so that camera 2's next picture is not passed over, and
+// camera 1 passes over its 200 ms picture that comes again: each camera shows the picture after its own.
+TEST_F(FocusVod, AStepForwardAfterAPauseBetweenTheCamerasPicturesMovesEachOnePicture)
+{
+    vod.playControl(1);
+    vod.selectChannels(false, 0x3);
+    vod.playTime(at(0));
+    opened(0);
+    opened(1);
+    streams(0);
+    streams(1);
+    vod.feedForTest(video(0, 0, 100, true) + video(1, 0, 100, true) + video(0, 100) + video(1, 100) + video(0, 200)
+                    + video(1, 200));
+    now += 1;
+    STREAM_FRAME_HEADER h;
+    QStringList shown;
+    const auto readAll = [&] {
+        for (qint64 ms; (ms = read(&h)) >= 0;)
+            shown.append(QStringLiteral("%1@%2").arg(h.btChannel).arg(ms));
+    };
+    readAll();
+    now += 100;
+    readAll();
+    now += 100;
+    ASSERT_GE(read(&h), 0);
+    shown.append(QStringLiteral("%1@200").arg(h.btChannel));
+    ASSERT_EQ(shown, QStringList({"0@0", "1@0", "0@100", "1@100", "0@200"}));
+
+    vod.playControl(1);
+    requests();
+    vod.playControl(8);
+    QCoreApplication::processEvents();
+    QMap<int, quint32> from;
+    for (const QByteArray &p : sent)
+        if (p.startsWith(QByteArray::fromHex("0a060007")))
+            from[quint8(p[12])] = quint32(quint8(p[13])) << 24 | quint32(quint8(p[14])) << 16
+                                  | quint32(quint8(p[15])) << 8 | quint8(p[16]);
+    sent.clear();
+    EXPECT_EQ(from, (QMap<int, quint32> {{0, 101}, {1, 101}})) << "each channel plays from just past 100 ms";
+
+    // The recorder answers the play of each channel and sends what follows 101 ms.
+    for (const int channel : {0, 1})
+        vod.feedForTest(packet(0xAA060007, QByteArray(1, char(channel))));
+    vod.feedForTest(video(0, 200) + video(1, 200) + video(0, 300) + video(1, 300));
+    shown.clear();
+    for (int pass = 0; pass < 20 && shown.size() < 2; ++pass) {
+        now += 50;
+        readAll();
+    }
+    EXPECT_EQ(shown, QStringList({"1@200", "0@300"})) << "each camera one picture on";
 }
