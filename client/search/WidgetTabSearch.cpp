@@ -698,11 +698,17 @@ void WidgetTabSearch::GiveUpConnecting()
     if (IsLoggedIn() || !Client())
         return;
     CloseWaitDialog();
+    ReleaseClient();
+}
+
+void WidgetTabSearch::ReleaseClient()
+{
     QClientSocket *client = Client();
     const unsigned short wDeviceID = m_stDeviceInfo.wDeviceID;
     m_stDeviceInfo.pNetworkHandle = nullptr;
     m_pClientMgr->DisconnectToServerVod(wDeviceID, client);
-    // The close may come from inside one of the client's own signals (a box it opened): it goes once that returned.
+    // The caller may run inside one of the client's own signals (its disconnect, or a box it opened that the close
+    // came through): the client is deleted once that has returned.
     QMetaObject::invokeMethod(
         this, [this, wDeviceID, client] { m_pClientMgr->DeleteDeviceHandle(wDeviceID, client, this); },
         Qt::QueuedConnection);
@@ -744,13 +750,7 @@ void WidgetTabSearch::OnVodDisconnectedEvent(unsigned short wDeviceID)
         m_pBtnAudioControlSearch->setChecked(false);
     }
     UnmapDevice(wDeviceID);
-    QClientSocket *client = Client();
-    m_stDeviceInfo.pNetworkHandle = nullptr;
-    m_pClientMgr->DisconnectToServerVod(wDeviceID, client);
-    // The client is deleted once this handler, called from its own signal, has returned.
-    QMetaObject::invokeMethod(
-        this, [this, wDeviceID, client] { m_pClientMgr->DeleteDeviceHandle(wDeviceID, client, this); },
-        Qt::QueuedConnection);
+    ReleaseClient();
     SetLoggedIn(false);
     m_stDeviceInfo.wDeviceID = 0;
     ResetControls();

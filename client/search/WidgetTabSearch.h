@@ -157,6 +157,8 @@ private:
     void ResetControls();
     void CloseSearch(unsigned short wDeviceID);
     void GiveUpConnecting();
+    // Disconnects the window's client and deletes it once the current handler has returned.
+    void ReleaseClient();
     void MapChannelToTile(unsigned short wDeviceID, int channel, int tile);
     void ResetTileEntry(int tile);
     void UnmapDevice(unsigned short wDeviceID);

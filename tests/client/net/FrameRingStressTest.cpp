@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -28,6 +29,21 @@ void makeFrame(std::vector<unsigned char> &buf, std::uint32_t seq, int length)
         buf[i] = static_cast<unsigned char>(seq * 31 + i);
     const std::uint32_t sum = checksum(buf.data(), length - 4);
     std::memcpy(buf.data() + length - 4, &sum, 4);
+}
+
+// The rest of an entry the ring opened for the frame: its data in pieces, as from a socket, then the trailer and
+// the header. Returns what the commit returns.
+bool fillEntry(FrameRing &ring, const std::vector<unsigned char> &frame, std::uint32_t seq)
+{
+    const int length = int(frame.size());
+    for (int off = 0; off < length; off += 1000)
+        ring.Append(frame.data() + off, std::min(1000, length - off));
+    ring.Append("ENDP", 4);
+    STREAM_FRAME_HEADER h;
+    h.dwFrameKind = FRAME_KIND_LIVE_VIDEO;
+    h.dwDataSize = std::uint32_t(length);
+    h.wFrameIndex = std::uint16_t(seq);
+    return ring.CommitEntry(h);
 }
 
 struct ReaderStats
@@ -94,19 +110,11 @@ TEST(FrameRingStress, OneWriterTwoReadersNeverSeeTornOrStaleFrames)
             std::this_thread::yield();   // lets the readers run on a machine with fewer cores than threads
         const int length = 8 + int(rng() % 3000);
         makeFrame(frame, seq, length);
-        STREAM_FRAME_HEADER h;
-        h.dwFrameKind = FRAME_KIND_LIVE_VIDEO;
-        h.dwDataSize = std::uint32_t(length);
-        h.wFrameIndex = std::uint16_t(seq);
-        // Received in pieces, as from a socket.
         if (!ring.OpenEntry(length)) {
             ++dropped;
             continue;
         }
-        for (int off = 0; off < length; off += 1000)
-            ring.Append(frame.data() + off, std::min(1000, length - off));
-        ring.Append("ENDP", 4);
-        ring.CommitEntry(h);
+        fillEntry(ring, frame, seq);
         ++stored;
     }
     done.store(true, std::memory_order_release);
@@ -151,17 +159,10 @@ TEST(FrameRingStress, ReadersThatKeepUpNeverMakeTheWriterDropAFrame)
             std::this_thread::yield();
         const int length = 8 + int(rng() % 3000);
         makeFrame(frame, seq, length);
-        STREAM_FRAME_HEADER h;
-        h.dwFrameKind = FRAME_KIND_LIVE_VIDEO;
-        h.dwDataSize = std::uint32_t(length);
-        h.wFrameIndex = std::uint16_t(seq);
         // A refused frame is offered again, so that the readers' count of missed frames stays their own.
         while (!ring.OpenEntry(length))
             ++refused;
-        for (int off = 0; off < length; off += 1000)
-            ring.Append(frame.data() + off, std::min(1000, length - off));
-        ring.Append("ENDP", 4);
-        ASSERT_TRUE(ring.CommitEntry(h));
+        ASSERT_TRUE(fillEntry(ring, frame, seq));
     }
     const std::uint32_t stored = seq - 1;
     // Both readers take the last frame before they stop.

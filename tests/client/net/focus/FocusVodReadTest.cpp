@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMap>
+#include <QtEndian>
 #include <QStringList>
 
 #include <algorithm>
@@ -451,16 +452,22 @@ TEST_F(FocusVod, AStepForwardAfterAPauseBetweenTheCamerasPicturesMovesEachOnePic
     now += 1;
     STREAM_FRAME_HEADER h;
     QStringList shown;
-    const auto readAll = [&] {
-        for (qint64 ms; (ms = read(&h)) >= 0;)
+    // Takes the next due picture, if any, as "<channel>@<ms>".
+    const auto readOne = [&] {
+        const qint64 ms = read(&h);
+        if (ms >= 0)
             shown.append(QStringLiteral("%1@%2").arg(h.btChannel).arg(ms));
+        return ms >= 0;
+    };
+    const auto readAll = [&] {
+        while (readOne()) {
+        }
     };
     readAll();
     now += 100;
     readAll();
     now += 100;
-    ASSERT_GE(read(&h), 0);
-    shown.append(QStringLiteral("%1@200").arg(h.btChannel));
+    readOne();
     ASSERT_EQ(shown, QStringList({"0@0", "1@0", "0@100", "1@100", "0@200"}));
 
     vod.playControl(1);
@@ -470,8 +477,7 @@ TEST_F(FocusVod, AStepForwardAfterAPauseBetweenTheCamerasPicturesMovesEachOnePic
     QMap<int, quint32> from;
     for (const QByteArray &p : sent)
         if (p.startsWith(QByteArray::fromHex("0a060007")))
-            from[quint8(p[12])] = quint32(quint8(p[13])) << 24 | quint32(quint8(p[14])) << 16
-                                  | quint32(quint8(p[15])) << 8 | quint8(p[16]);
+            from[quint8(p[12])] = qFromBigEndian<quint32>(p.constData() + 13);
     sent.clear();
     EXPECT_EQ(from, (QMap<int, quint32> {{0, 101}, {1, 101}})) << "each channel plays from just past 100 ms";
 
