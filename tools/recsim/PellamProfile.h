@@ -18,6 +18,9 @@ struct PellamProfile : SessionOptions {
     int backupCutSeconds = 0;   // when above 0, a backup closes after this many recorded seconds
     quint16 videoLossMask = 0;  // channels reported without video in every frame header
     int audioChannels = 16;     // the first n cameras have a microphone: the others send no sound, live or recorded
+    // The play-state index sent with the picture of a step backward: 25, the backward twin of a step forward (9),
+    // or 17, backward play at normal speed, as some recorders report it.
+    int stepBackwardState = 25;
     // A backup range goes out as a recorder sends one: its pictures and its sound each as fast as their own
     // connection takes them, apart from each other, and each connection closes after the range.
     bool rangeAtOnce = false;

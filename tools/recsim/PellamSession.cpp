@@ -39,7 +39,6 @@ constexpr int kPaused = 0;
 constexpr int kForward = 1;
 constexpr int kStepForward = 9;
 constexpr int kBackward = 17;
-constexpr int kStepBackward = 25;
 
 // Speed factor of a play-state index: 1 to 8 forward, 17 to 24 backward, doubling per step.
 int factorOf(int state)
@@ -312,9 +311,10 @@ void PellamSession::transport(int req)
     case 4: m_playState = kForward; break;
     case 5: m_playState = kPaused; break;
     case 6: m_playState = kBackward; break;
-    case 7: m_playState = kStepForward; m_stepPending = true; break;
-    // A step backward is reported as a step, not as backward play: the device stays still after it.
-    case 8: m_playState = kStepBackward; m_stepPending = true; break;
+    case 7: m_playState = kStepForward; m_stepPending = true; m_stepBackward = false; break;
+    // A step backward is reported as a step, not as backward play: the device stays still after it. Some
+    // recorders report it as backward play at normal speed instead (the profile's state).
+    case 8: m_playState = m_profile.stepBackwardState; m_stepPending = true; m_stepBackward = true; break;
     default: return;
     }
     m_anchorPosition = m_position;
@@ -500,7 +500,7 @@ void PellamSession::playbackTick()
     if (m_stepPending) {
         m_stepPending = false;
         // A step goes from the picture sent last (the one the client shows), not from where play would go on.
-        const bool back = m_playState == kStepBackward;
+        const bool back = m_stepBackward;
         const qint64 from = m_shownMs > 0 ? m_shownMs : m_position;
         const qint64 at = back ? FrameGrid::previous(from, fps) : FrameGrid::next(from, fps);
         if (at >= m_profile.recordedFromSec * 1000 && at < now) {

@@ -91,6 +91,7 @@ private:
     qint64 m_anchorPosition = 0;
     qint64 m_anchorClock = 0;
     bool m_stepPending = false;
+    bool m_stepBackward = false; // the pending step goes back
     bool m_soundJoined = false;
     QList<QPair<qint64, qint64>> m_unheard; // spans played before an audio stream joined
     // Sound of a backup range sent apart from its pictures: the range's start, its samples and those sent.

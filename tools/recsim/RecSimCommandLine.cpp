@@ -162,6 +162,9 @@ RecSimCommandLine::RecSimCommandLine()
         opt("event-period", "vision: seconds between events on the event port (0: none).", "s", "3"),
         // Pellam
         opt("device-type", "pellam: device-type code in the frame headers (12-21 H.264, 0-11 MPEG-4).", "code", "12"),
+        opt("step-back-state", "pellam: play-state index sent with the picture of a step backward (25, the "
+                               "backward twin of a step forward; 17, backward play, as some recorders send).",
+            "index", "25"),
         opt("backup-cut", "pellam, prtc: close a backup after this many recorded seconds (0: at its end).", "s", "0"),
         opt("range-at-once", "pellam: send a backup range as a recorder sends a stored one: its pictures (one "
                              "stored second of each camera, replayed) and its sound (40 ms records from the range's "
@@ -630,10 +633,12 @@ std::unique_ptr<RecSimServer> RecSimCommandLine::startPellam(const Common& commo
     const int deviceType = p.value("device-type").toInt();
     const int cut = p.value("backup-cut").toInt();
     const int hours = p.value("recorded-hours").toInt();
-    if (deviceType < 0 || deviceType > 255 || cut < 0 || hours < 1 || hours > 24 * 400) {
-        *error = QStringLiteral("bad device type, backup cut or recorded hours");
+    const int stepBack = p.value("step-back-state").toInt();
+    if (deviceType < 0 || deviceType > 255 || cut < 0 || hours < 1 || hours > 24 * 400 || stepBack < 0 || stepBack > 25) {
+        *error = QStringLiteral("bad device type, backup cut, recorded hours or step-back state");
         return nullptr;
     }
+    pellam->stepBackwardState = stepBack;
     if (PellamWire::sizeCodeOf(common.cameras.width, common.cameras.height) < 0) {
         *error = QStringLiteral("pellam pictures are 704x480, 704x240, 352x240, 704x576, 704x288 or 352x288");
         return nullptr;

@@ -211,6 +211,16 @@ bool FocusPlayControl::gated(int channel, QList<QByteArray>* out) const
 
 QList<QByteArray> FocusPlayControl::playOne(int channel, int direction, bool fast)
 {
+    return play(channel, direction, fast, m_position, nullptr);
+}
+
+QList<QByteArray> FocusPlayControl::playFrom(int channel, int direction, bool fast, qint64 atMs)
+{
+    return play(channel, direction, fast, atMs, nullptr);
+}
+
+QList<QByteArray> FocusPlayControl::play(int channel, int direction, bool fast, qint64 atMs, bool* reopen)
+{
     QList<QByteArray> out;
     if (!gated(channel, &out))
         return out;
@@ -221,9 +231,20 @@ QList<QByteArray> FocusPlayControl::playOne(int channel, int direction, bool fas
     if (!(m_open & (1u << channel)))
         return out;
     const File& f = m_files[size_t(channel)];
+    // A time given for the channel is its picture shown, which may be the first of its file.
+    const bool inside = reopen ? f.start <= atMs && atMs < f.end : f.start < atMs && atMs < f.end;
+    if (reopen && !inside && atMs > 0) {
+        // The recorder has gone on to another file than the one that holds the time, and a play's position counts
+        // in the current file only: the channel starts again in the file that holds it.
+        out.append(channelClose(channel));
+        out.append(channelOpen(channel, m_second, ToTimeStruct(QDateTime::fromMSecsSinceEpoch(atMs)),
+                               direction == 0 ? 3 : fast ? 1 : 0));
+        *reopen = true;
+        return out;
+    }
     quint32 position = 0;
-    if (f.start < m_position && m_position < f.end)
-        position = quint32(m_position - f.start);
+    if (inside)
+        position = quint32(atMs - f.start);
     else if (direction <= 0)
         position = f.length;
     QByteArray p = FocusPacket::make(fast || direction == 0 ? kFastOrBack : kPlay, 6, fast ? 0 : 1);
@@ -231,6 +252,29 @@ QList<QByteArray> FocusPlayControl::playOne(int channel, int direction, bool fas
     be32(p, 13, position);
     p[17] = char(direction);
     out.append(p);
+    return out;
+}
+
+QList<QByteArray> FocusPlayControl::playAll(const Command& c, const std::array<qint64, kChannels>& from, qint64 nowMs,
+                                            quint32* reopened)
+{
+    QList<QByteArray> out;
+    for (int ch = 0; ch < m_cameras; ++ch)
+        if (m_stream[size_t(ch)] != 15 && gated(ch, &out)) {
+            out.append(pauseResume(ch, true));
+            m_stream[size_t(ch)] = 15;
+        }
+    m_refPosition = m_position;
+    m_refClock = nowMs;
+    for (int ch = 0; ch < m_cameras; ++ch) {
+        if (!(m_open & (1u << ch)))
+            continue;
+        const qint64 at = from[size_t(ch)] >= 0 ? from[size_t(ch)] : m_position;
+        bool again = false;
+        out += play(ch, c.direction, c.command == FastPlay, at, &again);
+        if (again && reopened)
+            *reopened |= 1u << ch;
+    }
     return out;
 }
 

@@ -45,6 +45,14 @@ public:
     QList<QByteArray> playTime(const TIMESTRUCT& t, qint64 nowMs);
     Transport transport(int code);
     QList<QByteArray> streamControl(const Command& c, qint64 nowMs);
+    // A play or fast play of every channel, each from its own time (ms since 1970, -1: the current position). A
+    // channel whose current file does not hold its time is closed and opened again at that time's second, and set
+    // in `reopened`: its play is for the caller to send (playFrom) once the file's properties have come.
+    QList<QByteArray> playAll(const Command& c, const std::array<qint64, kChannels>& from, qint64 nowMs,
+                              quint32* reopened);
+    // A play or fast play of one channel from atMs, within its current file; outside it from the file's start
+    // (forward) or end (backward).
+    QList<QByteArray> playFrom(int channel, int direction, bool fast, qint64 atMs);
 
     // Replies; a channel open refusal closes the channel again and takes it out of the open channels.
     QList<QByteArray> onOpen(quint32 returnCode, int channel, QList<Command>* resume);
@@ -74,6 +82,7 @@ public:
 
 private:
     QList<QByteArray> playOne(int channel, int direction, bool fast);
+    QList<QByteArray> play(int channel, int direction, bool fast, qint64 atMs, bool* reopen);
     bool gated(int channel, QList<QByteArray>* out) const;
     TIMESTRUCT positionTime() const;
     int directionMode() const;

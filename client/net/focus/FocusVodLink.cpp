@@ -13,6 +13,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace FocusPacket;
@@ -322,11 +323,12 @@ void FocusVodLink::handleReply(quint32 code, quint32 returnCode, QByteArrayView 
             qCDebug(lcNet) << "===== Received Vod Play Fast" << u8(payload, 0) << u32(payload, 1);
             m_play.onFastPlay(returnCode);
         }
-        // A step shows what the recorder sends from the step's position on; what the channel sent before the
-        // answer (a picture of the old position, between its resume and the play) is passed over.
-        if (returnCode == kSuccess && m_steps.direction() != 0 && u8(payload, 0) < FocusPlayControl::kChannels) {
-            resetWindowReader(u8(payload, 0));
-            m_stepAnswersDue.fetch_and(~(1u << u8(payload, 0)));
+        // A step, or a new direction or stream, shows what the recorder sends from the play's position on; what
+        // the channel sent before the answer (pictures of the old play) is passed over.
+        if (u8(payload, 0) < FocusPlayControl::kChannels && (m_playAnswersDue.load() & (1u << u8(payload, 0)))) {
+            if (returnCode == kSuccess)
+                resetWindowReader(u8(payload, 0));
+            m_playAnswersDue.fetch_and(~(1u << u8(payload, 0)));
         }
         return;
     case RSP_PLAY_COMMAND:
@@ -372,7 +374,7 @@ void FocusVodLink::playTime(const TIMESTRUCT& t)
 {
     ++m_commands;
     m_steps.reset();
-    m_stepAnswersDue = 0;
+    m_playAnswersDue = 0;
     for (const QByteArray& p : m_play.playTime(t, m_clock()))
         send(p);
     // Everything buffered belongs to the old position; the close and open replies drop what is still in flight.
@@ -386,16 +388,24 @@ void FocusVodLink::playTime(const TIMESTRUCT& t)
 void FocusVodLink::playControl(int code)
 {
     ++m_commands;
+    const int speedBefore = m_play.speed();
     const FocusPlayControl::Transport t = m_play.transport(code);
+    const bool playsAll = std::any_of(t.commands.begin(), t.commands.end(), [](const FocusPlayControl::Command& c) {
+        return c.channel < 0 && (c.command == FocusPlayControl::Play || c.command == FocusPlayControl::FastPlay);
+    });
     if (code == FocusPlayControl::StepForward || code == FocusPlayControl::StepBackward) {
         m_steps.step(code == FocusPlayControl::StepForward ? 1 : -1, m_play.openMask());
-        // A step that starts the channels again shows only what they send after answering its play.
-        if (!t.commands.isEmpty())
-            m_stepAnswersDue = m_play.openMask();
     } else {
         m_steps.stop();
-        m_stepAnswersDue = 0;
+        m_playAnswersDue = 0;
     }
+    // A play that starts the channels again, from a step's picture or in a new direction or stream, shows only what
+    // they send after answering it.
+    if (playsAll)
+        m_playAnswersDue = m_play.openMask() & m_days.recordedMask();
+    // A new speed without a request paces on from the picture shown, not from where the last play started.
+    if (t.commands.isEmpty() && m_play.speed() != speedBefore)
+        m_pacer.anchor(m_pacer.position(), m_clock());
     publish();
     for (const FocusPlayControl::Command& c : t.commands)
         streamControl(c);
@@ -474,18 +484,57 @@ qint64 FocusVodLink::stepStart() const
 
 void FocusVodLink::streamControl(const FocusPlayControl::Command& command)
 {
+    postStreamControl(command, m_steps.direction());
+}
+
+void FocusVodLink::postStreamControl(const FocusPlayControl::Command& command, int stepDirection)
+{
     // Queued even from this thread, so that stream requests leave in the order they were asked for.
-    m_calls->post([this, command] {
+    m_calls->post([this, command, stepDirection] {
+        const bool playsAll = command.channel < 0
+                              && (command.command == FocusPlayControl::Play || command.command == FocusPlayControl::FastPlay);
+        if (!playsAll) {
+            m_play.setPosition(m_pacer.position());
+            for (const QByteArray& p : m_play.streamControl(command, m_clock()))
+                send(p);
+            publish();
+            return;
+        }
         // A step's play starts just past the picture shown, so that the recorder's first picture is the one after
         // it (or before it) rather than that picture again. A pause can come between the channels' pictures of one
         // moment: a step forward then starts past the earliest picture shown, a step backward before the latest,
         // so that no camera passes over a picture; a camera already past it is given the repeats to pass over.
-        const bool stepPlay = command.channel < 0 && command.command == FocusPlayControl::Play;
-        m_play.setPosition(stepPlay ? stepStart() + m_steps.direction() : m_pacer.position());
-        for (const QByteArray& p : m_play.streamControl(command, m_clock()))
+        // Any other play (a new direction or stream) starts each camera at the picture it shows, and the pacing
+        // at the earliest of them forward, the latest backward, so that the cameras go on side by side.
+        const bool step = stepDirection != 0 && command.command == FocusPlayControl::Play;
+        std::array<qint64, FocusPlayControl::kChannels> from;
+        from.fill(step ? stepStart() + stepDirection : -1);
+        qint64 common = step ? from[0] : -1;
+        if (!step) {
+            for (int c = 0; c < FocusPlayControl::kChannels; ++c) {
+                const qint64 shown = m_steps.shownMs(c);
+                if (!(m_play.openMask() & (1u << c)) || shown < 0)
+                    continue;
+                from[size_t(c)] = shown;
+                if (common < 0 || (command.direction > 0 ? shown < common : shown > common))
+                    common = shown;
+            }
+            if (common < 0)
+                common = m_pacer.position();
+        }
+        m_play.setPosition(common);
+        quint32 reopened = 0;
+        for (const QByteArray& p : m_play.playAll(command, from, m_clock(), &reopened))
             send(p);
-        if (command.channel < 0 && (command.command == FocusPlayControl::Play || command.command == FocusPlayControl::FastPlay))
-            m_pacer.anchor(m_pacer.position(), m_play.referenceClock());
+        for (int c = 0; c < FocusPlayControl::kChannels; ++c) {
+            if (reopened & (1u << c))
+                m_reopened[size_t(c)] = {command.command, command.direction, from[size_t(c)] >= 0 ? from[size_t(c)] : common};
+            // A channel that reached the end of its file while the steps ran on plays in it again: the end it told
+            // no longer holds, and its drained ring must not ask for the next file.
+            else if (m_play.openMask() & (1u << c))
+                m_endOfFile[size_t(c)] = false;
+        }
+        m_pacer.anchor(step ? m_pacer.position() : common, m_play.referenceClock());
         publish();
     });
 }
@@ -499,6 +548,16 @@ void FocusVodLink::properties(QByteArrayView payload)
         return;
     const FocusStreamProperties::Channel& ch = m_properties.channel(c);
     m_play.setFile(c, ch.fileStartMs, ch.fileEndMs, ch.fileLengthMs);
+    // A channel opened again for a play gets that play now, from the time it was opened for.
+    if (const ReopenedPlay owed = std::exchange(m_reopened[size_t(c)], ReopenedPlay {}); owed.atMs >= 0) {
+        m_calls->post([this, c, owed] {
+            for (const QByteArray& p :
+                 m_play.playFrom(c, owed.direction, owed.command == FocusPlayControl::FastPlay, owed.atMs))
+                send(p);
+            publish();
+        });
+        return;
+    }
     if (m_nextFileAsked[size_t(c)].exchange(false)) {
         qCDebug(lcNet) << "Clear m_abVodEndOfFile Recv File Property Ch = " << c;
         m_endOfFile[size_t(c)] = false;

@@ -122,6 +122,8 @@ private:
     // Where a step's play starts: the earliest picture the open channels show for a step forward, the latest for a
     // step backward.
     qint64 stepStart() const;
+    // Runs a command on the socket's thread; stepDirection is that of the steps when it was asked for.
+    void postStreamControl(const FocusPlayControl::Command& command, int stepDirection);
     // Copies the play state the reading threads use, after every change on the socket's thread.
     void publish();
     void reply(quint32 code, quint32 returnCode, QByteArrayView payload) override;
@@ -141,7 +143,16 @@ private:
     FocusPlayControl m_play;
     FocusPlayPacer m_pacer;
     PlaybackStepGate m_steps;
-    std::atomic<quint32> m_stepAnswersDue {0}; // channels whose answer to a step's play has not come yet
+    // Channels whose answer to a play of every channel (a step's, or a new direction or speed) has not come yet:
+    // what they send before it belongs to the old play.
+    std::atomic<quint32> m_playAnswersDue {0};
+    // Socket's thread: the play a channel opened again owes once its file's properties have come.
+    struct ReopenedPlay {
+        int command = 0;
+        int direction = 0;
+        qint64 atMs = -1; // -1: none owed
+    };
+    std::array<ReopenedPlay, FocusPlayControl::kChannels> m_reopened {};
     FocusStreamProperties m_properties;
     std::array<std::unique_ptr<FocusLiveStream>, FocusPlayControl::kChannels> m_streams;
     FocusLiveStream* m_openStream = nullptr;

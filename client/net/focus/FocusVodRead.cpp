@@ -170,11 +170,10 @@ const char* FocusVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
             continue;
         }
         const STREAM_FRAME_HEADER& h = heads[size_t(c)];
-        // A channel whose picture for this step has been shown waits for the next step, and one that has not
-        // answered the step's play yet for that answer (what comes before it is passed over then).
-        if (steps && h.btPlayMode == state
-            && ((m_stepAnswersDue.load() & (1u << c))
-                || m_steps.verdict(c, timeOf(h)) == PlaybackStepGate::Verdict::Wait)) {
+        // A channel that has not answered the last play of every channel yet waits for that answer (what comes
+        // before it is passed over then), and one whose picture for this step has been shown for the next step.
+        if ((m_playAnswersDue.load() & (1u << c))
+            || (steps && h.btPlayMode == state && m_steps.verdict(c, timeOf(h)) == PlaybackStepGate::Verdict::Wait)) {
             ring.ReleaseReader(reader);
             continue;
         }

@@ -229,6 +229,8 @@ private:
     bool m_restarting = false;
     bool m_vodDisconnectReported = false;
     bool m_vodReadsHeld = true;
+    // The last transport command was a step backward: some recorders report its picture as backward play.
+    bool m_vodStepBackward = false;
     int m_vodStreamId = 0;
     int m_vodChannelMask = 0;
     int m_vodAudioMask = 0;

@@ -177,6 +177,10 @@ bool QClientSocketPellam::takeVodVideo(const PellamMediaHeader &m, char *data, S
     out->btPlayMode = 0;
     out->btPlaySpeed = 0;
     PellamMedia::PlayState(m.playByte, &out->btPlayMode, &out->btPlaySpeed);
+    // The play-state table has a step forward but no step backward: a recorder that sends the picture of a step
+    // backward as backward play at normal speed has stepped, and says so to the window as a step.
+    if (m_vodStepBackward && !m_backup && out->btPlayMode == 5 && out->btPlaySpeed == 7)
+        out->btPlayMode = 3;
     if (m_backupRunning)
         m_backupLastFrameSec = std::max<std::int64_t>(m_backupLastFrameSec, m.seconds);
     return true;
@@ -273,6 +277,7 @@ void QClientSocketPellam::RequestVodPlayTime(TIMESTRUCT time)
     sendVodVideoRequest();
     m_playState = 6;
     m_vodReadsHeld = false;
+    m_vodStepBackward = false;
 }
 
 void QClientSocketPellam::RequestVodPlayNearTime(TIMESTRUCT time)
@@ -303,6 +308,7 @@ void QClientSocketPellam::RequestVodPlayControl(int iPlayCommand)
     default: return;
     }
     sendCommand(PellamRequests::Transport(target(), m_vodStreamId, req));
+    m_vodStepBackward = iPlayCommand == 3;
     // Reads held after a pause resume with any command that makes the device send pictures again.
     if (iPlayCommand != 1)
         m_vodReadsHeld = false;

@@ -197,6 +197,41 @@ protected:
         return *shown == expected;
     }
 
+    // After a press that plays on, 1 forward or -1 backward: every tile goes on from the picture it showed at the
+    // press (`from`) in that direction, none coming back against it nor jumping more than `lead` ms between two
+    // looks, and its first picture after the press lies at most `lead` ms on. Once every tile has gone `by` ms on,
+    // the tiles lie within `spread` ms of each other. Returns the times then.
+    QList<qint64> playsOn(const char *what, const QList<qint64> &from, int direction, qint64 by, qint64 lead,
+                          qint64 spread, qint64 back = 0)
+    {
+        QList<qint64> last = from;
+        QList<bool> turned(4, false);
+        QStringList faults;
+        const bool went = TestLoop::waitFor([&] {
+            const QList<qint64> now = tileTimes();
+            bool all = true;
+            for (int t = 0; t < 4; ++t) {
+                const qint64 moved = direction * (now[t] - last[t]);
+                // Before it turns, a tile may still show the old play for up to `back` ms.
+                const bool early = !turned[t] && moved < 0 && direction * (from[t] - now[t]) <= back;
+                if ((moved < 0 && !early) || moved > lead)
+                    faults.append(QStringLiteral("tile %1 %2 -> %3").arg(t).arg(timesText({last[t]}), timesText({now[t]})));
+                turned[t] = turned[t] || moved > 0;
+                last[t] = now[t];
+                all = all && direction * (now[t] - from[t]) >= by;
+            }
+            return all;
+        }, 30000);
+        const QList<qint64> reached = tileTimes();
+        const auto [low, high] = std::minmax_element(reached.begin(), reached.end());
+        EXPECT_TRUE(went) << what << ": from " << timesText(from).toStdString() << " only to "
+                          << timesText(reached).toStdString();
+        EXPECT_TRUE(faults.isEmpty()) << what << ": from " << timesText(from).toStdString() << ": "
+                                      << faults.mid(0, 8).join(QStringLiteral("; ")).toStdString();
+        EXPECT_LE(*high - *low, spread) << what << ": " << timesText(reached).toStdString();
+        return reached;
+    }
+
     QString simLog()
     {
         log += sim->errors();
@@ -302,25 +337,34 @@ TEST_F(SearchWindow, PicksADayPlaysAMinuteAndControlsPlayback)
 }
 
 // Stepping through an incident: after a pause each single step shows on every tile the picture after (▶|) or before
-// (|◀) the one that tile shows, on every family, after normal and after fast play; a new pick after the steps plays
+// (|◀) the one that tile shows, on every family, after normal and after fast play; ▶ after the steps, a faster speed
+// and ◀ after it go on from the picture each tile shows, the tiles side by side; a new pick after the steps plays
 // every camera from the picked time. The recorders take their pictures on a grid of exactly 10 a second, so the next
 // picture lies 100 ms on.
 TEST_F(SearchWindow, StepsAfterAPauseMoveEveryCameraOnePictureFromTheOneShown)
 {
     // The state each family's recorder reports with the picture of a step: a Velmar recorder stays paused through
-    // a step, a Pellam recorder reports a step forward as such and a step backward as a pause.
+    // a step, a Pellam recorder reports a step forward as such and a step backward as a pause, or as backward play,
+    // which is a step all the same. Focus recordings are cut into files of ten minutes or of one.
     struct Family {
         const char *name;
         int modelType;
         bool fast;
         const char *afterNext;
         const char *afterPrevious;
+        bool turn = false; // after the steps, X 4 and then ◀
+        QStringList simArgs = {};
+        qint64 again = 0; // how far before the picture shown the recorder's play may start
     };
-    const Family families[] {{"velmar", 8, false, "PAUSE", "PAUSE"},
+    const Family families[] {{"velmar", 8, false, "PAUSE", "PAUSE", true},
                              {"velmar after fast play", 8, true, "PAUSE", "PAUSE"},
-                             {"brenik", 2, false, "NEXT", "PREVIOUS"},
-                             {"focus", 5, false, "NEXT", "PREVIOUS"},
-                             {"pellam", 4, false, "NEXT", "PAUSE"}};
+                             // A Brenik play command names a whole second.
+                             {"brenik", 2, false, "NEXT", "PREVIOUS", true, {}, 999},
+                             {"focus", 5, false, "NEXT", "PREVIOUS", true},
+                             {"focus with files of a minute", 5, false, "NEXT", "PREVIOUS", true, {"--file-minutes", "1"}},
+                             {"pellam", 4, false, "NEXT", "PAUSE", true},
+                             {"pellam answering a step backward as backward play", 4, false, "NEXT", "PREVIOUS", false,
+                              {"--step-back-state", "17"}}};
     for (const Family &f : families) {
         SCOPED_TRACE(f.name);
         window.reset();
@@ -331,7 +375,7 @@ TEST_F(SearchWindow, StepsAfterAPauseMoveEveryCameraOnePictureFromTheOneShown)
         const bool local = f.modelType == 2 || f.modelType == 5;
         const QDateTime at = (local ? QDateTime::currentDateTime() : QDateTime::currentDateTimeUtc()).addSecs(-1800);
         pickDay = at.date();
-        ASSERT_TRUE(start({"--recorded-hours", "2"}, f.modelType)) << simLog().toStdString();
+        ASSERT_TRUE(start(QStringList {"--recorded-hours", "2"} + f.simArgs, f.modelType)) << simLog().toStdString();
         ASSERT_TRUE(loggedIn()) << simLog().toStdString();
         ASSERT_TRUE(dayShown()) << simLog().toStdString();
         emit window->TimeTable()->sig_TimeTableEvent(2, at.time().hour() * 60 + at.time().minute());
@@ -372,12 +416,32 @@ TEST_F(SearchWindow, StepsAfterAPauseMoveEveryCameraOnePictureFromTheOneShown)
             qint64 by;
         };
         for (const Step step : {Step {6, 100}, Step {6, 100}, Step {0, -100}, Step {0, -100}, Step {0, -100},
-                                Step {6, 100}}) {
+                                Step {6, 100}, Step {6, 100}, Step {6, 100}}) {
             const bool moved = stepsBy(step.button, step.by, &shown);
             EXPECT_EQ(window->StatusText().toStdString(), step.by > 0 ? f.afterNext : f.afterPrevious)
                 << (step.by > 0 ? "after ▶|" : "after |◀");
             if (!moved)
                 break;
+        }
+        // ▶ after the steps: every camera plays on from the picture it shows, side by side.
+        QTest::mouseClick(window->PlayButton(4), Qt::LeftButton);
+        playsOn("▶ after the steps", shown, 1, 2000, 1000, 500, f.again);
+        // Faster: every camera goes on from the picture it shows, in the fast stream's whole seconds.
+        for (int press = 0; press < 3 && window->StatusText() != QStringLiteral("FORWARD X 4"); ++press) {
+            const QString before = window->StatusText();
+            QTest::mouseClick(window->PlayButton(5), Qt::LeftButton);
+            TestLoop::waitFor([&] { return window->StatusText() != before; }, 15000);
+        }
+        EXPECT_EQ(window->StatusText().toStdString(), "FORWARD X 4");
+        playsOn("▶▶ to X 4", tileTimes(), 1, 30000, 2500, 1500);
+        if (f.turn) {
+            // ◀ from X 4: every camera turns at the picture it shows, and a pause holds one moment on every tile.
+            QTest::mouseClick(window->PlayButton(2), Qt::LeftButton);
+            playsOn("◀ after X 4", tileTimes(), -1, 2000, 1000, 500, 1500);
+            QTest::mouseClick(window->PlayButton(3), Qt::LeftButton);
+            const QList<qint64> held = settledTimes();
+            const auto [low, high] = std::minmax_element(held.begin(), held.end());
+            EXPECT_LE(*high - *low, 500) << "paused after ◀: " << timesText(held).toStdString();
         }
         // A new pick, ten minutes earlier: every camera starts at the picked time and they play on side by side,
         // none a few seconds behind the others.

@@ -3,6 +3,8 @@
 #include "client/net/focus/FocusPlayControl.h"
 #include "client/net/focus/FocusPlayPacer.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -163,4 +165,29 @@ TEST(FocusPlayPacer, DueTimesDirectionReanchorAndFarFrames)
     fast.anchor(base, 0);
     EXPECT_EQ(fast.decide({{0, base + 61'000}}, 7, 2, 1906).verdict, V::Hold);
     EXPECT_EQ(fast.decide({{0, base + 61'000}}, 7, 2, 1907).verdict, V::Drop);
+}
+
+// A play of every channel from each one's picture: the position counts in the channel's current file, from its first
+// millisecond on; a channel whose recorder has gone on to another file is opened again at that picture's second, in
+// the play's direction, and its play waits for the file.
+TEST(FocusPlayControl, PlayOfEveryChannelFromEachOnesPicture)
+{
+    FocusPlayControl play = playing();
+    const qint64 minute = QDateTime(QDate(2024, 3, 7), QTime(10, 20)).toMSecsSinceEpoch();
+    play.setFile(0, minute, minute + 60000, 60000);
+    play.setFile(2, minute + 60000, minute + 120000, 60000); // the recorder sends the next minute's file
+    std::array<qint64, FocusPlayControl::kChannels> from;
+    from.fill(-1);
+    from[0] = minute;
+    from[2] = minute + 59500;
+    quint32 reopened = 0;
+    QList<QByteArray> out = play.playAll({-1, FocusPlayControl::Play, 0}, from, 0, &reopened);
+    out.removeIf([](const QByteArray& p) { return p.startsWith(QByteArray::fromHex("0a020008")); }); // resumes
+    EXPECT_EQ(reopened, 0x4u);
+    ASSERT_EQ(out.size(), 3);
+    EXPECT_EQ(out[0].toHex(), "0a06000500000001" "00000006" "00" "00000000" "00") << "backward from the file's start";
+    EXPECT_EQ(heads({out[1], out[2]}), QStringList({"0a09000000000001/2", "0a00000200000001/2"}));
+    EXPECT_EQ(out[2].mid(16, 10).toHex(), "0134d7b3" "00018eab" "0003") << "10:20:59, backward";
+    play.setFile(2, minute, minute + 60000, 60000);
+    EXPECT_EQ(play.playFrom(2, 0, false, minute + 59500).last().toHex(), "0a06000500000001" "00000006" "02" "0000e86c" "00");
 }
