@@ -3,20 +3,20 @@
 // sends them from another process), and the CPU of the client's two threads while logged in with nothing wanted.
 // The plain read is timed alone, on its thread's clock, once the live connection is closed and the simulator gone.
 // What it holds to: the receiving itself, the GUI thread's socket reads, reassembly and ring stores
-// ("receive_ratio_to_plain_read"), is 2.0 to 3.5 times the plain read at load averages of 4 to 12 and 1.9 to 5.1
-// at 15 to 33, so the aim of 1.3 is not met. A profile of that thread (perf, DWARF call graphs) tells where the time
-// goes: a third or more is the event loop around each of the 100 to 150 wake-ups a second (glib's poll over the
-// thread's descriptors, its check and dispatch, the socket notifier and the signals); a sixth is the copy from
-// Qt's socket buffer into the ring, which walks 2 MiB where the plain read fills one 64 KiB buffer that stays in the
-// cache; a sixth is TCP's own work that the reads set off on this thread (acknowledgements and the loopback
-// delivery they start); a tenth to a sixth is the kernel's copy into Qt's buffer, which the plain read makes as
-// well; a tenth is reading the packets' heads and opening and committing the ring entries. Coming near 1.3
-// would take reading the socket straight into the ring and waking less often, a change to the receive path that a
-// gauge does not make. The whole process ("cpu_ratio_to_plain_read", 5.4 to 8.3, 3.5 to 7.8 on the busy machine)
-// is mostly the client's pacing: its thread hands out at most one notification per camera per 30 ms slot,
-// sleeping 1 ms between rounds, and its audio thread polls its ring; a profile shows their wake-ups (context
-// switches, not work on the bytes) make most of the client's CPU. That pacing spreads the window's decoding over
-// the second, so it stays, and the whole-process ratio is reported only.
+// ("receive_ratio_to_plain_read"), is 2.2 to 3.5 times the plain read at load averages of 4 to 12 and 1.85 to 5.1 at 15
+// to 36, so the aim of 1.3 is not met. A profile of that thread (perf, DWARF call graphs) tells where the time goes: a
+// third or more is the event loop around each of the 100 to 150 wake-ups a second (glib's poll over the thread's
+// descriptors, its check and dispatch, the socket notifier and the signals); a sixth is the copy from Qt's socket
+// buffer into the ring, which walks 2 MiB where the plain read fills one 64 KiB buffer that stays in the cache; a sixth
+// is TCP's own work that the reads set off on this thread (acknowledgements and the loopback delivery they start); a
+// tenth to a sixth is the kernel's copy into Qt's buffer, which the plain read makes as well; a tenth is reading the
+// packets' heads and opening and committing the ring entries. Coming near 1.3 would take reading the socket straight
+// into the ring and waking less often, a change to the receive path that a gauge does not make. The whole process
+// ("cpu_ratio_to_plain_read", 5.6 to 8.3, 3.5 to 7.8 on the busy machine) is mostly the client's pacing: its thread
+// hands out at most one notification per camera per 30 ms slot, sleeping 1 ms between rounds, and its audio thread
+// polls its ring; a profile shows their wake-ups (context switches, not work on the bytes) make most of the client's
+// CPU. That pacing spreads the window's decoding over the second, so it stays, and the whole-process ratio is reported
+// only.
 #include "bench/tools/BenchRun.h"
 #include "client/net/focus/QClientSocketFocus.h"
 #include "tests/client/net/TestDevice.h"
