@@ -5,7 +5,7 @@
 // What it holds to: the receiving itself, the GUI thread's socket reads, reassembly and ring stores
 // ("receive_ratio_to_plain_read"), is 2.2 to 3.5 times the plain read at load averages of 4 to 12 and 1.85 to 5.1 at 15
 // to 36, so the aim of 1.3 is not met. A profile of that thread (perf, DWARF call graphs) tells where the time goes: a
-// third or more is the event loop around each of the 100 to 150 wake-ups a second (glib's poll over the thread's
+// third or more is the event loop around each of the 90 to 150 wake-ups a second (glib's poll over the thread's
 // descriptors, its check and dispatch, the socket notifier and the signals); a sixth is the copy from Qt's socket
 // buffer into the ring, which walks 2 MiB where the plain read fills one 64 KiB buffer that stays in the cache; a sixth
 // is TCP's own work that the reads set off on this thread (acknowledgements and the loopback delivery they start); a
