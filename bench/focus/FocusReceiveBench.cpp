@@ -3,7 +3,7 @@
 // sends them from another process), and the CPU of the client's two threads while logged in with nothing wanted.
 // The plain read is timed alone, on its thread's clock, once the live connection is closed and the simulator gone.
 // What it holds to: the receiving itself, the GUI thread's socket reads, reassembly and ring stores
-// ("receive_ratio_to_plain_read"), is 2.2 to 3.5 times the plain read at load averages of 4 to 12 and 1.85 to 5.1 at 15
+// ("receive_ratio_to_plain_read"), is 2.2 to 3.5 times the plain read at load averages of 4 to 12 and 1.6 to 5.1 at 15
 // to 36, so the aim of 1.3 is not met. A profile of that thread (perf, DWARF call graphs) tells where the time goes: a
 // third or more is the event loop around each of the 90 to 150 wake-ups a second (glib's poll over the thread's
 // descriptors, its check and dispatch, the socket notifier and the signals); a sixth is the copy from Qt's socket
