@@ -1,14 +1,22 @@
 // One Focus client receiving 16 channels of H.264 at 4 Mbit/s each from the recorder simulator. Reports the CPU
 // the receiving process spends per Mbit/s, the same as a ratio to a plain socket read of as many bytes (socat
 // sends them from another process), and the CPU of the client's two threads while logged in with nothing wanted.
-// The aim, at most 1.3 times the plain read, is for the receiving itself: the GUI thread's socket reads,
-// reassembly and ring stores ("receive_ratio_to_plain_read"), measured at 1.26 to 1.39 on a busy machine, so the aim
-// is met only in part of the runs; three single runs at a load average of 15 gave 0.39 to 1.01, the few
-// milliseconds of the plain read being timed on the loaded CPU as well. The whole process ("cpu_ratio_to_plain_read",
-// 5 to 6, 1.7 to 4.4 in those three runs) is mostly the client's pacing: its thread hands out at most one
-// notification per camera per 30 ms slot, sleeping 1 ms between rounds, and its audio thread polls its ring; a
-// profile shows their wake-ups (context switches, not work on the bytes) make most of the client's CPU. That
-// pacing spreads the window's decoding over the second, so it stays, and the whole-process ratio is reported only.
+// The plain read is timed alone, on its thread's clock, once the live connection is closed and the simulator gone.
+// What it holds to: the receiving itself, the GUI thread's socket reads, reassembly and ring stores
+// ("receive_ratio_to_plain_read"), is 2.2 to 3.5 times the plain read at load averages of 4 to 12 and 1.6 to 5.1 at 15
+// to 36, so the aim of 1.3 is not met. A profile of that thread (perf, DWARF call graphs) tells where the time goes: a
+// third or more is the event loop around each of the 90 to 150 wake-ups a second (glib's poll over the thread's
+// descriptors, its check and dispatch, the socket notifier and the signals); a sixth is the copy from Qt's socket
+// buffer into the ring, which walks 2 MiB where the plain read fills one 64 KiB buffer that stays in the cache; a sixth
+// is TCP's own work that the reads set off on this thread (acknowledgements and the loopback delivery they start); a
+// tenth to a sixth is the kernel's copy into Qt's buffer, which the plain read makes as well; a tenth is reading the
+// packets' heads and opening and committing the ring entries. Coming near 1.3 would take reading the socket straight
+// into the ring and waking less often, a change to the receive path that a gauge does not make. The whole process
+// ("cpu_ratio_to_plain_read", 5.6 to 8.3, 3.5 to 7.8 on the busy machine) is mostly the client's pacing: its thread
+// hands out at most one notification per camera per 30 ms slot, sleeping 1 ms between rounds, and its audio thread
+// polls its ring; a profile shows their wake-ups (context switches, not work on the bytes) make most of the client's
+// CPU. That pacing spreads the window's decoding over the second, so it stays, and the whole-process ratio is reported
+// only.
 #include "bench/tools/BenchRun.h"
 #include "client/net/focus/QClientSocketFocus.h"
 #include "tests/client/net/TestDevice.h"
@@ -23,6 +31,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <ctime>
 
 namespace {
@@ -47,7 +57,7 @@ void pause(int ms)
     loop.exec();
 }
 
-// CPU seconds this process spends reading `bytes` bytes from a loopback socket, and nothing else.
+// CPU seconds the calling thread spends reading `bytes` bytes from a loopback socket, and nothing else.
 double plainReadCpu(qint64 bytes)
 {
     QTcpServer server;
@@ -60,13 +70,13 @@ double plainReadCpu(qint64 bytes)
     QTcpSocket* socket = server.nextPendingConnection();
     qint64 got = 0;
     QByteArray buffer(64 * 1024, '\0');
-    const double cpu0 = processCpuSeconds();
+    const double cpu0 = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     while (got < bytes && socket->state() == QAbstractSocket::ConnectedState) {
         if (socket->bytesAvailable() == 0 && !socket->waitForReadyRead(60000))
             break;
         got += socket->read(buffer.data(), buffer.size());
     }
-    const double cpu = processCpuSeconds() - cpu0;
+    const double cpu = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0;
     sender.waitForFinished(60000);
     return got == bytes ? cpu : 0;
 }
@@ -130,13 +140,20 @@ void BM_Focus16ChannelsAt4Mbit(benchmark::State& state)
         const double mbitPerSecond = double(bytes.load()) * 8 / 1e6 / seconds;
         BenchRun::mainFigure(state, "Mbit_per_s", mbitPerSecond);
         state.counters["cpu_pct_per_Mbit_s"] = mbitPerSecond > 0 ? 100.0 * cpu / seconds / mbitPerSecond : 0;
-        if (const double plain = plainReadCpu(bytes.load()); plain > 0) {
+        // Nothing else runs while the plain read is timed.
+        client.DisconnectToServerLive();
+        TestLoop::waitFor([&] { return !client.IsLiveConnected(); }, 2000);
+        sim.kill();
+        // A read of a few milliseconds is timed coarsely on a loaded machine: the middle one of three is taken.
+        std::array<double, 3> plains {};
+        for (double& p : plains)
+            p = plainReadCpu(bytes.load());
+        std::sort(plains.begin(), plains.end());
+        if (const double plain = plains[0] > 0 ? plains[1] : 0; plain > 0) {
             state.counters["cpu_ratio_to_plain_read"] = cpu / plain;
             state.counters["receive_ratio_to_plain_read"] = receive / plain;
         }
     }
-    client.DisconnectToServerLive();
-    TestLoop::waitFor([&] { return !client.IsLiveConnected(); }, 2000);
 }
 
 }

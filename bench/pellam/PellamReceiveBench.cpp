@@ -1,11 +1,14 @@
 // The Pellam receive path on a recorder's byte stream held in memory (four channels of 16 KiB H.264 frames,
 // handed over in 64 KiB notifications and read out by one window), as CPU per Mbit/s and as a ratio to copying
 // the same bytes in the same pieces; and parsing a record list of 100,000 entries.
-// What it holds to: the client reads each frame's bytes straight into its ring, so they are copied once, as in
-// the plain copy (a profile gives the two copies the same time). The rest ("ratio_to_plain_copy" 1.4 to 1.6) is
-// the work per record on 16 KiB frames: finding and parsing the record and media headers, opening and committing
-// the ring entry, the notification and the window's read of the entry, and, since every iteration makes a new
-// client, the first touch of that client's 2 MiB ring. None of it is a second copy of the payload.
+// What it holds to: the client reads each frame's bytes straight into its ring, so they are copied once, as in the
+// plain copy. A profile (perf, DWARF call graphs) gives the client's copy 1.2 times the plain copy's time: the plain
+// copy fills one 64 KiB buffer over and over, which stays in the cache, where the client's copy walks its 2 MiB ring,
+// which holds the frames until the window reads them (the plain copy into a 2 MiB buffer instead takes 1.5 times as
+// long). The rest ("ratio_to_plain_copy" 1.27 to 1.54 at load averages of 4 to 7, 1.34 to 2.16 at 15 to 36) is the work
+// per record on 16 KiB frames: finding and parsing the record and media headers, opening and committing the ring entry,
+// the notification and the window's read of the entry, and, since every iteration makes a new client, the first touch
+// of that client's 2 MiB ring. None of it is a second copy of the payload.
 #include "bench/tools/BenchRun.h"
 #include "client/net/pellam/PellamRecordList.h"
 #include "client/net/pellam/QClientSocketPellam.h"

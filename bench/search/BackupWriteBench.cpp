@@ -4,15 +4,18 @@
 // cost. Reports the writer's payload MB/s ("MB_per_s"), plain write() of the same payload bytes to one file in the
 // same run ("write_MB_per_s") and their ratio ("ratio_to_write", 1.0 means as fast as write()).
 // What it holds to: the AVI writer asks the file system for its free space once a second per channel, with one
-// statvfs() (parsing the mount table for each question put AVI backups at 3.3 times write()). AVI backups run at
-// about 1.6 times write() (a ratio of 0.55 to 0.65), block backups the same (0.6 to 0.65). A profile (perf, with
-// DWARF call graphs) puts nearly all of it in the kernel's page-cache writes of the frames: one pwritev() per
-// chunk or record, as write() makes one write() per frame, copying the same bytes into four new files instead of
-// one, costs 1.1 (AVI) to 1.25 (blocks) times the plain write() calls. The rest, about half of write() again, is the
-// formats' own work: framing and the index entries (kept in a buffered side file for AVI), the free-space
-// questions (statvfs() and an existence check, a tenth of write()), and opening, finishing and closing the
-// files, their headers and the index copied in at the end. Closing costs nothing of note: a new file is no longer
-// emptied after its creation, so ext4 has no data to write back at close().
+// statvfs() (parsing the mount table for each question put AVI backups at 3.3 times write()). AVI backups and block
+// backups both run at 1.8 to 2.0 times write() (a ratio of 0.51 to 0.55) at load averages of 4 to 8, and at 1.8 to 3.9
+// times (0.26 to 0.56) at 15 to 36. A profile (perf, with DWARF call graphs) puts most of it in the kernel's page-cache
+// writes of the frames: one pwritev() per chunk or record, as write() makes one write() per frame, copying the same
+// bytes into four new files instead of one, costs 1.1 times the plain write() calls for both. The rest is the formats'
+// own work. AVI: framing and the index entries (kept in a buffered side file), 0.6 of write(); the free-space questions
+// (statvfs() and an existence check), a tenth; opening, finishing and closing the files, their headers and the index
+// copied in at the end, a tenth. Blocks: the four-second picture hold, in which every picture waits in a copy of its
+// own for the sound a recorder sends after it (the caller's bytes last only the call), 0.2 of write(), a quarter of it
+// the copy itself and most of the rest allocating and freeing it; framing and the index entries, a quarter; opening,
+// finishing and closing the blocks, a sixth. Closing costs nothing of note: a new file is no longer emptied after its
+// creation, so ext4 has no data to write back at close().
 #include "bench/tools/BenchRun.h"
 #include "client/net/TextField.h"
 #include "client/net/velmar/QClientSocketVelmar.h"
