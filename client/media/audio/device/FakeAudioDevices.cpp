@@ -15,6 +15,13 @@ QIODevice* FakeAudioDevices::FakeSink::start()
     return &buffer_;
 }
 
+qint64 FakeAudioDevices::FakeSink::Card::writeData(const char* data, qint64 len)
+{
+    const qint64 take = owner_.room > 0 ? qBound<qint64>(0, owner_.room - owner_.unplayed, len) : len;
+    owner_.unplayed += take;
+    return take > 0 ? QBuffer::writeData(data, take) : 0;
+}
+
 void FakeAudioDevices::FakeSink::stop()
 {
     buffer_.close();
