@@ -26,7 +26,7 @@ public:
         qsizetype bufferSize_ = 0;
 
     private:
-        // Takes what fits into the owner's room, as a sound output's push stream does.
+        // Takes what fits into the owner's room, as a sound output's push stream does, onto the owner's played.
         class Card : public QBuffer
         {
         public:
