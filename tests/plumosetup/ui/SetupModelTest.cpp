@@ -31,7 +31,7 @@ TEST(SetupText, TableByIdAndLanguage)
         {402, 1, QString::fromUtf8("入力したパスワードを保存するには「%1」を押してください。")},
         {417, 1, QString::fromUtf8("最初から")},
         {428, 2, QString::fromUtf8("설정이 적용되었습니다: 레코더의 응답이 늦게 도착했습니다.")},
-        {430, 0, QString()}, // past the tables
+        {431, 0, QString()}, // past the tables
         {-1, 0, QString()},
         {0, 3, QString()},   // unknown language
         {0, -1, QString()},
