@@ -8,6 +8,8 @@
 #   start-demo.sh [BUILD] --fastrig-h264 reads a simulated H.264 recorder in the installer Fastrig_H264
 #   start-demo.sh [BUILD] --fastrig-m4 reads a simulated 8-channel M4 recorder in the installer Fastrig_M4
 #   start-demo.sh [BUILD] --hdcorvo  edits a simulated Brenik recorder's configuration in HDCorvo
+# TESSAR_DEMO_PORT moves the recorder of --family to another port (a Vision camera's events go to the next one).
+# When the recorder cannot start, the demo says so with the recorder's own words and starts nothing.
 set -euo pipefail
 BUILD=${1:-build-release}
 [ $# -gt 0 ] && shift
@@ -30,6 +32,41 @@ while [ $# -gt 0 ]; do
     *) echo "Unknown option: $1 (use --family velmar|brenik|focus|vision|pellam, --player, --websetup, --plumo, --fastrig-h264, --fastrig-m4 or --hdcorvo)" >&2; exit 2 ;;
   esac
 done
+# Temporary files and folders of the demo, and the recorder it started: gone when the script ends.
+TEMPS=()
+SIM_PID=
+cleanup() {
+  [ -n "$SIM_PID" ] && kill "$SIM_PID" 2>/dev/null
+  [ ${#TEMPS[@]} -gt 0 ] && rm -rf "${TEMPS[@]}"
+  return 0
+}
+trap cleanup EXIT
+# start_recorder PASSWORD COMMAND...: starts the demo recorder in the background with the password on its standard
+# input and waits for its ready line, whose port it leaves in SIM_PORT. A recorder that ends instead (a port already
+# in use, say) has said why on standard error: the demo then stops there, with nothing else started.
+start_recorder() {
+  local password=$1 out status=0
+  shift
+  out=$(mktemp)
+  TEMPS+=("$out")
+  "$@" <<<"$password" >"$out" &
+  SIM_PID=$!
+  for _ in $(seq 600); do
+    if grep -q "listening on" "$out"; then
+      SIM_PORT=$(grep -m1 "listening on" "$out" | sed 's/.*://')
+      return 0
+    fi
+    kill -0 "$SIM_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$SIM_PID" 2>/dev/null; then
+    echo "The demo recorder did not say it was ready within 60 s: the demo stops." >&2
+  else
+    wait "$SIM_PID" || status=$?
+    echo "The demo recorder could not start (recsim ended with status $status): the demo stops." >&2
+  fi
+  exit 1
+}
 if [ "$PLAYER" = 1 ]; then
   PLAYER_BIN="$BUILD/player/TessarPlayer"
   [ -x "$PLAYER_BIN" ] || { echo "The player is not built ($PLAYER_BIN missing)." >&2; exit 1; }
@@ -44,9 +81,9 @@ if [ "$WEBSETUP" = 1 ]; then
   WEB_BIN="$BUILD/websetup/RemoteSetupMB40NN"
   [ -x "$WEB_BIN" ] || { echo "The web setup tool is not built ($WEB_BIN missing)." >&2; exit 1; }
   PORT_FILE=$(mktemp)
+  TEMPS+=("$PORT_FILE")
   python3 tests/websetup/login_server.py /dev/null >"$PORT_FILE" &
-  WEB_PID=$!
-  trap 'kill "$WEB_PID" 2>/dev/null || true; rm -f "$PORT_FILE"' EXIT
+  SIM_PID=$!
   for _ in $(seq 300); do [ -s "$PORT_FILE" ] && break; sleep 0.1; done
   WEB_PORT=$(head -n 1 "$PORT_FILE")
   echo "A stand-in recorder web page listens on 127.0.0.1:$WEB_PORT; the login address goes to the tool on its standard input."
@@ -57,12 +94,7 @@ fi
 if [ "$PLUMO" = 1 ]; then
   PLUMO_BIN="$BUILD/plumosetup/app/PlumoSetup"
   [ -x "$PLUMO_BIN" ] || { echo "PlumoSetup is not built ($PLUMO_BIN missing)." >&2; exit 1; }
-  PORT_FILE=$(mktemp)
-  "$BUILD/tools/recsim/recsim" --profile prtc --channels 4 --port 0 --push-range --password-stdin <<<"demo" >"$PORT_FILE" &
-  SIM_PID=$!
-  trap 'kill "$SIM_PID" 2>/dev/null || true; rm -f "$PORT_FILE"' EXIT
-  for _ in $(seq 300); do grep -q "listening on" "$PORT_FILE" 2>/dev/null && break; sleep 0.1; done
-  SIM_PORT=$(grep -m1 "listening on" "$PORT_FILE" | sed 's/.*://')
+  start_recorder demo "$BUILD/tools/recsim/recsim" --profile prtc --channels 4 --port 0 --push-range --password-stdin
   echo "A simulated Velmar recorder (user \"admin\", password \"demo\") listens on 127.0.0.1:$SIM_PORT."
   # The launcher hands the password on standard input, never on the command line.
   "$PLUMO_BIN" -T RemoteSetup -N "Demo Recorder" -A 127.0.0.1 -P "$SIM_PORT" -I admin <<<"demo"
@@ -71,13 +103,9 @@ fi
 if [ "$HDCORVO" = 1 ]; then
   [ -x "$BUILD/hdcorvo/HDCorvo" ] || { echo "HDCorvo is not built ($BUILD/hdcorvo/HDCorvo missing)." >&2; exit 1; }
   HDCORVO_BIN=$(realpath "$BUILD/hdcorvo/HDCorvo")
-  PORT_FILE=$(mktemp)
   WORK=$(mktemp -d)
-  "$BUILD/tools/recsim/recsim" --profile hdcorvo --port 0 --password-stdin <<<"demo" >"$PORT_FILE" &
-  SIM_PID=$!
-  trap 'kill "$SIM_PID" 2>/dev/null || true; rm -rf "$PORT_FILE" "$WORK"' EXIT
-  for _ in $(seq 300); do grep -q "listening on" "$PORT_FILE" 2>/dev/null && break; sleep 0.1; done
-  SIM_PORT=$(grep -m1 "listening on" "$PORT_FILE" | sed 's/.*://')
+  TEMPS+=("$WORK")
+  start_recorder demo "$BUILD/tools/recsim/recsim" --profile hdcorvo --port 0 --password-stdin
   echo "A simulated Brenik recorder (user \"admin\", password \"demo\") listens on 127.0.0.1:$SIM_PORT."
   # The work folder is HDCorvo's current folder; the password goes on its standard input.
   (cd "$WORK" && "$HDCORVO_BIN" 127.0.0.1 "$SIM_PORT" admin <<<"demo")
@@ -96,13 +124,9 @@ network_link_settings() {
 if [ "$FASTRIG" = h264 ]; then
   INSTALLER="$BUILD/bin/Fastrig_H264"
   [ -x "$INSTALLER" ] || { echo "The installer is not built ($INSTALLER missing)." >&2; exit 1; }
-  PORT_FILE=$(mktemp)
   CONF=$(network_link_settings Fastrig_H264)
-  "$BUILD/tools/recsim/recsim" --profile fastrig-h264 --port 0 --password-stdin <<<"1234" >"$PORT_FILE" &
-  SIM_PID=$!
-  trap 'kill "$SIM_PID" 2>/dev/null || true; rm -rf "$PORT_FILE" "$CONF"' EXIT
-  for _ in $(seq 300); do grep -q "listening on" "$PORT_FILE" 2>/dev/null && break; sleep 0.1; done
-  SIM_PORT=$(grep -m1 "listening on" "$PORT_FILE" | sed 's/.*://')
+  TEMPS+=("$CONF")
+  start_recorder 1234 "$BUILD/tools/recsim/recsim" --profile fastrig-h264 --port 0 --password-stdin
   echo "A simulated H.264 recorder (model FHD-0412, password \"1234\") listens on 127.0.0.1:$SIM_PORT."
   echo "Fastrig_H264 starts with a direct link and reads it once; the password goes on its standard input."
   # Items: channels, video system, address, port, password ("-": on standard input), language, launch flag, model.
@@ -112,13 +136,9 @@ fi
 if [ "$FASTRIG" = m4 ]; then
   INSTALLER="$BUILD/bin/Fastrig_M4"
   [ -x "$INSTALLER" ] || { echo "The installer is not built ($INSTALLER missing)." >&2; exit 1; }
-  PORT_FILE=$(mktemp)
   CONF=$(network_link_settings Fastrig_M4)
-  "$BUILD/tools/recsim/recsim" --profile fastrig-m4 --model-code 4 --port 0 --password-stdin <<<"1234" >"$PORT_FILE" &
-  SIM_PID=$!
-  trap 'kill "$SIM_PID" 2>/dev/null || true; rm -rf "$PORT_FILE" "$CONF"' EXIT
-  for _ in $(seq 300); do grep -q "listening on" "$PORT_FILE" 2>/dev/null && break; sleep 0.1; done
-  SIM_PORT=$(grep -m1 "listening on" "$PORT_FILE" | sed 's/.*://')
+  TEMPS+=("$CONF")
+  start_recorder 1234 "$BUILD/tools/recsim/recsim" --profile fastrig-m4 --model-code 4 --port 0 --password-stdin
   echo "A simulated 8-channel M4 recorder (password \"1234\") listens on 127.0.0.1:$SIM_PORT."
   echo "Fastrig_M4 starts with a direct link and reads it once; the password goes on its standard input."
   # Items: channels, video system, address, port, password ("-": on standard input), language, launch flag.
@@ -134,13 +154,25 @@ case "$FAMILY" in
                TITLE="a simulated Brenik recorder (ModelType 2)" ;;
   focus)       PROFILE=focus; MODEL=5; USER_NAME=admin; DEFAULT_PORT=9010
                TITLE="a simulated Focus recorder (ModelTypes 5-7) with 48 hours of recordings" ;;
-  vision)      PROFILE=vision; MODEL=3; USER_NAME=admin; DEFAULT_PORT=2700; CAMERAS=1; EVENT_PORT=2300
-               TITLE="a simulated Vision camera (ModelType 3, events on port $EVENT_PORT)" ;;
+  vision)      PROFILE=vision; MODEL=3; USER_NAME=admin; DEFAULT_PORT=2700; CAMERAS=1
+               TITLE="a simulated Vision camera (ModelType 3)" ;;
   pellam)      PROFILE=pellam; MODEL=4; USER_NAME=ADMIN; DEFAULT_PORT=7000
                TITLE="a simulated Pellam recorder (ModelType 4, HTTP) with 48 hours of recordings" ;;
   *) echo "Unknown family \"$FAMILY\" (known: velmar, brenik, focus, vision, pellam)" >&2; exit 2 ;;
 esac
 PORT=${TESSAR_DEMO_PORT:-$DEFAULT_PORT}
+if [ "$PROFILE" = vision ]; then
+  # The camera's event port: 2300 beside the default 2700, else the port after the one TESSAR_DEMO_PORT names. The
+  # documents and the recorder are given the same one.
+  if [ -n "${TESSAR_DEMO_PORT:-}" ]; then
+    [[ "$PORT" =~ ^[0-9]+$ ]] && [ "$PORT" -ge 1 ] && [ "$PORT" -le 65534 ] \
+      || { echo "TESSAR_DEMO_PORT must be a port from 1 to 65534 for the Vision camera (events on the next one)." >&2; exit 2; }
+    EVENT_PORT=$((PORT + 1))
+  else
+    EVENT_PORT=2300
+  fi
+  TITLE="a simulated Vision camera (ModelType 3, events on port $EVENT_PORT)"
+fi
 SIM="$BUILD/tools/recsim/recsim"
 PROBE="$BUILD/tools/probe/probe"
 TESSAR="$BUILD/client/app/Tessar"
@@ -175,15 +207,15 @@ TEXT
 fi
 
 if [ -x "$TESSAR" ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  # Tessar starts only once the recorder listens: against nothing, its login would show grey icons and no word.
+  start_recorder demo "$SIM" --profile "$PROFILE" --channels "$CAMERAS" --port "$PORT" "${SIM_EVENT_ARGS[@]}" \
+    --password-stdin
   cat <<TEXT
 
 Tessar      log in as "ADMIN" with the password "482957" (the default ADMIN password: a line
             InitialAdminPassword=<six digits> in ~/.config/Tessar/Secrets.ini replaces it before the first start)
 documents   $DOCS
 TEXT
-  "$SIM" --profile "$PROFILE" --channels "$CAMERAS" --port "$PORT" "${SIM_EVENT_ARGS[@]}" --password-stdin <<<"demo" &
-  SIM_PID=$!
-  trap 'kill "$SIM_PID" 2>/dev/null || true' EXIT
   TESSAR_DOCUMENTS_DIR="$DOCS" "$TESSAR"
   exit $?
 fi

@@ -23,7 +23,7 @@ namespace {
 // The setup texts of the dialog's own words.
 constexpr int kYesText = 6, kNoText = 5, kAppliedText = 412, kApplyingText = 413,
               kNoAnswerText = 414, kAnsweredText = 415, kEditsLostText = 416, kCancelText = 427,
-              kLateAppliedText = 428, kLateAnsweredText = 429;
+              kLateAppliedText = 428, kLateAnsweredText = 429, kLateAppliedEditsWaitText = 430;
 
 CPlumoSetupDlg::Answer askWithBox(QWidget* parent, const QString& text, bool withCancel, int language)
 {
@@ -400,8 +400,12 @@ void CPlumoSetupDlg::lateAnswer(const SentImage& sent, quint32 value)
         m_menu->Parser().TakeImageForSend();
     // An image awaited now went with these edits or later ones: its answer is the one that tells.
     if (!m_resultWait.isActive()) {
-        showStatus(applied ? setupText(kLateAppliedText) : setupText(kLateAnsweredText).arg(value));
-        m_appliedShown = applied;
+        // The recorder holds the image it answered; edits made after it was sent are still only in the editor.
+        const bool editsWait = applied && hasUnappliedEdits();
+        showStatus(!applied   ? setupText(kLateAnsweredText).arg(value)
+                   : editsWait ? setupText(kLateAppliedEditsWaitText)
+                               : setupText(kLateAppliedText));
+        m_appliedShown = applied && !editsWait;
     }
     if (applied && sent.closing && isVisible()) {
         // As the close would have gone on had the answer come in time: a close of its own, which asks about

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kMaxId = 429;
+constexpr int kMaxId = 430;
 
 using Table = std::array<QString, kMaxId + 1>;
 

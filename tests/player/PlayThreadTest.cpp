@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -604,5 +605,77 @@ TEST(PlayerSpeaker, PlaysOutWhatItHoldsUnlessClosed)
         speaker.playOut();
         EXPECT_TRUE(waitFor([&] { return devices->sink == nullptr; }));
         EXPECT_GE(since.elapsed(), 990);
+    }
+}
+
+// At a resume the speaker is given its first records at once, more than the sound card has room for: every record
+// handed over is heard, once and in order, whether it waited for the output to exist or came from the playback
+// thread once the output plays.
+TEST(PlayerSpeaker, EveryRecordHandedOverAtAResumeIsHeard)
+{
+    int argc = 1;
+    char name[] = "test_player_thread";
+    char *argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    const auto devices = std::make_shared<FakeAudioDevices>();
+    devices->room = 1600; // 0.1 s of sound
+    PlayerSound speaker(devices);
+    IPlayerSound::Format format; // 16-bit mono at 8000 Hz: 640 bytes a 40 ms record
+    const auto waitFor = [](const std::function<bool()> &done) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return done();
+    };
+    // Six records, each with its own sample value, for each stretch of play.
+    const auto records = [](char first) {
+        QList<QByteArray> all;
+        for (char i = 0; i < 6; ++i)
+            all.append(QByteArray(640, char(first + i)));
+        return all;
+    };
+    const auto hearAll = [&](qsizetype bytes) {
+        return waitFor([&] {
+            devices->playHeld();
+            return devices->played.size() >= bytes;
+        });
+    };
+    for (const bool fromPlayback : {false, true}) {
+        SCOPED_TRACE(fromPlayback ? "from the playback thread once the output plays" : "before the output exists");
+        devices->played.clear();
+        devices->playHeld();
+        QByteArray expected;
+        speaker.open(format);
+        for (const QByteArray &record : records(1)) {
+            speaker.write(record.constData(), record.size());
+            expected += record;
+        }
+        ASSERT_TRUE(hearAll(expected.size()));
+        speaker.playOut(); // ❚❚
+        ASSERT_TRUE(waitFor([&] { return devices->sink == nullptr; }));
+
+        speaker.open(format); // ▶
+        const QList<QByteArray> resumed = records(11);
+        if (fromPlayback) {
+            ASSERT_TRUE(waitFor([&] { return devices->sink != nullptr; }));
+            QThread *playback = QThread::create([&] {
+                for (const QByteArray &record : resumed)
+                    speaker.write(record.constData(), record.size());
+            });
+            playback->start();
+            playback->wait();
+            delete playback;
+        } else {
+            for (const QByteArray &record : resumed)
+                speaker.write(record.constData(), record.size());
+        }
+        for (const QByteArray &record : resumed)
+            expected += record;
+        EXPECT_TRUE(hearAll(expected.size()));
+        EXPECT_TRUE(devices->played == expected)
+            << "every record once, in order: " << devices->played.size() << " of " << expected.size() << " bytes";
+        speaker.close();
+        ASSERT_TRUE(waitFor([&] { return devices->sink == nullptr; }));
     }
 }

@@ -415,3 +415,102 @@ TEST(PlumoApplyWait, ALateAnswerIsToldAndTheCloseGoesOnWithIt)
     }
     CDialogSetupMain::SetPageFactory({});
 }
+
+// The recorder hangs with a page's image unanswered; once the window has stopped waiting, the operator edits again,
+// and only then does the recorder answer, taking the older image. The status line tells that the earlier settings
+// were applied and the later edit waits, in the menu's language; the edit stays shown and pending, and the recorder
+// holds the older image only.
+TEST(PlumoApplyWait, ALateAnswerToAnOlderImageLeavesTheLaterEditPending)
+{
+    app();
+    SetupPages::Register();
+    struct Case {
+        int language;
+        const char* name;
+        QString told;
+    };
+    const Case cases[] = {
+        {0, "English", QStringLiteral("Earlier settings applied: the recorder answered late. Later changes are not "
+                                      "applied yet.")},
+        {1, "Japanese", QString::fromUtf8("先の設定を適用しました: レコーダーの応答が遅れて届きました。その後の変更は"
+                                          "まだ適用されていません。")},
+        {2, "Korean", QString::fromUtf8("이전 설정이 적용되었습니다: 레코더의 응답이 늦게 도착했습니다. 이후의 변경 "
+                                        "내용은 아직 적용되지 않았습니다.")},
+    };
+    constexpr int kQualityRow = 3, kSpeedRow = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecSimProcess sim;
+        ASSERT_TRUE(sim.start({"--profile", "prtc", "--channels", "4", "--motion-period", "0"}, kPassword));
+        // While the recorder hangs the client's clock stands still, so that the connection is not given up as silent:
+        // only the window's own wait for the answer runs out.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 heldMs = 0, heldSince = -1;
+        const auto seconds = [&] { return ((heldSince >= 0 ? heldSince : clock.elapsed()) - heldMs) / 1000; };
+        const auto hold = [&] {
+            sim.signal(SIGSTOP);
+            heldSince = clock.elapsed();
+        };
+        const auto release = [&] {
+            heldMs += clock.elapsed() - heldSince;
+            heldSince = -1;
+            sim.signal(SIGCONT);
+        };
+        QString quality, speed, speedBefore;
+        char sentQuality = 0, originalSpeed = 0;
+        {
+            Session s(sim.port(), kPassword, seconds);
+            ASSERT_TRUE(s.waitForImage());
+            s.dialog.Menu()->SetLanguage(c.language);
+            CDialogSetupRecord* record = openRecordPage(*s.dialog.Menu());
+            ASSERT_TRUE(record);
+            const QByteArray original = s.dialog.Menu()->Parser().Image();
+            QTest::mouseClick(record->ValueControl(kQualityRow)->backButton(), Qt::LeftButton);
+            ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Menu()->Parser().Image() != original; }, 5000));
+            quality = shownQuality(*s.dialog.Menu());
+            speedBefore = record->ValueControl(kSpeedRow)->centreButton()->text();
+            int answers = 0;
+            QObject::connect(&s.dialog.Client(), &CClientMgr::clientEvent, &s.dialog,
+                             [&](const ClientEvent& e) { answers += e.type == CE_SETUP_RESULT; });
+
+            hold();
+            s.answers = {CPlumoSetupDlg::Answer::Yes};
+            QTest::mouseClick(record->ApplyButton(), Qt::LeftButton);
+            ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText() == GetSetupText(413, c.language); }, 5000))
+                << s.dialog.StatusText().toStdString();
+            ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.StatusText() == GetSetupText(414, c.language); }, 30000))
+                << s.dialog.StatusText().toStdString();
+            const QByteArray sent = s.dialog.Menu()->Parser().Image();
+            sentQuality = sent[CDialogSetupRecord::kQuality];
+            originalSpeed = sent[CDialogSetupRecord::kSpeed];
+            ASSERT_NE(sentQuality, original[CDialogSetupRecord::kQuality]);
+            QTest::mouseClick(record->ValueControl(kSpeedRow)->forwardButton(), Qt::LeftButton);
+            ASSERT_TRUE(TestLoop::waitFor([&] { return s.dialog.Menu()->Parser().Image() != sent; }, 5000));
+            speed = record->ValueControl(kSpeedRow)->centreButton()->text();
+            ASSERT_NE(speed, speedBefore);
+            release();
+
+            ASSERT_TRUE(TestLoop::waitFor([&] { return answers == 1; }, 30000)) << s.dialog.StatusText().toStdString();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(s.dialog.StatusText().toStdString(), c.told.toStdString());
+            auto* status = s.dialog.findChild<QLabel*>(QStringLiteral("statusText"));
+            ASSERT_TRUE(status);
+            EXPECT_EQ(status->text().toStdString(), c.told.toStdString()) << "shown whole";
+            SaveShot(&s.dialog, QStringLiteral("plumo-late-answer-older-image-%1.png").arg(QLatin1String(c.name)));
+            EXPECT_EQ(record->ValueControl(kSpeedRow)->centreButton()->text(), speed) << "the later edit stays shown";
+            EXPECT_EQ(shownQuality(*s.dialog.Menu()), quality);
+            EXPECT_TRUE(s.dialog.Menu()->Parser().IsModified()) << "and pending";
+            s.answers = {CPlumoSetupDlg::Answer::No};
+            s.dialog.windowHandle()->close();
+            EXPECT_EQ(s.asked.size(), 2) << "the close asks about the later edit";
+            EXPECT_FALSE(s.dialog.isVisible());
+        }
+        Session again(sim.port(), kPassword);
+        ASSERT_TRUE(again.waitForImage());
+        const QByteArray held = again.dialog.Menu()->Parser().Image();
+        EXPECT_EQ(held[CDialogSetupRecord::kQuality], sentQuality) << "the older image is held";
+        EXPECT_EQ(held[CDialogSetupRecord::kSpeed], originalSpeed) << "the later edit was never sent";
+    }
+    CDialogSetupMain::SetPageFactory({});
+}

@@ -174,7 +174,7 @@ TEST(SetupFonts, CjkTablesAreCovered)
         const QFont font = SetupStyle::font(language, 15, false);
         const QFontMetrics metrics(font);
         EXPECT_EQ(QFontInfo(font).family(), SetupStyle::fontFamily(language));
-        for (int id = 0; id <= 429; ++id) {
+        for (int id = 0; id <= 430; ++id) {
             const QString text = GetSetupText(id, language);
             for (const uint ucs4 : text.toUcs4())
                 EXPECT_TRUE(ucs4 == ' ' || metrics.inFontUcs4(ucs4)) << language << "/" << id << " U+" << std::hex << ucs4;

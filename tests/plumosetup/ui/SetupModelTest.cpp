@@ -31,7 +31,7 @@ TEST(SetupText, TableByIdAndLanguage)
         {402, 1, QString::fromUtf8("入力したパスワードを保存するには「%1」を押してください。")},
         {417, 1, QString::fromUtf8("最初から")},
         {428, 2, QString::fromUtf8("설정이 적용되었습니다: 레코더의 응답이 늦게 도착했습니다.")},
-        {430, 0, QString()}, // past the tables
+        {431, 0, QString()}, // past the tables
         {-1, 0, QString()},
         {0, 3, QString()},   // unknown language
         {0, -1, QString()},
@@ -39,9 +39,9 @@ TEST(SetupText, TableByIdAndLanguage)
     for (const Case& c : cases)
         EXPECT_EQ(GetSetupText(c.id, c.language), c.text) << c.id << "/" << c.language;
 
-    // All three tables hold the same 268 ids, indents kept.
+    // All three tables hold the same 269 ids, indents kept.
     int count = 0;
-    for (int id = 0; id <= 429; ++id) {
+    for (int id = 0; id <= 430; ++id) {
         const QString en = GetSetupText(id, 0);
         count += !en.isEmpty();
         for (int language : {1, 2}) {
@@ -51,7 +51,7 @@ TEST(SetupText, TableByIdAndLanguage)
             EXPECT_EQ(indent(en), indent(other)) << id << "/" << language;
         }
     }
-    EXPECT_EQ(count, 268);
+    EXPECT_EQ(count, 269);
     EXPECT_NE(GetSetupText(13, 1), GetSetupText(13, 0)) << "Japanese wording of its own";
     EXPECT_NE(GetSetupText(13, 2), GetSetupText(13, 0));
 }

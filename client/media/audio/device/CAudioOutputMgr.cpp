@@ -6,8 +6,14 @@
 #include <QThread>
 
 CAudioOutputMgr::CAudioOutputMgr(QObject* parent, std::shared_ptr<IAudioDevices> devices)
-    : QObject(parent), devices_(devices ? std::move(devices) : IAudioDevices::system()), calls_(new ThreadMailbox(this))
+    : QObject(parent)
+    , devices_(devices ? std::move(devices) : IAudioDevices::system())
+    , calls_(new ThreadMailbox(this))
+    , retry_(new QTimer(this))
 {
+    retry_->setSingleShot(true);
+    retry_->setInterval(kRetryMs);
+    connect(retry_, &QTimer::timeout, this, &CAudioOutputMgr::flush);
 }
 
 CAudioOutputMgr::~CAudioOutputMgr() { stop(); }
@@ -61,6 +67,7 @@ QIODevice* CAudioOutputMgr::start()
 
 void CAudioOutputMgr::stop()
 {
+    retry_->stop();
     {
         std::lock_guard guard(pushLock_);
         push_ = nullptr;
@@ -100,9 +107,20 @@ qint64 CAudioOutputMgr::writeData(const char* data, qint64 len)
     std::unique_lock guard(pushLock_);
     if (!push_ || !push_->isWritable())
         return 0;
-    if (ownerThread && pending_.isEmpty() && device_.conversion.isIdentity())
-        return push_->write(data, len);
-    if (pending_.size() + len > kMaxPending)
+    if (ownerThread && pending_.isEmpty() && writing_ == 0 && device_.conversion.isIdentity()) {
+        const qint64 written = push_->write(data, len);
+        if (written < 0)
+            return 0;
+        if (written == len)
+            return len;
+        // The output is full: the rest plays once it has room, before anything written later.
+        const qint64 kept = qMin<qint64>(len - written, kMaxPending);
+        pending_.append(data + written, kept);
+        guard.unlock();
+        retry_->start();
+        return written + kept;
+    }
+    if (pending_.size() + writing_ + len > kMaxPending)
         return 0;
     const qsizetype at = pending_.size();
     pending_.append(data, len);
@@ -126,8 +144,26 @@ void CAudioOutputMgr::flush()
         std::lock_guard guard(pushLock_);
         flushPosted_ = false;
         block.swap(pending_);
+        writing_ = block.size();
         push = push_;
     }
-    if (push && !block.isEmpty())
-        push->write(block);
+    if (!push || block.isEmpty()) {
+        std::lock_guard guard(pushLock_);
+        writing_ = 0;
+        return;
+    }
+    // A device that fails takes nothing more: what it was given is dropped, as a write after stop() is.
+    const qint64 written = push->write(block);
+    const qsizetype taken = written < 0 ? block.size() : qsizetype(written);
+    bool waiting = false;
+    {
+        std::lock_guard guard(pushLock_);
+        writing_ = 0;
+        // Blocks queued meanwhile come after what the output had no room for.
+        if (taken < block.size())
+            pending_.prepend(block.constData() + taken, block.size() - taken);
+        waiting = !pending_.isEmpty();
+    }
+    if (waiting && !retry_->isActive())
+        retry_->start();
 }

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -41,7 +42,8 @@ public:
     bool isPlayedOut() const;
 
     // Measures the level of the block, then queues it for playing. Returns the bytes taken, 0 when nothing
-    // plays (before start, after stop, without a device) or the queue is full.
+    // plays (before start, after stop, without a device) or the queue is full. What the sound output has no room
+    // for yet is kept, within kMaxPending, and handed on as the output frees room.
     qint64 writeData(const char* data, qint64 len);
 
     double level() const { return level_.load(); }
@@ -49,8 +51,12 @@ public:
     QAudioFormat deviceFormat() const { return device_.qt; }
     uint16_t maxAmplitude() const { return maxAmplitude_; }
 
-    // Bytes waiting for the owner's thread; beyond this, blocks are dropped rather than piling up.
+    // Bytes waiting for the owner's thread or for room in the sound output; beyond this, blocks are dropped rather
+    // than piling up.
     static constexpr qsizetype kMaxPending = 256 * 1024;
+    // How often bytes the sound output had no room for are offered again: well within one of its periods, so the
+    // output does not run dry while they wait.
+    static constexpr int kRetryMs = 10;
 
 private:
     void flush();
@@ -62,9 +68,13 @@ private:
     uint16_t maxAmplitude_ = 0;
     std::atomic<double> level_ {0.0};
 
-    mutable std::mutex pushLock_; // guards push_, pending_ and flushPosted_ across threads
+    mutable std::mutex pushLock_; // guards push_, pending_, writing_ and flushPosted_ across threads
     QIODevice* push_ = nullptr;
+    // In the device's format and in playing order: what the sound output has not taken yet, those bytes it had no
+    // room for first.
     QByteArray pending_;
+    qsizetype writing_ = 0; // taken out of pending_ by the flush now writing them; still within the bound
     bool flushPosted_ = false;
     ThreadMailbox* calls_; // the writers' flushes, run on this object's thread
+    QTimer* retry_;        // this object's thread: offers pending_ again while the output has no room
 };

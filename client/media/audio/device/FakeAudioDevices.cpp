@@ -15,6 +15,15 @@ QIODevice* FakeAudioDevices::FakeSink::start()
     return &buffer_;
 }
 
+qint64 FakeAudioDevices::FakeSink::Card::writeData(const char* data, qint64 len)
+{
+    const qint64 take = owner_.room > 0 ? qBound<qint64>(0, owner_.room - owner_.unplayed, len) : len;
+    owner_.unplayed += take;
+    // Appended whatever this stream's position: an output playing out and a new one share the card.
+    owner_.played.append(data, take);
+    return take;
+}
+
 void FakeAudioDevices::FakeSink::stop()
 {
     buffer_.close();

@@ -26,8 +26,21 @@ public:
         qsizetype bufferSize_ = 0;
 
     private:
+        // Takes what fits into the owner's room, as a sound output's push stream does, onto the owner's played.
+        class Card : public QBuffer
+        {
+        public:
+            explicit Card(FakeAudioDevices& owner) : owner_(owner) {}
+
+        protected:
+            qint64 writeData(const char* data, qint64 len) override;
+
+        private:
+            FakeAudioDevices& owner_;
+        };
+
         FakeAudioDevices& owner_;
-        QBuffer buffer_;
+        Card buffer_ {owner_};
     };
 
     class FakeSource : public Source
@@ -51,6 +64,11 @@ public:
     QAudioFormat preferred;
 
     QByteArray played;            // every byte written to any sink of this object
+    // The sound card's buffer (0: it takes any write whole): a write takes only what fits beside the bytes taken
+    // and not yet played, which playHeld() plays.
+    qsizetype room = 0;
+    qsizetype unplayed = 0;
+    void playHeld() { unplayed = 0; }
     QAudioFormat lastSinkFormat;
     FakeSink* sink = nullptr;     // the live sink, if any
     FakeSource* source = nullptr; // the live source, if any

@@ -1,5 +1,6 @@
 #include "client/media/audio/device/CAudioOutputMgr.h"
 #include "client/media/audio/device/FakeAudioDevices.h"
+#include "tests/tools/EventLoop.h"
 
 #include <QCoreApplication>
 #include <QAudioDevice>
@@ -122,6 +123,64 @@ TEST_F(OutputTest, BlocksFromAnotherThreadArePlayedOnTheOwnersThread)
     EXPECT_TRUE(devices->played.isEmpty());
     QCoreApplication::processEvents();
     EXPECT_EQ(devices->played, block.repeated(10));
+}
+
+// The sound card has room for less than it is given, as a resumed player's first records find it: what it does not
+// take waits and reaches it, in order and once, as it plays what it holds, on each road a block takes.
+TEST(OutputRoom, EveryRecordHandedOverReachesAFullDevice)
+{
+    app();
+    struct Row {
+        const char* what;
+        uint8_t bits;      // signed samples; 8-bit ones are converted on the way
+        bool otherThread;  // written from a client or playback thread
+    };
+    const Row rows[] = {
+        {"owner's thread", 16, false},
+        {"another thread", 16, true},
+        {"converted on the owner's thread", 8, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const auto devices = std::make_shared<FakeAudioDevices>();
+        devices->room = 1000;
+        CAudioOutputMgr out(nullptr, devices);
+        out.initialize(1, row.bits, 8000, 1000, 1);
+        ASSERT_NE(out.start(), nullptr);
+        // Six 40 ms records, each of its own sample value.
+        const qsizetype recordBytes = 8000 / 25 * (row.bits / 8);
+        QList<QByteArray> records;
+        QByteArray expected;
+        for (int i = 0; i < 6; ++i) {
+            QByteArray record(recordBytes, char(i + 1));
+            records.append(record);
+            if (row.bits == 8)
+                record = QByteArray(recordBytes, char((i + 1) ^ 0x80));
+            expected += record;
+        }
+        const auto writeAll = [&] {
+            for (const QByteArray& record : records)
+                EXPECT_EQ(out.writeData(record.constData(), record.size()), record.size()) << "taken whole";
+        };
+        if (row.otherThread) {
+            QThread* writer = QThread::create(writeAll);
+            writer->start();
+            writer->wait();
+            delete writer;
+        } else {
+            writeAll();
+        }
+        ASSERT_TRUE(TestLoop::waitFor([&] { return devices->played.size() >= devices->room; }, 5000));
+        EXPECT_EQ(devices->played, expected.left(devices->room)) << "the card takes what fits";
+        EXPECT_FALSE(out.isPlayedOut()) << "the rest waits";
+        EXPECT_TRUE(TestLoop::waitFor([&] {
+            devices->playHeld();
+            return devices->played.size() >= expected.size();
+        }, 5000));
+        EXPECT_TRUE(devices->played == expected) << "every record once, in order: " << devices->played.size() << " of "
+                                                 << expected.size() << " bytes";
+        EXPECT_TRUE(out.isPlayedOut());
+    }
 }
 
 TEST(SystemAudio, MissingDevicesAreReportedNotFatal)
