@@ -253,7 +253,10 @@ protected:
         TextField::Set(d.szPassword, sizeof d.szPassword, QStringLiteral("secret1"));
         devices = {DEVICEINFO {}, DEVICEINFO {}, d};
         page = std::make_unique<WidgetTabBackup>();
-        page->openFolder = [this](const QUrl &url) { opened.append(url); };
+        page->openFolder = [this](const QUrl &url) {
+            opened.append(url);
+            return folderOpens;
+        };
         page->playerSource = [this] { return QDir(tools.path()).filePath("TessarPlayer"); };
         page->InitTabBackupWidget(QStringLiteral("Backup"), target.path(), &devices, -1, -1);
         page->SetPermissionRemoteBackup(true);
@@ -319,6 +322,7 @@ protected:
     QList<DEVICEINFO> devices;
     std::unique_ptr<WidgetTabBackup> page;
     QList<QUrl> opened;
+    bool folderOpens = true; // the desktop shows a folder handed to it
     QDateTime startedAt; // UTC
     QDateTime rangeFrom; // the first minute of the range the dialog picks unless a test says otherwise
 };
@@ -355,6 +359,28 @@ TEST_F(BackupPage, LocalBackupOfTheChosenRangeCompletesWithThePlayerBesideIt)
     SaveShot(page.get(), QStringLiteral("backup-page.png"));
     EXPECT_EQ(page->ConnectionState(), 0);
     EXPECT_EQ(page->Progress(), 0); // back to idle after the report
+}
+
+// Open on a desktop that has no file browser to show the folder (QDesktopServices says only "Unable to detect a
+// launcher", on the error output): a box says so and names the folder, where the operator can look for the files.
+TEST_F(BackupPage, OpenThatCannotShowTheFolderSaysSoNamingIt)
+{
+    ScriptedMessages messages({{2, false}});
+    ASSERT_TRUE(open({}));
+    folderOpens = false;
+    ASSERT_TRUE(ready());
+    page->ChannelBox(1)->click();
+    page->ChannelBox(2)->click();
+    page->ChannelBox(3)->click();
+    ASSERT_TRUE(backUpToTheReport(messages)) << messages.messages().join('|').toStdString();
+    ASSERT_TRUE(messages.shown()[0].message.startsWith("Completed Local Backup")) << messages.messages().join('|').toStdString();
+    ASSERT_EQ(opened.size(), 1);
+    ASSERT_EQ(messages.shown().size(), 2) << "Open did nothing and said nothing";
+    const QString folder = opened[0].toLocalFile();
+    EXPECT_EQ(QDir(folder), QDir(target.path()));
+    EXPECT_EQ(messages.shown()[1].message, "The backup folder cannot be opened.\n\n" + folder);
+    EXPECT_TRUE(messages.shown()[1].addedButtons.isEmpty());
+    EXPECT_FALSE(page->IsBackupRunning());
 }
 
 // Cancel while frames stream in: the closing connection may cut a frame in half, and nothing it raises then is
