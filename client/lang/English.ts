@@ -3088,6 +3088,12 @@ Are you sure you want to continue?</source>
         <source>its file holds a frame longer than what was written into it</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>The backup folder cannot be opened.
+
+%1</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

@@ -3132,6 +3132,14 @@ Are you sure you want to continue?</source>
         <source>its file holds a frame longer than what was written into it</source>
         <translation>ファイルに書き込んだ内容より長いフレームがあります</translation>
     </message>
+    <message>
+        <source>The backup folder cannot be opened.
+
+%1</source>
+        <translation>バックアップフォルダーを開けません。
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

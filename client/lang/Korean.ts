@@ -3132,6 +3132,14 @@ Are you sure you want to continue?</source>
         <source>its file holds a frame longer than what was written into it</source>
         <translation>파일에 기록한 내용보다 긴 프레임이 있습니다</translation>
     </message>
+    <message>
+        <source>The backup folder cannot be opened.
+
+%1</source>
+        <translation>백업 폴더를 열 수 없습니다.
+
+%1</translation>
+    </message>
 </context>
 <context>
     <name>WidgetTabEmap</name>

@@ -205,7 +205,8 @@ bool BackupRecorder::OpenAviFile(int channel)
         return true;
     // Joined, not formatted: a '%' in the backup's name is text, never a placeholder.
     const QString name = m_setup.aviBaseName + QLatin1Char('_') + QString::number(channel + 1);
-    if (m_avi->OpenAviFile(channel, m_setup.aviFolder, name, -1))
+    // Every picture the recorder sends is of the range: the file holds it from its first key picture on.
+    if (m_avi->OpenAviFile(channel, m_setup.aviFolder, name, -1, record::AviStart::FirstKeyPicture))
         return true;
     ReportAviError(channel, true);
     m_aviStopped = true;

@@ -136,7 +136,7 @@ WidgetTabBackup::WidgetTabBackup(QWidget *parent)
     connect(m_form->actionRename, &QAction::triggered, this, &WidgetTabBackup::on_actionRename_triggered);
     connect(m_form->actionInitialize_Tab, &QAction::triggered, this, &WidgetTabBackup::on_actionInitialize_Tab_triggered);
 
-    openFolder = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+    openFolder = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     playerSource = [] { return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("TessarPlayer")); };
     m_recorder.onPercent = [this](int percent) { emit sig_SetPercentage(percent); };
     m_recorder.onAviError = [this](int channel, const QString &message) {
@@ -830,9 +830,18 @@ void WidgetTabBackup::ReportEnding(const BackupRecorder::Result &result)
     if (wrote)
         box.AddButton(tr("Open"));
     box.exec();
-    if (wrote && box.GetResult() == 2 && openFolder)
-        openFolder(QUrl::fromLocalFile(m_strBackupFolder));
+    if (wrote && box.GetResult() == 2 && openFolder && !openFolder(QUrl::fromLocalFile(m_strBackupFolder))) {
+        // A desktop without a file browser to hand the folder to says so only on the program's error output.
+        DialogMessageBox failed(this);
+        failed.SetMessage(FolderNotOpenedMessage(m_strBackupFolder));
+        failed.exec();
+    }
     ResetBackupControls();
+}
+
+QString WidgetTabBackup::FolderNotOpenedMessage(const QString &folder)
+{
+    return tr("The backup folder cannot be opened.\n\n%1").arg(QDir::toNativeSeparators(folder));
 }
 
 void WidgetTabBackup::ResetBackupControls()

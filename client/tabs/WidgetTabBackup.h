@@ -58,7 +58,10 @@ public:
     // Seams and views for tests.
     static std::function<int(DialogSelectBackupTime &)> &TimeDialogRunner();
     static std::function<QString(const QString &proposal, const QString &filter)> &SaveChooser();
-    std::function<void(const QUrl &)> openFolder;
+    // Shows a folder in the desktop's file browser; false when the desktop could not.
+    std::function<bool(const QUrl &)> openFolder;
+    // What the operator reads when the folder of a backup could not be shown.
+    static QString FolderNotOpenedMessage(const QString &folder);
     std::function<QString()> playerSource; // the player program to copy beside a Local backup
     const platform::DiskSpace *diskSpace = nullptr; // free space of the disks a backup writes to; null: the system's
     QCheckBox *ChannelBox(int i) const { return m_apCheckBoxCamera[std::size_t(i)]; }

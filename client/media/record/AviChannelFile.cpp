@@ -57,7 +57,7 @@ void AviChannelFile::resetCounters()
     m_droppedHeldSound = false;
 }
 
-bool AviChannelFile::open(const QString &folder, const QString &baseName, int timeLimitMinutes)
+bool AviChannelFile::open(const QString &folder, const QString &baseName, int timeLimitMinutes, AviStart start)
 {
     stop();
     m_folder = folder;
@@ -65,6 +65,7 @@ bool AviChannelFile::open(const QString &folder, const QString &baseName, int ti
         m_folder.chop(1);
     m_baseName = baseName;
     m_timeLimit = timeLimitMinutes;
+    m_start = start;
     m_parts = 0;
     m_state = Recording;
     return openPart();
@@ -154,14 +155,14 @@ bool AviChannelFile::writeVideo(const char *data, int length, int width, int hei
         return false; // a failed file takes nothing more; the caller stops it
     if (length < 0 || (length > 0 && !data))
         return true;
-    if (!m_sawFirstSecond) {
+    if (!m_sawFirstSecond && m_start == AviStart::NextWholeSecond) {
         m_sawFirstSecond = true;
         m_firstSecond = seconds;
         return true;
     }
     if (!m_videoStarted) {
-        // Recording starts in the next whole second, on a key frame.
-        if (seconds == m_firstSecond || gopPosition != 0)
+        // A live clip starts in the next whole second, a backup at once; either on a key frame.
+        if ((m_sawFirstSecond && seconds == m_firstSecond) || gopPosition != 0)
             return true;
         m_videoStarted = true;
         m_firstVideoSec = seconds;

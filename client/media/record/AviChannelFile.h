@@ -37,7 +37,7 @@ public:
     AviChannelFile(const platform::DiskSpace &space, const AviLimits &limits, AviRecordingFormat &format);
     ~AviChannelFile();
 
-    bool open(const QString &folder, const QString &baseName, int timeLimitMinutes);
+    bool open(const QString &folder, const QString &baseName, int timeLimitMinutes, AviStart start);
     bool writeVideo(const char *data, int length, int width, int height, int gopPosition, uint seconds,
                     int milliseconds);
     // Takes the sound of a time (held back until the pictures reach it); false only when the file is not
@@ -83,6 +83,7 @@ private:
     QString m_folder;
     QString m_baseName;
     int m_timeLimit = -1;
+    AviStart m_start = AviStart::NextWholeSecond;
     int m_parts = 0;
     int m_state = Recording;
 

@@ -43,10 +43,11 @@ AviChannelFile *AviFileWriter::slot(int channel) const
     return channel >= 0 && channel < Channels ? m_slots[channel].get() : nullptr;
 }
 
-bool AviFileWriter::OpenAviFile(int channel, const QString &folder, const QString &baseName, int timeLimitMinutes)
+bool AviFileWriter::OpenAviFile(int channel, const QString &folder, const QString &baseName, int timeLimitMinutes,
+                                record::AviStart start)
 {
     AviChannelFile *s = slot(channel);
-    return s && s->open(folder, baseName, timeLimitMinutes);
+    return s && s->open(folder, baseName, timeLimitMinutes, start);
 }
 
 bool AviFileWriter::WriteVideo(int channel, const char *data, int length, int width, int height, int nominalRate,

@@ -31,7 +31,9 @@ public:
 
     // timeLimitMinutes: a positive count of minutes gives one file that stops at the limit; -1, and likewise
     // 0 or any other value below 1, means no limit (numbered parts), since a zero-minute file holds nothing.
-    bool OpenAviFile(int channel, const QString &folder, const QString &baseName, int timeLimitMinutes);
+    // start: where the file's first picture lies, in this part and in every part after it.
+    bool OpenAviFile(int channel, const QString &folder, const QString &baseName, int timeLimitMinutes,
+                     record::AviStart start = record::AviStart::NextWholeSecond);
     // nominalRate is ignored: files are paced at 30 chunks per second. codecFlag 3 is MPEG-4, else H.264.
     bool WriteVideo(int channel, const char *data, int length, int width, int height, int nominalRate,
                     int gopPosition, uint seconds, int milliseconds, int codecFlag);

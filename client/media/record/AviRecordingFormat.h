@@ -14,6 +14,11 @@ struct AviRecordingFormat
     int codecFlag = 0;
 };
 
+// Where a recording's first picture lies. A live clip starts in the first whole second after it was asked
+// for, on a key picture: the second it was asked in has begun without it. A backup holds its range from the
+// range's first key picture on: every picture the recorder sends belongs to it.
+enum class AviStart { NextWholeSecond, FirstKeyPicture };
+
 // Sizes and free-space floors of the AVI writer.
 struct AviLimits
 {

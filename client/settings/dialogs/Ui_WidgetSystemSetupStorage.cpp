@@ -1,6 +1,7 @@
 #include "client/settings/dialogs/Ui_WidgetSystemSetupStorage.h"
 
 #include "client/settings/dialogs/FormBuilder.h"
+#include "client/settings/dialogs/KeptValueSpinBox.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ void Ui_WidgetSystemSetupStorage::setupUi(QWidget *page) {
   pushButton_SaveAVIPath = PickerButton("pushButton_SaveAVIPath", groupBox_2);
   Row(aviColumn, "horizontalLayout_3", label_4, lineEdit_SaveAVIPath, pushButton_SaveAVIPath);
   label_3 = Make<QLabel>("label_3", groupBox_2);
-  spinBox_SaveAVITimeLimit = Make<QSpinBox>("spinBox_SaveAVITimeLimit", groupBox_2);
+  spinBox_SaveAVITimeLimit = Make<KeptValueSpinBox>("spinBox_SaveAVITimeLimit", groupBox_2);
   spinBox_SaveAVITimeLimit->setRange(1, 10);
   label_5 = Make<QLabel>("label_5", groupBox_2);
   Row(aviColumn, "horizontalLayout_4", label_3, spinBox_SaveAVITimeLimit, label_5)->addStretch();

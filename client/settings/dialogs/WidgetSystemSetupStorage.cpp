@@ -76,10 +76,9 @@ void WidgetSystemSetupStorage::on_pushButton_SaveAVIPath_clicked() {
 }
 
 bool WidgetSystemSetupStorage::eventFilter(QObject *watched, QEvent *event) {
-  // A digit typed into the number makes a text the box either takes, or shows without taking it (a number below
-  // the limit, such as 0, which OK would not keep), or refuses without a sign (one beyond the limit). Only a
-  // number the box takes is ever shown: a digit that would not make one starts a new number when it is one
-  // alone, and is dropped otherwise.
+  // The box refuses every text it would not keep (KeptValueSpinBox), so a digit that would not make a number it
+  // takes, typed beside the number shown, would do nothing: it starts a new number when it is one alone, and is
+  // dropped otherwise.
   if (event->type() != QEvent::KeyPress) {
     return QWidget::eventFilter(watched, event);
   }

@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -44,6 +45,8 @@
 #include <QToolBox>
 #include <QTranslator>
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace settings;
 namespace S = settings;
@@ -389,7 +392,7 @@ TEST_F(MainWindowFixture, AnAviTimeLimitTypedIntoItsBoxIsStoredOnOk)
     answerLogin("ADMIN", "482957");
     ASSERT_TRUE(window->ShowLoginDialog({}, 1));
     const int typed = window->SystemSetupInfo().SaveAviLimit == 7 ? 4 : 7;
-    enum Key { SelectAll = -1, End = -2 };
+    enum Key { SelectAll = -1, End = -2, Left = -3, Home = -4, Backspace = -5, Delete = -6, PasteZero = -7 };
     struct Row {
         const char *what;
         QList<int> keys; // digits, and the keys above
@@ -401,6 +404,12 @@ TEST_F(MainWindowFixture, AnAviTimeLimitTypedIntoItsBoxIsStoredOnOk)
         {"select all, 1, 0", {SelectAll, 1, 0}, 10},
         {"select all, 0", {SelectAll, 0}, 0},
         {"select all, 3, then 0 after End twice", {SelectAll, 3, End, 0, End, 0}, 3},
+        {"select all, 1, 0, Left, Backspace", {SelectAll, 1, 0, Left, Backspace}, 10},
+        {"select all, 1, 0, Home, Delete", {SelectAll, 1, 0, Home, Delete}, 10},
+        {"select all, Backspace", {SelectAll, Backspace}, 0},
+        {"select all, paste 0", {SelectAll, PasteZero}, 0},
+        {"select all, 1, paste 0", {SelectAll, 1, PasteZero}, 10},
+        {"select all, 4, Home, paste 0", {SelectAll, 4, Home, PasteZero}, 4},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
@@ -416,13 +425,19 @@ TEST_F(MainWindowFixture, AnAviTimeLimitTypedIntoItsBoxIsStoredOnOk)
             ASSERT_TRUE(limit->isVisible());
             // The operator clicks into the number shown and types.
             QTest::mouseClick(limit->findChild<QLineEdit *>(), Qt::LeftButton);
+            const std::map<int, Qt::Key> keys {{End, Qt::Key_End}, {Left, Qt::Key_Left}, {Home, Qt::Key_Home},
+                                                {Backspace, Qt::Key_Backspace}, {Delete, Qt::Key_Delete}};
             for (int key : row.keys) {
-                if (key == SelectAll)
+                if (key == SelectAll) {
                     QTest::keyClick(limit, Qt::Key_A, Qt::ControlModifier);
-                else if (key == End)
-                    QTest::keyClick(limit, Qt::Key_End);
-                else
+                } else if (key == PasteZero) {
+                    QGuiApplication::clipboard()->setText(QStringLiteral("0"));
+                    QTest::keyClick(limit, Qt::Key_V, Qt::ControlModifier);
+                } else if (keys.count(key)) {
+                    QTest::keyClick(limit, keys.at(key));
+                } else {
                     QTest::keyClicks(limit, QString::number(key));
+                }
             }
             shown = limit->findChild<QLineEdit *>()->text();
             QTest::mouseClick(dialog->findChild<QPushButton *>("pushButton_OK"), Qt::LeftButton);

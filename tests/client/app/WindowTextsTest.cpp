@@ -38,6 +38,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -91,6 +92,11 @@ template <class T> std::function<std::unique_ptr<QWidget>()> Make()
 const Window kWindows[] = {
     {"DialogLogin", Make<DialogLogin>()},
     {"DialogSystemSetup", [] { return std::unique_ptr<QWidget>(new DialogSystemSetup(nullptr, app::ProgramFolder())); }},
+    {"DialogSystemSetupStorage", [] {
+         auto dialog = std::make_unique<DialogSystemSetup>(nullptr, app::ProgramFolder());
+         dialog->findChild<QTabWidget *>(QStringLiteral("tabWidget_Setup"))->setCurrentIndex(2);
+         return std::unique_ptr<QWidget>(std::move(dialog));
+     }},
     {"DialogUserEdit", Make<DialogUserEdit>()},
     {"DialogDeviceManager", Make<DialogDeviceManager>()},
     {"DialogDeviceEdit", Make<DialogDeviceEdit>()},
@@ -105,6 +111,11 @@ const Window kWindows[] = {
     {"DialogMessageBoxTabsKept", [] {
          auto box = std::make_unique<DialogMessageBox>(nullptr);
          box->SetMessage(app::ListFileIo::heldTabsMessage());
+         return std::unique_ptr<QWidget>(std::move(box));
+     }},
+    {"DialogMessageBoxBackupFolderNotOpened", [] {
+         auto box = std::make_unique<DialogMessageBox>(nullptr);
+         box->SetMessage(WidgetTabBackup::FolderNotOpenedMessage(QStringLiteral("/home/operator/Backup/Front/")));
          return std::unique_ptr<QWidget>(std::move(box));
      }},
     {"WidgetTabSearch", Make<WidgetTabSearch>()},

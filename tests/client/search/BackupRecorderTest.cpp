@@ -76,8 +76,6 @@ public:
     BackupRecorder recorder;
     std::array<std::atomic<int>, 16> video {};
     std::array<std::atomic<int>, 16> audio {};
-    std::array<quint32, 16> firstSecond {};
-    std::array<int, 16> inFirstSecond {};
     QString socketError;
     bool ended = false;
     BackupRecorder::Result result;
@@ -100,11 +98,6 @@ public slots:
         if (const char *data = manager.ReadVodVideoFrame(id, client, 0, &h)) {
             if (h.btChannel < 16) {
                 ++video[h.btChannel];
-                // The AVI writer starts its files in the second after the first one it sees.
-                if (firstSecond[h.btChannel] == 0)
-                    firstSecond[h.btChannel] = h.dwSeconds;
-                if (h.dwSeconds == firstSecond[h.btChannel])
-                    ++inFirstSecond[h.btChannel];
             }
             recorder.WriteVideo(h, data);
         }
@@ -231,8 +224,8 @@ TEST_F(RemoteBackup, AviFilesOfTwoChannelsWithAudioDecode)
     for (int i = 0; i < 2; ++i) {
         const int channel = i * 2;
         const QString file = QDir(s.aviFolder).filePath(files[i]);
-        EXPECT_EQ(ffprobeFrames(file, "v:0"), r.video[channel].load() - r.inFirstSecond[channel])
-            << files[i].toStdString();
+        // Every picture sent, from the range's first (a key picture) on.
+        EXPECT_EQ(ffprobeFrames(file, "v:0"), r.video[channel].load()) << files[i].toStdString();
         EXPECT_GE(r.video[channel].load(), 1190);
         QProcess check;
         check.start(QStringLiteral("ffmpeg"), {"-v", "error", "-i", file, "-f", "null", "-"});
@@ -529,21 +522,21 @@ TEST(BackupCompletion, AviSoundStartingAfterThePicturesIsKeptAfterSilence)
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
     EXPECT_EQ(result.ending, BackupRecorder::Ending::Completed) << result.error.toStdString();
     ASSERT_EQ(result.files, QStringList {dir.filePath("late_1_0000.avi")});
-    // The file's main header: the pictures after the first second (where the writer starts), four whole seconds and
-    // the last up to 900 ms at 30 chunks a second, and the sound beside them.
+    // The file's main header: the pictures from the first key picture on, five whole seconds and the last up to
+    // 900 ms at 30 chunks a second, and the sound beside them.
     QFile avi(result.files[0]);
     ASSERT_TRUE(avi.open(QIODevice::ReadOnly));
     const QByteArray head = avi.read(64);
     ASSERT_EQ(head.mid(24, 4), QByteArray("avih"));
-    EXPECT_EQ(qFromLittleEndian<quint32>(head.constData() + 48), quint32(4 * 30 + 900 * 30 / 1000 + 1));
+    EXPECT_EQ(qFromLittleEndian<quint32>(head.constData() + 48), quint32(5 * 30 + 900 * 30 / 1000 + 1));
     EXPECT_EQ(qFromLittleEndian<quint32>(head.constData() + 56), 2u);
-    // Two seconds of silence (the file starts with the second second), then the three seconds of sound sent.
+    // Three seconds of silence (the file starts with the first second), then the three seconds of sound sent.
     const std::vector<qint16> samples = soundIn(result.files[0], 8000);
     EXPECT_NEAR(soundedSeconds(samples, 8000), 3.0, 0.1);
     const std::vector<double> marks = marksIn(samples, 8000);
     ASSERT_EQ(marks.size(), 3u);
     for (std::size_t i = 0; i < marks.size(); ++i)
-        EXPECT_NEAR(marks[i], 2.0 + double(i), 0.01) << "the mark of second " << i + 4;
+        EXPECT_NEAR(marks[i], 3.0 + double(i), 0.01) << "the mark of second " << i + 4;
 }
 
 TEST(BackupPathsTable, NamesAndTargets)

@@ -217,15 +217,15 @@ TEST(BackupSoundOrder, SoundGoesInByItsTime)
             ASSERT_EQ(result.files.size(), Channels);
             for (const QString &file : result.files) {
                 SCOPED_TRACE(file.toStdString());
-                // The writer starts in the second after the first one it sees, on its first picture.
+                // Every picture from the first one (a key picture) on, and every second's sound beside its pictures.
                 const std::vector<double> pictures = picturesIn(file);
-                ASSERT_EQ(pictures.size(), std::size_t((row.pictureSeconds - 1) * 30));
+                ASSERT_EQ(pictures.size(), std::size_t(row.pictureSeconds * 30));
                 const std::vector<qint16> samples = soundIn(file, Rate);
                 const std::vector<double> marks = marksIn(samples, Rate);
-                ASSERT_EQ(marks.size(), std::size_t(row.pictureSeconds - 1)) << "a second's sound is missing";
+                ASSERT_EQ(marks.size(), std::size_t(row.pictureSeconds)) << "a second's sound is missing";
                 for (std::size_t second = 0; second < marks.size(); ++second)
                     EXPECT_NEAR(marks[second], pictures[second * 30], 0.1) << "second " << second;
-                EXPECT_NEAR(soundedSeconds(samples, Rate), row.pictureSeconds - 1, 0.1);
+                EXPECT_NEAR(soundedSeconds(samples, Rate), row.pictureSeconds, 0.1);
             }
             return;
         }

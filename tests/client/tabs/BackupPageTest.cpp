@@ -24,6 +24,7 @@
 #include "player/MainWindow.h"
 #include "tests/client/CaptionFit.h"
 #include "tests/tools/EventLoop.h"
+#include "tests/tools/PictureClock.h"
 #include "tests/tools/RecSimProcess.h"
 #include "tests/tools/Shots.h"
 #include "tests/tools/WatchedFifo.h"
@@ -252,7 +253,10 @@ protected:
         TextField::Set(d.szPassword, sizeof d.szPassword, QStringLiteral("secret1"));
         devices = {DEVICEINFO {}, DEVICEINFO {}, d};
         page = std::make_unique<WidgetTabBackup>();
-        page->openFolder = [this](const QUrl &url) { opened.append(url); };
+        page->openFolder = [this](const QUrl &url) {
+            opened.append(url);
+            return folderOpens;
+        };
         page->playerSource = [this] { return QDir(tools.path()).filePath("TessarPlayer"); };
         page->InitTabBackupWidget(QStringLiteral("Backup"), target.path(), &devices, -1, -1);
         page->SetPermissionRemoteBackup(true);
@@ -318,6 +322,7 @@ protected:
     QList<DEVICEINFO> devices;
     std::unique_ptr<WidgetTabBackup> page;
     QList<QUrl> opened;
+    bool folderOpens = true; // the desktop shows a folder handed to it
     QDateTime startedAt; // UTC
     QDateTime rangeFrom; // the first minute of the range the dialog picks unless a test says otherwise
 };
@@ -354,6 +359,28 @@ TEST_F(BackupPage, LocalBackupOfTheChosenRangeCompletesWithThePlayerBesideIt)
     SaveShot(page.get(), QStringLiteral("backup-page.png"));
     EXPECT_EQ(page->ConnectionState(), 0);
     EXPECT_EQ(page->Progress(), 0); // back to idle after the report
+}
+
+// Open on a desktop that has no file browser to show the folder (QDesktopServices says only "Unable to detect a
+// launcher", on the error output): a box says so and names the folder, where the operator can look for the files.
+TEST_F(BackupPage, OpenThatCannotShowTheFolderSaysSoNamingIt)
+{
+    ScriptedMessages messages({{2, false}});
+    ASSERT_TRUE(open({}));
+    folderOpens = false;
+    ASSERT_TRUE(ready());
+    page->ChannelBox(1)->click();
+    page->ChannelBox(2)->click();
+    page->ChannelBox(3)->click();
+    ASSERT_TRUE(backUpToTheReport(messages)) << messages.messages().join('|').toStdString();
+    ASSERT_TRUE(messages.shown()[0].message.startsWith("Completed Local Backup")) << messages.messages().join('|').toStdString();
+    ASSERT_EQ(opened.size(), 1);
+    ASSERT_EQ(messages.shown().size(), 2) << "Open did nothing and said nothing";
+    const QString folder = opened[0].toLocalFile();
+    EXPECT_EQ(QDir(folder), QDir(target.path()));
+    EXPECT_EQ(messages.shown()[1].message, "The backup folder cannot be opened.\n\n" + folder);
+    EXPECT_TRUE(messages.shown()[1].addedButtons.isEmpty());
+    EXPECT_FALSE(page->IsBackupRunning());
 }
 
 // Cancel while frames stream in: the closing connection may cut a frame in half, and nothing it raises then is
@@ -1215,7 +1242,7 @@ Heard HearAvi(const QString &file, int hertz)
 
 // An AVI backup with sound, on every family, from the simulator as it paces a range and from a Pellam recorder that
 // sends the range at the speed of its link and closes: it completes, and each camera's file holds its h264 pictures
-// of the whole range (the writer starts in its second second) and the recorder's tone beside them, from the first
+// of the whole range (from its first key picture on) and the recorder's tone beside them, from the first
 // picture to the end. At 30 pictures a second the first key picture of a Velmar backup lies late in its second: the
 // backup failed with "AVI file was closed."; later the files of the other families lost the start of their sound, or
 // kept none at all, and the sound played ahead of its pictures.
@@ -1226,16 +1253,13 @@ TEST_F(BackupPage, AviBackupWithSoundCompletesOnEveryFamily)
         const char *what;
         Family family;
         std::array<int, 4> toneHertz; // each camera's tone
-        // The seconds from the first key picture after the range's first second to the range's end.
-        double pictureSeconds;
     };
     const Family pellamAtOnce {4, QStringLiteral("ADMIN"), {"--profile", "pellam", "--range-at-once"}};
-    // A Brenik recorder's groups of pictures are two seconds long: its files start with the range's third second.
-    const Row rows[] = {{"Velmar", velmar(), {1000, 1000, 1000, 1000}, 59},
-                        {"Focus", focus(), {700, 700, 700, 700}, 59},
-                        {"Pellam", pellam(), {1000, 1000, 1000, 1000}, 59},
-                        {"Brenik", brenik(), {600, 800, 1000, 1200}, 58},
-                        {"Pellam sending the range at once", pellamAtOnce, {1000, 1000, 1000, 1000}, 59}};
+    const Row rows[] = {{"Velmar", velmar(), {1000, 1000, 1000, 1000}},
+                        {"Focus", focus(), {700, 700, 700, 700}},
+                        {"Pellam", pellam(), {1000, 1000, 1000, 1000}},
+                        {"Brenik", brenik(), {600, 800, 1000, 1200}},
+                        {"Pellam sending the range at once", pellamAtOnce, {1000, 1000, 1000, 1000}}};
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
         const QDateTime now = recorderNow(row.family);
@@ -1268,9 +1292,10 @@ TEST_F(BackupPage, AviBackupWithSoundCompletesOnEveryFamily)
             const QJsonObject video = streams[0].toObject();
             EXPECT_EQ(video["codec_name"].toString(), "h264");
             EXPECT_EQ(streams[1].toObject()["codec_type"].toString(), "audio");
-            // The whole range from its first key picture on, at 30 chunks a second.
+            // The whole range from its first moment on, at 30 chunks a second.
+            EXPECT_EQ(ClockOfFirstPicture(file.filePath()).toStdString(), from.toString("hh:mm:ss.00").toStdString());
             const double pictures = video["duration"].toString().toDouble();
-            EXPECT_NEAR(pictures, row.pictureSeconds, 0.1);
+            EXPECT_NEAR(pictures, 60, 0.1);
             const Heard heard = HearAvi(file.filePath(), row.toneHertz[std::size_t(c)]);
             EXPECT_NEAR(heard.seconds, pictures, 1.0) << "seconds of sound";
             // The first picture lies in the file's first second, and its sound with it.
@@ -1283,7 +1308,8 @@ TEST_F(BackupPage, AviBackupWithSoundCompletesOnEveryFamily)
 
 // Cameras without microphones, with Audio ticked as the page ticks it: the recorder sends no sound, and the backup of
 // every family completes with all its pictures, Local and AVI, in one box. A Pellam backup read "Backup interrupted
-// … The sound ends at -", after a box "… "Backup incomplete" error occurred.".
+// … The sound ends at -", after a box "… "Backup incomplete" error occurred.". An AVI backup left out the range's
+// first second (its first two on Brenik, whose key pictures are two seconds apart) and still said "Completed".
 TEST_F(BackupPage, BackupOfCamerasWithoutSoundCompletesOnEveryFamily)
 {
     const Family pellamAtOnce {4, QStringLiteral("ADMIN"), {"--profile", "pellam", "--range-at-once"}};
@@ -1323,9 +1349,12 @@ TEST_F(BackupPage, BackupOfCamerasWithoutSoundCompletesOnEveryFamily)
             const QFileInfoList files =
                 QDir(target.path() + "/Front").entryInfoList({QStringLiteral("*.avi")}, QDir::Files, QDir::Name);
             ASSERT_EQ(files.size(), 4);
-            // The writer starts on the first key picture after the range's first second.
-            for (const QFileInfo &file : files)
-                EXPECT_GE(PicturesInAvi(file.filePath()), 1170) << file.fileName().toStdString();
+            // Every picture of the range, from its first moment on (the time burned into the first picture).
+            for (const QFileInfo &file : files) {
+                EXPECT_EQ(ClockOfFirstPicture(file.filePath()).toStdString(), from.toString("hh:mm:ss.00").toStdString())
+                    << file.fileName().toStdString();
+                EXPECT_EQ(PicturesInAvi(file.filePath()), 1200) << file.fileName().toStdString();
+            }
         }
     }
 }
