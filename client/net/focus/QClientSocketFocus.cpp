@@ -565,9 +565,15 @@ void QClientSocketFocus::RequestUpgrade(QString strFirmwareFile)
     QFile file;
     if (platform::RegularFile::open(strFirmwareFile, file, platform::RegularFile::Links::Followed)
             != platform::RegularFile::Status::Ok
-        || file.size() < 5 || file.size() >= 0x100000000LL)
+        || file.size() < 5)
         return emit sig_UpgradeStatus(id, 106);
-    m_firmware = file.readAll();
+    if (file.size() > FocusUpgrade::kMaxImageBytes) {
+        qCDebug(lcNet) << "QClientSocketFocus: firmware file larger than any image of the family:" << strFirmwareFile
+                       << file.size();
+        return emit sig_UpgradeStatus(id, 106);
+    }
+    // No more than the bound, should the file grow after its size was taken.
+    m_firmware = file.read(FocusUpgrade::kMaxImageBytes + 1);
     if (m_firmware.size() != file.size())
         return emit sig_UpgradeStatus(id, 106);
     if (const int refused = FocusUpgrade::check(m_firmware, m_systemInfo.btCameraCount))

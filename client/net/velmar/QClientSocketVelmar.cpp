@@ -233,10 +233,16 @@ void QClientSocketVelmar::RequestUpgrade(QString strFirmwareFile)
     // never waited on.
     QFile file;
     QByteArray bytes;
-    if (platform::RegularFile::open(strFirmwareFile, file, platform::RegularFile::Links::Followed)
-            == platform::RegularFile::Status::Ok
-        && file.size() > 0 && file.size() <= 0xFFFFFFFFLL)
-        bytes = file.readAll();
+    const bool opened = platform::RegularFile::open(strFirmwareFile, file, platform::RegularFile::Links::Followed)
+        == platform::RegularFile::Status::Ok;
+    if (opened && file.size() > VelmarFirmware::kMaxPackageBytes) {
+        qCDebug(lcNet) << "QClientSocketVelmar: firmware file larger than any package of the family:"
+                       << strFirmwareFile << file.size();
+        return emit sig_UpgradeStatus(m_connection.deviceId, 106);
+    }
+    // No more than the bound, should the file grow after its size was taken.
+    if (opened && file.size() > 0)
+        bytes = file.read(VelmarFirmware::kMaxPackageBytes + 1);
     if (bytes.isEmpty() || bytes.size() != file.size()) {
         qCDebug(lcNet) << "QClientSocketVelmar: firmware file not readable:" << strFirmwareFile;
         return emit sig_UpgradeStatus(m_connection.deviceId, 106);
