@@ -233,17 +233,19 @@ void QClientSocketVelmar::RequestUpgrade(QString strFirmwareFile)
     // never waited on.
     QFile file;
     QByteArray bytes;
-    const bool opened = platform::RegularFile::open(strFirmwareFile, file, platform::RegularFile::Links::Followed)
-        == platform::RegularFile::Status::Ok;
-    if (opened && file.size() > VelmarFirmware::kMaxPackageBytes) {
+    const qint64 size = platform::RegularFile::open(strFirmwareFile, file, platform::RegularFile::Links::Followed)
+            == platform::RegularFile::Status::Ok
+        ? file.size()
+        : 0;
+    if (size > VelmarFirmware::kMaxPackageBytes) {
         qCDebug(lcNet) << "QClientSocketVelmar: firmware file larger than any package of the family:"
-                       << strFirmwareFile << file.size();
+                       << strFirmwareFile << size;
         return emit sig_UpgradeStatus(m_connection.deviceId, 106);
     }
-    // No more than the bound, should the file grow after its size was taken.
-    if (opened && file.size() > 0)
-        bytes = file.read(VelmarFirmware::kMaxPackageBytes + 1);
-    if (bytes.isEmpty() || bytes.size() != file.size()) {
+    // No more than the size found within the bound, should the file grow meanwhile.
+    if (size > 0)
+        bytes = file.read(size);
+    if (bytes.isEmpty() || bytes.size() != size) {
         qCDebug(lcNet) << "QClientSocketVelmar: firmware file not readable:" << strFirmwareFile;
         return emit sig_UpgradeStatus(m_connection.deviceId, 106);
     }
