@@ -114,6 +114,7 @@ QFile *BackupFileReader::Open(const QString &path, qint64 startOffset)
 bool BackupFileReader::parse(Slot &s)
 {
     BackupBlockReader block;
+    block.setStopFlag(m_stop);
     if (!block.open(s.file.get())) {
         switch (block.error()) {
         case BackupBlockReader::Error::NotABlock:

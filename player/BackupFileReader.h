@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <atomic>
 #include <memory>
 
 // Moves through backup block files record by record for playback: forward from anywhere, to the first
@@ -42,6 +43,9 @@ public:
     enum class Refusal { None, NoSlot, Unreadable, NotABackup, Unfinished, BadTrailer, BadIndex, BadFirstRecord };
 
     QFile *Open(const QString &path, qint64 startOffset = 0);
+    // While set, an Open still reading a file's index gives up between two pieces of it (refused as Unreadable).
+    // Not owned; may be null.
+    void SetStopFlag(const std::atomic<bool> *stop) { m_stop = stop; }
     Refusal LastRefusal() const { return m_refusal; }
     bool Close(QFile *file);
     bool CloseAll();
@@ -118,4 +122,5 @@ private:
     std::array<std::unique_ptr<Slot>, kSlots> m_slots;
     bool m_codec5 = false;
     Refusal m_refusal = Refusal::None;
+    const std::atomic<bool> *m_stop = nullptr;
 };

@@ -1,7 +1,10 @@
 #include "player/FileOrder.h"
 
-#include "player/BackupFileReader.h"
+#include "client/media/record/BackupBlockReader.h"
 #include "player/PlayerLog.h"
+#include "platform/RegularFile.h"
+
+#include <QFile>
 
 namespace {
 
@@ -12,15 +15,19 @@ struct Key
     quint32 start = 0;
 };
 
+// The order needs the source of the header and the first time of the trailer: the index, which may be large, is
+// left for the playback thread to read when it opens the file.
 Key readKey(const QString &path)
 {
-    BackupFileReader reader;
+    QFile file;
+    record::BackupBlockReader block;
     Key k;
-    if (QFile *f = reader.Open(path)) {
+    if (platform::RegularFile::open(path, file, platform::RegularFile::Links::Followed)
+            == platform::RegularFile::Status::Ok
+        && block.openEnds(&file) && block.hasTrailer()) {
         k.opened = true;
-        k.source = reader.GetFileHeader(f).sourceId;
-        k.start = reader.GetFileTrailer(f).firstSeconds;
-        reader.Close(f);
+        k.source = block.header().sourceId;
+        k.start = block.trailer().firstSeconds;
     }
     return k;
 }

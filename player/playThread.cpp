@@ -60,6 +60,8 @@ playThread::playThread(QObject *parent, std::unique_ptr<IPlayerSound> sound, std
     if (!m_clock)
         m_clock = std::make_shared<SystemPlayClock>();
     m_codec.SetLimits(16, CPlayerCodecMgr::FormatRgb24);
+    // A close of the player ends an open that is still reading a large index, rather than waiting for it.
+    m_reader.SetStopFlag(&m_exit);
     m_pcm.resize(kPcmBytes / 2);
     m_current.command = PC_Pause;
     m_decodedThrough.fill(-1);
@@ -419,6 +421,8 @@ void playThread::openFile(const PlayCommandItem &item)
         return;
     m_file = item.paths.isEmpty() ? nullptr : m_reader.Open(item.paths.first(), item.ivalue2);
     if (!m_file) {
+        if (m_exit.load())
+            return; // the player is closing: nothing is left to tell
         {
             std::lock_guard lock(m_nameLock);
             m_refused = {item.paths.value(0), item.paths.isEmpty() ? BackupFileReader::Refusal::Unreadable

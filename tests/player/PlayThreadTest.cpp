@@ -1,4 +1,6 @@
 #include "client/media/audio/device/FakeAudioDevices.h"
+#include "client/media/record/BackupFileWriter.h"
+#include "client/media/record/BackupTarget.h"
 #include "player/PlayPacing.h"
 #include "player/PlayerSound.h"
 #include "player/playThread.h"
@@ -8,7 +10,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -235,6 +239,105 @@ TEST_F(PlayThread, PlayReportsPositionsAndEnds)
     const auto back = p.waitForResult({PC_BackwardPlay, -1});
     EXPECT_EQ(back, (std::vector<Result>{{PC_BackwardPlay, 2}, {PC_BackwardPlay, 1}, {PC_BackwardPlay, 0},
                                          {PC_BackwardPlay, -1}}));
+}
+
+// Cameras whose pictures stop while their microphones go on: the writer tests its block's size only after a
+// picture, so the block grows with the sound until the next picture, here past the block size and the size of the
+// largest records after it. TessarPlayer opens what the writer wrote: every sound record is there to be read, and
+// the pictures play.
+TEST(PlayThreadLongSound, ABlockWhoseSoundRanOnPastItsSizeOpensAndPlays)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::vector<VideoFrame> &pictures = H264Frames(352, 240, 2, 10);
+    ASSERT_EQ(pictures.size(), 2u);
+    constexpr int kSoundBytes = 64 << 10;
+    // 1 GiB and 32 MiB are passed by 64 MiB.
+    constexpr qint64 kSoundFrames = ((qint64(1) << 30) + (qint64(96) << 20)) / kSoundBytes;
+    QByteArray sound(kSoundBytes, '\x55');
+    BACKUP_TARGET t;
+    t.folder = QStringLiteral("Backup");
+    t.baseName = QStringLiteral("LONG");
+    t.sourceId = "{5c3b7a8e-0000-4000-8000-000000000002}";
+    t.mode = BACKUP_TARGET::SingleBackup;
+    t.driveCount = 1;
+    t.driveMask = 1;
+    t.channelCount = 4;
+    t.driveRoots[0] = dir.path();
+    QString path;
+    {
+        BackupFileWriter writer;
+        ASSERT_EQ(writer.Start(t, true), BackupFileWriter::Written);
+        for (int i = 0; i < 2; ++i) {
+            BACKUP_FRAME_INFO f;
+            f.kind = BACKUP_FRAME_INFO::Video;
+            f.seconds = quint32(kBaseSeconds + i);
+            f.coding = 2;
+            f.gopPosition = quint16(i);
+            f.width = 352;
+            f.height = 240;
+            f.length = quint32(pictures[size_t(i)].bytes.size());
+            f.payload = pictures[size_t(i)].bytes.constData();
+            ASSERT_EQ(writer.WriteFrame(f), BackupFileWriter::Written);
+        }
+        for (qint64 n = 0; n < kSoundFrames; ++n) {
+            const qint64 ms = 1200 + n * 40;
+            qToLittleEndian<quint32>(quint32(n), sound.data()); // each record tells its number
+            BACKUP_FRAME_INFO f;
+            f.kind = BACKUP_FRAME_INFO::Audio;
+            f.channel = quint16(n % 4);
+            f.seconds = quint32(kBaseSeconds + ms / 1000);
+            f.milliseconds = quint16(ms % 1000);
+            f.coding = 3;
+            f.audioChannels = 1;
+            f.audioSampleType = 1;
+            f.bitsPerSample = 16;
+            f.sampleRate = 8000;
+            f.audioBufferSize = 6400;
+            f.length = quint32(sound.size());
+            f.payload = sound.constData();
+            ASSERT_EQ(writer.WriteFrame(f), BackupFileWriter::Written);
+        }
+        path = writer.currentBlockPath();
+        ASSERT_EQ(writer.Close(), BackupFileWriter::Written);
+    }
+    ASSERT_GT(QFileInfo(path).size(), (qint64(1) << 30) + 2 * (24 + (16 << 20)) + 104 + (qint64(32) << 20));
+
+    BackupFileReader reader;
+    QFile *file = reader.Open(path);
+    ASSERT_TRUE(file) << "refused: " << int(reader.LastRefusal());
+    EXPECT_EQ(reader.GetIndexCount(file), 1);
+    qint64 position = record::backup::DataStart;
+    qint64 heard = 0;
+    BACKUP_FRAME_HEADER header;
+    QByteArray payload;
+    for (BackupFileReader::SoundRead r; (r = reader.ReadSound(file, position, header, payload)) != BackupFileReader::SoundRead::End;) {
+        if (r != BackupFileReader::SoundRead::Found)
+            continue;
+        ASSERT_EQ(payload.size(), kSoundBytes);
+        ASSERT_EQ(qFromLittleEndian<quint32>(payload.constData()), quint32(heard)) << "a record missed or repeated";
+        ++heard;
+    }
+    EXPECT_EQ(heard, kSoundFrames);
+    reader.Close(file);
+
+    Player p;
+    p.send(PC_FileOpen, 1, 0, {path});
+    p.send(PC_First);
+    const auto opened = p.waitFor([](const auto &v) { return v.size() == 2; });
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].first, PC_FileOpen);
+    EXPECT_NE(opened[0].second, 0) << "refused";
+    EXPECT_EQ(opened[1], Result(PC_First, 0));
+    p.send(PC_Next);
+    EXPECT_EQ(p.waitForResult({PC_Next, 1}).back(), Result(PC_Next, 1));
+    const auto shots = p.screen.shots();
+    ASSERT_EQ(shots.size(), 2u) << "both pictures";
+    for (size_t i = 0; i < shots.size(); ++i) {
+        EXPECT_EQ(shots[i].tile, 0);
+        EXPECT_EQ(shots[i].sec, kBaseSeconds + i);
+        EXPECT_FALSE(shots[i].image.isNull());
+    }
 }
 
 // A recorder's block whose index opens with an event entry and whose channel starts mid-group opens and plays

@@ -5,6 +5,8 @@
 
 #include "PlayerFixtures.h"
 
+#include <QFile>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 using namespace playertest;
@@ -54,6 +56,17 @@ TEST(PlayerFiles, OrderedBySourceAndStartTime)
     const QString a1 = make("a1.vqb", "A", 5), b1 = make("b1.vqb", "B", 1), a2 = make("a2.vqb", "A", 2);
     const QString e1 = make("e1.vqb", "E", 7), e2 = make("e2.vqb", "E", 7);
     const QString missing = dir.filePath("missing.vqb");
+    // The order takes the source from the header and the time from the trailer: the index is left for the player
+    // to read (and here to refuse) when it opens the file, so a file whose entries are damaged is ordered all the same.
+    const QString d2 = make("d2.vqb", "D", 2), d1 = make("d1.vqb", "D", 1);
+    {
+        QFile f(d1);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const QByteArray bytes = f.readAll();
+        const quint32 copyAt = qFromLittleEndian<quint32>(bytes.constData() + bytes.size() - BACKUP_FILE_TRAILER::Size + 1724);
+        ASSERT_TRUE(f.seek(copyAt + 72));
+        ASSERT_EQ(f.write(QByteArray(16, '\0')), 16); // the first entry's marker and all
+    }
     struct Case
     {
         QStringList in, out;
@@ -64,6 +77,7 @@ TEST(PlayerFiles, OrderedBySourceAndStartTime)
         {{e2, e1}, {e2, e1}},
         {{missing, t2, t1}, {missing, t1, t2}},
         {{t1}, {t1}},
+        {{d2, d1}, {d1, d2}},
     };
     for (const Case &c : cases) {
         QStringList list = c.in;

@@ -1,6 +1,7 @@
 #include "client/media/record/BackupBlockReader.h"
 
 #include <QIODevice>
+#include <new>
 #include <vector>
 
 namespace record {
@@ -24,6 +25,7 @@ bool BackupBlockReader::open(QIODevice *device)
     m_trailer = BACKUP_FILE_TRAILER();
     m_indexTrailer = BACKUP_INDEX_TRAILER();
     m_entries.clear();
+    m_indexAllocations = 0;
     m_hasTrailer = m_hasIndex = false;
     m_position = backup::DataStart;
     m_recordsEnd = 0;
@@ -63,11 +65,18 @@ bool BackupBlockReader::open(QIODevice *device)
     return parseIndexCopy(size);
 }
 
+bool BackupBlockReader::openEnds(QIODevice *device)
+{
+    m_readEntries = false;
+    const bool opened = open(device);
+    m_readEntries = true;
+    return opened;
+}
+
 bool BackupBlockReader::isFinished(QIODevice *device)
 {
     BackupBlockReader reader;
-    reader.m_readEntries = false;
-    return reader.open(device) && reader.hasTrailer();
+    return reader.openEnds(device) && reader.hasTrailer();
 }
 
 bool BackupBlockReader::parseIndexCopy(qint64 fileSize)
@@ -86,53 +95,60 @@ bool BackupBlockReader::parseIndexCopy(qint64 fileSize)
         return fail(Error::BadIndex);
     if (!m_readEntries)
         return true; // the index copy is whole as far as its trailer tells: enough for a verdict
-    // The writer closes a block as soon as its records and its index pass the block size: beyond it a block holds
-    // at most the last records written (the sound before the picture that passed it, and that picture) and the index
-    // copy's own header and trailer. A larger block was never written, however many bytes the file lends it (a sparse
-    // file lends a hole of any size, to the records as to the index).
-    constexpr qint64 BlockEnd = backup::DataStart + backup::BlockBytes + 2 * (backup::FrameHeaderSize + backup::MaxPayload)
-        + backup::FileHeaderSize + BACKUP_INDEX_TRAILER::Size;
-    if (indexEnd > BlockEnd)
+    // The writer tests its block after every picture, its records and its index together, and closes it before they
+    // pass the block size. Sound is never tested, so the records after the last picture run on for as long as the
+    // pictures stayed away, but the index grows with the pictures: a larger index copy was never written.
+    if (indexEnd - copyAt > backup::BlockBytes)
         return fail(Error::BadIndex);
     // Each key-frame entry names a record that holds a key picture, and an event is noted beside the pictures of its
     // moment: the records a block holds bound both. An index of more entries was forged or damaged, however valid
-    // each entry looks, and it is refused before it is read (a copy that claims a gigabyte would be kept whole).
+    // each entry looks, and it is refused before it is read.
     const qint64 recordsEnd = qMin(m_recordsEnd, copyAt);
     const qint64 recordRoom = (recordsEnd - backup::DataStart) / (BACKUP_FRAME_HEADER::Size + 1);
     if (qint64(it.count) > 2 * recordRoom)
         return fail(Error::BadIndex);
     // Read piece by piece, and every entry is a key-frame or an event entry: an index claimed over a hole or over
-    // bytes of anything else is refused at its first piece, and the list holds only entries the file really has.
+    // bytes of anything else is refused at its first piece, and the list holds only entries the file really has
+    // (it grows with them, never by what the trailer claims; room it cannot get is a damaged index too).
     // Key-frame entries are written in the order of their records, one before each: each names a record of the
     // area after the one before it.
     constexpr qint64 PieceBytes = qint64(4096) * BACKUP_INDEX_ENTRY::Size;
     QList<BACKUP_INDEX_ENTRY> entries;
     qint64 keys = 0, lastKey = 0;
-    std::vector<char> piece(size_t(qMin(entryBytes, PieceBytes)));
-    for (qint64 done = 0; done < entryBytes;) {
-        const qint64 n = qMin(PieceBytes, entryBytes - done);
-        if (!readAt(copyAt + backup::FileHeaderSize + done, piece.data(), n))
-            return fail(Error::Read);
-        // Room for what was read, never for what the trailer claims.
-        entries.reserve(entries.size() + qsizetype(n / entrySize));
-        for (qint64 i = 0; i < n; i += entrySize) {
-            const char *at = piece.data() + i;
-            const BACKUP_INDEX_ENTRY e = entrySize == BACKUP_INDEX_ENTRY::Size ? BACKUP_INDEX_ENTRY::read(at)
-                                                                                : BACKUP_INDEX_ENTRY::readShort(at);
-            if (e.marker != backup::KeyFrameEntryMarker && e.marker != backup::EventEntryMarker)
-                return fail(Error::BadIndex);
-            if (e.marker == backup::KeyFrameEntryMarker) {
-                if (qint64(e.offset) <= lastKey || qint64(e.offset) < backup::DataStart
-                    || qint64(e.offset) + BACKUP_FRAME_HEADER::Size > recordsEnd)
+    qsizetype room = 0;
+    try {
+        std::vector<char> piece(size_t(qMin(entryBytes, PieceBytes)));
+        for (qint64 done = 0; done < entryBytes;) {
+            if (m_stop && m_stop->load())
+                return fail(Error::Stopped);
+            const qint64 n = qMin(PieceBytes, entryBytes - done);
+            if (!readAt(copyAt + backup::FileHeaderSize + done, piece.data(), n))
+                return fail(Error::Read);
+            for (qint64 i = 0; i < n; i += entrySize) {
+                const char *at = piece.data() + i;
+                const BACKUP_INDEX_ENTRY e = entrySize == BACKUP_INDEX_ENTRY::Size ? BACKUP_INDEX_ENTRY::read(at)
+                                                                                    : BACKUP_INDEX_ENTRY::readShort(at);
+                if (e.marker != backup::KeyFrameEntryMarker && e.marker != backup::EventEntryMarker)
                     return fail(Error::BadIndex);
-                lastKey = e.offset;
-                ++keys;
+                if (e.marker == backup::KeyFrameEntryMarker) {
+                    if (qint64(e.offset) <= lastKey || qint64(e.offset) < backup::DataStart
+                        || qint64(e.offset) + BACKUP_FRAME_HEADER::Size > recordsEnd)
+                        return fail(Error::BadIndex);
+                    lastKey = e.offset;
+                    ++keys;
+                }
+                if (keys > recordRoom || qint64(entries.size()) + 1 - keys > recordRoom)
+                    return fail(Error::BadIndex);
+                entries.append(e);
+                if (entries.capacity() != room) {
+                    room = entries.capacity();
+                    ++m_indexAllocations;
+                }
             }
-            if (keys > recordRoom || qint64(entries.size()) + 1 - keys > recordRoom)
-                return fail(Error::BadIndex);
-            entries.append(e);
+            done += n;
         }
-        done += n;
+    } catch (const std::bad_alloc &) {
+        return fail(Error::BadIndex);
     }
     m_entries = std::move(entries);
     m_indexTrailer = it;

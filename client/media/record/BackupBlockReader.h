@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <atomic>
 #include <optional>
 
 class QIODevice;
@@ -20,7 +21,8 @@ namespace record {
 class BackupBlockReader
 {
 public:
-    enum class Error { None, Read, NotABlock, BadTrailer, BadIndex };
+    // Stopped: the stop flag was raised while the index was read.
+    enum class Error { None, Read, NotABlock, BadTrailer, BadIndex, Stopped };
 
     struct Record
     {
@@ -31,8 +33,12 @@ public:
 
     // Parses the block held by device (open for reading). The device must outlive the reader's use.
     bool open(QIODevice *device);
-    // Whether the block was finalized: judged by its header, its trailer and the trailer of its index copy, a few
-    // kilobytes read however large the block or its index claims to be. The entries are left unread.
+    // Like open, but the entries are left unread: header, trailer and a verdict on the index copy by its own trailer,
+    // a few kilobytes read however large the block or its index claims to be.
+    bool openEnds(QIODevice *device);
+    // While set, a read of the index ends between two pieces of it (Error::Stopped). Not owned; may be null.
+    void setStopFlag(const std::atomic<bool> *stop) { m_stop = stop; }
+    // Whether the block was finalized: judged by openEnds.
     static bool isFinished(QIODevice *device);
     Error error() const { return m_error; }
 
@@ -43,6 +49,9 @@ public:
     bool hasIndex() const { return m_hasIndex; }
     const BACKUP_INDEX_TRAILER &indexTrailer() const { return m_indexTrailer; }
     const QList<BACKUP_INDEX_ENTRY> &entries() const { return m_entries; }
+    // How many times the list of entries was given new room while the last index was read. It grows
+    // geometrically, so this stays near the logarithm of the count and reading N entries costs O(N).
+    int indexAllocations() const { return m_indexAllocations; }
     // Bytes per index entry: trailer version 258 stores short entries (marker, channel, kind, offset).
     int entrySize() const
     {
@@ -75,6 +84,8 @@ private:
     bool m_hasTrailer = false;
     bool m_hasIndex = false;
     bool m_readEntries = true;
+    const std::atomic<bool> *m_stop = nullptr;
+    int m_indexAllocations = 0;
     qint64 m_recordsEnd = 0;
     qint64 m_position = backup::DataStart;
 };

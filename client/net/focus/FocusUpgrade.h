@@ -11,6 +11,10 @@ class FocusUpgrade
 {
 public:
     enum Stage { None = 0, SendingFile = 1, WritingMemory = 2, Restarting = 3 };
+    // The recorder takes the whole image in one packet and holds it before writing it to its flash, which is far
+    // smaller than this: a larger file is no image of this family (a video or a disk image picked by mistake), and
+    // is refused before it is read.
+    static constexpr qint64 kMaxImageBytes = qint64(256) << 20;
     // The recorder restarted after writing; the new version is confirmed at the next login.
     static constexpr int kRestartedNotVerified = 8;
 

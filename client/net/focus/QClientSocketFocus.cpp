@@ -563,12 +563,20 @@ void QClientSocketFocus::RequestUpgrade(QString strFirmwareFile)
     // The operator's choice, read on this connection's thread: a FIFO or a device there is refused at once,
     // never waited on.
     QFile file;
-    if (platform::RegularFile::open(strFirmwareFile, file, platform::RegularFile::Links::Followed)
-            != platform::RegularFile::Status::Ok
-        || file.size() < 5 || file.size() >= 0x100000000LL)
+    const qint64 size = platform::RegularFile::open(strFirmwareFile, file, platform::RegularFile::Links::Followed)
+            == platform::RegularFile::Status::Ok
+        ? file.size()
+        : 0;
+    if (size < 5)
         return emit sig_UpgradeStatus(id, 106);
-    m_firmware = file.readAll();
-    if (m_firmware.size() != file.size())
+    if (size > FocusUpgrade::kMaxImageBytes) {
+        qCDebug(lcNet) << "QClientSocketFocus: firmware file larger than any image of the family:" << strFirmwareFile
+                       << size;
+        return emit sig_UpgradeStatus(id, 106);
+    }
+    // No more than the size found within the bound, should the file grow meanwhile.
+    m_firmware = file.read(size);
+    if (m_firmware.size() != size)
         return emit sig_UpgradeStatus(id, 106);
     if (const int refused = FocusUpgrade::check(m_firmware, m_systemInfo.btCameraCount))
         return emit sig_UpgradeStatus(id, refused);

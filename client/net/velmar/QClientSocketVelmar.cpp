@@ -233,11 +233,19 @@ void QClientSocketVelmar::RequestUpgrade(QString strFirmwareFile)
     // never waited on.
     QFile file;
     QByteArray bytes;
-    if (platform::RegularFile::open(strFirmwareFile, file, platform::RegularFile::Links::Followed)
+    const qint64 size = platform::RegularFile::open(strFirmwareFile, file, platform::RegularFile::Links::Followed)
             == platform::RegularFile::Status::Ok
-        && file.size() > 0 && file.size() <= 0xFFFFFFFFLL)
-        bytes = file.readAll();
-    if (bytes.isEmpty() || bytes.size() != file.size()) {
+        ? file.size()
+        : 0;
+    if (size > VelmarFirmware::kMaxPackageBytes) {
+        qCDebug(lcNet) << "QClientSocketVelmar: firmware file larger than any package of the family:"
+                       << strFirmwareFile << size;
+        return emit sig_UpgradeStatus(m_connection.deviceId, 106);
+    }
+    // No more than the size found within the bound, should the file grow meanwhile.
+    if (size > 0)
+        bytes = file.read(size);
+    if (bytes.isEmpty() || bytes.size() != size) {
         qCDebug(lcNet) << "QClientSocketVelmar: firmware file not readable:" << strFirmwareFile;
         return emit sig_UpgradeStatus(m_connection.deviceId, 106);
     }

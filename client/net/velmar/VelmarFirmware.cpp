@@ -29,7 +29,7 @@ quint32 VelmarFirmware::modelCode(int cameraCount)
 
 std::optional<VelmarFirmware> VelmarFirmware::parse(QByteArray file, int cameraCount)
 {
-    if (file.size() < 4 || qint64(file.size()) > 0xFFFFFFFFLL
+    if (file.size() < 4 || qint64(file.size()) > kMaxPackageBytes
         || std::memcmp(file.constData(), kSignature, sizeof kSignature) != 0)
         return std::nullopt;
     VelmarFirmware package;

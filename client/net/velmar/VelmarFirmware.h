@@ -18,6 +18,9 @@ public:
     static constexpr int kModelBytes = 4 + kParts * 12;
     static constexpr int kModelsAt = 12;
     static constexpr int kBlockBytes = 16384;
+    // The parts of a package are written to the recorder's flash, which is far smaller than this: a larger file is no
+    // package of this family (a video or a disk image picked by mistake), and is refused before it is read.
+    static constexpr qint64 kMaxPackageBytes = qint64(256) << 20;
 
     struct Part {
         quint32 kind = 0;

@@ -6,6 +6,8 @@
 #include "client/logs/upgrade/TickTimer.h"
 #include "client/net/TextField.h"
 #include "client/net/focus/FocusRegistration.h"
+#include "client/net/focus/FocusUpgrade.h"
+#include "client/net/velmar/VelmarFirmware.h"
 #include "client/net/velmar/VelmarRegistration.h"
 #include "tests/tools/EventLoop.h"
 #include "tests/tools/RecSimProcess.h"
@@ -85,6 +87,15 @@ protected:
         return dialog.Rows()[0].status;
     }
 
+    // Puts a file of `size` bytes in the place of the one opened, the image at its start or at its end and a hole
+    // (no bytes on the disk) in the rest.
+    bool MakeSparse(const QString &path, const QByteArray &image, qint64 size, bool atEnd)
+    {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.resize(size)
+            && f.seek(atEnd ? size - image.size() : 0) && f.write(image) == image.size();
+    }
+
     QTemporaryDir dir;
     QList<DEVICEINFO> devices;
     ManualTickTimer *timer = nullptr;
@@ -105,6 +116,18 @@ QByteArray PrtcPackage()
     return f;
 }
 
+// Bytes this process has read from files and sockets so far.
+qint64 BytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
 } // namespace
 
 TEST_F(UpgradeSim, PrtcUploadRefusalAndWriteError)
@@ -115,9 +138,13 @@ TEST_F(UpgradeSim, PrtcUploadRefusalAndWriteError)
         int status;
         const char *text;
         bool fifo = false; // a FIFO takes the file's place once it is opened: never waited on
+        // The package at the start of a file larger than any package of the family, the rest a hole: refused before
+        // it is read.
+        bool oversized = false;
     };
     for (const Case c : {Case {"success", 7, "Upgrade success"}, Case {"refuse", 104, "Already upgrade Error"},
-                         Case {"write-error", 100, "Write Error"}, Case {"success", 106, "Different file Error", true}}) {
+                         Case {"write-error", 100, "Write Error"}, Case {"success", 106, "Different file Error", true},
+                         Case {"success", 106, "Different file Error", false, true}}) {
         RecSimProcess sim;
         ASSERT_TRUE(sim.start({"--channels", "4", "--upgrade", c.outcome}, "secret1")) << sim.errors().toStdString();
         auto dialog = Open(8, sim.port(), "secret1", PrtcPackage());
@@ -128,9 +155,14 @@ TEST_F(UpgradeSim, PrtcUploadRefusalAndWriteError)
             fifo = std::make_unique<WatchedFifo>(dialog->FirmwarePath(), std::chrono::seconds(10));
             ASSERT_TRUE(fifo->made());
         }
+        if (c.oversized)
+            ASSERT_TRUE(MakeSparse(dialog->FirmwarePath(), PrtcPackage(), VelmarFirmware::kMaxPackageBytes + 1, false));
+        const qint64 readBefore = BytesRead();
         ASSERT_TRUE(CheckAndStart(*dialog)) << c.outcome;
         EXPECT_FALSE(dialog->Table()->item(0, 4)->text().isEmpty()) << "the running version";
         EXPECT_EQ(Finish(*dialog, *timer), c.status) << c.outcome;
+        if (c.oversized)
+            EXPECT_LT(BytesRead() - readBefore, qint64(16) << 20) << "the file was read";
         EXPECT_EQ(dialog->Table()->item(0, 6)->text(), c.text);
         EXPECT_EQ(dialog->RunMode(), UpgradeTick::Idle) << c.outcome;
         EXPECT_EQ(dialog->Buttons(), (UpgradeTick::Buttons {true, true, false}));
@@ -168,6 +200,24 @@ TEST_F(UpgradeSim, FocusRecorderRestartsAfterWriting)
     timer->fire();
     EXPECT_EQ(dialog->Table()->item(0, 6)->text(), "Version Check Success");
     EXPECT_FALSE(dialog->Table()->item(0, 4)->text().isEmpty());
+}
+
+// A Focus image at the end of a file larger than any image of the family, the rest a hole: refused as a file of
+// another kind before it is read, and nothing is sent.
+TEST_F(UpgradeSim, FocusUpgradeOfAnOversizedFileIsRefusedUnread)
+{
+    RecSimProcess sim;
+    ASSERT_TRUE(sim.start({"--profile", "focus", "--channels", "4", "--fps", "5", "--size", "176x144"}, "s3cret"))
+        << sim.errors().toStdString();
+    auto dialog = Open(5, sim.port(), "s3cret", FocusImage());
+    ASSERT_EQ(dialog->FirmwareFamily(), 5);
+    ASSERT_TRUE(MakeSparse(dialog->FirmwarePath(), FocusImage(), FocusUpgrade::kMaxImageBytes + 1, true));
+    const qint64 readBefore = BytesRead();
+    ASSERT_TRUE(CheckAndStart(*dialog));
+    EXPECT_EQ(Finish(*dialog, *timer), 106);
+    EXPECT_EQ(dialog->Table()->item(0, 6)->text(), "Different file Error");
+    EXPECT_LT(BytesRead() - readBefore, qint64(16) << 20) << "the file was read";
+    EXPECT_EQ(dialog->RunMode(), UpgradeTick::Idle);
 }
 
 // A FIFO that takes the file's place once it is opened fails the Focus upgrade at once.

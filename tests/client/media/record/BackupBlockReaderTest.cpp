@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <atomic>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -172,4 +174,137 @@ TEST(BackupBlockReader, ForgedIndexIsRefusedBeforeItsClaimIsAllocated)
             EXPECT_EQ(entries, c.entries);
         QFile::remove(path);
     }
+}
+
+namespace {
+
+// A file whose reads are counted; it raises `stop` once `stopAfter` bytes were read (0: never).
+class CountedFile : public QFile
+{
+public:
+    using QFile::QFile;
+    qint64 bytesRead = 0;
+    qint64 stopAfter = 0;
+    std::atomic<bool> stop{false};
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        const qint64 n = QFile::readData(data, max);
+        bytesRead += qMax<qint64>(n, 0);
+        if (stopAfter > 0 && bytesRead >= stopAfter)
+            stop.store(true);
+        return n;
+    }
+};
+
+} // namespace
+
+// Millions of distinct key-frame entries, each naming its own place in a record area that a hole lends: the index is
+// read in one pass over its bytes, and its list grows geometrically rather than once per piece, so reading costs the
+// index's length. The same index refused at its very last entry costs no more than that one pass, a stop raised
+// while it is read ends the read between two pieces, and room the list cannot get is a damaged index, not a crash.
+TEST(BackupBlockReader, AnIndexOfMillionsOfEntriesIsReadInOnePass)
+{
+    QTemporaryDir tmp;
+    FakeDiskSpace disk;
+    FrameMaker frames;
+    {
+        BackupFileWriter w(&disk);
+        BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"));
+        w.Start(t, true);
+        w.WriteFrame(frames.video(0, 0, 50, 0));
+        ASSERT_EQ(w.Close(), 1);
+    }
+    QFile f(tmp.path() + QStringLiteral("/Backup/X.vqb"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray good = f.readAll();
+    f.close();
+    const qsizetype trailerAt = good.size() - BACKUP_FILE_TRAILER::Size;
+    const quint32 copyAt = qFromLittleEndian<quint32>(good.constData() + trailerAt + 1724);
+    const QByteArray realEntry = good.mid(copyAt + 72, 16);
+    ASSERT_EQ(qFromLittleEndian<quint16>(realEntry.constData()), record::backup::KeyFrameEntryMarker);
+
+    constexpr qint64 kEntries = qint64(4) << 20;
+    constexpr qint64 kRecordStep = 32;                                 // between the records the entries name
+    constexpr qint64 kIndexAt = 72 + kEntries * kRecordStep + (1 << 20); // the records' area ends there
+    constexpr qint64 kEntryBytes = kEntries * 16;
+    constexpr qint64 kSize = kIndexAt + 72 + kEntryBytes + 32 + BACKUP_FILE_TRAILER::Size;
+    QByteArray entries(kEntryBytes, Qt::Uninitialized);
+    for (qint64 i = 0; i < kEntries; ++i) {
+        char *e = entries.data() + i * 16;
+        std::memcpy(e, realEntry.constData(), 16);
+        qToLittleEndian<quint32>(quint32(72 + i * kRecordStep), e + 4);
+        qToLittleEndian<quint32>(quint32(1000 + i / 25), e + 8);
+    }
+    QByteArray indexTrailer = good.mid(trailerAt - 32, 32);
+    qToLittleEndian<quint32>(quint32(72 + kEntryBytes + 32), indexTrailer.data() + 8);
+    qToLittleEndian<quint32>(quint32(kEntries), indexTrailer.data() + 12);
+    QByteArray trailer = good.right(BACKUP_FILE_TRAILER::Size);
+    qToLittleEndian<quint32>(quint32(kSize), trailer.data() + 8);
+    qToLittleEndian<quint32>(quint32(kIndexAt), trailer.data() + 1724);
+    const QString path = tmp.filePath(QStringLiteral("dense.vqb"));
+    const auto write = [&] {
+        QFile out(path);
+        return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.resize(kSize)
+            && out.write(good.left(copyAt)) == copyAt && out.seek(kIndexAt) && out.write(good.mid(copyAt, 72)) == 72
+            && out.write(entries) == kEntryBytes && out.write(indexTrailer + trailer) == 32 + trailer.size();
+    };
+    ASSERT_TRUE(write());
+
+    constexpr qint64 kPiece = 4096 * 16;
+    struct Case
+    {
+        const char *what;
+        quint32 lastOffset;  // of the last entry; 0: as made
+        qint64 stopAfter;    // bytes read before the stop is raised; 0: never
+        bool opens;
+        BackupBlockReader::Error error;
+    };
+    const Case cases[] = {
+        {"every entry names a record", 0, 0, true, BackupBlockReader::Error::None},
+        {"the last entry names a place past the records", quint32(kIndexAt), 0, false,
+         BackupBlockReader::Error::BadIndex},
+        {"a stop raised while the index is read", 0, 8 * kPiece, false, BackupBlockReader::Error::Stopped},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.lastOffset) {
+            QFile out(path);
+            ASSERT_TRUE(out.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(out.seek(kIndexAt + 72 + kEntryBytes - 16 + 4));
+            char offset[4];
+            qToLittleEndian<quint32>(c.lastOffset, offset);
+            ASSERT_EQ(out.write(offset, 4), 4);
+        }
+        CountedFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        file.stopAfter = c.stopAfter;
+        BackupBlockReader reader;
+        reader.setStopFlag(&file.stop);
+        EXPECT_EQ(reader.open(&file), c.opens);
+        EXPECT_EQ(reader.error(), c.error);
+        // Header, trailers and the index, each read once.
+        EXPECT_LE(file.bytesRead, 72 + 2 * BACKUP_FILE_TRAILER::Size + 32 + kEntryBytes);
+        if (c.stopAfter) {
+            EXPECT_LE(file.bytesRead, c.stopAfter + kPiece + 2 * BACKUP_FILE_TRAILER::Size);
+        }
+        if (c.opens) {
+            ASSERT_EQ(reader.entries().size(), kEntries);
+            EXPECT_EQ(reader.entries().last().offset, quint32(72 + (kEntries - 1) * kRecordStep));
+        }
+        // Doubling from one entry to four million takes 22 steps; one step per piece would take a thousand.
+        EXPECT_LE(reader.indexAllocations(), 32);
+    }
+    // The index as made, in a process whose address space has room for far less than its list: refused as damaged,
+    // and the process goes on.
+    ASSERT_TRUE(write());
+    int read = -1;
+    const int answer = openWithLittleMemory(path, qint64(24) << 20, &read);
+    ASSERT_NE(answer, 3) << "the child's address space could not be limited";
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_EQ(answer, 1);
+#else
+    EXPECT_EQ(answer, 0) << "answer " << answer << " (4: out of memory; 128 + n: killed by signal n)";
+#endif
 }
