@@ -1429,6 +1429,8 @@ TEST_F(BackupPage, ErrorOfALostLinkComesBeforeTheReport)
 // and in AVI files. The rings were overwritten, and backups told "Completed" over files lacking tens of seconds.
 TEST_F(BackupPage, BackupWhoseReaderStopsAWhileKeepsEveryPicture)
 {
+    // Velmar and Pellam hand a backup's frames to the page as they store them, on the thread that reads the
+    // socket: a page held there holds the socket too. Their receivers are held back by tests of their own.
     const std::pair<const char *, Family> families[] = {{"Focus", focus()}};
     for (const auto &[what, family] : families) {
         for (const bool avi : {false, true}) {
