@@ -101,9 +101,11 @@ bool FrameRing::overrunsKept(int lap, int end) const
         // Lap first: the reader stores its position first, so a torn pair shows it behind, never ahead.
         const int readerLap = m_readerLap[i].load(std::memory_order_acquire);
         const int readerPos = m_readerPos[i].load(std::memory_order_acquire);
-        // In the writer's lap the reader has read everything before `start`; a lap behind, it has yet to read
-        // from its position to the wrap. A reader further behind has lost its entries already and will say so.
-        if (((lap - readerLap) & kLapMask) == 1 && end > readerPos)
+        // In the writer's lap the reader has read everything before the entry; a lap behind, it has yet to read
+        // from its position to the wrap, and the wrap marker there: a wrap that would leave it two laps behind waits
+        // for it to pass the marker. A reader two laps behind already has lost its entries, and will say so.
+        const int behind = (lap - readerLap) & kLapMask;
+        if ((behind == 1 && end > readerPos) || (behind == 2 && lap != m_lap))
             return true;
     }
     return false;
@@ -134,6 +136,13 @@ bool FrameRing::OpenEntry(int dataLength)
         std::memset(m_storage.get(), 0xEE, m_size);
         m_published.store(m_storage.get(), std::memory_order_release);
     }
+    // Not even the wrap is written while a keeping reader has yet to read what it would pass: a wrap's claim at
+    // offset 0 would lie over a reader still at offset 0 of the lap before.
+    int lap = 0;
+    int start = 0;
+    placeFor(need, &lap, &start);
+    if (overrunsKept(lap, start + int(need)))
+        return false;
     if (m_entryStart + need > m_size) {
         // The head word has been ours since the entry before it was opened, so no reader is reading it.
         writeWord(m_entryStart, kWrapMarker);
@@ -142,10 +151,6 @@ bool FrameRing::OpenEntry(int dataLength)
         m_touchedEnd = 0;
     }
     const int end = m_entryStart + int(need);
-    if (overrunsKept(m_lap, end)) {
-        publishClaim(m_entryStart, m_entryStart + 4);   // a wrap above is published; nothing else was written
-        return false;
-    }
     const int touchedBefore = m_touchedEnd;
     publishClaim(m_entryStart, end);
     if (pinnedBetween(m_entryStart, end)) {
