@@ -37,6 +37,8 @@ FrameRing::FrameRing(int size, int trailerBytes, int maxEntry)
         m_readerPos[i].store(0);
         m_readerLap[i].store(0);
         m_pin[i].store(0);
+        m_keep[i].store(false);
+        m_skipped[i].store(false);
     }
 }
 
@@ -72,14 +74,54 @@ void FrameRing::publishClaim(int start, int end)
     m_claim.store(pack(m_lap, start, m_touchedEnd), std::memory_order_seq_cst);
 }
 
-bool FrameRing::pinnedBetween(int start, int end) const
+bool FrameRing::pinnedBetween(int start, int end, bool keptOnly) const
 {
-    for (const auto &p : m_pin) {
-        const std::uint64_t v = p.load(std::memory_order_seq_cst);
+    for (int i = 0; i < kReaders; ++i) {
+        if (keptOnly && !m_keep[i].load(std::memory_order_acquire))
+            continue;
+        const std::uint64_t v = m_pin[i].load(std::memory_order_seq_cst);
         if (v != 0 && overlaps(int(v >> kPosBits), int(v & kPosMask), start, end))
             return true;
     }
     return false;
+}
+
+void FrameRing::placeFor(std::int64_t need, int *lap, int *start) const
+{
+    const bool wraps = m_entryStart + need > m_size;
+    *lap = wraps ? (m_lap + 1) & kLapMask : m_lap;
+    *start = wraps ? 0 : m_entryStart;
+}
+
+bool FrameRing::overrunsKept(int lap, int end) const
+{
+    for (int i = 0; i < kReaders; ++i) {
+        if (!m_keep[i].load(std::memory_order_acquire))
+            continue;
+        // Lap first: the reader stores its position first, so a torn pair shows it behind, never ahead.
+        const int readerLap = m_readerLap[i].load(std::memory_order_acquire);
+        const int readerPos = m_readerPos[i].load(std::memory_order_acquire);
+        // In the writer's lap the reader has read everything before the entry; a lap behind, it has yet to read
+        // from its position to the wrap, and the wrap marker there: a wrap that would leave it two laps behind waits
+        // for it to pass the marker. A reader two laps behind already has lost its entries, and will say so.
+        const int behind = (lap - readerLap) & kLapMask;
+        if ((behind == 1 && end > readerPos) || (behind == 2 && lap != m_lap))
+            return true;
+    }
+    return false;
+}
+
+bool FrameRing::RoomFor(int dataLength) const
+{
+    const std::int64_t need = std::int64_t(kHeaderSize) + dataLength + m_trailer + 4;
+    // A frame that can never fit is refused by OpenEntry however long it waits.
+    if (!m_storage || dataLength < 0 || need > m_size)
+        return true;
+    int lap = 0;
+    int start = 0;
+    placeFor(need, &lap, &start);
+    const int end = start + int(need);
+    return !overrunsKept(lap, end) && !pinnedBetween(start, end, true);
 }
 
 bool FrameRing::OpenEntry(int dataLength)
@@ -94,6 +136,13 @@ bool FrameRing::OpenEntry(int dataLength)
         std::memset(m_storage.get(), 0xEE, m_size);
         m_published.store(m_storage.get(), std::memory_order_release);
     }
+    // Not even the wrap is written while a keeping reader has yet to read what it would pass: a wrap's claim at
+    // offset 0 would lie over a reader still at offset 0 of the lap before.
+    int lap = 0;
+    int start = 0;
+    placeFor(need, &lap, &start);
+    if (overrunsKept(lap, start + int(need)))
+        return false;
     if (m_entryStart + need > m_size) {
         // The head word has been ours since the entry before it was opened, so no reader is reading it.
         writeWord(m_entryStart, kWrapMarker);
@@ -214,8 +263,34 @@ void FrameRing::ResetReader(int iReader)
     if (iReader < 0 || iReader >= kReaders)
         return;
     const Claim c = unpack(m_claim.load(std::memory_order_acquire));
-    m_readerLap[iReader].store(c.lap, std::memory_order_relaxed);
-    m_readerPos[iReader].store(c.start, std::memory_order_relaxed);
+    const int pos = m_readerPos[iReader].load(std::memory_order_relaxed);
+    const int lap = m_readerLap[iReader].load(std::memory_order_relaxed);
+    if ((pos != c.start || lap != c.lap) && m_keep[iReader].load(std::memory_order_acquire)) {
+        qCWarning(lcNet) << "FrameRing: a reader that keeps its entries was moved on past unread ones";
+        m_skipped[iReader].store(true, std::memory_order_release);
+    }
+    // Position before lap, as the writer reads them the other way round (overrunsKept).
+    m_readerPos[iReader].store(c.start, std::memory_order_release);
+    m_readerLap[iReader].store(c.lap, std::memory_order_release);
+}
+
+void FrameRing::KeepUnread(int iReader, bool keep)
+{
+    if (iReader < 0 || iReader >= kReaders)
+        return;
+    if (keep)
+        m_skipped[iReader].store(false, std::memory_order_release);
+    m_keep[iReader].store(keep, std::memory_order_release);
+}
+
+bool FrameRing::KeepsUnread(int iReader) const
+{
+    return iReader >= 0 && iReader < kReaders && m_keep[iReader].load(std::memory_order_acquire);
+}
+
+bool FrameRing::ReaderSkipped(int iReader) const
+{
+    return iReader >= 0 && iReader < kReaders && m_skipped[iReader].load(std::memory_order_acquire);
 }
 
 // [pos, extentEnd) holds bytes the writer completed in the reader's lap and has not overwritten since.
@@ -284,8 +359,8 @@ bool FrameRing::Peek(int iReader, STREAM_FRAME_HEADER *pHeader, Entry *pEntry)
             return fail(true);
         pos = 0;
         lap = (lap + 1) & kLapMask;
-        m_readerPos[iReader].store(pos, std::memory_order_relaxed);
-        m_readerLap[iReader].store(lap, std::memory_order_relaxed);
+        m_readerPos[iReader].store(pos, std::memory_order_release);
+        m_readerLap[iReader].store(lap, std::memory_order_release);
     }
     if (w == kEmptyMarker)
         return emptyPoll();
@@ -322,7 +397,7 @@ void FrameRing::Consume(int iReader, const Entry &entry)
     if (entry.nextPos >= m_size)
         ResetReader(iReader);
     else
-        m_readerPos[iReader].store(entry.nextPos, std::memory_order_relaxed);
+        m_readerPos[iReader].store(entry.nextPos, std::memory_order_release);
 }
 
 const char *FrameRing::ReadFrame(int iReader, STREAM_FRAME_HEADER *pHeader)

@@ -25,6 +25,12 @@
 // against the writer's lap and head, before it pins and again after; the writer never writes into a pinned entry:
 // it drops the incoming frame instead (only a reader a whole lap behind can pin there, never one that keeps up). A pointer handed out by a reader stays valid until
 // that reader's next read or ReleaseReader. Readers never write storage.
+//
+// A reader that keeps its unread entries (a backup's) is never overtaken: the writer is told that there is no room
+// (RoomFor, and OpenEntry refuses) until the reader has read far enough, and the caller holds its frame back rather
+// than dropping it. The writer reads such a reader's lap before its position, and the reader writes them the other
+// way round, so that a torn pair only ever shows the reader further behind than it is. A kept reader the ring moves
+// on all the same (an inconsistency, a reset) is marked as having skipped entries.
 class FrameRing
 {
 public:
@@ -53,6 +59,9 @@ public:
     // to offset 0 when the entry does not fit behind the last one. False when the frame cannot be stored: larger
     // than the ring, or its place is still pinned by a reader a lap behind; the caller then discards the frame.
     bool OpenEntry(int dataLength);
+    // Whether an entry of dataLength bytes of data could be opened now without reaching the unread entries, or
+    // the handed-out entry, of a reader that keeps them. False means: hold the frame back and ask again later.
+    bool RoomFor(int dataLength) const;
     // Where the next received bytes of the open entry go, and how many may still go there (data and closing
     // bytes). Receiving straight into the storage avoids a copy.
     char *WriteCursor() { return m_storage.get() + m_writePos; }
@@ -98,6 +107,12 @@ public:
     void ReleaseReader(int iReader);
     // The reader's next read returns the next frame the writer completes.
     void ResetReader(int iReader);
+    // The writer may not overwrite what this reader has not read yet (KeepUnread(true)), or may again. Turning it on
+    // clears the reader's skip mark.
+    void KeepUnread(int iReader, bool keep);
+    bool KeepsUnread(int iReader) const;
+    // A reader that keeps its unread entries was moved on past some of them since KeepUnread(true).
+    bool ReaderSkipped(int iReader) const;
     // Bytes of complete entries beyond the reader's position (0 when the reader is at or ahead of the writer).
     int GetPendingBytes(int iReader) const;
     // Consecutive reads, by either reader, that found nothing new.
@@ -118,7 +133,12 @@ private:
     static Claim unpack(std::uint64_t v);
 
     void publishClaim(int start, int end);
-    bool pinnedBetween(int start, int end) const;
+    bool pinnedBetween(int start, int end, bool keptOnly = false) const;
+    // Where an entry needing `need` bytes (its closing marker included) would go: its lap and start.
+    void placeFor(std::int64_t need, int *lap, int *start) const;
+    // An entry of lap `lap` ending at `end` (its closing marker included) would reach what a keeping reader has
+    // not read yet.
+    bool overrunsKept(int lap, int end) const;
     void pin(int iReader, int start, int end);
     bool validate(int pos, int lap, int extent, const Claim &c) const;
     std::uint32_t wordAt(int pos) const;
@@ -142,5 +162,7 @@ private:
     std::atomic<int> m_readerPos[kReaders];
     std::atomic<int> m_readerLap[kReaders];
     std::atomic<std::uint64_t> m_pin[kReaders];
+    std::atomic<bool> m_keep[kReaders];
+    std::atomic<bool> m_skipped[kReaders];
     std::atomic<int> m_emptyPolls{0};
 };

@@ -76,6 +76,8 @@ public:
     virtual void RequestVodBackupIndex(TIMESTRUCT from, TIMESTRUCT to, int iValue, bool bFlag);
     virtual void RequestVodBackup(TIMESTRUCT from, TIMESTRUCT to, int iChannelBits, bool bAudio);
     virtual void DisconnectToServerVod();
+    // The playback connection reads nothing until a backup's reader has made room in a ring (any thread).
+    virtual bool IsVodHeldBack() const { return false; }
 
     // The client error of a backup one of whose frames the ring could not take (its reader a lap behind, or the
     // frame larger than the ring): such a backup is not complete, however far its pictures reach.

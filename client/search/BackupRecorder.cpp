@@ -53,6 +53,9 @@ QString BackupRecorder::Start(const Setup &setup)
     m_firstVideoMs = 0;
     m_localStamps = false;
     m_channelLastMs.fill(0);
+    m_channelStepMs.fill(0);
+    m_channelGapMs.fill(0);
+    m_channelGapFromMs.fill(0);
     m_heldSound.clear(setup.space);
     m_heldPictures.clear(setup.space);
     m_arrivedPictureMs = 0;
@@ -330,6 +333,15 @@ void BackupRecorder::VideoWritten(const STREAM_FRAME_HEADER &header)
     qint64 &last = m_channelLastMs[header.btChannel];
     if (last > 0 && ms > last && (m_frameIntervalMs == 0 || ms - last < m_frameIntervalMs))
         m_frameIntervalMs = ms - last;
+    if (last > 0 && ms > last) {
+        const std::size_t c = header.btChannel;
+        if (m_channelStepMs[c] == 0 || ms - last < m_channelStepMs[c])
+            m_channelStepMs[c] = ms - last;
+        if (ms - last > m_channelGapMs[c]) {
+            m_channelGapMs[c] = ms - last;
+            m_channelGapFromMs[c] = last;
+        }
+    }
     last = ms;
     m_lastVideoMs = qMax(m_lastVideoMs, ms);
     m_lastPictureMs = ms;
@@ -420,7 +432,26 @@ BackupRecorder::Result BackupRecorder::Finish()
     result.lastSoundMs = m_lastSoundMs;
     // The video may miss one frame interval (at least a second) of the end; the sound its last second at most.
     result.soundShort = m_setup.sound && !ReachedRangeEnd(m_lastSoundMs, 1000);
-    result.videoShort = !ReachedRangeEnd(m_lastVideoMs, qMax<qint64>(m_frameIntervalMs, 1000));
+    // Every camera's pictures are judged, each to the end of the range and for a hole inside it: pictures that
+    // reach the end on one camera say nothing of another.
+    const qint64 slackMs = qMax<qint64>(m_frameIntervalMs, 1000);
+    qint64 wholeUntil = 0;
+    bool hole = false;
+    for (std::size_t c = 0; c < m_channelLastMs.size(); ++c) {
+        qint64 until = m_channelLastMs[c];
+        if (m_channelGapMs[c] > qMax(HoleMs, HoleSteps * m_channelStepMs[c])) {
+            qCWarning(lcSearch) << "Backup: the pictures of camera" << c + 1 << "miss" << m_channelGapMs[c] / 1000
+                                << "seconds";
+            hole = true;
+            until = m_channelGapFromMs[c];
+        }
+        if (until > 0 && (wholeUntil == 0 || until < wholeUntil))
+            wholeUntil = until;
+    }
+    result.videoShort = !ReachedRangeEnd(m_lastVideoMs, slackMs) || hole
+                        || (wholeUntil > 0 && !ReachedRangeEnd(wholeUntil, slackMs));
+    if (result.videoShort && wholeUntil > 0)
+        result.lastVideoMs = wholeUntil;
     result.setAside = m_setAside;
     if (!m_failure.isEmpty()) {
         result.ending = Ending::Failed;

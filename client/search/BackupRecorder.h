@@ -40,6 +40,10 @@ public:
     // a block holds its records in time order (the player places sound later than that by its time).
     static constexpr qint64 PictureHoldMs = 4000;
     static constexpr qint64 HeldPictureMemory = qint64(32) << 20;
+    // A camera whose pictures lie further apart than this, and than HoleSteps of its shortest step, inside the range
+    // has lost some: the backup is not whole.
+    static constexpr qint64 HoleMs = 5000;
+    static constexpr int HoleSteps = 3;
 
     struct Setup
     {
@@ -66,7 +70,10 @@ public:
     {
         Ending ending = Ending::NoData;
         QString error; // the first write failure, when Failed
-        qint64 lastVideoMs = 0; // time of the last written video frame, on the frames' clock; 0: none
+        // Time of the last written video frame, on the frames' clock; 0: none. When the video is short, the time
+        // up to which every camera's pictures are whole (the earliest camera's last picture, or the start of the
+        // first hole).
+        qint64 lastVideoMs = 0;
         bool localStamps = false; // the frames carry the local-time flag: lastVideoMs is read as local time
         bool videoShort = false;  // the written video stops before the range's end
         qint64 lastSoundMs = 0;   // the newest sound the recorder sent, on the same clock; 0: none
@@ -132,6 +139,9 @@ private:
     qint64 m_firstVideoMs = 0;
     bool m_localStamps = false; // the local-time flag of the first written video frame
     std::array<qint64, 16> m_channelLastMs {};
+    std::array<qint64, 16> m_channelStepMs {};    // the shortest step between two of the camera's pictures
+    std::array<qint64, 16> m_channelGapMs {};     // the longest
+    std::array<qint64, 16> m_channelGapFromMs {}; // the picture before that one
     SoundHoldBack m_heldSound {HeldSoundMemory};
     SoundHoldBack m_heldPictures {HeldPictureMemory, SoundHoldBack::Holds::Pictures}; // held like sound: in the order they came, by their time
     qint64 m_arrivedPictureMs = 0; // time of the picture that came last

@@ -646,6 +646,8 @@ void WidgetTabBackup::OnVodReceiveDataNotifyVideo(unsigned short wDeviceID)
     QClientSocket *client = m_pClient.load();
     if (wDeviceID != m_wDeviceID.load() || !client)
         return;
+    if (beforeFrameRead)
+        beforeFrameRead();
     STREAM_FRAME_HEADER header;
     // The page's client is its own: reader 0 is the one its pacing follows.
     const char *data = m_pClientMgr->ReadVodVideoFrame(wDeviceID, client, 0, &header);

@@ -64,6 +64,8 @@ public:
     static QString FolderNotOpenedMessage(const QString &folder);
     std::function<QString()> playerSource; // the player program to copy beside a Local backup
     const platform::DiskSpace *diskSpace = nullptr; // free space of the disks a backup writes to; null: the system's
+    // Called on the client's thread before each read of a frame (tests hold the page's reader there).
+    std::function<void()> beforeFrameRead;
     QCheckBox *ChannelBox(int i) const { return m_apCheckBoxCamera[std::size_t(i)]; }
     QString TargetText() const;
     QString RangeText() const;

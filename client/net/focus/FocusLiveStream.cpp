@@ -31,6 +31,31 @@ void FocusLiveStream::reset()
     m_frameIndex.fill(0);
 }
 
+FrameRing* FocusLiveStream::ringFor(int channel, std::uint8_t unitFlags)
+{
+    if (channel < 0 || channel >= kChannels)
+        return nullptr;
+    const FocusStreamProperties::Channel& ch = m_props->channel(channel);
+    const int stream = unitFlags & 0x0F;
+    if (ch.videoKnown && stream == ch.videoStream)
+        return &m_video;
+    if (ch.audioKnown && stream == ch.audioStream)
+        return &m_audio;
+    return nullptr;
+}
+
+std::int64_t FocusLiveStream::unitMs(int channel, std::uint32_t timestamp) const
+{
+    // Live and played frames are shown here, in this computer's zone: their time is the recorder's date and time
+    // taken as local time, and says so. A backup's frames are kept in files that any computer may play, and the
+    // recorder never says its zone: they carry its wall clock as it reads, counted as UTC, so that every player
+    // shows the time burned into the pictures.
+    const FocusStreamProperties::Channel& ch = m_props->channel(channel);
+    const bool kept = m_played && m_playState == kBackupState;
+    const std::int64_t start = kept ? ch.fileStartWallMs : ch.fileStartMs;
+    return start / 1000 * 1000 + std::int64_t(timestamp / 1000) * 1000 + timestamp % 1000;
+}
+
 char* FocusLiveStream::open(int channel, std::uint8_t unitFlags, std::uint32_t timestamp, int length)
 {
     if (m_open)
@@ -54,13 +79,8 @@ char* FocusLiveStream::open(int channel, std::uint8_t unitFlags, std::uint32_t t
         m_refused = !(audio && length > 0xFFFF);
         return nullptr;
     }
-    // Live and played frames are shown here, in this computer's zone: their time is the recorder's date and time
-    // taken as local time, and says so. A backup's frames are kept in files that any computer may play, and the
-    // recorder never says its zone: they carry its wall clock as it reads, counted as UTC, so that every player
-    // shows the time burned into the pictures.
     const bool kept = m_played && m_playState == kBackupState;
-    const std::int64_t start = kept ? ch.fileStartWallMs : ch.fileStartMs;
-    const std::int64_t ms = start / 1000 * 1000 + std::int64_t(timestamp / 1000) * 1000;
+    const std::int64_t ms = unitMs(channel, timestamp) / 1000 * 1000;
     m_header = video ? videoHeader(channel, unitFlags & 0x80) : audioHeader(channel);
     m_header.dwSeconds = std::uint32_t(ms / 1000);
     m_header.wMilliseconds = std::uint16_t(timestamp % 1000);

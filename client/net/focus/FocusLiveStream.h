@@ -28,6 +28,9 @@ public:
     void setPlayed(int state, int speedStep) { m_played = true; m_playState = state; m_playSpeed = speedStep; }
     void setPal(bool pal) { m_pal = pal; }
 
+    // The ring a unit of the channel goes to (null: an unknown stream), and the time its frame will carry.
+    FrameRing* ringFor(int channel, std::uint8_t unitFlags);
+    std::int64_t unitMs(int channel, std::uint32_t timestamp) const;
     // Where the unit's media bytes go, or null to read them off (unknown stream, too large for its ring).
     char* open(int channel, std::uint8_t unitFlags, std::uint32_t timestamp, int length);
     // The last open found no room in its ring for a unit of a known stream (a reader a lap behind, or a unit

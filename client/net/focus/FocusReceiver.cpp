@@ -39,6 +39,7 @@ void FocusReceiver::startOver()
     m_want = kHead;
     m_mediaTarget = nullptr;
     m_afterMedia = 0;
+    m_held = false;
 }
 
 void FocusReceiver::skip(qint64 n)
@@ -68,6 +69,12 @@ qint64 FocusReceiver::receive(const ReadFn& read, qint64 budget, int maxTurns)
     m_stopRound = false;
     if (m_want == 0)
         startOver();
+    if (m_held && !m_failed) {
+        m_held = false;
+        unitStep();
+        if (m_held)
+            return 0;
+    }
     for (int turn = 0; turn < maxTurns && consumed < budget && !m_failed && !m_stopRound; ++turn) {
         qint64 ask = std::min(m_want - m_have, budget - consumed);
         if (m_stage == Stage::Skip)
@@ -236,7 +243,11 @@ void FocusReceiver::unitStep()
         qCDebug(lcNet) << "FocusReceiver: unit of channel" << channel << "dropped";
     else if (length > kMaxUnit)
         qCDebug(lcNet) << "Data Unit Size Error";
-    else
+    else if (m_sink.holdMedia(channel, flags, timestamp, int(length))) {
+        m_held = true;
+        m_stopRound = true;
+        return;
+    } else
         to = m_sink.mediaBuffer(channel, flags, timestamp, int(length));
     if (!to)
         return skip(rest);

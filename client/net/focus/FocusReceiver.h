@@ -33,6 +33,9 @@ public:
         virtual void properties(QByteArrayView payload) = 0;
         // Room for a media unit's `length` bytes, or null to drop them.
         virtual char* mediaBuffer(int channel, quint8 unitFlags, quint32 timestamp, int length) = 0;
+        // The unit must not be lost and has no room yet (a backup's reader is behind): the receiver stops reading
+        // and asks again at its next receive, so that the peer is held back by the connection instead.
+        virtual bool holdMedia(int /*channel*/, quint8 /*unitFlags*/, quint32 /*timestamp*/, int /*length*/) { return false; }
         virtual void mediaComplete() = 0;
         virtual void unknownBeforeLogin(quint32 code) = 0;
         virtual void protocolError(const QString& reason) = 0;
@@ -48,6 +51,8 @@ public:
     qint64 receive(const ReadFn& read, qint64 budget, int maxTurns = kMaxTurns);
     void reset();
     bool failed() const { return m_failed; }
+    // A unit waits for room: nothing more is read until the sink has it.
+    bool held() const { return m_held; }
 
 private:
     enum class Stage { Head, Reply, StreamType, Properties, Unit, Media, Skip };
@@ -74,6 +79,7 @@ private:
     qint64 m_afterMedia = 0;        // payload bytes behind the media, read off once the media is in
     int m_oversize = 0;
     bool m_stopRound = false;
+    bool m_held = false;
     bool m_failed = false;
     platform::PeerInput::RecordGap m_gap{kMaxGapBytes};
 };

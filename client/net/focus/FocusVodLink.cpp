@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QSignalBlocker>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -35,9 +36,15 @@ FocusVodLink::FocusVodLink(QClientSocketFocus& client)
     , m_today([] { return QDate::currentDate(); })
     , m_clock([] { return QDateTime::currentMSecsSinceEpoch(); })
     , m_calls(new ThreadMailbox(this))
+    , m_holdRetry(new QTimer(this))
 {
     for (auto& stream : m_streams)
         stream = std::make_unique<FocusLiveStream>(0x300000, 0x80000, &m_properties);
+    // A unit waiting for room in its ring is read as soon as the backup's reader, on another thread, has made it;
+    // the socket meanwhile holds the recorder back.
+    m_holdRetry->setSingleShot(true);
+    m_holdRetry->setInterval(2);
+    connect(m_holdRetry, &QTimer::timeout, this, &FocusVodLink::OnVodReadyRead);
 }
 
 FocusVodLink::~FocusVodLink()
@@ -87,6 +94,12 @@ void FocusVodLink::resetState()
     m_backupEnding = false;
     m_backupFinished = false;
     m_backupFrameLost = false;
+    m_heldVideo = 0;
+    m_heldAudio = 0;
+    m_inFlight = 0;
+    m_heldBack = false;
+    m_holdRetry->stop();
+    keepBackupEntries(0, 0);
     m_soundHeard = 0;
     m_soundThrough = 0;
     m_backupEndingMs = 0;
@@ -187,6 +200,13 @@ void FocusVodLink::OnVodReadyRead()
     const qint64 budget = m_socket->bytesAvailable();
     QTcpSocket* socket = m_socket;
     receive([socket](char* dest, qint64 n) { return socket->read(dest, n); }, budget);
+    m_inFlight = m_socket->bytesAvailable();
+    m_heldBack = m_receiver.held();
+    if (m_receiver.held()) {
+        if (!m_holdRetry->isActive())
+            m_holdRetry->start();
+        return;
+    }
     if (m_socket->bytesAvailable() > 0 && !m_repassQueued && !m_receiver.failed()) {
         m_repassQueued = true;
         QTimer::singleShot(0, this, &FocusVodLink::OnVodReadyRead);
@@ -431,6 +451,7 @@ void FocusVodLink::backup(const TIMESTRUCT& from, const TIMESTRUCT& to, quint32 
     played(m_backupStartMs);
     publish();
     m_backupMask = m_play.openMask();
+    keepBackupEntries(m_play.openMask(), audio ? m_play.openMask() : 0);
     qCDebug(lcNet) << "Focus backup of channels" << Qt::hex << m_play.openMask();
     // Nothing recorded among the chosen channels: the window hears the end at once instead of waiting for frames.
     if (m_backupMask == 0) {
@@ -568,6 +589,65 @@ void FocusVodLink::properties(QByteArrayView payload)
         streamControl(*again);
 }
 
+void FocusVodLink::keepBackupEntries(quint32 videoBits, quint32 audioBits)
+{
+    for (int c = 0; c < FocusPlayControl::kChannels; ++c) {
+        m_streams[size_t(c)]->videoRing().KeepUnread(FrameRing::kWindowReader, videoBits & (1u << c));
+        m_streams[size_t(c)]->audioRing().KeepUnread(FrameRing::kWindowReader, audioBits & (1u << c));
+    }
+}
+
+bool FocusVodLink::backupNeeds(int channel, quint8 unitFlags, quint32 timestamp)
+{
+    if (m_play.state() != FocusPlayControl::Backup || !(m_backupMask.load() & (1u << channel)))
+        return false;
+    FocusLiveStream& stream = *m_streams[size_t(channel)];
+    stream.setPlayed(m_play.state(), m_play.speed());
+    const FrameRing* ring = stream.ringFor(channel, unitFlags);
+    // Past the range nothing is read: a channel there stops at its first such entry.
+    return ring && ring->KeepsUnread(FrameRing::kWindowReader) && stream.unitMs(channel, timestamp) < m_backupEndMs;
+}
+
+bool FocusVodLink::holdMedia(int channel, quint8 unitFlags, quint32 timestamp, int length)
+{
+    if (channel < 0 || channel >= FocusPlayControl::kChannels)
+        return false;
+    FocusLiveStream& stream = *m_streams[size_t(channel)];
+    const FrameRing* ring = stream.ringFor(channel, unitFlags);
+    const bool hold = ring && backupNeeds(channel, unitFlags, timestamp) && !ring->RoomFor(length);
+    const quint32 bit = 1u << channel;
+    std::atomic<quint32>& held = ring == &stream.videoRing() ? m_heldVideo : m_heldAudio;
+    if (hold)
+        held |= bit;
+    else
+        held &= ~bit;
+    return hold;
+}
+
+void FocusVodLink::backupFrameLost(int channel)
+{
+    if (m_backupFrameLost.exchange(true))
+        return;
+    qCWarning(lcNet) << "Focus backup: a frame of channel" << channel << "was not kept";
+    // Told on the socket's thread, whichever thread found it, as every error of the connection is.
+    const auto tell = [this] {
+        emit m_client.sig_VodSocketErrorEvent(m_connection.deviceId, QString(), QClientSocket::BackupFrameLostText());
+    };
+    if (QThread::currentThread() == thread())
+        tell();
+    else
+        m_calls->post(tell);
+}
+
+void FocusVodLink::checkBackupSkips(FrameRing& ring)
+{
+    if (ring.ReaderSkipped(FrameRing::kWindowReader) && !m_backupFrameLost.load()) {
+        for (int c = 0; c < FocusPlayControl::kChannels; ++c)
+            if (&m_streams[size_t(c)]->videoRing() == &ring || &m_streams[size_t(c)]->audioRing() == &ring)
+                return backupFrameLost(c);
+    }
+}
+
 char* FocusVodLink::mediaBuffer(int channel, quint8 unitFlags, quint32 timestamp, int length)
 {
     // A channel above 15 has no ring: the unit is read off.
@@ -576,13 +656,14 @@ char* FocusVodLink::mediaBuffer(int channel, quint8 unitFlags, quint32 timestamp
     FocusLiveStream& stream = *m_streams[size_t(channel)];
     stream.setPal(m_systemInfo.btPAL != 0);
     stream.setPlayed(m_play.state(), m_play.speed());
+    const bool needed = backupNeeds(channel, unitFlags, timestamp);
     char* to = stream.open(channel, unitFlags, timestamp, length);
     m_openStream = to ? &stream : nullptr;
     // A played picture lost to a reader a lap behind is followed by the next; a backup missing one is not complete.
-    if (!to && stream.refused() && m_play.state() == FocusPlayControl::Backup && !m_backupFrameLost.exchange(true)) {
-        qCWarning(lcNet) << "Focus backup: the ring of channel" << channel << "refused a frame";
-        emit m_client.sig_VodSocketErrorEvent(m_connection.deviceId, QString(), QClientSocket::BackupFrameLostText());
-    }
+    // What a backup no longer reads (a channel past the range or out of it) is let go without a word.
+    if (!to && stream.refused() && m_play.state() == FocusPlayControl::Backup
+        && (needed || !stream.ringFor(channel, unitFlags)->KeepsUnread(FrameRing::kWindowReader)))
+        backupFrameLost(channel);
     return to;
 }
 

@@ -21,6 +21,7 @@
 class QClientSocketFocus;
 class ThreadMailbox;
 class QTcpSocket;
+class QTimer;
 
 // The playback connection of a Focus client: its own login, the recorded days and minutes, playback and backup.
 // Each channel has its own video and audio ring; the reads pace the frames of all open channels by the play state
@@ -86,6 +87,8 @@ public:
     // Tests see every packet the link sends, socket or not.
     void setSendHookForTest(std::function<void(const QByteArray&)> hook) { m_sendHook = std::move(hook); }
     bool backupEnded() const { return m_backupEnding.load(); }
+    // The socket is left unread until a backup's ring has room for the unit waiting (any thread).
+    bool heldBack() const { return m_heldBack.load(); }
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
 
     // Tests end the day scan at a date of their own.
@@ -130,6 +133,16 @@ private:
     void handleReply(quint32 code, quint32 returnCode, QByteArrayView payload);
     void properties(QByteArrayView payload) override;
     char* mediaBuffer(int channel, quint8 unitFlags, quint32 timestamp, int length) override;
+    bool holdMedia(int channel, quint8 unitFlags, quint32 timestamp, int length) override;
+    // The unit is one the backup's reader must get: its channel is still in the backup, its ring keeps the
+    // reader's entries, and it lies before the range's end.
+    bool backupNeeds(int channel, quint8 unitFlags, quint32 timestamp);
+    // The rings of a backup's channels keep what the window's reader has not read (its sound's too when it is
+    // taken); the others, and every ring outside a backup, let the writer overtake it.
+    void keepBackupEntries(quint32 videoBits, quint32 audioBits);
+    // A ring moved the window's reader past entries of the backup: the backup is not complete. Told once.
+    void checkBackupSkips(FrameRing& ring);
+    void backupFrameLost(int channel);
     void mediaComplete() override;
     void streamReport(int channel, quint32 returnCode) override;
     void unknownBeforeLogin(quint32 code) override;
@@ -191,10 +204,15 @@ private:
     std::atomic<bool> m_backupEnding {false};    // every picture of the range is out
     std::atomic<bool> m_backupFinished {false};  // the connection is being closed
     std::atomic<bool> m_backupFrameLost {false}; // a ring refused a frame of the backup: told once
+    std::atomic<quint32> m_heldVideo {0};        // channels whose next picture waits for room in their ring
+    std::atomic<quint32> m_heldAudio {0};        // the same for sound
+    std::atomic<bool> m_heldBack {false};
+    std::atomic<qint64> m_inFlight {0};          // bytes the socket held unread after the last receive
     std::atomic<qint64> m_backupEndingMs {0};    // when the pictures were all out
     std::atomic<quint32> m_soundHeard {0};       // channels whose sound came in the backup
     std::atomic<quint32> m_soundThrough {0};     // channels whose sound reached the range's end or left the backup
     ThreadMailbox* m_calls;                      // calls the reading threads hand to the socket's thread
+    QTimer* m_holdRetry;                         // reads on while a unit waits for room
     qint64 m_backupStartMs = 0;
     qint64 m_backupEndMs = 0;
     std::array<FocusAudioGroup, FrameRing::kReaders> m_audioGroups; // the playback audio's own accumulators

@@ -64,9 +64,12 @@ int FocusVodLink::pendingVideo(int channel) const
 void FocusVodLink::flowControl()
 {
     const int reader = FrameRing::kWindowReader;
+    // What the socket holds unread may all be one channel's: it counts against every ring, so that a channel is
+    // paused while its ring still has room for what is already on its way.
+    const qint64 inFlight = m_inFlight.load();
     for (int c = 0; c < m_cameras.load(); ++c) {
         FrameRing& ring = m_streams[size_t(c)]->videoRing();
-        const int unread = ring.GetPendingBytes(reader);
+        const qint64 unread = ring.GetPendingBytes(reader) + inFlight;
         if (unread < ring.Size() / 3 && m_shared.stream[size_t(c)].load() == 1)
             streamControl({c, FocusPlayControl::ResumeChannel, 0});
         else if (unread > ring.Size() / 6 * 4 && m_shared.stream[size_t(c)].load() != 1)
@@ -229,6 +232,10 @@ const char* FocusVodLink::readBackupVideo(int reader, STREAM_FRAME_HEADER* heade
         if (!(mask & bit))
             continue;
         FrameRing& ring = m_streams[size_t(c)]->videoRing();
+        // Unread entries are kept for this reader by its position, pinned or not; a ring that moved it on all the
+        // same has lost pictures of the backup.
+        if (window)
+            checkBackupSkips(ring);
         if (!peek(ring, reader, &heads[size_t(c)], &entries[size_t(c)])) {
             if (window)
                 askNextFileIfDrained(c);
@@ -259,15 +266,22 @@ const char* FocusVodLink::readBackupVideo(int reader, STREAM_FRAME_HEADER* heade
             endBackup();
         return nullptr;
     }
-    // Time order across channels needs an entry from every channel still in the range.
-    if (!allReady) {
+    // Time order across channels needs an entry from every channel still in the range. A channel whose ring is
+    // full holds the connection, and with it what the waiting channels still need: it is read on out of order
+    // rather than wait for them for good.
+    if (!allReady && (!window || !(peeked & m_heldVideo.load()))) {
         releaseAll();
         return nullptr;
     }
+    const quint32 choice = allReady ? peeked : peeked & m_heldVideo.load();
     int chosen = -1;
     for (int c = 0; c < FocusPlayControl::kChannels; ++c)
-        if ((peeked & (1u << c)) && (chosen < 0 || timeOf(heads[size_t(c)]) < timeOf(heads[size_t(chosen)])))
+        if ((choice & (1u << c)) && (chosen < 0 || timeOf(heads[size_t(c)]) < timeOf(heads[size_t(chosen)])))
             chosen = c;
+    if (chosen < 0) {
+        releaseAll();
+        return nullptr;
+    }
     for (int c = 0; c < FocusPlayControl::kChannels; ++c)
         if ((peeked & (1u << c)) && c != chosen)
             m_streams[size_t(c)]->videoRing().ReleaseReader(reader);
@@ -303,8 +317,14 @@ const char* FocusVodLink::takeAudio(int reader, STREAM_FRAME_HEADER* header)
     std::array<FrameRing::Entry, FocusPlayControl::kChannels> entries;
     std::array<STREAM_FRAME_HEADER, FocusPlayControl::kChannels> heads;
     int chosen = -1;
+    // Sound a ring held for the backup and that its sound waits for: taken now, whatever the pictures' pace.
+    const quint32 held = backup ? m_heldAudio.load() : 0;
     for (int c = 0; c < cameras; ++c) {
         FrameRing& ring = m_streams[size_t(c)]->audioRing();
+        if (backup && reader == FrameRing::kWindowReader)
+            checkBackupSkips(ring);
+        if (held && !(held & (1u << c)))
+            continue;
         if (!peek(ring, reader, &heads[size_t(c)], &entries[size_t(c)]))
             continue;
         if (backup)
@@ -328,7 +348,7 @@ const char* FocusVodLink::takeAudio(int reader, STREAM_FRAME_HEADER* header)
     FrameRing& ring = m_streams[size_t(chosen)]->audioRing();
     const STREAM_FRAME_HEADER& h = heads[size_t(chosen)];
     const qint64 t = timeOf(h);
-    if (!ending && t >= m_playedMs.load() - (backup ? kBackupAudioLagMs : kPlayAudioLagMs)) {
+    if (!ending && !held && t >= m_playedMs.load() - (backup ? kBackupAudioLagMs : kPlayAudioLagMs)) {
         // Audio trails the pictures: not yet.
         ring.ReleaseReader(reader);
         m_audioWaitMs = t;
@@ -382,7 +402,7 @@ bool FocusVodLink::audioDue() const
     // After the last picture everything left is due, and one more read finds that nothing is left.
     if (backup && m_backupEnding.load())
         return !m_backupFinished.load();
-    if (m_audioSplit)
+    if (m_audioSplit || (backup && m_heldAudio.load()))
         return true;
     if (pendingAudio() <= 0)
         return false;

@@ -689,3 +689,8 @@ const char* QClientSocketFocus::ReadVodAudioFrame(int iReader, STREAM_FRAME_HEAD
 {
     return m_vod->readAudio(iReader, pFrameHeader);
 }
+
+bool QClientSocketFocus::IsVodHeldBack() const
+{
+    return m_vod && m_vod->heldBack();
+}

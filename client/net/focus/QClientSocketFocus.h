@@ -60,6 +60,7 @@ public:
     // The playback half: its own connection and login, the recorded days and minutes.
     void ConnectToServerVod(const DEVICEINFO* pDeviceInfo, TIMESTRUCT from, TIMESTRUCT to, bool bBackup) override;
     void DisconnectToServerVod() override;
+    bool IsVodHeldBack() const override;
     const TIMESTRUCT_LIST* GetVodRecDates() override;
     const RECORD_TABLE* GetVodRecHours(TIMESTRUCT day) override;
     void RequestVodRecDates() override;

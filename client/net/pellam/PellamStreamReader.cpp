@@ -31,6 +31,8 @@ qint64 PellamStreamReader::Receive(const ReadFn &read, qint64 budget)
 {
     qint64 taken = 0;
     const unsigned generation = m_generation;
+    if (m_stage == Stage::Held && !openMedia())
+        return 0;
     for (int pass = 0; pass < kMaxPasses && taken < budget && !resetBy(generation) && !m_gap.exceeded(); ++pass) {
         const qint64 left = budget - taken;
         qint64 got = 0;
@@ -51,6 +53,8 @@ qint64 PellamStreamReader::Receive(const ReadFn &read, qint64 budget)
             got = read(sink.data(), std::min<qint64>({qint64(sink.size()), m_skipLeft, left}));
             break;
         }
+        case Stage::Held:
+            return taken;
         }
         if (got < 0)
             return -1;
@@ -91,14 +95,8 @@ qint64 PellamStreamReader::Receive(const ReadFn &read, qint64 budget)
                     skip(rest + kMarker);
                     break;
                 }
-                if (!m_ring->OpenEntry(int(rest))) {
-                    skip(rest + kMarker);
-                    if (m_onRefused)
-                        m_onRefused();
-                    break;
-                }
-                m_entryData = m_ring->WriteCursor();
-                m_stage = Stage::MediaData;
+                m_stage = Stage::Held;
+                openMedia();
             }
             break;
         case Stage::MediaData:
@@ -111,9 +109,27 @@ qint64 PellamStreamReader::Receive(const ReadFn &read, qint64 budget)
             if (m_skipLeft == 0)
                 m_stage = Stage::Sync;
             break;
+        case Stage::Held:
+            break;
         }
     }
     return taken;
+}
+
+bool PellamStreamReader::openMedia()
+{
+    const int rest = m_media.dataLength;
+    if (m_ring->KeepsUnread(FrameRing::kWindowReader) && !m_ring->RoomFor(rest))
+        return false;
+    if (!m_ring->OpenEntry(rest)) {
+        skip(qint64(rest) + kMarker);
+        if (m_onRefused)
+            m_onRefused();
+        return true;
+    }
+    m_entryData = m_ring->WriteCursor();
+    m_stage = Stage::MediaData;
+    return true;
 }
 
 void PellamStreamReader::findRecord()

@@ -58,9 +58,14 @@ public:
     void Reset();
     // True once the connection brought kMaxGapBytes since its last whole record (until Reset).
     bool Overrun() const { return m_gap.exceeded(); }
+    // A media record waits for room in a ring that keeps its reader's entries (a backup's): nothing more is taken
+    // from the connection until the reader has made it, so that the device is held back instead.
+    bool Held() const { return m_stage == Stage::Held; }
 
 private:
-    enum class Stage { Sync, Control, MediaHeader, MediaData, Skip };
+    enum class Stage { Sync, Control, MediaHeader, MediaData, Skip, Held };
+    // Opens the ring entry of the media record whose header is in; false while it has to wait for room.
+    bool openMedia();
 
     void findRecord();
     void resync();

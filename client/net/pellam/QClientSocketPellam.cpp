@@ -115,18 +115,21 @@ QClientSocketPellam::QClientSocketPellam(QObject *parent)
     });
 
     // A played frame lost to a reader a lap behind is followed by the next; a backup missing one is not complete.
-    const auto refused = [this] {
-        if (!m_backupRunning || std::exchange(m_backupFrameLost, true))
-            return;
-        qCWarning(lcNet) << "pellam: the ring refused a frame of the backup";
-        emit sig_VodSocketErrorEvent(m_connection.deviceId, QString(), BackupFrameLostText());
-    };
+    const auto refused = [this] { backupFrameLost(); };
     m_readers[VodVideo]->setRefusedHandler(refused);
     m_readers[VodAudio]->setRefusedHandler(refused);
 
     // Queued, so that connecting and disconnecting run after the calling operation has returned.
     connect(this, &P::sig_RequestConnectLive, this, &P::OnRequestConnectLive, Qt::QueuedConnection);
     connect(this, &P::sig_RequestDisconnectLive, this, &P::OnRequestDisconnectLive, Qt::QueuedConnection);
+}
+
+void QClientSocketPellam::backupFrameLost()
+{
+    if (!m_backupRunning || std::exchange(m_backupFrameLost, true))
+        return;
+    qCWarning(lcNet) << "pellam: a frame of the backup was not kept";
+    emit sig_VodSocketErrorEvent(m_connection.deviceId, QString(), BackupFrameLostText());
 }
 
 QClientSocketPellam::~QClientSocketPellam()
@@ -442,6 +445,17 @@ void QClientSocketPellam::readStream(Connection c)
     m_bytesThisSecond -= budget - taken;
     if (m_readers[c]->Overrun())
         return endUnreadable(c);
+    // A record waits for the backup's reader to make room: the socket is left unread, so the device waits too,
+    // and is read again shortly.
+    if (c == VodVideo || c == VodAudio)
+        m_vodHeld[c == VodAudio] = m_readers[c]->Held();
+    if (m_readers[c]->Held()) {
+        if (!m_resumeQueued[c]) {
+            m_resumeQueued[c] = true;
+            QTimer::singleShot(2, this, [this, c] { readStream(c); });
+        }
+        return;
+    }
     // One notification holds the thread for at most 100 reads; the rest is taken in a later turn.
     if (s->bytesAvailable() > 0 && !m_resumeQueued[c]) {
         m_resumeQueued[c] = true;

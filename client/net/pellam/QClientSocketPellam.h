@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -61,6 +62,7 @@ public:
     const char *ReadLiveAudioFrame(int iReader, STREAM_FRAME_HEADER *pFrameHeader) override;
     void DisconnectToServerLive() override;
     bool IsVodConnected() override;
+    bool IsVodHeldBack() const override { return m_vodHeld[0].load() || m_vodHeld[1].load(); }
     void ConnectToServerVod(const DEVICEINFO *pDeviceInfo, TIMESTRUCT from, TIMESTRUCT to, bool bBackup) override;
     QString GetVodErrorString() override;
     const TIMESTRUCT_LIST *GetVodRecDates() override;
@@ -142,6 +144,9 @@ private:
     // Empties a ring for a new stream. Every reader runs on this thread and is done with what it was handed, so
     // its pin goes too: a pin left on the old frames would keep the writer from the start of the ring.
     static void ResetRing(FrameRing &ring);
+    // A frame of the running backup is lost (refused by its ring, or passed over by its reader): told once.
+    void backupFrameLost();
+    void checkBackupSkips(const FrameRing &ring, int iReader);
 
     // Stream records.
     void onLiveVideoControl(std::uint8_t id, std::uint8_t type, QByteArrayView payload);
@@ -174,6 +179,7 @@ private:
     std::array<QByteArray, kConnections> m_pendingWrites;
     std::array<bool, kConnections> m_hookOpen{};
     std::array<bool, kConnections> m_resumeQueued{};
+    std::array<std::atomic<bool>, 2> m_vodHeld{}; // the playback picture and sound connections wait for room
     FrameRing m_videoRing;
     FrameRing m_audioRing;
     std::array<std::unique_ptr<PellamStreamReader>, 4> m_readers;

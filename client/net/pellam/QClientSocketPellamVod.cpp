@@ -163,6 +163,9 @@ void QClientSocketPellam::onVodVideoControl(std::uint8_t id, std::uint8_t type, 
         m_backupLastSoundSec = 0;
         m_backupSoundEnded = false;
         m_backupFrameLost = false;
+        // The backup's reader is never overtaken: a record its ring has no room for waits in the connection.
+        m_videoRing.KeepUnread(FrameRing::kWindowReader, true);
+        m_audioRing.KeepUnread(FrameRing::kWindowReader, m_vodAudioMask > 0);
         stopSoundWait();
     }
     m_restarting = false;
@@ -204,6 +207,7 @@ const char *QClientSocketPellam::ReadVodVideoFrame(int iReader, STREAM_FRAME_HEA
     const std::uint8_t callerSpeed = pFrameHeader->btPlaySpeed;
     const char *data = readFrame(m_videoRing, iReader, pFrameHeader,
                                  m_backup ? FRAME_KIND_BACKUP_VIDEO : FRAME_KIND_PLAY_VIDEO);
+    checkBackupSkips(m_videoRing, iReader);
     if (!data)
         return nullptr;
     if (pFrameHeader->btPlayMode == 0) {
@@ -235,9 +239,17 @@ bool QClientSocketPellam::pausedPictureNext(int iReader)
 
 const char *QClientSocketPellam::ReadVodAudioFrame(int iReader, STREAM_FRAME_HEADER *pFrameHeader)
 {
-    return pFrameHeader ? readFrame(m_audioRing, iReader, pFrameHeader,
-                                    m_backup ? FRAME_KIND_BACKUP_AUDIO : FRAME_KIND_PLAY_AUDIO)
-                        : nullptr;
+    const char *data = pFrameHeader ? readFrame(m_audioRing, iReader, pFrameHeader,
+                                                m_backup ? FRAME_KIND_BACKUP_AUDIO : FRAME_KIND_PLAY_AUDIO)
+                                    : nullptr;
+    checkBackupSkips(m_audioRing, iReader);
+    return data;
+}
+
+void QClientSocketPellam::checkBackupSkips(const FrameRing &ring, int iReader)
+{
+    if (iReader == FrameRing::kWindowReader && m_backupRunning && ring.ReaderSkipped(iReader))
+        backupFrameLost();
 }
 
 void QClientSocketPellam::RequestVodRecDates() { emit sig_VodReceiveNotifyRecDates(m_connection.deviceId); }
@@ -353,6 +365,8 @@ void QClientSocketPellam::DisconnectToServerVod()
     // Also the Cancel of a backup that waits for its sound: the operator does not want the rest.
     stopSoundWait();
     m_backupRunning = false;
+    m_videoRing.KeepUnread(FrameRing::kWindowReader, false);
+    m_audioRing.KeepUnread(FrameRing::kWindowReader, false);
     closeQuietly(VodAudio);
     closeQuietly(VodVideo);
     if (m_recordListMode) {

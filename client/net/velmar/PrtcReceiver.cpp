@@ -51,6 +51,7 @@ char* PrtcReceiver::bodyTarget()
             m_scratch.resize(kScratchSize);
         return m_scratch.data();
     case Stage::Header:
+    case Stage::Held:
         break;
     }
     return m_buffer.data() + m_have;
@@ -59,6 +60,11 @@ char* PrtcReceiver::bodyTarget()
 PrtcReceiver::Result PrtcReceiver::receive(const ReadFn& read, qint64 budget, int maxTurns)
 {
     Result result;
+    if (m_stage == Stage::Held && !m_failed) {
+        openMedia();
+        if (m_stage == Stage::Held)
+            return result;
+    }
     for (int turn = 0; turn < maxTurns && result.consumed < budget && !m_failed; ++turn) {
         const quint64 need = m_stage == Stage::Header ? PrtcHeader::kSize - m_have : m_header.bodyLength() - m_have;
         qint64 ask = qint64(std::min<quint64>(need, quint64(budget - result.consumed)));
@@ -72,6 +78,8 @@ PrtcReceiver::Result PrtcReceiver::receive(const ReadFn& read, qint64 budget, in
         if (m_stage == Stage::Header) {
             if (m_have == PrtcHeader::kSize)
                 headerComplete();
+            if (m_stage == Stage::Held)
+                break;
         } else if (m_have == m_header.bodyLength()) {
             bodyComplete();
         }
@@ -100,14 +108,23 @@ void PrtcReceiver::headerComplete()
         }
         break;
     case Route::Media:
-        m_mediaTarget = m_sink.mediaBuffer(m_header);
-        m_stage = m_mediaTarget ? Stage::Media : Stage::Skip;
+        openMedia();
         break;
     case Route::Skip:
         m_stage = Stage::Skip;
         break;
     }
     // The end mark alone is still to come for an empty payload; nothing completes here.
+}
+
+void PrtcReceiver::openMedia()
+{
+    if (m_sink.holdMedia(m_header)) {
+        m_stage = Stage::Held;
+        return;
+    }
+    m_mediaTarget = m_sink.mediaBuffer(m_header);
+    m_stage = m_mediaTarget ? Stage::Media : Stage::Skip;
 }
 
 void PrtcReceiver::bodyComplete()

@@ -30,6 +30,9 @@ public:
         virtual Route route(const PrtcHeader& header) = 0;
         // Room for the payload and the end mark (header.bodyLength() bytes), or null to drop the frame.
         virtual char* mediaBuffer(const PrtcHeader& header) = 0;
+        // The frame must not be lost and has no room yet (a backup's reader is behind): nothing more is read
+        // until the sink has room, so that the peer is held back by the connection instead.
+        virtual bool holdMedia(const PrtcHeader& /*header*/) { return false; }
         virtual void mediaComplete(const PrtcHeader& header) = 0;
         virtual void controlFrame(const PrtcHeader& header, QByteArrayView payload) = 0;
         virtual void protocolError(const QString& reason) = 0;
@@ -52,9 +55,12 @@ public:
     // at its end: the sink has taken the buffer back. Framing is kept; other stages are left as they are.
     void skipCurrentFrame();
     bool failed() const { return m_failed; }
+    // A media frame waits for room: nothing is read until the sink has it.
+    bool held() const { return m_stage == Stage::Held; }
 
 private:
-    enum class Stage { Header, Control, Media, Skip };
+    enum class Stage { Header, Control, Media, Skip, Held };
+    void openMedia();
 
     void headerComplete();
     void bodyComplete();

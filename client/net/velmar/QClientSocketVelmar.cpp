@@ -172,6 +172,7 @@ void QClientSocketVelmar::ConnectToServerVod(const DEVICEINFO* pDeviceInfo, TIME
         return;
     m_playback.reset(from);
     m_backupEndAsked = false;
+    keepBackupEntries(false, false);
     copyConnection(device);
     m_systemInfo = SYSTEMINFO_HEADER {};
     m_cameraCount = 0;
@@ -196,6 +197,8 @@ void QClientSocketVelmar::DisconnectToServerVod()
     }
     m_loggedIn = false;
     m_vod.receiver.reset();
+    m_vodHeldBack = false;
+    keepBackupEntries(false, false);
     resetRings();
 }
 
@@ -455,12 +458,50 @@ void QClientSocketVelmar::readLink(VelmarLink& link)
         socket->abort();
         return;
     }
+    // A frame waits for room in its ring: the socket is left unread, so the recorder waits too, and is read
+    // again shortly, the reader on its own thread making the room meanwhile.
+    if (link.kind() == VelmarLink::Kind::Vod)
+        m_vodHeldBack = link.receiver.held();
+    if (link.receiver.held()) {
+        if (!link.repassQueued) {
+            link.repassQueued = true;
+            QTimer::singleShot(2, this, [this, &link] { readLink(link); });
+        }
+        return;
+    }
     // More bytes than one pass may take: come back for them even if no more data arrives, so
     // the last frames of a burst are not left waiting in the socket.
     if (socket->bytesAvailable() > 0 && !link.repassQueued) {
         link.repassQueued = true;
         QTimer::singleShot(0, this, [this, &link] { readLink(link); });
     }
+}
+
+void QClientSocketVelmar::keepBackupEntries(bool video, bool audio)
+{
+    m_videoRing.KeepUnread(FrameRing::kWindowReader, video);
+    m_audioRing.KeepUnread(FrameRing::kWindowReader, audio);
+}
+
+bool QClientSocketVelmar::holdMediaEntry(VelmarLink& link, const PrtcHeader& header)
+{
+    if (link.kind() != VelmarLink::Kind::Vod || m_playback.mode() != VelmarPlayback::Backup || m_openRing
+        || !VelmarFrameHeaders::channelValid(header))
+        return false;
+    const bool video = header.type() == VLM_COMM_RSP_LIVE_VIDEO || header.type() == VLM_COMM_RSP_PLAY_VIDEO;
+    const FrameRing& ring = video ? m_videoRing : m_audioRing;
+    return ring.KeepsUnread(FrameRing::kWindowReader) && !ring.RoomFor(int(header.payloadLength()));
+}
+
+void QClientSocketVelmar::checkBackupSkips(int iReader)
+{
+    if (iReader != FrameRing::kWindowReader || m_playback.mode() != VelmarPlayback::Backup
+        || !(m_videoRing.ReaderSkipped(iReader) || m_audioRing.ReaderSkipped(iReader)) || m_backupFrameLost.exchange(true))
+        return;
+    qCWarning(lcNet) << "QClientSocketVelmar: the ring moved the backup's reader past frames";
+    const auto tell = [this] { reportError(m_vod, QString(), BackupFrameLostText()); };
+    if (!DeferToOwner(tell))
+        tell();
 }
 
 char* QClientSocketVelmar::openMediaEntry(VelmarLink& link, const PrtcHeader& header)
@@ -476,8 +517,8 @@ char* QClientSocketVelmar::openMediaEntry(VelmarLink& link, const PrtcHeader& he
     if (!ring.OpenEntry(int(header.payloadLength()))) {
         // Larger than the ring, or its place still in use: the frame is skipped whole. Live and played pictures
         // go on with the next frames; a backup missing one is not complete.
-        if (link.kind() == VelmarLink::Kind::Vod && m_playback.mode() == VelmarPlayback::Backup && !m_backupFrameLost) {
-            m_backupFrameLost = true;
+        if (link.kind() == VelmarLink::Kind::Vod && m_playback.mode() == VelmarPlayback::Backup
+            && !m_backupFrameLost.exchange(true)) {
             qCWarning(lcNet) << "QClientSocketVelmar: the ring refused a frame of the backup";
             reportError(link, QString(), BackupFrameLostText());
         }
@@ -682,6 +723,7 @@ void QClientSocketVelmar::RequestVodBackup(TIMESTRUCT from, TIMESTRUCT to, int i
     m_backupEndAsked = false;
     m_backupFrameLost = false;
     m_backupHeardAt = m_clock();
+    keepBackupEntries(true, bAudio);
     sendVod(m_playback.backup(from, to, quint32(iChannelBits), bAudio));
 }
 
@@ -690,6 +732,7 @@ const char* QClientSocketVelmar::ReadVodVideoFrame(int iReader, STREAM_FRAME_HEA
     if (!m_loggedIn || !pFrameHeader)
         return nullptr;
     const char* data = m_videoRing.ReadFrame(iReader, pFrameHeader);
+    checkBackupSkips(iReader);
     if (data && m_playback.pastBackupEnd(pFrameHeader->dwSeconds)) {
         // The window's reader ends the backup; a spare reader ahead of it only reads.
         if (iReader == FrameRing::kWindowReader && !m_backupEndAsked.exchange(true))
@@ -703,7 +746,9 @@ const char* QClientSocketVelmar::ReadVodAudioFrame(int iReader, STREAM_FRAME_HEA
 {
     if (!m_loggedIn || !pFrameHeader)
         return nullptr;
-    return m_audioRing.ReadFrame(iReader, pFrameHeader);
+    const char* data = m_audioRing.ReadFrame(iReader, pFrameHeader);
+    checkBackupSkips(iReader);
+    return data;
 }
 
 void QClientSocketVelmar::onStatus(const PrtcHeader& header)

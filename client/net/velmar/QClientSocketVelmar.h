@@ -61,6 +61,7 @@ public:
     bool IsVodConnected() override;
     void ConnectToServerVod(const DEVICEINFO* pDeviceInfo, TIMESTRUCT from, TIMESTRUCT to, bool bBackup) override;
     void DisconnectToServerVod() override;
+    bool IsVodHeldBack() const override { return m_vodHeldBack.load(); }
     QString GetVodErrorString() override;
     // Valid on the owner thread after the matching notification.
     const TIMESTRUCT_LIST* GetVodRecDates() override;
@@ -134,6 +135,12 @@ private:
     void linkFailed(VelmarLink& link, const QString& reason);
     void reportError(VelmarLink& link, const QString& socketError, const QString& clientError);
     char* openMediaEntry(VelmarLink& link, const PrtcHeader& header);
+    // A backup's frame that its ring has no room for yet: the playback connection waits for the reader.
+    bool holdMediaEntry(VelmarLink& link, const PrtcHeader& header);
+    // The rings keep what the window's reader has not read while a backup runs (its sound's too when asked for).
+    void keepBackupEntries(bool video, bool audio);
+    // A ring moved the window's reader past frames of the backup: the backup is not complete. Any thread.
+    void checkBackupSkips(int iReader);
     void dropOpenEntry(VelmarLink& link);
     void commitMediaEntry(VelmarLink& link, const PrtcHeader& header);
     void resetRings();
@@ -157,7 +164,8 @@ private:
     PrtcRequestBuilder m_requests;
     VelmarPlayback m_playback {m_requests};
     std::atomic<bool> m_backupEndAsked {false};
-    bool m_backupFrameLost = false; // a frame of the running backup was refused by its ring: told once
+    std::atomic<bool> m_backupFrameLost {false}; // a frame of the running backup was lost: told once
+    std::atomic<bool> m_vodHeldBack {false};     // the playback connection waits for room in a ring
     PrtcPtzControl m_ptz;
     VelmarKeepAlive m_keepAlive;
     VelmarSetupImage m_setup;

@@ -44,6 +44,11 @@ char* VelmarLink::mediaBuffer(const PrtcHeader& header)
     return m_client.openMediaEntry(*this, header);
 }
 
+bool VelmarLink::holdMedia(const PrtcHeader& header)
+{
+    return m_client.holdMediaEntry(*this, header);
+}
+
 void VelmarLink::mediaComplete(const PrtcHeader& header)
 {
     m_client.commitMediaEntry(*this, header);

@@ -30,6 +30,7 @@ public:
 
     PrtcReceiver::Route route(const PrtcHeader& header) override;
     char* mediaBuffer(const PrtcHeader& header) override;
+    bool holdMedia(const PrtcHeader& header) override;
     void mediaComplete(const PrtcHeader& header) override;
     void controlFrame(const PrtcHeader& header, QByteArrayView payload) override;
     void protocolError(const QString& reason) override;

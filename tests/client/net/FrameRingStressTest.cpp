@@ -181,3 +181,46 @@ TEST(FrameRingStress, ReadersThatKeepUpNeverMakeTheWriterDropAFrame)
         EXPECT_EQ(stats[i].stale, 0) << "reader " << i;
     }
 }
+
+// A backup's reader, slow now and then, keeps its unread entries; the writer runs unpaced, waits while the ring
+// has no room ahead of that reader, and the other reader is overtaken as a live view is. The backup's reader gets
+// every frame, whole and in order, and is never moved on; the other never sees a torn or stale frame.
+TEST(FrameRingStress, AKeepingReaderGetsEveryFrameOfAnUnpacedWriter)
+{
+    constexpr std::uint32_t kFrames = 100000;
+    FrameRing ring(64 * 1024);
+    ring.KeepUnread(1, true);
+    std::atomic<bool> done{false};
+    ReaderStats stats[2];
+
+    std::thread r0([&] { readFrames(ring, 0, done, stats[0]); });
+    std::thread r1([&] { readFrames(ring, 1, done, stats[1]); });
+
+    std::mt19937 rng(13);
+    std::vector<unsigned char> frame;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    std::uint32_t seq = 1;
+    for (; seq <= kFrames && std::chrono::steady_clock::now() < until; ++seq) {
+        const int length = 8 + int(rng() % 3000);
+        makeFrame(frame, seq, length);
+        // No room ahead of the backup's reader, or a frame the other reader holds: the frame waits.
+        while (!(ring.RoomFor(length) && ring.OpenEntry(length)) && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+        ASSERT_TRUE(fillEntry(ring, frame, seq));
+    }
+    const std::uint32_t stored = seq - 1;
+    while (ring.GetPendingBytes(1) > 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    done.store(true, std::memory_order_release);
+    r0.join();
+    r1.join();
+
+    EXPECT_EQ(stored, kFrames);
+    EXPECT_EQ(stats[1].frames.load(), long(stored));
+    EXPECT_EQ(stats[1].missed, 0);
+    EXPECT_FALSE(ring.ReaderSkipped(1));
+    for (const ReaderStats &s : stats) {
+        EXPECT_EQ(s.bad, 0);
+        EXPECT_EQ(s.stale, 0);
+    }
+}

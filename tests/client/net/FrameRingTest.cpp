@@ -281,3 +281,47 @@ TEST(FrameRing, PendingBytesAcrossLaps)
     store(ring, 300, 'd');   // wraps: the reader is at the marker, one lap behind
     EXPECT_EQ(ring.GetPendingBytes(0), kRing - 3 * 252 + 352);
 }
+
+TEST(FrameRing, WriterHoldsBackBeforeTheUnreadEntriesOfAKeepingReader)
+{
+    // A backup's reader that has fallen behind and holds no pin (it peeked elsewhere): the writer that comes round
+    // to its unread entries is told that there is no room, and every entry is read in order once it reads on.
+    FrameRing ring(kRing);
+    ring.KeepUnread(0, true);
+    for (char c : {'a', 'b', 'c'})   // at 0, 252, 504
+        ASSERT_TRUE(store(ring, 200, c));
+    EXPECT_EQ(next(ring), 'a');
+    ring.ReleaseReader(0);
+    EXPECT_TRUE(ring.RoomFor(200));  // over a's place only
+    ASSERT_TRUE(store(ring, 200, 'd'));
+    EXPECT_FALSE(ring.RoomFor(200)); // would reach b
+    EXPECT_FALSE(store(ring, 200, 'e'));
+    EXPECT_EQ(next(ring), 'b');
+    ring.ReleaseReader(0);
+    ASSERT_TRUE(ring.RoomFor(200));
+    ASSERT_TRUE(store(ring, 200, 'e'));
+    for (char c : {'c', 'd', 'e'})
+        EXPECT_EQ(next(ring), c);
+    EXPECT_FALSE(ring.ReaderSkipped(0));
+    // A reader that keeps nothing is overtaken as before (the live view).
+    FrameRing live(kRing);
+    for (char c : {'a', 'b', 'c', 'd', 'e'})
+        ASSERT_TRUE(store(live, 200, c));
+}
+
+TEST(FrameRing, AKeepingReaderMovedOnPastUnreadEntriesIsMarked)
+{
+    FrameRing ring(kRing);
+    ring.KeepUnread(1, true);
+    for (char c : {'a', 'b'})
+        ASSERT_TRUE(store(ring, 200, c));
+    EXPECT_EQ(next(ring, 1), 'a');
+    EXPECT_EQ(next(ring, 1), 'b');
+    ring.ResetReader(1);    // at the writer's head: nothing passed over
+    EXPECT_FALSE(ring.ReaderSkipped(1));
+    ASSERT_TRUE(store(ring, 200, 'c'));
+    ring.ResetReader(1);    // c passed over unread
+    EXPECT_TRUE(ring.ReaderSkipped(1));
+    ring.KeepUnread(1, true);
+    EXPECT_FALSE(ring.ReaderSkipped(1));
+}

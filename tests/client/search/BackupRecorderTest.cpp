@@ -425,6 +425,69 @@ TEST(BackupCompletion, RangeEndOnTheRecordersClockInEveryZone)
                     }
 }
 
+// Two cameras over a two-minute range, the first whole. The second lacks 20 s inside the range, or ends 20 s before
+// the others: the backup is not complete, and the time it names is where the second camera's pictures stop. A
+// backup with a camera whose pictures lacked tens of seconds was told "Completed", and one whose cameras ended apart
+// named the latest end.
+TEST(BackupCompletion, EachCamerasPicturesAreJudgedForAHole)
+{
+    const qint64 start = QDateTime(QDate(2026, 3, 10), QTime(21, 7, 0), QTimeZone::utc()).toSecsSinceEpoch();
+    const qint64 end = start + 119;
+    struct Row { const char *what; qint64 holeFromS; qint64 holeToS; bool interrupted; };
+    const Row rows[] = {
+        {"whole", 0, 0, false},
+        {"20 s missing inside the range", 40, 60, true},
+        {"ends 20 s early", 100, 120, true},
+        {"4 s missing: a pause of the recording", 40, 44, false},
+    };
+    FixedSpace roomy(qint64(1) << 40);
+    for (const Row &row : rows) {
+        {
+            SCOPED_TRACE(row.what);
+            QTemporaryDir dir;
+            BackupRecorder recorder;
+            BackupRecorder::Setup s;
+            s.type = BackupRecorder::Type::Local;
+            s.channelMask = 3;
+            s.rangeSeconds = quint32(end - start);
+            s.rangeStartSeconds = {start, start};
+            s.rangeEndSeconds = {end, end};
+            s.space = &roomy;
+            const BackupPaths::Split split = BackupPaths::SplitTarget(dir.path(), dir.path() + "/F/x.vqb");
+            ASSERT_TRUE(split.ok);
+            QDir().mkpath(split.absoluteFolder);
+            s.target = BackupPaths::MakeTarget(dir.path(), split, 1, "{hole}");
+            ASSERT_TRUE(recorder.Start(s).isEmpty());
+            QByteArray frame(100, '\0');
+            STREAM_FRAME_HEADER h;
+            h.dwFrameKind = FRAME_KIND_BACKUP_VIDEO;
+            h.dwEntrySize = 48 + 104;
+            h.dwDataSize = 100;
+            h.btVideoCodec = 2;
+            h.wWidth = 352;
+            h.wHeight = 240;
+            for (qint64 t = start * 1000, n = 0; t < (end + 1) * 1000; t += 100, ++n) {
+                for (quint8 c : {0, 1}) {
+                    const qint64 second = t / 1000 - start;
+                    if (c == 1 && second >= row.holeFromS && second < row.holeToS)
+                        continue;
+                    h.btChannel = c;
+                    h.dwSeconds = quint32(t / 1000);
+                    h.wMilliseconds = quint16(t % 1000);
+                    h.wFrameIndex = quint16(n % 10);
+                    recorder.WriteVideo(h, frame.constData());
+                }
+            }
+            const BackupRecorder::Result result = recorder.Finish();
+            EXPECT_EQ(result.ending, row.interrupted ? BackupRecorder::Ending::Interrupted
+                                                     : BackupRecorder::Ending::Completed);
+            EXPECT_EQ(result.videoShort, row.interrupted);
+            if (row.interrupted)
+                EXPECT_EQ(result.lastVideoMs, (start + row.holeFromS) * 1000 - 100);
+        }
+    }
+}
+
 // A disk that fills up in the middle of a block: the write fails, the block's end cannot be written either, and
 // the result names that block as unfinished (the player refuses it) besides the files written.
 TEST(BackupCompletion, BlockCutByAFullDiskIsNamedUnfinished)

@@ -62,6 +62,7 @@
 #include <cmath>
 #include <optional>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -1448,5 +1449,70 @@ TEST_F(BackupPage, ErrorOfALostLinkComesBeforeTheReport)
             << shown.join('|').toStdString();
         for (qsizetype i = 0; i + 1 < shown.size(); ++i)
             EXPECT_TRUE(shown[i].endsWith("error occurred.")) << shown.join('|').toStdString();
+    }
+}
+
+// The page's reader stops a few times (a machine under load, a desktop that freezes a moment) while the recorder
+// sends on: each hold lasts until the client has stopped taking the recorder's bytes, because the rings hold what
+// the reader has not taken yet. The backup then ends "Completed" with every picture of every camera, in block files
+// and in AVI files. The rings were overwritten, and backups told "Completed" over files lacking tens of seconds.
+TEST_F(BackupPage, BackupWhoseReaderStopsAWhileKeepsEveryPicture)
+{
+    // Velmar and Pellam hand a backup's frames to the page as they store them, on the thread that reads the
+    // socket: a page held there holds the socket too. Their receivers are held back by tests of their own.
+    const std::pair<const char *, Family> families[] = {{"Focus", focus()}};
+    for (const auto &[what, family] : families) {
+        for (const bool avi : {false, true}) {
+            SCOPED_TRACE(testing::Message() << what << (avi ? ", AVI" : ", Local"));
+            const QDateTime now = recorderNow(family);
+            const QDateTime ago = now.addSecs(-8 * 60);
+            const QDateTime from(ago.date(), QTime(ago.time().hour(), ago.time().minute()), QTimeZone::utc());
+            pickRange(from, from.addSecs(60)); // two whole minutes
+            startAfresh();
+            ScriptedMessages messages;
+            ASSERT_TRUE(open({"--recorded-hours", "1"}, family));
+            ASSERT_TRUE(ready(tableMinute(from, now))) << messages.messages().join('|').toStdString();
+            // Held at these reads, each time until the client holds the recorder back, or for a few seconds when
+            // the recorder was paused already (a ring that overtakes its reader does not survive that either). At
+            // the first read nothing has been paused yet: the rings fill up behind the held reader.
+            std::atomic<int> reads {0};
+            std::atomic<int> holds {0};
+            std::atomic<int> heldBack {0};
+            page->beforeFrameRead = [&] {
+                const int n = ++reads;
+                if (n != 1 && n != 1500 && n != 2700 && n != 3900)
+                    return;
+                ++holds;
+                QClientSocket *client = page->Client();
+                QElapsedTimer held;
+                held.start();
+                while (client && !client->IsVodHeldBack() && held.elapsed() < 5000)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                heldBack += client && client->IsVodHeldBack();
+            };
+            button("pushButton_SearchStartTime")->click();
+            if (avi)
+                page->findChild<QRadioButton *>("radioButton_BackupType_avi")->click();
+            ASSERT_TRUE(backUpToTheReport(messages)) << messages.messages().join('|').toStdString();
+            page->beforeFrameRead = nullptr;
+            EXPECT_EQ(holds.load(), 4);
+            EXPECT_GE(heldBack.load(), 1);
+            ASSERT_EQ(messages.shown().size(), 1) << messages.messages().join('|').toStdString();
+            EXPECT_TRUE(messages.shown()[0].message.startsWith(avi ? "Completed AVI Backup" : "Completed Local Backup"))
+                << messages.messages().join('|').toStdString();
+            if (!avi) {
+                const Blocks blocks = ReadBlocks(target.path() + "/Front", 0, std::numeric_limits<qint64>::max());
+                EXPECT_TRUE(blocks.finished);
+                for (int c = 0; c < 4; ++c)
+                    EXPECT_EQ(blocks.video[std::size_t(c)], 1200) << c;
+                continue;
+            }
+            const QFileInfoList files =
+                QDir(target.path() + "/Front").entryInfoList({QStringLiteral("*.avi")}, QDir::Files, QDir::Name);
+            ASSERT_EQ(files.size(), 4);
+            // The writer starts on the first key picture after the range's first second.
+            for (const QFileInfo &file : files)
+                EXPECT_GE(PicturesInAvi(file.filePath()), 1170) << file.fileName().toStdString();
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include "client/net/pellam/PellamPtz.h"
 #include "client/net/pellam/PellamRecordList.h"
 #include "client/net/pellam/PellamRequests.h"
+#include "client/net/pellam/PellamStreamReader.h"
 #include "tests/client/net/pellam/PellamTestRecords.h"
 
 #include <QDateTime>
@@ -11,6 +12,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -268,4 +272,49 @@ TEST(PellamPtz, TextsRepeatsAndZoomDirection)
     EXPECT_EQ(ptz.Command(5, 4, 4, 0, 12), "3S4");
     EXPECT_EQ(ptz.Command(5, 4, 4, 0, 12), "3S4") << "zoom and focus repeat";
     EXPECT_EQ(ptz.Stop(12), "8");
+}
+
+// A backup's reader that has fallen behind: the records its ring has no room for stay in the connection (the
+// device is held back) until the reader has read on, and every frame is read in order. The ring was overwritten.
+TEST(PellamStreamReader, ARecordWaitsInTheConnectionForTheBackupReader)
+{
+    FrameRing ring(4096, 4); // the record's end marker is kept behind its data
+    ring.KeepUnread(FrameRing::kWindowReader, true);
+    PellamStreamReader reader(0x0B, &ring);
+    reader.setFrameHandler([](const PellamMediaHeader &m, char *, STREAM_FRAME_HEADER *out) {
+        out->dwFrameKind = FRAME_KIND_BACKUP_VIDEO;
+        out->dwSeconds = std::uint32_t(m.seconds);
+        out->dwDataSize = std::uint32_t(m.dataLength);
+        return true;
+    });
+    QByteArray bytes;
+    constexpr int kFrames = 40;
+    for (int i = 0; i < kFrames; ++i) {
+        PellamTest::Frame f;
+        f.ms = 1000000 + i * 1000;
+        f.stream = QByteArray(300, char(i));
+        bytes += PellamTest::Record(1, 0x0B, PellamTest::Media(f));
+    }
+    qsizetype at = 0;
+    const auto read = [&](char *dest, qint64 n) {
+        const qint64 k = std::min<qint64>(n, bytes.size() - at);
+        std::memcpy(dest, bytes.constData() + at, size_t(k));
+        at += k;
+        return k;
+    };
+    std::vector<std::uint32_t> got;
+    bool held = false;
+    for (int turn = 0; turn < 10000 && got.size() < size_t(kFrames); ++turn) {
+        reader.Receive(read, bytes.size() - at);
+        held |= reader.Held();
+        // The reader takes one frame a turn, slower than they come.
+        STREAM_FRAME_HEADER h;
+        if (ring.ReadFrame(FrameRing::kWindowReader, &h))
+            got.push_back(h.dwSeconds);
+    }
+    EXPECT_TRUE(held);
+    ASSERT_EQ(got.size(), size_t(kFrames));
+    for (int i = 0; i < kFrames; ++i)
+        EXPECT_EQ(got[size_t(i)], std::uint32_t(1000 + i));
+    EXPECT_FALSE(ring.ReaderSkipped(FrameRing::kWindowReader));
 }

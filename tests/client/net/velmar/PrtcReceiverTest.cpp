@@ -38,8 +38,10 @@ public:
         log.push_back("control " + std::to_string(h.type()) + " " + std::string(payload.data(), payload.size()));
     }
     void protocolError(const QString& reason) override { log.push_back("error " + reason.toStdString()); }
+    bool holdMedia(const PrtcHeader&) override { return hold; }
 
     std::vector<std::string> log;
+    bool hold = false;
     std::vector<char> media;
     quint64 mediaRoom = 1 << 20;
 };
@@ -160,4 +162,24 @@ TEST(PrtcReceiver, LostFramingIsReportedOnce)
         receiver.reset();
         EXPECT_FALSE(receiver.failed());
     }
+}
+
+TEST(PrtcReceiver, AMediaFrameWithoutRoomWaitsInTheConnection)
+{
+    // A backup's ring full behind its reader: nothing behind the frame's header is taken until there is room, and
+    // then every frame comes whole, in order.
+    RecordingSink sink;
+    PrtcReceiver receiver(sink);
+    Feed feed {mixedStream()};
+    sink.hold = true;
+    receiver.receive(feed.reader(), feed.bytes.size());
+    EXPECT_TRUE(receiver.held());
+    const qsizetype stopped = feed.pos;
+    EXPECT_EQ(stopped, frame(VLM_COMM_RSP_LOGIN, "login").size() + PrtcHeader::kSize);
+    EXPECT_EQ(receiver.receive(feed.reader(), feed.bytes.size() - feed.pos).consumed, 0);
+    EXPECT_EQ(feed.pos, stopped);
+    sink.hold = false;
+    feed.drain(receiver, feed.bytes.size());
+    EXPECT_FALSE(receiver.held());
+    EXPECT_EQ(sink.log, kExpected);
 }
