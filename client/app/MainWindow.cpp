@@ -135,6 +135,7 @@ MainWindow::MainWindow(QWidget *parent, app::ListFileIo io)
     m_pPopupFrameBuffer = std::make_unique<uchar[]>(size_t(m_iPopupFrameBufferSize));
     m_pClientMgr = new QClientMgr(this);
     m_pAudioOutputMgr = new CAudioOutputMgr(this);
+    m_pAudioOutputMgr->setDropsWhatDoesNotFit(true);
     m_pSetupLauncher = new SetupLauncher(SetupLauncher::DefaultFolder(m_strAppPath), this);
 
     // The PTZ direction panel.

@@ -142,6 +142,7 @@ void MainWindow::SetAudioDevices(std::shared_ptr<IAudioDevices> devices)
     m_media->devices = devices;
     delete m_pAudioOutputMgr;
     m_pAudioOutputMgr = new CAudioOutputMgr(this, std::move(devices));
+    m_pAudioOutputMgr->setDropsWhatDoesNotFit(true);
 }
 
 int MainWindow::LiveAudioDevice() const { return m_media->audioDevice.load(); }

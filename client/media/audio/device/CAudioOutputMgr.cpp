@@ -111,8 +111,8 @@ qint64 CAudioOutputMgr::writeData(const char* data, qint64 len)
         const qint64 written = push_->write(data, len);
         if (written < 0)
             return 0;
-        if (written == len)
-            return len;
+        if (written == len || dropsWhatDoesNotFit_)
+            return written;
         // The output is full: the rest plays once it has room, before anything written later.
         const qint64 kept = qMin<qint64>(len - written, kMaxPending);
         pending_.append(data + written, kept);
@@ -160,7 +160,7 @@ void CAudioOutputMgr::flush()
         std::lock_guard guard(pushLock_);
         writing_ = 0;
         // Blocks queued meanwhile come after what the output had no room for.
-        if (taken < block.size())
+        if (taken < block.size() && !dropsWhatDoesNotFit_)
             pending_.prepend(block.constData() + taken, block.size() - taken);
         waiting = !pending_.isEmpty();
     }

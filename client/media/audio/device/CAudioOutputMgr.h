@@ -46,6 +46,10 @@ public:
     // for yet is kept, within kMaxPending, and handed on as the output frees room.
     qint64 writeData(const char* data, qint64 len);
 
+    // Live sound: what the sound output has no room for is dropped instead of kept, so that a burst after a stall
+    // of the network never leaves the speaker behind the pictures for good; the newest sound matters more there.
+    void setDropsWhatDoesNotFit(bool drops) { dropsWhatDoesNotFit_ = drops; }
+
     double level() const { return level_.load(); }
     PcmFormat format() const { return format_; }
     QAudioFormat deviceFormat() const { return device_.qt; }
@@ -75,6 +79,7 @@ private:
     QByteArray pending_;
     qsizetype writing_ = 0; // taken out of pending_ by the flush now writing them; still within the bound
     bool flushPosted_ = false;
+    bool dropsWhatDoesNotFit_ = false; // owner's thread sets it before writes begin
     ThreadMailbox* calls_; // the writers' flushes, run on this object's thread
     QTimer* retry_;        // this object's thread: offers pending_ again while the output has no room
 };

@@ -183,6 +183,38 @@ TEST(OutputRoom, EveryRecordHandedOverReachesAFullDevice)
     }
 }
 
+// Live sound keeps no backlog: after a burst the speaker plays what fits and then the newest sound, never the
+// older sound late.
+TEST(OutputRoom, LiveSoundDropsWhatAFullDeviceDoesNotTake)
+{
+    app();
+    for (const bool otherThread : {false, true}) {
+        SCOPED_TRACE(otherThread ? "another thread" : "owner's thread");
+        const auto devices = std::make_shared<FakeAudioDevices>();
+        devices->room = 1000;
+        CAudioOutputMgr out(nullptr, devices);
+        out.setDropsWhatDoesNotFit(true);
+        out.initialize(1, 16, 8000, 1000, 1);
+        ASSERT_NE(out.start(), nullptr);
+        const QByteArray burst(6 * 640, char(1));
+        const auto write = [&] { out.writeData(burst.constData(), burst.size()); };
+        if (otherThread) {
+            QThread* writer = QThread::create(write);
+            writer->start();
+            writer->wait();
+            delete writer;
+        } else {
+            write();
+        }
+        ASSERT_TRUE(TestLoop::waitFor([&] { return devices->played.size() >= devices->room; }, 5000));
+        devices->playHeld();
+        const QByteArray newest(640, char(2));
+        out.writeData(newest.constData(), newest.size());
+        ASSERT_TRUE(TestLoop::waitFor([&] { return devices->played.size() >= devices->room + newest.size(); }, 5000));
+        EXPECT_EQ(devices->played, burst.left(devices->room) + newest) << "the rest of the burst is not played late";
+    }
+}
+
 TEST(SystemAudio, MissingDevicesAreReportedNotFatal)
 {
     app();
