@@ -1175,6 +1175,10 @@ and drop it anywhere on the live screen to show the video.</translation>
         <source>Upgrade File(*.bin);;Upgrade File(*.kvf);;All(*.*)</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>File too large Error</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>DialogUserEdit</name>

@@ -1183,6 +1183,10 @@ anywhere in the live screen it looks like the video comes out.</source>
         <source>Upgrade File(*.bin);;Upgrade File(*.kvf);;All(*.*)</source>
         <translation>アップグレードファイル(*.bin);;アップグレードファイル(*.kvf);;すべて(*.*)</translation>
     </message>
+    <message>
+        <source>File too large Error</source>
+        <translation>ファイルサイズ超過エラー</translation>
+    </message>
 </context>
 <context>
     <name>DialogUserEdit</name>

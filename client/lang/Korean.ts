@@ -1183,6 +1183,10 @@ anywhere in the live screen it looks like the video comes out.</source>
         <source>Upgrade File(*.bin);;Upgrade File(*.kvf);;All(*.*)</source>
         <translation>업그레이드 파일(*.bin);;업그레이드 파일(*.kvf);;전체(*.*)</translation>
     </message>
+    <message>
+        <source>File too large Error</source>
+        <translation>파일 크기 초과 오류</translation>
+    </message>
 </context>
 <context>
     <name>DialogUserEdit</name>

@@ -340,6 +340,110 @@ TEST(PlayThreadLongSound, ABlockWhoseSoundRanOnPastItsSizeOpensAndPlays)
     }
 }
 
+// Sound that runs on between two pictures until the block would pass its ceiling rolls it over: the blocks after
+// it start with sound, one of them holds sound alone. TessarPlayer opens each of them: their sound comes back
+// record by record, in the order written, and the picture of the block that starts with sound plays.
+TEST(PlayThreadLongSound, BlocksThatStartWithSoundOpenAndPlay)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const VideoFrame &picture = H264Frames(352, 240, 1, 10).front();
+    constexpr int kSoundBytes = 64 << 10;
+    constexpr qint64 kCeiling = 1 << 20;
+    constexpr int kSoundFrames = 40; // 2.5 MiB: a block of the first picture and sound, one of sound, one of both
+    QByteArray sound(kSoundBytes, '\x55');
+    BACKUP_TARGET t;
+    t.folder = QStringLiteral("Backup");
+    t.baseName = QStringLiteral("ROLL");
+    t.sourceId = "{5c3b7a8e-0000-4000-8000-000000000003}";
+    t.mode = BACKUP_TARGET::SingleBackup;
+    t.driveCount = 1;
+    t.driveMask = 1;
+    t.channelCount = 4;
+    t.driveRoots[0] = dir.path();
+    QStringList blocks;
+    {
+        BackupFileWriter writer(nullptr, {qint64(1) << 30, 0, kCeiling});
+        ASSERT_EQ(writer.Start(t, true), BackupFileWriter::Written);
+        const auto writePicture = [&](quint32 seconds) {
+            BACKUP_FRAME_INFO f;
+            f.kind = BACKUP_FRAME_INFO::Video;
+            f.seconds = seconds;
+            f.coding = 2;
+            f.width = 352;
+            f.height = 240;
+            f.length = quint32(picture.bytes.size());
+            f.payload = picture.bytes.constData();
+            return writer.WriteFrame(f);
+        };
+        ASSERT_EQ(writePicture(kBaseSeconds), BackupFileWriter::Written);
+        blocks << writer.currentBlockPath();
+        for (int n = 0; n < kSoundFrames; ++n) {
+            const qint64 ms = 40 + n * 40;
+            qToLittleEndian<quint32>(quint32(n), sound.data()); // each record tells its number
+            BACKUP_FRAME_INFO f;
+            f.kind = BACKUP_FRAME_INFO::Audio;
+            f.channel = quint16(n % 4);
+            f.seconds = quint32(kBaseSeconds + ms / 1000);
+            f.milliseconds = quint16(ms % 1000);
+            f.coding = 3;
+            f.audioChannels = 1;
+            f.audioSampleType = 1;
+            f.bitsPerSample = 16;
+            f.sampleRate = 8000;
+            f.audioBufferSize = 6400;
+            f.length = quint32(sound.size());
+            f.payload = sound.constData();
+            const int r = writer.WriteFrame(f);
+            ASSERT_TRUE(r == BackupFileWriter::Written || r == BackupFileWriter::BlockFull) << r;
+            if (r == BackupFileWriter::BlockFull)
+                blocks << writer.currentBlockPath();
+        }
+        ASSERT_EQ(writePicture(kBaseSeconds + 2), BackupFileWriter::Written);
+        ASSERT_EQ(writer.Close(), BackupFileWriter::Written);
+    }
+    ASSERT_EQ(blocks.size(), 3);
+
+    qint64 heard = 0;
+    for (int b = 0; b < 3; ++b) {
+        SCOPED_TRACE(blocks[b].toStdString());
+        EXPECT_LE(QFileInfo(blocks[b]).size(), kCeiling);
+        BackupFileReader reader;
+        QFile *file = reader.Open(blocks[b]);
+        ASSERT_TRUE(file) << "refused: " << int(reader.LastRefusal());
+        EXPECT_EQ(reader.GetIndexCount(file), b == 1 ? 0 : 1);
+        qint64 position = record::backup::DataStart;
+        BACKUP_FRAME_HEADER header;
+        QByteArray payload;
+        for (BackupFileReader::SoundRead r; (r = reader.ReadSound(file, position, header, payload)) != BackupFileReader::SoundRead::End;) {
+            if (r != BackupFileReader::SoundRead::Found)
+                continue;
+            ASSERT_EQ(qFromLittleEndian<quint32>(payload.constData()), quint32(heard)) << "a record missed or repeated";
+            ++heard;
+        }
+        reader.Close(file);
+    }
+    EXPECT_EQ(heard, kSoundFrames);
+
+    Player p;
+    p.send(PC_FileOpen, 1, 0, {blocks[1]});
+    EXPECT_NE(p.waitFor([](const auto &v) { return !v.empty(); }).at(0), Result(PC_FileOpen, 0)) << "sound alone refused";
+    p.take();
+    p.send(PC_FileOpen, 1, 0, {blocks[2]});
+    p.send(PC_First);
+    // PC_First tells its place once as it starts, and again where it stopped.
+    const auto opened = p.waitFor([](const auto &v) { return v.size() == 3; });
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[0].first, PC_FileOpen);
+    EXPECT_NE(opened[0].second, 0) << "refused";
+    EXPECT_EQ(opened[1], Result(PC_First, 0));
+    EXPECT_EQ(opened[2].first, PC_First);
+    const auto shots = p.screen.shots();
+    ASSERT_EQ(shots.size(), 1u) << "the picture after the sound";
+    EXPECT_EQ(shots[0].sec, kBaseSeconds + 2);
+    EXPECT_FALSE(shots[0].image.isNull());
+}
+
 // A recorder's block whose index opens with an event entry and whose channel starts mid-group opens and plays
 // from its first key frame to its last record.
 TEST_F(PlayThread, EventEntryFirstAndMidGroupStartPlays)

@@ -22,6 +22,7 @@ QString Text(int code)
     case ChannelsDiffer: return QCoreApplication::translate("DialogUpgrade", "Different channels Error");
     case FileDiffers: return QCoreApplication::translate("DialogUpgrade", "Different file Error");
     case CannotConnect: return QCoreApplication::translate("DialogUpgrade", "Can not connect");
+    case FileTooLarge: return QCoreApplication::translate("DialogUpgrade", "File too large Error");
     default: return {};
     }
 }

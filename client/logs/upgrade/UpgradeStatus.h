@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The progress of one recorder in the upgrade dialog. Codes 5 to 8 and 100 to 106 come from the protocol
-// client; the others are the dialog's own.
+// The progress of one recorder in the upgrade dialog. Codes 5 to 8, 100 to 106 and 109 come from the protocol
+// client; the others are the dialog's own. A code keeps its number: new ones are added after the last.
 namespace UpgradeStatus {
 
 enum Code : int {
@@ -25,10 +25,11 @@ enum Code : int {
     FileDiffers = 106,
     CannotConnect = 107,
     Ended = 108,             // the operator ended the run
+    FileTooLarge = 109,      // larger than any package of the family: refused before it was read
 };
 
 // A final code that is not Success: the row has finished.
-constexpr bool IsFinalOther(int code) { return code == Restarted || (code >= WriteError && code <= Ended); }
+constexpr bool IsFinalOther(int code) { return code == Restarted || (code >= WriteError && code <= FileTooLarge); }
 
 // The text of a final or fixed code, translated in the dialog's context; empty for codes without one.
 QString Text(int code);

@@ -96,8 +96,9 @@ bool BackupBlockReader::parseIndexCopy(qint64 fileSize)
     if (!m_readEntries)
         return true; // the index copy is whole as far as its trailer tells: enough for a verdict
     // The writer tests its block after every picture, its records and its index together, and closes it before they
-    // pass the block size. Sound is never tested, so the records after the last picture run on for as long as the
-    // pictures stayed away, but the index grows with the pictures: a larger index copy was never written.
+    // pass the block size. Sound is tested only against the block's ceiling, so the records after the last picture
+    // run on for as long as the pictures stayed away, but the index grows with the pictures: a larger index copy was
+    // never written.
     if (indexEnd - copyAt > backup::BlockBytes)
         return fail(Error::BadIndex);
     // Each key-frame entry names a record that holds a key picture, and an event is noted beside the pictures of its

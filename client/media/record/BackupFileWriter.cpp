@@ -22,7 +22,8 @@ BackupFileWriter::BackupFileWriter(const platform::DiskSpace *space)
 BackupFileWriter::BackupFileWriter(const platform::DiskSpace *space, Limits limits)
     : m_space(space ? *space : platform::DiskSpace::system())
     // Offsets in the block are 32-bit: a block stays below 2 GiB whatever the caller asks for.
-    , m_limits{qMin(limits.blockBytes, qint64(1) << 31), limits.minFreeBytes}
+    , m_limits{qMin(limits.blockBytes, qint64(1) << 31), limits.minFreeBytes,
+               qMin(limits.ceilingBytes, backup::MaxBlockSize)}
 {
     Reset();
 }
@@ -340,6 +341,15 @@ int BackupFileWriter::writeRecord(const BACKUP_FRAME_INFO &frame)
     return Written;
 }
 
+bool BackupFileWriter::staysBelowCeiling(const BACKUP_FRAME_INFO &frame) const
+{
+    // The frame's record and index entry, then the index copy's trailer and the block's trailer at its end.
+    const bool record = frame.kind == BACKUP_FRAME_INFO::Video || frame.kind == BACKUP_FRAME_INFO::Audio;
+    const qint64 size = qint64(m_block->trailer().endOffset) + (record ? BACKUP_FRAME_HEADER::Size + frame.length : 0)
+        + m_block->indexSize() + BACKUP_INDEX_ENTRY::Size + BACKUP_INDEX_TRAILER::Size + BACKUP_FILE_TRAILER::Size;
+    return size <= m_limits.ceilingBytes;
+}
+
 int BackupFileWriter::WriteFrame(const BACKUP_FRAME_INFO &frame)
 {
     const bool multiDrive = m_target.mode == BACKUP_TARGET::SpreadOverDrives
@@ -358,6 +368,15 @@ int BackupFileWriter::WriteFrame(const BACKUP_FRAME_INFO &frame)
         || ((video || audio) && (frame.length > backup::MaxPayload || (frame.length > 0 && !frame.payload))))
         return FrameRefused;
 
+    // The size is tested after a picture, so the sound that follows the last picture (cameras whose pictures
+    // stopped while their microphones go on) grows the block until the next one comes. Before it would pass what
+    // its offsets can tell, the block is closed and the frame opens the next.
+    bool rolledOver = false;
+    if (m_block && m_block->wroteAnything() && !staysBelowCeiling(frame)) {
+        if (!finalizeBlock())
+            return WriteFailed;
+        rolledOver = true;
+    }
     if (!m_block) {
         Selection sel;
         if (const int r = selectBlock(sel); r != Written)
@@ -383,7 +402,7 @@ int BackupFileWriter::WriteFrame(const BACKUP_FRAME_INFO &frame)
         addIndexEntry(frame, video);
     if (!video && !audio) {
         m_wroteData = m_wroteData || m_block->wroteAnything();
-        return Written;
+        return rolledOver ? BlockFull : Written;
     }
     const qint64 previousMs = m_lastRecordMs;
     m_lastRecordMs = qint64(frame.seconds) * 1000 + frame.milliseconds;
@@ -394,7 +413,7 @@ int BackupFileWriter::WriteFrame(const BACKUP_FRAME_INFO &frame)
         return r;
     }
     if (audio)
-        return Written;
+        return rolledOver ? BlockFull : Written;
 
     const qint64 projected = qint64(m_block->trailer().endOffset) + m_block->indexSize() + frame.length + 40;
     if (projected > m_limits.blockBytes)
@@ -404,7 +423,7 @@ int BackupFileWriter::WriteFrame(const BACKUP_FRAME_INFO &frame)
         ++m_sequence;
         return ok ? MinuteBack : WriteFailed;
     }
-    return Written;
+    return rolledOver ? BlockFull : Written;
 }
 
 bool BackupFileWriter::finalizeBlock()

@@ -21,7 +21,8 @@ class BackupFileWriter
 public:
     enum Result : int {
         Written = 1,        // also: accepted and dropped while recording is disabled
-        BlockFull = 2,      // the block reached its size limit and was finalized
+        BlockFull = 2,      // the block reached its size limit and was finalized (after the frame, or before a
+                            // frame that would take it past its ceiling: that frame opens the next block)
         MinuteBack = 3,     // the frame lies in an earlier minute; the block was finalized
         NotStarted = 11,    // WriteFrame: not started; Close: nothing was written
         NoDrives = 13,      // modes 0 and 1 without drives
@@ -36,6 +37,8 @@ public:
     {
         qint64 blockBytes = qint64(1) << 30;   // roll-over size of a block
         qint64 minFreeBytes = qint64(1) << 31; // free space a root needs for a new block
+        // The size no block passes, whatever comes between its pictures.
+        qint64 ceilingBytes = record::backup::MaxBlockSize;
     };
 
     explicit BackupFileWriter(const platform::DiskSpace *space = nullptr);
@@ -79,6 +82,7 @@ private:
     int openBlock(const Selection &sel);
     void addIndexEntry(const BACKUP_FRAME_INFO &frame, bool keyFrame);
     int writeRecord(const BACKUP_FRAME_INFO &frame);
+    bool staysBelowCeiling(const BACKUP_FRAME_INFO &frame) const;
     bool finalizeBlock();
 
     const platform::DiskSpace &m_space;

@@ -28,6 +28,9 @@ inline constexpr int EmptyBlockSize = FileHeaderSize + FileTrailerSize;
 
 // A block is closed before its records and its index together pass this size.
 inline constexpr qint64 BlockBytes = qint64(1) << 30;
+// No block grows past this size, whatever it holds: its offsets, its end among them, are 32-bit fields, which
+// some readers take as signed.
+inline constexpr qint64 MaxBlockSize = 0x7FFFFFFF;
 inline constexpr quint32 MaxPayload = 0xFFFFFF; // 24-bit length field
 inline constexpr quint32 NoKeyFrame = 0x3FFFFF; // 22-bit index reference meaning "none yet"
 inline constexpr int ChannelCount = 64;

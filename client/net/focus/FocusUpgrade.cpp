@@ -12,7 +12,9 @@ constexpr quint32 kTransfer = 0x0A070008;
 
 int FocusUpgrade::check(const QByteArray& file, int cameraCount)
 {
-    if (file.size() < 5 || qint64(file.size()) > kMaxImageBytes)
+    if (qint64(file.size()) > kMaxImageBytes)
+        return kFileTooLarge;
+    if (file.size() < 5)
         return 106;
     switch (quint8(file[file.size() - 2])) {
     case 0x1F: case 0x22: case 0x25: case 0xAA: case 0xAB: case 0xAC: case 0xAD:

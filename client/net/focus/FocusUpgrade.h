@@ -15,10 +15,12 @@ public:
     // smaller than this: a larger file is no image of this family (a video or a disk image picked by mistake), and
     // is refused before it is read.
     static constexpr qint64 kMaxImageBytes = qint64(256) << 20;
+    // The status of a file larger than that: told apart from a file of another kind.
+    static constexpr int kFileTooLarge = 109;
     // The recorder restarted after writing; the new version is confirmed at the next login.
     static constexpr int kRestartedNotVerified = 8;
 
-    // 0 when the file suits a recorder with this many cameras, else the status to report (105 or 106).
+    // 0 when the file suits a recorder with this many cameras, else the status to report (105, 106 or kFileTooLarge).
     static int check(const QByteArray& file, int cameraCount);
     // The part of the path after its last "/" or "\".
     static QString fileName(const QString& path);

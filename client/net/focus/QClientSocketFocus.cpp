@@ -572,7 +572,7 @@ void QClientSocketFocus::RequestUpgrade(QString strFirmwareFile)
     if (size > FocusUpgrade::kMaxImageBytes) {
         qCDebug(lcNet) << "QClientSocketFocus: firmware file larger than any image of the family:" << strFirmwareFile
                        << size;
-        return emit sig_UpgradeStatus(id, 106);
+        return emit sig_UpgradeStatus(id, FocusUpgrade::kFileTooLarge);
     }
     // No more than the size found within the bound, should the file grow meanwhile.
     m_firmware = file.read(size);

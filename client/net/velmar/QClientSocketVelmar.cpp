@@ -243,7 +243,7 @@ void QClientSocketVelmar::RequestUpgrade(QString strFirmwareFile)
     if (size > VelmarFirmware::kMaxPackageBytes) {
         qCDebug(lcNet) << "QClientSocketVelmar: firmware file larger than any package of the family:"
                        << strFirmwareFile << size;
-        return emit sig_UpgradeStatus(m_connection.deviceId, 106);
+        return emit sig_UpgradeStatus(m_connection.deviceId, VelmarFirmware::kFileTooLarge);
     }
     // No more than the size found within the bound, should the file grow meanwhile.
     if (size > 0)

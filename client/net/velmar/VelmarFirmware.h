@@ -21,6 +21,8 @@ public:
     // The parts of a package are written to the recorder's flash, which is far smaller than this: a larger file is no
     // package of this family (a video or a disk image picked by mistake), and is refused before it is read.
     static constexpr qint64 kMaxPackageBytes = qint64(256) << 20;
+    // The upgrade status of a file larger than that: told apart from a file of another kind.
+    static constexpr int kFileTooLarge = 109;
 
     struct Part {
         quint32 kind = 0;

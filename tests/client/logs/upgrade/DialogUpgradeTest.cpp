@@ -5,6 +5,7 @@
 #include "client/logs/upgrade/CheckBoxHeader.h"
 #include "client/logs/upgrade/DialogUpgrade.h"
 #include "client/logs/upgrade/TickTimer.h"
+#include "client/logs/upgrade/UpgradeStatus.h"
 #include "client/net/QClientFactory.h"
 #include "client/net/QClientSocket.h"
 #include "client/net/TextField.h"
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +135,13 @@ protected:
         for (quint16 id : {5, 2})
             g1.awDeviceID[g1.wDeviceCount++] = id;
         groups = {g0, g1};
+        MakeDialog();
+    }
+
+    // A new dialog over the devices, in the language installed now.
+    void MakeDialog()
+    {
+        dialog.reset();
         auto owned = std::make_unique<ManualTickTimer>();
         timer = owned.get();
         dialog = std::make_unique<DialogUpgrade>(nullptr, std::move(owned));
@@ -495,6 +504,56 @@ TEST_F(DialogUpgradeTest, RestartedAndLostConnectionsFinishTheRun)
     const SYSTEMINFO_HEADER after = Login(4, 0x00040201);
     dialog->OnLiveLogInInfoEvent(2, &after);
     EXPECT_EQ(Cell(0, 4), "1.2.4");
+}
+
+// A file larger than any package of its family has words of its own, beside those of a file of another kind, and
+// at the dialog's default size they show whole in their column in every language.
+TEST_F(DialogUpgradeTest, AFileTooLargeIsToldInItsOwnWordsWholeInEveryLanguage)
+{
+    struct Case
+    {
+        const char *language;
+        QString tooLarge;
+        QString otherKind;
+    };
+    const Case cases[] = {
+        {"English", "File too large Error", "Different file Error"},
+        {"Japanese", QString::fromUtf8("ファイルサイズ超過エラー"), QString::fromUtf8("ファイル不一致エラー")},
+        {"Korean", QString::fromUtf8("파일 크기 초과 오류"), QString::fromUtf8("파일 불일치 오류")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.language);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(qEnvironmentVariable("TESSAR_BINARY_DIR") + "/client/lang/rc/lang/"
+                                    + QLatin1String(c.language) + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+        MakeDialog();
+        dialog->show();
+        OpenMB40NN();
+        CheckAll({{1, 4}, {2, 4}, {5, 4}});
+        dialog->on_sectionClicked(true);
+        ScriptedMessages messages({{1, false}});
+        dialog->on_pushButton_UpgradeStart_clicked();
+        const SYSTEMINFO_HEADER h = Login(4, 0x00030201);
+        for (unsigned short id : {1, 2, 5})
+            dialog->OnLiveLogInInfoEvent(id, &h);
+        dialog->OnLiveUpgradeStatus(2, UpgradeStatus::FileTooLarge);
+        dialog->OnLiveUpgradeStatus(1, UpgradeStatus::FileDiffers);
+        dialog->OnLiveUpgradeStatus(5, UpgradeStatus::Success);
+        Tick();
+        EXPECT_EQ(Cell(0, 6), c.tooLarge);
+        EXPECT_EQ(Cell(1, 6), c.otherKind);
+        EXPECT_EQ(dialog->RunMode(), UpgradeTick::Idle) << "a file too large ends its row";
+        QTableWidget *table = dialog->Table();
+        for (int row = 0; row < 2; ++row) {
+            const QRect cell = table->visualItemRect(table->item(row, 6));
+            EXPECT_LE(table->fontMetrics().horizontalAdvance(Cell(row, 6)) + 8, cell.width()) << row;
+            EXPECT_LE(cell.right(), table->viewport()->width()) << row;
+        }
+        Photograph(*dialog, qPrintable(QStringLiteral("upgrade-file-too-large-%1.png").arg(QLatin1String(c.language))));
+        dialog->close();
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 TEST_F(DialogUpgradeTest, UpgradeEndAsksWhileRecordersWriteThenEmptiesTheTable)

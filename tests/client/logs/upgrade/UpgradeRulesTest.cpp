@@ -131,7 +131,7 @@ TEST(UpgradeTick, UpgradeStatusesAndCompletion)
         {WritingMemory, "Writing to memory.", false}, // a new status restarts the dots
         {Success, "Upgrade success", true},
     };
-    for (const int other : {int(AlreadyUpgraded), int(Restarted), int(ChannelsDiffer)}) {
+    for (const int other : {int(AlreadyUpgraded), int(Restarted), int(ChannelsDiffer), int(FileTooLarge)}) {
         std::vector<UpgradeRow> rows = Rows(3, UpgradeRow::Checked, UpgradeConnecting);
         rows[2].selection = UpgradeRow::Unchecked; // not part of the run
         rows[1].status = other;
@@ -152,6 +152,7 @@ TEST(UpgradeTick, UpgradeStatusesAndCompletion)
         EXPECT_EQ(rows[2].statusText, "") << "rows outside the run are left alone";
     }
     EXPECT_EQ(Text(Restarted), "Restarted");
+    EXPECT_EQ(Text(FileTooLarge), "File too large Error");
     EXPECT_EQ(Text(Ended), "");
 }
 

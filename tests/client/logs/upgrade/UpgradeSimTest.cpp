@@ -4,6 +4,7 @@
 #include "client/logs/QFileDialogExt.h"
 #include "client/logs/upgrade/DialogUpgrade.h"
 #include "client/logs/upgrade/TickTimer.h"
+#include "client/logs/upgrade/UpgradeStatus.h"
 #include "client/net/TextField.h"
 #include "client/net/focus/FocusRegistration.h"
 #include "client/net/focus/FocusUpgrade.h"
@@ -80,7 +81,7 @@ protected:
     {
         const auto final = [&] {
             const int s = dialog.Rows()[0].status;
-            return s == 7 || s == 8 || (s >= 100 && s <= 108);
+            return s == UpgradeStatus::Success || UpgradeStatus::IsFinalOther(s);
         };
         EXPECT_TRUE(TestLoop::waitFor(final, 20000));
         timer.fire();
@@ -144,7 +145,7 @@ TEST_F(UpgradeSim, PrtcUploadRefusalAndWriteError)
     };
     for (const Case c : {Case {"success", 7, "Upgrade success"}, Case {"refuse", 104, "Already upgrade Error"},
                          Case {"write-error", 100, "Write Error"}, Case {"success", 106, "Different file Error", true},
-                         Case {"success", 106, "Different file Error", false, true}}) {
+                         Case {"success", 109, "File too large Error", false, true}}) {
         RecSimProcess sim;
         ASSERT_TRUE(sim.start({"--channels", "4", "--upgrade", c.outcome}, "secret1")) << sim.errors().toStdString();
         auto dialog = Open(8, sim.port(), "secret1", PrtcPackage());
@@ -202,8 +203,8 @@ TEST_F(UpgradeSim, FocusRecorderRestartsAfterWriting)
     EXPECT_FALSE(dialog->Table()->item(0, 4)->text().isEmpty());
 }
 
-// A Focus image at the end of a file larger than any image of the family, the rest a hole: refused as a file of
-// another kind before it is read, and nothing is sent.
+// A Focus image at the end of a file larger than any image of the family, the rest a hole: refused as too large
+// before it is read, and nothing is sent.
 TEST_F(UpgradeSim, FocusUpgradeOfAnOversizedFileIsRefusedUnread)
 {
     RecSimProcess sim;
@@ -214,8 +215,8 @@ TEST_F(UpgradeSim, FocusUpgradeOfAnOversizedFileIsRefusedUnread)
     ASSERT_TRUE(MakeSparse(dialog->FirmwarePath(), FocusImage(), FocusUpgrade::kMaxImageBytes + 1, true));
     const qint64 readBefore = BytesRead();
     ASSERT_TRUE(CheckAndStart(*dialog));
-    EXPECT_EQ(Finish(*dialog, *timer), 106);
-    EXPECT_EQ(dialog->Table()->item(0, 6)->text(), "Different file Error");
+    EXPECT_EQ(Finish(*dialog, *timer), 109);
+    EXPECT_EQ(dialog->Table()->item(0, 6)->text(), "File too large Error");
     EXPECT_LT(BytesRead() - readBefore, qint64(16) << 20) << "the file was read";
     EXPECT_EQ(dialog->RunMode(), UpgradeTick::Idle);
 }

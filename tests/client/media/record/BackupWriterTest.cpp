@@ -176,6 +176,58 @@ void BackupWriter::rollOverAndChain(const QString &name)
     EXPECT_EQ(records, 20);
 }
 
+// The block's size is tested after a picture, so the sound of cameras whose pictures stopped while their
+// microphones go on grows the block until the next picture. It rolls the block over before it would pass its
+// ceiling: each block opens whole, the next ones starting with sound, and the chain gives back every record in the
+// order written.
+TEST_F(BackupWriter, SoundBetweenPicturesNeverTakesABlockPastItsCeiling)
+{
+    constexpr qint64 kCeiling = 64 << 10;
+    QDir(dir()).removeRecursively();
+    BackupFileWriter w(&disk, {4096, 1 << 20, kCeiling});
+    BACKUP_TARGET t = target(tmp.path(), QStringLiteral("S"));
+    w.Start(t, true);
+    // Each record by its moment and channel, in the order written.
+    const auto name = [](quint32 sec, quint16 ms, quint16 channel) { return QStringLiteral("%1.%2/%3").arg(sec).arg(ms).arg(channel); };
+    QStringList written;
+    ASSERT_EQ(w.WriteFrame(frames.video(0, 0, 2000, 0, 500)), BackupFileWriter::Written);
+    written << name(2000, 0, 0);
+    int rolledOver = 0;
+    constexpr int kSounds = 300; // 300 kB: past the ceiling four times
+    for (int i = 0; i < kSounds; ++i) {
+        const quint32 sec = 2000 + quint32(i / 10);
+        const quint16 ms = quint16(i % 10 * 100 + 40);
+        const int r = w.WriteFrame(frames.audio(quint16(i % 4), sec, ms, 1000));
+        ASSERT_TRUE(r == BackupFileWriter::Written || r == BackupFileWriter::BlockFull) << i << ": " << r;
+        rolledOver += r == BackupFileWriter::BlockFull;
+        written << name(sec, ms, quint16(i % 4));
+    }
+    EXPECT_EQ(rolledOver, 4);
+    ASSERT_EQ(w.WriteFrame(frames.video(0, 0, 2030, 0, 500)), BackupFileWriter::BlockFull);
+    written << name(2030, 0, 0);
+    EXPECT_EQ(w.Close(), BackupFileWriter::Written);
+
+    QStringList read;
+    QString path = dir() + QStringLiteral("S.vqb");
+    for (int blocks = 0;; ++blocks) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_LT(blocks, int(files().size()));
+        EXPECT_LE(QFileInfo(path).size(), kCeiling);
+        OpenBlock b(path);
+        ASSERT_TRUE(b.ok && b.reader.hasTrailer()) << int(b.reader.error());
+        for (auto r = b.reader.next(); r; r = b.reader.next()) {
+            EXPECT_EQ(r->payload, frames.payloads[read.size()]) << read.size();
+            read << name(r->header.seconds, r->header.milliseconds, r->header.channel);
+        }
+        if (b.reader.trailer().nextPath == path) {
+            EXPECT_EQ(blocks + 1, files().size()) << "every block is in the chain";
+            break;
+        }
+        path = b.reader.trailer().nextPath;
+    }
+    EXPECT_EQ(read, written);
+}
+
 TEST_F(BackupWriter, SecondBackupOfTheSameNameNeverTouchesExistingBlocks)
 {
     {
