@@ -447,9 +447,10 @@ TEST_F(SearchWindow, StepsAfterAPauseMoveEveryCameraOnePictureFromTheOneShown)
             const auto [low, high] = std::minmax_element(held.begin(), held.end());
             EXPECT_LE(*high - *low, 500) << "paused after ◀: " << timesText(held).toStdString();
         }
-        // A new pick, ten minutes earlier: every camera starts at the picked time and they play on side by side,
-        // none a few seconds behind the others.
-        const int minute = at.time().hour() * 60 + at.time().minute() - 10;
+        // A new pick ten minutes away, earlier unless that falls on the day before (the window shows one day):
+        // every camera starts at the picked time and they play on side by side, none a few seconds behind the others.
+        const int firstPick = at.time().hour() * 60 + at.time().minute();
+        const int minute = firstPick >= 10 ? firstPick - 10 : firstPick + 10;
         const qint64 picked = QDateTime(pickDay, QTime(minute / 60, minute % 60)).toMSecsSinceEpoch();
         emit window->TimeTable()->sig_TimeTableEvent(2, minute);
         EXPECT_TRUE(TestLoop::waitFor([&] {
