@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ostream>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -272,6 +273,11 @@ struct SoundStamp {
     quint32 stamp;
     qint64 heardAt; // from the file's start
 };
+
+void PrintTo(const SoundStamp& s, std::ostream* out)
+{
+    *out << "stamp " << s.stamp << ", heard at " << s.heardAt << " ms";
+}
 
 class FocusVodSoundStamp : public FocusVod, public ::testing::WithParamInterface<SoundStamp>
 {
