@@ -146,8 +146,10 @@ endfunction()
 # WIDGET_MAIN: the program's main makes a QApplication (offscreen, or the display under xvfb).
 # Labels: headless (QtCore/QtNetwork only; also run under ASan/UBSan), concurrency (also run under TSan),
 # gui (needs a display; ctest runs under xvfb-run), e2e (talks to a simulator over loopback).
+# OWN_DISPLAY: the test runs on a virtual display of its own, as a real drag needs: on the run's display the window
+# under the pointer can be another test's, which then takes part in the drag.
 function(tessar_test name)
-  cmake_parse_arguments(A "WIDGET_MAIN" "TIMEOUT" "SOURCES;DEPS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(A "WIDGET_MAIN;OWN_DISPLAY" "TIMEOUT" "SOURCES;DEPS;LABELS;ENV" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE tessar_test_sandbox ${A_DEPS} Qt6::Core GTest::gtest GTest::gmock)
   if(A_WIDGET_MAIN)
@@ -166,7 +168,11 @@ function(tessar_test name)
       target_precompile_headers(${name} REUSE_FROM tessar_test_sandbox)
     endif()
   endif()
-  add_test(NAME ${name} COMMAND ${name})
+  if(A_OWN_DISPLAY)
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set(_env "TESSAR_SOURCE_DIR=${PROJECT_SOURCE_DIR};TESSAR_BINARY_DIR=${PROJECT_BINARY_DIR}" ${A_ENV})
   if(NOT "gui" IN_LIST A_LABELS)
     list(APPEND _env "QT_QPA_PLATFORM=offscreen")

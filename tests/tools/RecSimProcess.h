@@ -66,7 +66,12 @@ public:
     }
 
     // The recorder hangs (SIGSTOP) with its connections open, or goes on (SIGCONT).
-    void signal(int number) const { ::kill(pid_t(m_process.processId()), number); }
+    // A simulator that has ended has no id: kill(0) would stop the test's own process group.
+    void signal(int number) const
+    {
+        if (const qint64 pid = m_process.processId(); pid > 0)
+            ::kill(pid_t(pid), number);
+    }
 
     quint16 port() const { return m_port; }
     // The line the simulator printed when it came up (some profiles name further ports in it).

@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 CameraBank::CameraBank(const Options& options, QObject* parent)
     : QObject(parent), m_options(options), m_channels(std::size_t(options.channels))
 {
@@ -33,6 +35,12 @@ void CameraBank::watchAudio(int channel, int delta)
         return;
     Channel& c = m_channels[std::size_t(channel)];
     c.audioWatchers = std::max(0, c.audioWatchers + delta);
+}
+
+qint64 CameraBank::nextUnitMs() const
+{
+    return m_startMs + std::min(FrameGrid::timeOf(m_videoTicks, m_options.fps),
+                                m_audioTicks * m_options.audioBlockSamples * 1000 / ToneSource::kSampleRate);
 }
 
 bool CameraBank::openEncoder(int index, Channel& channel)

@@ -40,6 +40,10 @@ public:
     const Options& options() const { return m_options; }
     void watchVideo(int channel, int delta);
     void watchAudio(int channel, int delta);
+    // The time of the first picture or sound block still to come: nothing sent from now on is older. A sound
+    // block goes out once its last sample is due, so its time lies up to a block before the clock, and more
+    // when a timer event comes late.
+    qint64 nextUnitMs() const;
 
 signals:
     void videoFrame(int channel, const QByteArray& data, bool key, qint64 msSinceEpoch);

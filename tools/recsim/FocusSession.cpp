@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QTcpSocket>
 
+#include <algorithm>
+
 using namespace FocusWire;
 
 namespace {
@@ -196,7 +198,10 @@ void FocusSession::handleChannelOpen(const QByteArray& payload)
     }
     log(QStringLiteral("live channel %1 open (stream selector %2)").arg(channel).arg(selector));
     write(FocusReplies::channelReply(code, quint8(channel)));
-    const QDateTime start = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
+    // A time stamp counts up from the file's start and cannot go below it: the file starts at a whole second no
+    // later than the oldest picture or sound block the cameras will still hand over.
+    const qint64 oldest = std::min(QDateTime::currentMSecsSinceEpoch(), bank().nextUnitMs());
+    const QDateTime start = QDateTime::fromSecsSinceEpoch(oldest / 1000);
     m_liveFileStart[channel] = start.toMSecsSinceEpoch();
     FocusWire::StreamProperties p;
     p.fileStart = start;

@@ -53,7 +53,10 @@ std::int64_t FocusLiveStream::unitMs(int channel, std::uint32_t timestamp) const
     const FocusStreamProperties::Channel& ch = m_props->channel(channel);
     const bool kept = m_played && m_playState == kBackupState;
     const std::int64_t start = kept ? ch.fileStartWallMs : ch.fileStartMs;
-    return start / 1000 * 1000 + std::int64_t(timestamp / 1000) * 1000 + timestamp % 1000;
+    // A unit sampled a little before its file's start (a sound block begun before the second the file starts at)
+    // comes stamped below zero, wrapped: read as it was meant, it lands just before the start, not 49 days later.
+    // No file runs the 24 days that would need the top bit.
+    return start / 1000 * 1000 + std::int32_t(timestamp);
 }
 
 char* FocusLiveStream::open(int channel, std::uint8_t unitFlags, std::uint32_t timestamp, int length)
@@ -80,10 +83,11 @@ char* FocusLiveStream::open(int channel, std::uint8_t unitFlags, std::uint32_t t
         return nullptr;
     }
     const bool kept = m_played && m_playState == kBackupState;
-    const std::int64_t ms = unitMs(channel, timestamp) / 1000 * 1000;
+    const std::int64_t ms = unitMs(channel, timestamp);
+    const std::int64_t seconds = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
     m_header = video ? videoHeader(channel, unitFlags & 0x80) : audioHeader(channel);
-    m_header.dwSeconds = std::uint32_t(ms / 1000);
-    m_header.wMilliseconds = std::uint16_t(timestamp % 1000);
+    m_header.dwSeconds = std::uint32_t(seconds);
+    m_header.wMilliseconds = std::uint16_t(ms - seconds * 1000);
     m_header.btMarker = kept ? 0 : 1; // the local-time flag
     m_header.btChannel = std::uint8_t(channel);
     m_header.wDataOffset = 0;

@@ -360,6 +360,19 @@ class LiveBrenikMedia : public LiveMedia
 protected:
     QStringList profileArgs() const override { return {"--profile", "brenik"}; }
     quint8 model() const override { return DEVICE_SERIES_BRENIK; }
+    // Small, slow pictures: the simulator's cameras keep their time on a busy machine (a second behind, they drop
+    // their sound rather than send it late).
+    QStringList extraArgs() const override { return {"--size", "352x240", "--fps", "10"}; }
+
+    // The bytes of camera 1's sound the simulator has sent so far, as its dump holds them, in seconds.
+    double soundSent() const
+    {
+        const QFileInfoList dumped = QDir(dumps.path()).entryInfoList({"*-ch01.s16le", "*-ch01.u8"}, QDir::Files);
+        double seconds = 0;
+        for (const QFileInfo &file : dumped)
+            seconds += double(file.size()) / (file.suffix() == "u8" ? 8000 : 16000);
+        return seconds;
+    }
 };
 
 // Brenik live sound comes in blocks of 256 ms, stamped by their distance from the first block of their second, so
@@ -380,9 +393,9 @@ TEST_F(LiveBrenikMedia, AviClipSoundPlaysOnWithoutSilence)
             QFile::remove(folder.filePath(old));
         QMetaObject::invokeMethod(window.get(), "OnSaveAvi");
         ASSERT_EQ(window->RecordedCameraMask(0), 0x1u);
-        QElapsedTimer recording;
-        recording.start();
-        TestLoop::waitFor([&] { return recording.elapsed() >= 14000; }, 30000);
+        // Recorded while the recorder sends fourteen seconds of the camera's sound.
+        const double before = soundSent();
+        ASSERT_TRUE(TestLoop::waitFor([&] { return soundSent() >= before + 14; }, 90000)) << soundSent() - before;
         QMetaObject::invokeMethod(window.get(), "OnSaveAvi");
         const QStringList files = QDir(folder.path()).entryList({"*.avi"});
         ASSERT_EQ(files.size(), 1);

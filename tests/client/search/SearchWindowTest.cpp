@@ -67,7 +67,9 @@ protected:
         WidgetTabSearch::DateDialogRunner() = nullptr;
     }
 
-    bool start(const QStringList &simArgs, int modelType = 8)
+    // answersLate: the recorder hangs (SIGSTOP) before the window connects, so no login can come until the test
+    // lets it go on (SIGCONT).
+    bool start(const QStringList &simArgs, int modelType = 8, bool answersLate = false)
     {
         const bool simulated = modelType == 8 || modelType == 2 || modelType == 5 || modelType == 4;
         const QStringList family = modelType == 2   ? QStringList {"--profile", "brenik"}
@@ -79,6 +81,8 @@ protected:
                                + simArgs,
                            "secret1"))
             return false;
+        if (simulated && answersLate)
+            sim->signal(SIGSTOP);
         DEVICEINFO d;
         d.wDeviceID = 3;
         d.btModel = std::uint8_t(modelType);
@@ -443,9 +447,10 @@ TEST_F(SearchWindow, StepsAfterAPauseMoveEveryCameraOnePictureFromTheOneShown)
             const auto [low, high] = std::minmax_element(held.begin(), held.end());
             EXPECT_LE(*high - *low, 500) << "paused after ◀: " << timesText(held).toStdString();
         }
-        // A new pick, ten minutes earlier: every camera starts at the picked time and they play on side by side,
-        // none a few seconds behind the others.
-        const int minute = at.time().hour() * 60 + at.time().minute() - 10;
+        // A new pick ten minutes away, earlier unless that falls on the day before (the window shows one day):
+        // every camera starts at the picked time and they play on side by side, none a few seconds behind the others.
+        const int firstPick = at.time().hour() * 60 + at.time().minute();
+        const int minute = firstPick >= 10 ? firstPick - 10 : firstPick + 10;
         const qint64 picked = QDateTime(pickDay, QTime(minute / 60, minute % 60)).toMSecsSinceEpoch();
         emit window->TimeTable()->sig_TimeTableEvent(2, minute);
         EXPECT_TRUE(TestLoop::waitFor([&] {
@@ -653,8 +658,8 @@ TEST_F(SearchWindow, ReconnectWhileLoggedInClosesTheOldSearchFirst)
 
 // A window closed before its login came asks nothing later: no date dialog from a closed window. Closed by its Exit
 // button before it connects, and, as a close box or the program's end closes it, while it connects; for each
-// family. A second window on the recorder, opened just after, shows when the first one's login and days would have
-// come.
+// family; the recorder answers the one closed while it connects only after its close. A second window on the
+// recorder, opened just after, shows when the first one's login and days would have come.
 TEST_F(SearchWindow, AWindowClosedBeforeItsLoginAsksNothingLater)
 {
     struct Case {
@@ -673,11 +678,12 @@ TEST_F(SearchWindow, AWindowClosedBeforeItsLoginAsksNothingLater)
         window.reset();
         sim = std::make_unique<RecSimProcess>();
         askedBy.clear();
-        ASSERT_TRUE(start({}, modelType));
+        ASSERT_TRUE(start({}, modelType, connecting));
         if (connecting) {
             ASSERT_TRUE(TestLoop::waitFor([&] { return window->SearchDevice().pNetworkHandle != nullptr; }, 15000));
             ASSERT_FALSE(window->IsLoggedIn());
             window->close();
+            sim->signal(SIGCONT); // its login, late, finds the window closed
         } else {
             QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("pushButton_AppExit")), Qt::LeftButton);
         }

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -283,6 +284,38 @@ TEST_F(FocusEndToEnd, LiveChannelsCarryPropertiesThenDecodableMedia)
 
     m_link.send(Req().u8(0).packet(0x0A090000));
     EXPECT_EQ(m_link.next(0xAA090000).rc, 1u);
+}
+
+// The recorder hangs from before a whole second to after it while a live channel is asked for. When it goes on, it
+// opens the channel before its cameras catch up: the pictures and sound of the hang, older than the second of the
+// open, follow the channel's file properties. Each is stamped from the file's start, which therefore lies before
+// them all: no stamp counts below zero.
+TEST_F(FocusEndToEnd, LiveUnitsOfAHangAreStampedFromTheirFilesStart)
+{
+    start({"--channels", "1", "--motion-period", "0"});
+    login(1);
+    // Hung at least 300 ms before a second and until 100 ms past it: less than a second, which the cameras would
+    // drop rather than catch up.
+    while (QDateTime::currentMSecsSinceEpoch() % 1000 < 600)
+        QThread::msleep(5);
+    m_sim.signal(SIGSTOP);
+    const qint64 second = (QDateTime::currentMSecsSinceEpoch() / 1000 + 1) * 1000;
+    m_link.send(channelOpen(0, 0));
+    while (QDateTime::currentMSecsSinceEpoch() < second + 100)
+        QThread::msleep(5);
+    m_sim.signal(SIGCONT);
+    ASSERT_EQ(m_link.next(0xAA000002).rc, 1u);
+    const Packet props = m_link.next(0xAA020101);
+    ASSERT_EQ(u8(props.p, 1), 0);
+    int sounds = 0, pictures = 0;
+    while (sounds < 25 || pictures < 15) {
+        const Packet p = m_link.next(0xAA020101);
+        ASSERT_NE(p.code, 0u);
+        if (u8(p.p, 1) != 1)
+            continue;
+        ++((u8(p.p, 6) & 0x0F) == 1 ? pictures : sounds);
+        ASSERT_LT(le32(p.p, 7), 60000u) << "unit " << sounds + pictures << " of the channel";
+    }
 }
 
 TEST_F(FocusEndToEnd, MuLawAudioNamedByItsGuid)

@@ -283,7 +283,9 @@ TEST_F(DialogUpgradeTest, AFifoTypedIntoTheChooserIsNotSupportedAndHoldsNothing)
     auto *open = dialog->findChild<QPushButton *>("pushButton_Open");
     ASSERT_TRUE(open);
     // The operator types the path into the chooser's name field and presses Enter (again, should a
-    // completion have taken the first one).
+    // completion have taken the first one). A list that is late to follow the typing can offer a completion of
+    // what was typed before, which the Enter takes: the chooser goes to that folder and empties the name, and the
+    // operator types the path again.
     bool typed = false;
     QTimer hand;
     hand.setInterval(50);
@@ -292,7 +294,7 @@ TEST_F(DialogUpgradeTest, AFifoTypedIntoTheChooserIsNotSupportedAndHoldsNothing)
         auto *name = chooser ? chooser->findChild<QLineEdit *>("fileNameEdit") : nullptr;
         if (!name)
             return;
-        if (!typed) {
+        if (!typed || name->text().isEmpty()) {
             name->clear();
             QTest::keyClicks(name, path);
             typed = true;

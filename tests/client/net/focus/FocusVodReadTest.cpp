@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ostream>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -265,6 +266,43 @@ TEST_F(FocusVod, PlaybackAudioTrailsThePicturesAndIsRegroupedApart)
     vod.playControl(1);
     EXPECT_EQ(vod.readAudio(0, &h), nullptr) << "paused";
 }
+
+// A sound block begun just before its file's start is stamped below zero, wrapped to a count 49 days on. Read as
+// that, it would wait behind the pictures for ever and hold back the sound after it.
+struct SoundStamp {
+    quint32 stamp;
+    qint64 heardAt; // from the file's start
+};
+
+void PrintTo(const SoundStamp& s, std::ostream* out)
+{
+    *out << "stamp " << s.stamp << ", heard at " << s.heardAt << " ms";
+}
+
+class FocusVodSoundStamp : public FocusVod, public ::testing::WithParamInterface<SoundStamp>
+{
+};
+
+TEST_P(FocusVodSoundStamp, IsHeardWhereItWasSampled)
+{
+    vod.audio(0x1);
+    playChannel0();
+    vod.feedForTest(video(0, 0, 100, true) + video(0, 1500) + sound(0, GetParam().stamp, 'z') + sound(0, 1040, 'a'));
+    now += 1;
+    ASSERT_EQ(read(), 0);
+    now += 1500;
+    ASSERT_EQ(read(), 1500);
+    STREAM_FRAME_HEADER h;
+    EXPECT_EQ(vod.readAudio(0, &h), nullptr) << "the first of a group of two";
+    const char* group = vod.readAudio(0, &h);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(qint64(h.dwSeconds) * 1000 + h.wMilliseconds - kFileStart, GetParam().heardAt);
+    EXPECT_EQ(QByteArray(group, 320), QByteArray(160, 'z') + QByteArray(160, 'a'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stamps, FocusVodSoundStamp,
+                         ::testing::Values(SoundStamp {0, 0}, SoundStamp {999, 999}, SoundStamp {0xFFFFFFF9, -7},
+                                           SoundStamp {0xFFFFFC18, -1000}, SoundStamp {0xFFFFFC17, -1001}));
 
 TEST_F(FocusVod, FlowControlThenEndOfFileToTheNextFile)
 {
