@@ -39,7 +39,7 @@ PlaybackStepGate::Verdict PlaybackStepGate::verdict(int channel, qint64 frameMs)
         const int on = m_onDirection.load();
         const qint64 shown = m_shown[std::size_t(channel)].load();
         const qint64 behind = on * (shown - frameMs);
-        return on != 0 && shown >= 0 && behind >= 0 && behind < kSentAgainMs ? Verdict::Skip : Verdict::Deliver;
+        return on != 0 && shown >= 0 && behind > 0 && behind < kSentAgainMs ? Verdict::Skip : Verdict::Deliver;
     }
     const qint64 shown = m_shown[std::size_t(channel)].load();
     if (shown >= 0 && (direction > 0 ? frameMs <= shown : frameMs >= shown))

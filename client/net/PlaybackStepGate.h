@@ -28,7 +28,8 @@ public:
     // A play, 1 forward or -1 backward, that goes on from the pictures shown. A recorder that takes the position of
     // a play in whole seconds, or starts a fast stream at the key picture of the current second, sends pictures
     // again up to a second behind the one a channel shows: until the next command, a picture of a channel that
-    // lies behind its picture shown by less than kSentAgainMs is passed over. One further back is a new place.
+    // lies behind its picture shown by less than kSentAgainMs is passed over; the picture shown itself may come again,
+    // with the new play's state. One further back is a new place.
     void playOn(int direction);
     static constexpr qint64 kSentAgainMs = 2000;
     int direction() const { return m_direction.load(); }
