@@ -431,7 +431,7 @@ TEST_F(SearchWindow, StepsAfterAPauseMoveEveryCameraOnePictureFromTheOneShown)
         // each press, in the fast stream's whole seconds.
         int presses = 0;
         QString pressedAt;
-        playsOn("▶▶ to X 4", tileTimes(), 1, 30000, 2500, 1500, 0, [&] {
+        playsOn("▶▶ to X 4", tileTimes(), 1, 12000, 2500, 1500, 0, [&] {
             const QString state = window->StatusText();
             if (state == QStringLiteral("FORWARD X 4") || presses == 3)
                 return true;
