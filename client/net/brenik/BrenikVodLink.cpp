@@ -545,7 +545,18 @@ void BrenikVodLink::playControl(int command)
         return;
     }
     m_steps.stop();
+    playOn(command);
     sendPlay(command, at, false);
+}
+
+void BrenikVodLink::playOn(int command)
+{
+    // A play names the second of the last picture, and the recorder sends that second again from its start: each
+    // camera goes on from the picture it shows. Set before the command's sequence, which lets its pictures through.
+    if (command == BrenikPlayControl::Forward || command == BrenikPlayControl::FastForward)
+        m_steps.playOn(1);
+    else if (command == BrenikPlayControl::Backward || command == BrenikPlayControl::FastBackward)
+        m_steps.playOn(-1);
 }
 
 void BrenikVodLink::channels(quint32 mask)
@@ -555,6 +566,7 @@ void BrenikVodLink::channels(quint32 mask)
     m_play.setChannelMask(mask);
     resetPacing();
     const qint64 seconds = m_position.load();
+    playOn(lastAskedCommand());
     sendPlay(lastAskedCommand(), seconds > 0 ? localTime(seconds) : m_start, false);
 }
 
@@ -570,6 +582,7 @@ void BrenikVodLink::audio(quint32 mask)
     m_play.setAudioMask(mask);
     m_audioMask = mask;
     const qint64 seconds = m_position.load();
+    playOn(lastAskedCommand());
     sendPlay(lastAskedCommand(), seconds > 0 ? localTime(seconds) : m_start, false);
 }
 
@@ -689,7 +702,7 @@ const char* BrenikVodLink::readVideo(int reader, STREAM_FRAME_HEADER* header)
     }
     const qint64 frameMs = qint64(header->dwSeconds) * 1000 + header->wMilliseconds;
     switch (m_steps.verdict(header->btChannel, frameMs)) {
-    case PlaybackStepGate::Verdict::Skip: // not past the picture shown
+    case PlaybackStepGate::Verdict::Skip: // not past the picture shown: neither shown nor paced
         ring.Consume(reader, e);
         return nullptr;
     case PlaybackStepGate::Verdict::Wait: // for the next step; a camera missing from the stream owes nothing more

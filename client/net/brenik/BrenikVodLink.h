@@ -125,6 +125,9 @@ private:
     void onInfoFile(QByteArrayView frame);
     void onConfirm();
     int lastAskedCommand() const;
+    // Before a play command from the second of the last picture: what the recorder sends again up to the picture
+    // each camera shows is passed over.
+    void playOn(int command);
     void resetReaders();
     void resetPacing();
     void run(const BrenikPaging::Action& action);

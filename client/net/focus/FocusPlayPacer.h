@@ -9,6 +9,10 @@
 // backward play the latest; a frame is due once the wall clock since the reference, times the speed factor,
 // has reached it. A gap longer than 3 s re-anchors at the next frame; during fast play a frame more than 60 s
 // from the current position is dropped.
+//
+// Threads: the playback link's own thread only. The search window reads its paced frames there, and every play
+// command sets the anchor there (what the pacing thread asks for reaches that thread through the link's mailbox);
+// a backup's reads on other threads never pace.
 class FocusPlayPacer
 {
 public:

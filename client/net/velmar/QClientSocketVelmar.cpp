@@ -706,6 +706,7 @@ void QClientSocketVelmar::RequestVodPlayTime(TIMESTRUCT time)
 {
     if (DeferToOwner([=, this] { RequestVodPlayTime(time); }))
         return;
+    m_shown.reset();
     sendVod(m_playback.playTime(time));
 }
 
@@ -713,6 +714,12 @@ void QClientSocketVelmar::RequestVodPlayControl(int iPlayCommand)
 {
     if (DeferToOwner([=, this] { RequestVodPlayControl(iPlayCommand); }))
         return;
+    if (iPlayCommand == VelmarPlayback::Forward || iPlayCommand == VelmarPlayback::FastForward)
+        m_shown.playOn(1);
+    else if (iPlayCommand == VelmarPlayback::Backward || iPlayCommand == VelmarPlayback::FastBackward)
+        m_shown.playOn(-1);
+    else
+        m_shown.stop();
     sendVod(m_playback.playControl(iPlayCommand));
 }
 
@@ -724,6 +731,7 @@ void QClientSocketVelmar::RequestVodBackup(TIMESTRUCT from, TIMESTRUCT to, int i
     m_backupFrameLost = false;
     m_backupHeardAt = m_clock();
     keepBackupEntries(true, bAudio);
+    m_shown.reset();
     sendVod(m_playback.backup(from, to, quint32(iChannelBits), bAudio));
 }
 
@@ -738,6 +746,13 @@ const char* QClientSocketVelmar::ReadVodVideoFrame(int iReader, STREAM_FRAME_HEA
         if (iReader == FrameRing::kWindowReader && !m_backupEndAsked.exchange(true))
             emit sig_RequestDisconnectVod();
         return nullptr;
+    }
+    if (data && pFrameHeader->dwFrameKind == FRAME_KIND_PLAY_VIDEO) {
+        const qint64 ms = qint64(pFrameHeader->dwSeconds) * 1000 + pFrameHeader->wMilliseconds;
+        if (m_shown.verdict(pFrameHeader->btChannel, ms) == PlaybackStepGate::Verdict::Skip)
+            return nullptr;
+        if (iReader == FrameRing::kWindowReader)
+            m_shown.shown(pFrameHeader->btChannel, ms);
     }
     return data;
 }

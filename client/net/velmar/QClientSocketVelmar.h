@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/net/FrameRing.h"
+#include "client/net/PlaybackStepGate.h"
 #include "client/net/QClientSocket.h"
 #include "client/net/velmar/PrtcPtzControl.h"
 #include "client/net/velmar/PrtcRequestBuilder.h"
@@ -163,6 +164,9 @@ private:
     VelmarFrameHeaders m_frameHeaders;
     PrtcRequestBuilder m_requests;
     VelmarPlayback m_playback {m_requests};
+    // The pictures each camera shows: a faster speed or a new direction starts at the key picture of the current
+    // second, behind the picture shown, and what comes up to it is passed over.
+    PlaybackStepGate m_shown;
     std::atomic<bool> m_backupEndAsked {false};
     std::atomic<bool> m_backupFrameLost {false}; // a frame of the running backup was lost: told once
     std::atomic<bool> m_vodHeldBack {false};     // the playback connection waits for room in a ring

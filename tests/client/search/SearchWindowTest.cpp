@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -204,9 +205,10 @@ protected:
     // After a press that plays on, 1 forward or -1 backward: every tile goes on from the picture it showed at the
     // press (`from`) in that direction, none coming back against it nor jumping more than `lead` ms between two
     // looks, and its first picture after the press lies at most `lead` ms on. Once every tile has gone `by` ms on,
-    // the tiles lie within `spread` ms of each other. Returns the times then.
+    // the tiles lie within `spread` ms of each other. Returns the times then. `pressing`, when given, is asked at
+    // every look and the tiles are watched until it too says it is done.
     QList<qint64> playsOn(const char *what, const QList<qint64> &from, int direction, qint64 by, qint64 lead,
-                          qint64 spread, qint64 back = 0)
+                          qint64 spread, qint64 back = 0, const std::function<bool()> &pressing = {})
     {
         QList<qint64> last = from;
         QList<bool> turned(4, false);
@@ -224,7 +226,7 @@ protected:
                 last[t] = now[t];
                 all = all && direction * (now[t] - from[t]) >= by;
             }
-            return all;
+            return (!pressing || pressing()) && all;
         }, 30000);
         const QList<qint64> reached = tileTimes();
         const auto [low, high] = std::minmax_element(reached.begin(), reached.end());
@@ -358,12 +360,11 @@ TEST_F(SearchWindow, StepsAfterAPauseMoveEveryCameraOnePictureFromTheOneShown)
         const char *afterPrevious;
         bool turn = false; // after the steps, X 4 and then ◀
         QStringList simArgs = {};
-        qint64 again = 0; // how far before the picture shown the recorder's play may start
     };
     const Family families[] {{"velmar", 8, false, "PAUSE", "PAUSE", true},
                              {"velmar after fast play", 8, true, "PAUSE", "PAUSE"},
                              // A Brenik play command names a whole second.
-                             {"brenik", 2, false, "NEXT", "PREVIOUS", true, {}, 999},
+                             {"brenik", 2, false, "NEXT", "PREVIOUS", true},
                              {"focus", 5, false, "NEXT", "PREVIOUS", true},
                              {"focus with files of a minute", 5, false, "NEXT", "PREVIOUS", true, {"--file-minutes", "1"}},
                              {"pellam", 4, false, "NEXT", "PAUSE", true},
@@ -429,15 +430,23 @@ TEST_F(SearchWindow, StepsAfterAPauseMoveEveryCameraOnePictureFromTheOneShown)
         }
         // ▶ after the steps: every camera plays on from the picture it shows, side by side.
         QTest::mouseClick(window->PlayButton(4), Qt::LeftButton);
-        playsOn("▶ after the steps", shown, 1, 2000, 1000, 500, f.again);
-        // Faster: every camera goes on from the picture it shows, in the fast stream's whole seconds.
-        for (int press = 0; press < 3 && window->StatusText() != QStringLiteral("FORWARD X 4"); ++press) {
-            const QString before = window->StatusText();
-            QTest::mouseClick(window->PlayButton(5), Qt::LeftButton);
-            TestLoop::waitFor([&] { return window->StatusText() != before; }, 15000);
-        }
+        playsOn("▶ after the steps", shown, 1, 2000, 1000, 500);
+        // Faster, pressed again as each speed shows, up to X 4: every camera goes on from the picture it shows at
+        // each press, in the fast stream's whole seconds.
+        int presses = 0;
+        QString pressedAt;
+        playsOn("▶▶ to X 4", tileTimes(), 1, 12000, 2500, 1500, 0, [&] {
+            const QString state = window->StatusText();
+            if (state == QStringLiteral("FORWARD X 4") || presses == 3)
+                return true;
+            if (state != pressedAt) {
+                pressedAt = state;
+                ++presses;
+                QTest::mouseClick(window->PlayButton(5), Qt::LeftButton);
+            }
+            return false;
+        });
         EXPECT_EQ(window->StatusText().toStdString(), "FORWARD X 4");
-        playsOn("▶▶ to X 4", tileTimes(), 1, 30000, 2500, 1500);
         if (f.turn) {
             // ◀ from X 4: every camera turns at the picture it shows, and a pause holds one moment on every tile.
             QTest::mouseClick(window->PlayButton(2), Qt::LeftButton);
