@@ -283,19 +283,7 @@ TEST(PlayThreadLongSound, ABlockWhoseSoundRanOnPastItsSizeOpensAndPlays)
         for (qint64 n = 0; n < kSoundFrames; ++n) {
             const qint64 ms = 1200 + n * 40;
             qToLittleEndian<quint32>(quint32(n), sound.data()); // each record tells its number
-            BACKUP_FRAME_INFO f;
-            f.kind = BACKUP_FRAME_INFO::Audio;
-            f.channel = quint16(n % 4);
-            f.seconds = quint32(kBaseSeconds + ms / 1000);
-            f.milliseconds = quint16(ms % 1000);
-            f.coding = 3;
-            f.audioChannels = 1;
-            f.audioSampleType = 1;
-            f.bitsPerSample = 16;
-            f.sampleRate = 8000;
-            f.audioBufferSize = 6400;
-            f.length = quint32(sound.size());
-            f.payload = sound.constData();
+            const BACKUP_FRAME_INFO f = SoundFrame(int(n % 4), kBaseSeconds, ms, sound);
             ASSERT_EQ(writer.WriteFrame(f), BackupFileWriter::Written);
         }
         path = writer.currentBlockPath();
@@ -324,11 +312,13 @@ TEST(PlayThreadLongSound, ABlockWhoseSoundRanOnPastItsSizeOpensAndPlays)
     Player p;
     p.send(PC_FileOpen, 1, 0, {path});
     p.send(PC_First);
-    const auto opened = p.waitFor([](const auto &v) { return v.size() == 2; });
-    ASSERT_EQ(opened.size(), 2u);
+    // PC_First answers as it starts and again at the first picture.
+    const auto opened = p.waitFor([](const auto &v) { return v.size() == 3; });
+    ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[0].first, PC_FileOpen);
     EXPECT_NE(opened[0].second, 0) << "refused";
     EXPECT_EQ(opened[1], Result(PC_First, 0));
+    EXPECT_EQ(opened[2], Result(PC_First, 0));
     p.send(PC_Next);
     EXPECT_EQ(p.waitForResult({PC_Next, 1}).back(), Result(PC_Next, 1));
     const auto shots = p.screen.shots();
@@ -381,19 +371,7 @@ TEST(PlayThreadLongSound, BlocksThatStartWithSoundOpenAndPlay)
         for (int n = 0; n < kSoundFrames; ++n) {
             const qint64 ms = 40 + n * 40;
             qToLittleEndian<quint32>(quint32(n), sound.data()); // each record tells its number
-            BACKUP_FRAME_INFO f;
-            f.kind = BACKUP_FRAME_INFO::Audio;
-            f.channel = quint16(n % 4);
-            f.seconds = quint32(kBaseSeconds + ms / 1000);
-            f.milliseconds = quint16(ms % 1000);
-            f.coding = 3;
-            f.audioChannels = 1;
-            f.audioSampleType = 1;
-            f.bitsPerSample = 16;
-            f.sampleRate = 8000;
-            f.audioBufferSize = 6400;
-            f.length = quint32(sound.size());
-            f.payload = sound.constData();
+            const BACKUP_FRAME_INFO f = SoundFrame(int(n % 4), kBaseSeconds, ms, sound);
             const int r = writer.WriteFrame(f);
             ASSERT_TRUE(r == BackupFileWriter::Written || r == BackupFileWriter::BlockFull) << r;
             if (r == BackupFileWriter::BlockFull)

@@ -138,6 +138,24 @@ double PicturePsnr(const QImage &a, const QImage &b)
                 size_t(px.size()));
 }
 
+BACKUP_FRAME_INFO SoundFrame(int channel, quint32 startSeconds, qint64 ms, const QByteArray &payload)
+{
+    BACKUP_FRAME_INFO f;
+    f.kind = BACKUP_FRAME_INFO::Audio;
+    f.channel = quint16(channel);
+    f.seconds = quint32(startSeconds + ms / 1000);
+    f.milliseconds = quint16(ms % 1000);
+    f.coding = 3;
+    f.audioChannels = 1;
+    f.audioSampleType = 1;
+    f.bitsPerSample = 16;
+    f.sampleRate = 8000;
+    f.audioBufferSize = 6400;
+    f.length = quint32(payload.size());
+    f.payload = payload.constData();
+    return f;
+}
+
 QString WriteRecording(const QString &dir, const Recording &r)
 {
     const std::vector<VideoFrame> &frames = H264Frames(r.width, r.height, r.frames, r.gop);
@@ -173,16 +191,7 @@ QString WriteRecording(const QString &dir, const Recording &r)
         QByteArray block;
         if (it.channel < 0) {
             block = tone.mid(it.frame * 320, 320);
-            f.kind = BACKUP_FRAME_INFO::Audio;
-            f.channel = 0;
-            f.coding = 3;
-            f.audioChannels = 1;
-            f.audioSampleType = 1;
-            f.bitsPerSample = 16;
-            f.sampleRate = 8000;
-            f.audioBufferSize = 6400;
-            f.length = quint32(block.size());
-            f.payload = block.constData();
+            f = SoundFrame(0, r.startSeconds, it.ms, block);
         } else {
             f.kind = BACKUP_FRAME_INFO::Video;
             f.channel = quint16(it.channel);

@@ -4,6 +4,7 @@
 // variants patched in from the parsed records (other trailer versions, garbage, event records, cuts).
 
 #include "client/media/record/BackupBlockReader.h"
+#include "client/media/record/BackupFrameInfo.h"
 #include "player/IPlayerScreen.h"
 #include "player/IPlayerSound.h"
 #include "player/PlayClock.h"
@@ -45,6 +46,9 @@ struct Recording
 const std::vector<VideoFrame> &H264Frames(int width, int height, int frames, int gop);
 // Raw RGB24 pictures of that stream scaled by ffmpeg with fast bilinear to w x h, frame after frame.
 QByteArray ReferencePictures(int width, int height, int frames, int gop, int w, int h);
+
+// A sound record for the block writer: 8 kHz mono µ-law `payload` of `channel`, `ms` after `startSeconds`.
+BACKUP_FRAME_INFO SoundFrame(int channel, quint32 startSeconds, qint64 ms, const QByteArray &payload);
 
 // Writes the recording into dir through the block writer; returns the block's path or an empty string.
 QString WriteRecording(const QString &dir, const Recording &r);
