@@ -255,17 +255,22 @@ QList<QByteArray> FocusPlayControl::play(int channel, int direction, bool fast, 
     return out;
 }
 
-QList<QByteArray> FocusPlayControl::playAll(const Command& c, const std::array<qint64, kChannels>& from, qint64 nowMs,
-                                            quint32* reopened)
+void FocusPlayControl::resumeAll(QList<QByteArray>* out, qint64 nowMs)
 {
-    QList<QByteArray> out;
     for (int ch = 0; ch < m_cameras; ++ch)
-        if (m_stream[size_t(ch)] != 15 && gated(ch, &out)) {
-            out.append(pauseResume(ch, true));
+        if (m_stream[size_t(ch)] != 15 && gated(ch, out)) {
+            out->append(pauseResume(ch, true));
             m_stream[size_t(ch)] = 15;
         }
     m_refPosition = m_position;
     m_refClock = nowMs;
+}
+
+QList<QByteArray> FocusPlayControl::playAll(const Command& c, const std::array<qint64, kChannels>& from, qint64 nowMs,
+                                            quint32* reopened)
+{
+    QList<QByteArray> out;
+    resumeAll(&out, nowMs);
     for (int ch = 0; ch < m_cameras; ++ch) {
         if (!(m_open & (1u << ch)))
             continue;
@@ -282,13 +287,7 @@ QList<QByteArray> FocusPlayControl::streamControl(const Command& c, qint64 nowMs
 {
     QList<QByteArray> out;
     if (c.channel < 0 && (c.command == Play || c.command == FastPlay)) {
-        for (int ch = 0; ch < m_cameras; ++ch)
-            if (m_stream[size_t(ch)] != 15 && gated(ch, &out)) {
-                out.append(pauseResume(ch, true));
-                m_stream[size_t(ch)] = 15;
-            }
-        m_refPosition = m_position;
-        m_refClock = nowMs;
+        resumeAll(&out, nowMs);
         for (int ch = 0; ch < m_cameras; ++ch)
             if (m_open & (1u << ch))
                 out += playOne(ch, c.direction, c.command == FastPlay);

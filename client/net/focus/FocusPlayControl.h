@@ -84,6 +84,8 @@ private:
     QList<QByteArray> playOne(int channel, int direction, bool fast);
     QList<QByteArray> play(int channel, int direction, bool fast, qint64 atMs, bool* reopen);
     bool gated(int channel, QList<QByteArray>* out) const;
+    // Resumes every gated stream before a play of all of them, and takes the play clock from now.
+    void resumeAll(QList<QByteArray>* out, qint64 nowMs);
     TIMESTRUCT positionTime() const;
     int directionMode() const;
 
