@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/tools/AddressSanitizer.h"
+
 #include <QFile>
 #include <QList>
 
@@ -25,17 +27,7 @@ inline qint64 bytes()
 // without a limit still passes it within a second of a local flood.
 inline qint64 floodBound(qint64 plain)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    return plain + (320LL << 20);
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return plain + (320LL << 20);
-#else
-    return plain;
-#endif
-#else
-    return plain;
-#endif
+    return TESSAR_TEST_ASAN ? plain + (320LL << 20) : plain;
 }
 
 // Follows the growth over a starting point; the largest growth seen is kept.

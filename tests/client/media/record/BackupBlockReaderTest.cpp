@@ -1,6 +1,7 @@
 #include "BackupTestSupport.h"
 #include "FakeDiskSpace.h"
 #include "client/media/record/BackupFileWriter.h"
+#include "tests/tools/AddressSanitizer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,7 +44,7 @@ int openWithLittleMemory(const QString &path, qint64 room, int *entries)
         return -1;
     if (child == 0) {
         ::close(pipeFds[0]);
-#if !defined(__SANITIZE_ADDRESS__)
+#if !TESSAR_TEST_ASAN
         // AddressSanitizer reserves its shadow memory as address space: there only the verdict is checked.
         rlimit limit {rlim_t(addressSpace() + room), rlim_t(addressSpace() + room)};
         if (addressSpace() == 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
@@ -302,7 +303,7 @@ TEST(BackupBlockReader, AnIndexOfMillionsOfEntriesIsReadInOnePass)
     int read = -1;
     const int answer = openWithLittleMemory(path, qint64(24) << 20, &read);
     ASSERT_NE(answer, 3) << "the child's address space could not be limited";
-#if defined(__SANITIZE_ADDRESS__)
+#if TESSAR_TEST_ASAN
     EXPECT_EQ(answer, 1);
 #else
     EXPECT_EQ(answer, 0) << "answer " << answer << " (4: out of memory; 128 + n: killed by signal n)";
