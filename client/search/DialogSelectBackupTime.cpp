@@ -3,6 +3,7 @@
 #include "client/search/QCalendar.h"
 #include "client/search/QTimeTable.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,8 @@ struct DialogSelectBackupTime::Form
     QHBoxLayout *horizontalLayout_TimeTableMinute = nullptr;
     QPushButton *pushButton_OK = nullptr;
     QPushButton *pushButton_Cancel = nullptr;
+    QLabel *label_StartTime = nullptr;
+    QLabel *label_EndTime = nullptr;
 
     static QLabel *label(QWidget *d, const char *name)
     {
@@ -55,12 +58,12 @@ struct DialogSelectBackupTime::Form
         const QMargins m = top->contentsMargins();
         top->setContentsMargins(0, 5, m.right(), 5);
         top->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        QLabel *startLabel = label(d, "label_2");
-        top->addWidget(startLabel);
+        label_StartTime = label(d, "label_2");
+        top->addWidget(label_StartTime);
         lineEdit_StartTime = timeField(d, "lineEdit_StartTime");
         top->addWidget(lineEdit_StartTime);
-        QLabel *endLabel = label(d, "label");
-        top->addWidget(endLabel);
+        label_EndTime = label(d, "label");
+        top->addWidget(label_EndTime);
         lineEdit_EndTime = timeField(d, "lineEdit_EndTime");
         top->addWidget(lineEdit_EndTime);
         pushButton_ClearRange = new QPushButton(d);
@@ -107,13 +110,18 @@ struct DialogSelectBackupTime::Form
         buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         verticalLayout->addLayout(buttons);
 
+        retranslateUi(d);
+        QMetaObject::connectSlotsByName(d);
+    }
+
+    void retranslateUi(QDialog *d)
+    {
         d->setWindowTitle(DialogSelectBackupTime::tr("Select Date/Time"));
-        startLabel->setText(DialogSelectBackupTime::tr("Start Time :"));
-        endLabel->setText(DialogSelectBackupTime::tr("End Time :"));
+        label_StartTime->setText(DialogSelectBackupTime::tr("Start Time :"));
+        label_EndTime->setText(DialogSelectBackupTime::tr("End Time :"));
         pushButton_ClearRange->setText(DialogSelectBackupTime::tr("Clear Range"));
         pushButton_OK->setText(DialogSelectBackupTime::tr("OK"));
         pushButton_Cancel->setText(DialogSelectBackupTime::tr("Cancel"));
-        QMetaObject::connectSlotsByName(d);
     }
 };
 
@@ -144,6 +152,14 @@ DialogSelectBackupTime::~DialogSelectBackupTime()
 {
     delete m_timeTable;
     delete m_calendar;
+}
+
+void DialogSelectBackupTime::changeEvent(QEvent *event)
+{
+    // The backup page keeps this dialog for its whole life, across a language chosen meanwhile.
+    if (event->type() == QEvent::LanguageChange)
+        m_form->retranslateUi(this);
+    QDialog::changeEvent(event);
 }
 
 void DialogSelectBackupTime::ResetRange()

@@ -47,6 +47,9 @@ public slots:
     void OnCalendarSelectDayEvent(CALENDAR_DATE stDate);
     void OnBackupTimeTableEvent(int iEventID, int iMinutes);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void ShowRange();
 

@@ -1,10 +1,15 @@
+#include "tests/client/CaptionFit.h"
 #include "tests/client/logs/TestPrinters.h"
+#include "tests/tools/Shots.h"
 #include "client/search/DialogSelectBackupTime.h"
 #include "client/search/QCalendar.h"
 #include "client/search/QTimeTable.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,3 +143,37 @@ TEST_F(BackupTimeTest, OkNeedsARangeOfRealDays)
 }
 
 } // namespace
+
+// The backup page keeps one range dialog for as long as it lives, so a language chosen in System Setup meanwhile
+// must reach it: every caption then reads in that language, and whole.
+TEST_F(BackupTimeTest, TakesALanguageChosenAfterItWasMade)
+{
+    const char *captions[][2] = {{"label_2", "Start Time :"},
+                                 {"label", "End Time :"},
+                                 {"pushButton_ClearRange", "Clear Range"},
+                                 {"pushButton_OK", "OK"},
+                                 {"pushButton_Cancel", "Cancel"}};
+    const auto shown = [this](const char *name) {
+        if (auto *button = dialog.findChild<QPushButton *>(QLatin1String(name)))
+            return button->text();
+        return dialog.findChild<QLabel *>(QLatin1String(name))->text();
+    };
+    dialog.show();
+    for (const char *language : {"Japanese", "Korean", "English"}) {
+        SCOPED_TRACE(language);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(qEnvironmentVariable("TESSAR_BINARY_DIR") + "/client/lang/rc/lang/" + language
+                                    + ".qm"));
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::processEvents();
+        for (const auto &caption : captions) {
+            // The English catalogue leaves its texts as they are written.
+            const QString translated = translator.translate("DialogSelectBackupTime", caption[1]);
+            const QString wanted = translated.isEmpty() ? QString::fromLatin1(caption[1]) : translated;
+            EXPECT_EQ(shown(caption[0]), wanted) << caption[0];
+        }
+        EXPECT_EQ(captionfit::Cut(&dialog, dialog.findChild<QPushButton *>("pushButton_ClearRange")), "");
+        SaveShot(&dialog, QStringLiteral("backup-time-range-%1.png").arg(QLatin1String(language)));
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
