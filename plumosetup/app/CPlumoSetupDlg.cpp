@@ -142,6 +142,7 @@ void CPlumoSetupDlg::showStatus(const QString& text)
 {
     m_statusText = text;
     m_appliedShown = false;
+    m_editsWaitShown = false;
     m_status->setGeometry(12, height() - 8 - kStatusHeight, width() - 24, kStatusHeight);
     // A text longer than the window is cut with an ellipsis; the whole of it is in the tool tip.
     const QString shown = m_status->fontMetrics().elidedText(text, Qt::ElideRight, m_status->contentsRect().width());
@@ -352,8 +353,13 @@ void CPlumoSetupDlg::askApply()
     const auto outcome = SetupApply::apply(
         true, m_menu->GetLanguage(),
         [this](const QString& text) { return m_ask(text, false) == Answer::Yes; }, m_menu->Parser(), *m_client);
-    if (outcome == SetupApply::Outcome::Sent)
+    if (outcome == SetupApply::Outcome::Sent) {
         startResultWait(m_menu->Parser().Image());
+    } else if (m_editsWaitShown) {
+        // The declined changes give way to what the recorder holds, which is what it answered late: none waits now.
+        showStatus(setupText(kLateAppliedText));
+        m_appliedShown = true;
+    }
 }
 
 void CPlumoSetupDlg::startResultWait(const QByteArray& image)
@@ -406,6 +412,7 @@ void CPlumoSetupDlg::lateAnswer(const SentImage& sent, quint32 value)
                    : editsWait ? setupText(kLateAppliedEditsWaitText)
                                : setupText(kLateAppliedText));
         m_appliedShown = applied && !editsWait;
+        m_editsWaitShown = editsWait;
     }
     if (applied && sent.closing && isVisible()) {
         // As the close would have gone on had the answer come in time: a close of its own, which asks about

@@ -112,6 +112,7 @@ private:
     bool m_connected = false;
     bool m_closeAfterResult = false;
     bool m_appliedShown = false; // the status line says "Settings applied."
+    bool m_editsWaitShown = false; // the status line says that later changes are not applied yet
     // Images sent whose wait ended before their answer came, oldest first. The recorder answers in the order it
     // was sent images, so the next answers belong to these and not to the image now awaited.
     std::deque<SentImage> m_overdue;

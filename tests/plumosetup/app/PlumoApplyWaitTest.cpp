@@ -419,23 +419,26 @@ TEST(PlumoApplyWait, ALateAnswerIsToldAndTheCloseGoesOnWithIt)
 // The recorder hangs with a page's image unanswered; once the window has stopped waiting, the operator edits again,
 // and only then does the recorder answer, taking the older image. The status line tells that the earlier settings
 // were applied and the later edit waits, in the menu's language; the edit stays shown and pending, and the recorder
-// holds the older image only.
+// holds the older image only. Leaving the page with the later edit declined shows what the recorder holds again,
+// and the status line no longer tells of an edit waiting.
 TEST(PlumoApplyWait, ALateAnswerToAnOlderImageLeavesTheLaterEditPending)
 {
     app();
     SetupPages::Register();
+    enum class Then { Close, LeavePage }; // with the later edit declined
     struct Case {
         int language;
         const char* name;
         QString told;
+        Then then;
     };
     const Case cases[] = {
         {0, "English", QStringLiteral("Earlier settings applied: the recorder answered late. Later changes are not "
-                                      "applied yet.")},
+                                      "applied yet."), Then::Close},
         {1, "Japanese", QString::fromUtf8("先の設定を適用しました: レコーダーの応答が遅れて届きました。その後の変更は"
-                                          "まだ適用されていません。")},
+                                          "まだ適用されていません。"), Then::LeavePage},
         {2, "Korean", QString::fromUtf8("이전 설정이 적용되었습니다: 레코더의 응답이 늦게 도착했습니다. 이후의 변경 "
-                                        "내용은 아직 적용되지 않았습니다.")},
+                                        "내용은 아직 적용되지 않았습니다."), Then::LeavePage},
     };
     constexpr int kQualityRow = 3, kSpeedRow = 4;
     for (const Case& c : cases) {
@@ -502,8 +505,21 @@ TEST(PlumoApplyWait, ALateAnswerToAnOlderImageLeavesTheLaterEditPending)
             EXPECT_EQ(shownQuality(*s.dialog.Menu()), quality);
             EXPECT_TRUE(s.dialog.Menu()->Parser().IsModified()) << "and pending";
             s.answers = {CPlumoSetupDlg::Answer::No};
+            if (c.then == Then::LeavePage) {
+                QTest::mouseClick(record->PreviousButton(), Qt::LeftButton);
+                ASSERT_TRUE(TestLoop::waitFor([&] { return s.asked.size() == 2; }, 5000)) << "the page asks";
+                ASSERT_TRUE(TestLoop::waitFor(
+                    [&] { return s.dialog.Menu()->Parser().Image()[CDialogSetupRecord::kSpeed] == originalSpeed; },
+                    10000))
+                    << "what the recorder holds is shown again";
+                QCoreApplication::processEvents();
+                EXPECT_EQ(s.dialog.StatusText().toStdString(), GetSetupText(428, c.language).toStdString());
+                SaveShot(&s.dialog,
+                         QStringLiteral("plumo-late-answer-edit-declined-%1.png").arg(QLatin1String(c.name)));
+            }
             s.dialog.windowHandle()->close();
-            EXPECT_EQ(s.asked.size(), 2) << "the close asks about the later edit";
+            EXPECT_EQ(s.asked.size(), 2) << (c.then == Then::Close ? "the close asks about the later edit"
+                                                                   : "nothing is left to ask about");
             EXPECT_FALSE(s.dialog.isVisible());
         }
         Session again(sim.port(), kPassword);
