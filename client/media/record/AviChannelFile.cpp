@@ -50,6 +50,7 @@ void AviChannelFile::resetCounters()
     m_firstSecond = m_firstVideoSec = m_lastSecond = 0;
     m_firstVideoMs = 0;
     m_lastPosition = -1;
+    m_groupStart = -1;
     m_chunksThisSecond = 0;
     m_frameRate = 30;
     m_width = m_height = 0;
@@ -67,6 +68,7 @@ bool AviChannelFile::open(const QString &folder, const QString &baseName, int ti
     m_timeLimit = timeLimitMinutes;
     m_start = start;
     m_parts = 0;
+    m_largestGroup = 0;
     m_state = Recording;
     return openPart();
 }
@@ -155,7 +157,18 @@ bool AviChannelFile::writeVideo(const char *data, int length, int width, int hei
         return false; // a failed file takes nothing more; the caller stops it
     if (length < 0 || (length > 0 && !data))
         return true;
-    if (!m_sawFirstSecond && m_start == AviStart::NextWholeSecond) {
+    // A part that the next group of pictures might not fit in rolls over at this key picture: the new part starts
+    // with it, so no picture of the group is lost at the size limit, and each part plays on its own.
+    if (gopPosition == 0 && m_videoStarted) {
+        const qint64 now = qint64(m_moviSize) + m_indexSize;
+        if (m_groupStart >= 0)
+            m_largestGroup = qMax(m_largestGroup, now - m_groupStart);
+        if (m_timeLimit <= 0 && AviHeaderArea::MoviFourccAt + now + 24 + length + 2 * m_largestGroup >= m_limits.partBytes
+            && !startNextPart())
+            return false;
+    }
+    // A live clip starts in the next whole second; the parts it rolls over into go on at once.
+    if (!m_sawFirstSecond && m_start == AviStart::NextWholeSecond && m_parts == 1) {
         m_sawFirstSecond = true;
         m_firstSecond = seconds;
         return true;
@@ -213,6 +226,8 @@ bool AviChannelFile::writeVideo(const char *data, int length, int width, int hei
             ok = writeEmptyChunks(1);
             m_lastPosition = -1;
         } else {
+            if (gopPosition == 0)
+                m_groupStart = qint64(m_moviSize) + m_indexSize;
             ok = writeChunk(m_videoChunks == 0 ? "00db" : "00dc", data, length, gopPosition == 0 ? KeyFrameFlag : 0,
                             true);
             m_lastPosition = gopPosition;
@@ -231,6 +246,11 @@ bool AviChannelFile::continueInNextPart()
     // Without a time limit a full part goes on in the next one; the sound still held goes on with it.
     if (m_state != SizeLimit || m_timeLimit > 0)
         return false;
+    return startNextPart();
+}
+
+bool AviChannelFile::startNextPart()
+{
     closePart();
     if (m_parts >= MaxParts)
         return fail(PartLimit);

@@ -58,6 +58,7 @@ private:
     bool writeChunk(const char *fourcc, const char *data, int length, quint32 indexFlags, bool video);
     bool writeEmptyChunks(int count);
     bool continueInNextPart();
+    bool startNextPart();
     bool fail(State s);
     void resetCounters();
 
@@ -101,6 +102,8 @@ private:
     bool m_wroteVideo = false;
     uint m_lastSecond = 0;
     int m_lastPosition = -1;
+    qint64 m_groupStart = -1;  // where the part's last key picture was written
+    qint64 m_largestGroup = 0; // the most bytes a group of pictures (with its sound) took so far
     int m_chunksThisSecond = 0;
     int m_frameRate = 30;
     int m_width = 0;

@@ -179,35 +179,55 @@ TEST_F(AviWriter, LostFrameEmptiesTheRestOfTheGroup)
     EXPECT_EQ(ReadFileBytes(path).mid(88 + 84 + 16, 4), "XVID");
 }
 
-TEST_F(AviWriter, PartsRollAtTheSizeLimit)
+// Parts roll over before they reach the size limit, each at a key picture, so every part plays on its own and
+// together they hold every picture: a live clip from its first whole second on, a backup from its first picture.
+TEST_F(AviWriter, PartsRollAtTheSizeLimitKeepingEveryPicture)
 {
-    record::AviLimits limits;
-    limits.partBytes = 20 * 1024;
-    AviFileWriter w(&disk, limits);
-    // A '%' in the name is kept as text in every part's name.
-    const QString name = QStringLiteral("Dev%1");
-    ASSERT_TRUE(w.OpenAviFile(0, out.path(), name, -1));
-    for (int round = 0; round < 4; ++round)
-        for (int i = 0; i < h264.size(); ++i)
-            ASSERT_TRUE(w.WriteVideo(0, h264[i].constData(), int(h264[i].size()), 320, 240, 30, i % 10,
-                                     100 + round * 4 + i / 10, (i % 10) * 100, 1))
-                << round << " " << i;
-    EXPECT_EQ(w.GetLastError(0), 0);
-    w.StopAll();
-    const QStringList parts = QDir(out.path()).entryList({QStringLiteral("*.avi")}, QDir::Files, QDir::Name);
-    ASSERT_GE(parts.size(), 3);
-    for (int n = 0; n < parts.size(); ++n) {
-        EXPECT_EQ(parts[n], name + QStringLiteral("_%1.avi").arg(n, 4, 10, QLatin1Char('0')));
-        EXPECT_LT(QFileInfo(out.filePath(parts[n])).size(), limits.partBytes);
+    const struct
+    {
+        const char *what;
+        record::AviStart start;
+        int pictures;
+    } cases[] = {
+        {"live clip", record::AviStart::NextWholeSecond, 4 * 40 - 10},
+        {"backup", record::AviStart::FirstKeyPicture, 4 * 40},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        record::AviLimits limits;
+        limits.partBytes = 20 * 1024;
+        AviFileWriter w(&disk, limits);
+        // A '%' in the name is kept as text in every part's name.
+        const QString name = QStringLiteral("Dev%1");
+        ASSERT_TRUE(w.OpenAviFile(0, folder.path(), name, -1, c.start));
+        for (int round = 0; round < 4; ++round)
+            for (int i = 0; i < h264.size(); ++i)
+                ASSERT_TRUE(w.WriteVideo(0, h264[i].constData(), int(h264[i].size()), 320, 240, 30, i % 10,
+                                         100 + round * 4 + i / 10, (i % 10) * 100, 1))
+                    << round << " " << i;
+        EXPECT_EQ(w.GetLastError(0), 0);
+        w.StopAll();
+        const QStringList parts = QDir(folder.path()).entryList({QStringLiteral("*.avi")}, QDir::Files, QDir::Name);
+        ASSERT_GE(parts.size(), 3);
+        int pictures = 0;
+        for (int n = 0; n < parts.size(); ++n) {
+            SCOPED_TRACE(parts[n].toStdString());
+            const QString part = folder.filePath(parts[n]);
+            EXPECT_EQ(parts[n], name + QStringLiteral("_%1.avi").arg(n, 4, 10, QLatin1Char('0')));
+            EXPECT_LT(QFileInfo(part).size(), limits.partBytes);
+            const QJsonArray streams = probeStreams(part);
+            ASSERT_EQ(streams.size(), 1);
+            EXPECT_EQ(streams[0].toObject()[QStringLiteral("codec_name")].toString(), QStringLiteral("h264"));
+            pictures += streams[0].toObject()[QStringLiteral("nb_read_frames")].toString().toInt();
+            // Every part starts on a key picture: it decodes on its own without an error.
+            EXPECT_EQ(run(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"),
+                                                     part, QStringLiteral("-f"), QStringLiteral("null"),
+                                                     QStringLiteral("-")}),
+                      QByteArray());
+        }
+        EXPECT_EQ(pictures, c.pictures);
     }
-    // A part opened after a roll-over starts on a key frame and plays on its own.
-    const QString second = out.filePath(parts[1]);
-    const QJsonArray streams = probeStreams(second);
-    ASSERT_EQ(streams.size(), 1);
-    EXPECT_EQ(streams[0].toObject()[QStringLiteral("codec_name")].toString(), QStringLiteral("h264"));
-    EXPECT_EQ(run(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), second,
-                                             QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")}),
-              QByteArray());
 }
 
 TEST_F(AviWriter, FailuresSetTheirStateCodes)
