@@ -255,15 +255,8 @@ TEST(PlayThreadLongSound, ABlockWhoseSoundRanOnPastItsSizeOpensAndPlays)
     // 1 GiB and 32 MiB are passed by 64 MiB.
     constexpr qint64 kSoundFrames = ((qint64(1) << 30) + (qint64(96) << 20)) / kSoundBytes;
     QByteArray sound(kSoundBytes, '\x55');
-    BACKUP_TARGET t;
-    t.folder = QStringLiteral("Backup");
-    t.baseName = QStringLiteral("LONG");
-    t.sourceId = "{5c3b7a8e-0000-4000-8000-000000000002}";
-    t.mode = BACKUP_TARGET::SingleBackup;
-    t.driveCount = 1;
-    t.driveMask = 1;
-    t.channelCount = 4;
-    t.driveRoots[0] = dir.path();
+    BACKUP_TARGET t =
+        SingleBackupTarget(dir.path(), QStringLiteral("LONG"), "{5c3b7a8e-0000-4000-8000-000000000002}");
     QString path;
     {
         BackupFileWriter writer;
@@ -342,15 +335,8 @@ TEST(PlayThreadLongSound, BlocksThatStartWithSoundOpenAndPlay)
     constexpr qint64 kCeiling = 1 << 20;
     constexpr int kSoundFrames = 40; // 2.5 MiB: a block of the first picture and sound, one of sound, one of both
     QByteArray sound(kSoundBytes, '\x55');
-    BACKUP_TARGET t;
-    t.folder = QStringLiteral("Backup");
-    t.baseName = QStringLiteral("ROLL");
-    t.sourceId = "{5c3b7a8e-0000-4000-8000-000000000003}";
-    t.mode = BACKUP_TARGET::SingleBackup;
-    t.driveCount = 1;
-    t.driveMask = 1;
-    t.channelCount = 4;
-    t.driveRoots[0] = dir.path();
+    BACKUP_TARGET t =
+        SingleBackupTarget(dir.path(), QStringLiteral("ROLL"), "{5c3b7a8e-0000-4000-8000-000000000003}");
     QStringList blocks;
     {
         BackupFileWriter writer(nullptr, {qint64(1) << 30, 0, kCeiling});

@@ -138,6 +138,20 @@ double PicturePsnr(const QImage &a, const QImage &b)
                 size_t(px.size()));
 }
 
+BACKUP_TARGET SingleBackupTarget(const QString &dir, const QString &baseName, const QByteArray &sourceId)
+{
+    BACKUP_TARGET t;
+    t.folder = QStringLiteral("Backup");
+    t.baseName = baseName;
+    t.sourceId = sourceId;
+    t.mode = BACKUP_TARGET::SingleBackup;
+    t.driveCount = 1;
+    t.driveMask = 1;
+    t.channelCount = 4;
+    t.driveRoots[0] = dir;
+    return t;
+}
+
 BACKUP_FRAME_INFO SoundFrame(int channel, quint32 startSeconds, qint64 ms, const QByteArray &payload)
 {
     BACKUP_FRAME_INFO f;
@@ -162,15 +176,7 @@ QString WriteRecording(const QString &dir, const Recording &r)
     if (int(frames.size()) != r.frames)
         return {};
     const QByteArray tone = r.audio ? toneBytes(8000 * (r.frames / 10 + 1)) : QByteArray();
-    BACKUP_TARGET t;
-    t.folder = QStringLiteral("Backup");
-    t.baseName = r.baseName;
-    t.sourceId = r.sourceId;
-    t.mode = BACKUP_TARGET::SingleBackup;
-    t.driveCount = 1;
-    t.driveMask = 1;
-    t.channelCount = 4;
-    t.driveRoots[0] = dir;
+    BACKUP_TARGET t = SingleBackupTarget(dir, r.baseName, r.sourceId);
     BackupFileWriter writer;
     if (writer.Start(t, true) != BackupFileWriter::Written)
         return {};

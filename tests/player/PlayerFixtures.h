@@ -5,6 +5,7 @@
 
 #include "client/media/record/BackupBlockReader.h"
 #include "client/media/record/BackupFrameInfo.h"
+#include "client/media/record/BackupTarget.h"
 #include "player/IPlayerScreen.h"
 #include "player/IPlayerSound.h"
 #include "player/PlayClock.h"
@@ -49,6 +50,9 @@ QByteArray ReferencePictures(int width, int height, int frames, int gop, int w, 
 
 // A sound record for the block writer: 8 kHz mono µ-law `payload` of `channel`, `ms` after `startSeconds`.
 BACKUP_FRAME_INFO SoundFrame(int channel, quint32 startSeconds, qint64 ms, const QByteArray &payload);
+
+// A single-backup target of 4 channels in dir's folder "Backup".
+BACKUP_TARGET SingleBackupTarget(const QString &dir, const QString &baseName, const QByteArray &sourceId);
 
 // Writes the recording into dir through the block writer; returns the block's path or an empty string.
 QString WriteRecording(const QString &dir, const Recording &r);

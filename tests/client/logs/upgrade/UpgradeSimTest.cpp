@@ -1,6 +1,7 @@
 // The upgrade dialog against the recorder simulator on 127.0.0.1: the PRTC recorder's upload, refusal and
 // write error, and the Focus recorder that restarts after writing.
 #include "client/logs/MessagePresenter.h"
+#include "tests/tools/BytesRead.h"
 #include "client/logs/QFileDialogExt.h"
 #include "client/logs/upgrade/DialogUpgrade.h"
 #include "client/logs/upgrade/TickTimer.h"
@@ -117,17 +118,6 @@ QByteArray PrtcPackage()
     return f;
 }
 
-// Bytes this process has read from files and sockets so far.
-qint64 BytesRead()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : io.readAll().split('\n'))
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    return -1;
-}
 
 } // namespace
 
@@ -158,12 +148,12 @@ TEST_F(UpgradeSim, PrtcUploadRefusalAndWriteError)
         }
         if (c.oversized)
             ASSERT_TRUE(MakeSparse(dialog->FirmwarePath(), PrtcPackage(), VelmarFirmware::kMaxPackageBytes + 1, false));
-        const qint64 readBefore = BytesRead();
+        const qint64 readBefore = BytesReadSoFar();
         ASSERT_TRUE(CheckAndStart(*dialog)) << c.outcome;
         EXPECT_FALSE(dialog->Table()->item(0, 4)->text().isEmpty()) << "the running version";
         EXPECT_EQ(Finish(*dialog, *timer), c.status) << c.outcome;
         if (c.oversized)
-            EXPECT_LT(BytesRead() - readBefore, qint64(16) << 20) << "the file was read";
+            EXPECT_LT(BytesReadSoFar() - readBefore, qint64(16) << 20) << "the file was read";
         EXPECT_EQ(dialog->Table()->item(0, 6)->text(), c.text);
         EXPECT_EQ(dialog->RunMode(), UpgradeTick::Idle) << c.outcome;
         EXPECT_EQ(dialog->Buttons(), (UpgradeTick::Buttons {true, true, false}));
@@ -213,11 +203,11 @@ TEST_F(UpgradeSim, FocusUpgradeOfAnOversizedFileIsRefusedUnread)
     auto dialog = Open(5, sim.port(), "s3cret", FocusImage());
     ASSERT_EQ(dialog->FirmwareFamily(), 5);
     ASSERT_TRUE(MakeSparse(dialog->FirmwarePath(), FocusImage(), FocusUpgrade::kMaxImageBytes + 1, true));
-    const qint64 readBefore = BytesRead();
+    const qint64 readBefore = BytesReadSoFar();
     ASSERT_TRUE(CheckAndStart(*dialog));
     EXPECT_EQ(Finish(*dialog, *timer), 109);
     EXPECT_EQ(dialog->Table()->item(0, 6)->text(), "File too large Error");
-    EXPECT_LT(BytesRead() - readBefore, qint64(16) << 20) << "the file was read";
+    EXPECT_LT(BytesReadSoFar() - readBefore, qint64(16) << 20) << "the file was read";
     EXPECT_EQ(dialog->RunMode(), UpgradeTick::Idle);
 }
 

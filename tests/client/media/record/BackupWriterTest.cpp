@@ -1,4 +1,5 @@
 #include "BackupTestSupport.h"
+#include "tests/tools/BytesRead.h"
 #include "FakeDiskSpace.h"
 #include "FileSizeLimit.h"
 #include "client/media/record/BackupFileWriter.h"
@@ -318,17 +319,6 @@ TEST_F(BackupWriter, BlockOfAKilledRunIsSetAsideAsUnfinished)
 }
 
 namespace {
-// Bytes this process has read through read() and its kin so far.
-qint64 bytesReadSoFar()
-{
-    QFile io(QStringLiteral("/proc/self/io"));
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : io.readAll().split('\n'))
-        if (line.startsWith("rchar:"))
-            return line.mid(6).trimmed().toLongLong();
-    return -1;
-}
 } // namespace
 
 // The blocks already in the folder are judged by their trailers alone, however large a block and its index claim
@@ -393,10 +383,10 @@ TEST_F(BackupWriter, UnfinishedCheckReadsTheTrailersAlone)
 
     BackupFileWriter w(&disk);
     BACKUP_TARGET t = target(tmp.path(), QStringLiteral("X"));
-    const qint64 before = bytesReadSoFar();
+    const qint64 before = BytesReadSoFar();
     ASSERT_GE(before, 0);
     w.Start(t, true);
-    const qint64 read = bytesReadSoFar() - before;
+    const qint64 read = BytesReadSoFar() - before;
     EXPECT_LT(read, 256 * 1024) << "the check read " << read << " bytes";
     QStringList setAside;
     for (const QString &path : w.setAsideBlocks())
